@@ -1,0 +1,11 @@
+#include "content/scenes/scenes.h"
+#include "game/core/routine_host.h"
+
+namespace content {
+
+// Components wake and start in the order they are added here.
+void BuildMergeScene(Node& root) {
+    root.AddChild("RoutineHost").Add<RoutineHost>();
+}
+
+}  // namespace content

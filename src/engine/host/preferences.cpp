@@ -1,0 +1,91 @@
+#include "engine/host/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/app.h"
+#include "engine/text/json.h"
+
+namespace engine::Preferences {
+namespace {
+
+class Store {
+public:
+    Store() {
+        const std::optional<std::string> text = ReadFile(path_);
+        if (!text) return;
+        Json stored = Json::parse(*text, nullptr, false);
+        if (stored.is_object()) {
+            values_ = std::move(stored);
+        } else {
+            SetAside();
+        }
+    }
+
+    const Json& Find(std::string_view key) const {
+        static const Json kMissing;
+        const auto found = values_.find(std::string(key));
+        return found == values_.end() ? kMissing : *found;
+    }
+
+    // A null value deletes the key.
+    void Set(std::string_view key, Json value) {
+        if (saved_ && Find(key).type() == value.type() && Find(key) == value) return;
+        if (value.is_null()) {
+            values_.erase(std::string(key));
+        } else {
+            values_[std::string(key)] = std::move(value);
+        }
+        saved_ = TheHost().files->Write(path_, values_.dump(2, ' ', false, Json::error_handler_t::replace));
+    }
+
+private:
+    void SetAside() const {
+        const std::string aside = path_.string() + ".damaged";
+        std::error_code ignored;
+        std::filesystem::rename(path_, aside, ignored);
+        Log::Warning("The preferences could not be read and were moved to {}.", aside);
+    }
+
+    const std::filesystem::path path_ = TheHost().dataDirectory / "preferences.json";
+    Json values_ = Json::object();
+    bool saved_ = true;
+};
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return !Shared<Store>().Find(key).is_null();
+}
+
+void DeleteKey(std::string_view key) {
+    Shared<Store>().Set(key, nullptr);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const Json& value = Shared<Store>().Find(key);
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const Json& value = Shared<Store>().Find(key);
+    return value.is_number_float() ? value.get<float>() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = Shared<Store>().Find(key);
+    return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Shared<Store>().Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Shared<Store>().Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Shared<Store>().Set(key, value);
+}
+
+}  // namespace engine::Preferences

@@ -1,0 +1,81 @@
+// The packaged things that code asks for by path: templates, assets made on first use, and text
+// files. Paths ignore letter case.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Resources {
+public:
+    static Resources& Instance();
+
+    void AddTemplate(std::string_view path, Template build);
+    const Template* FindTemplate(std::string_view path) const;
+    // The new node is named after the path's last part. Empty if there is no such template.
+    Ref<Node> Instantiate(std::string_view path, Ref<Node> parent = {}) const;
+
+    // Registers how to make an asset; `make` returns a T or a shared_ptr to one.
+    template <class T, class Make>
+    void Add(std::string_view path, Make make) {
+        Slot(typeid(T), path).make = [make] { return std::shared_ptr<void>(Share<T>(make())); };
+    }
+
+    // Made once, on first use. Null if nothing of that type is registered under the path.
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadAsset(typeid(T), path));
+    }
+
+    // Add and Load in one, for an asset that only its maker names.
+    template <class T, class Make>
+    std::shared_ptr<T> Cached(std::string_view path, Make make) {
+        if (auto asset = Load<T>(path)) return asset;
+        Add<T>(path, make);
+        return Load<T>(path);
+    }
+
+    // A file under one of the host's resource directories, named without its extension.
+    std::optional<std::string> Text(std::string_view path);
+    // The paths, as Text takes them, of all files below a folder; sorted.
+    std::vector<std::string> TextsIn(std::string_view folder);
+
+private:
+    struct Asset {
+        std::function<std::shared_ptr<void>()> make;
+        std::shared_ptr<void> made;
+    };
+
+    struct TextFile {
+        std::string path;
+        std::filesystem::path file;
+    };
+
+    template <class T, class Made>
+    static std::shared_ptr<T> Share(Made made) {
+        if constexpr (std::is_convertible_v<Made, std::shared_ptr<T>>) {
+            return made;
+        } else {
+            return std::make_shared<T>(std::move(made));
+        }
+    }
+
+    Asset& Slot(std::type_index type, std::string_view path);
+    std::shared_ptr<void> LoadAsset(std::type_index type, std::string_view path);
+    const std::map<std::string, TextFile>& TextFiles();
+
+    std::map<std::string, Template> templates_;
+    std::map<std::pair<std::type_index, std::string>, Asset> assets_;
+    std::map<std::string, TextFile> textFiles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// What differs between installations of the game: keys, server addresses and the app's id.
+// The launcher fills it in from the settings before the first scene is loaded.
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+
+namespace game {
+
+struct AppConfig {
+    static AppConfig& Instance() { return Shared<AppConfig>(); }
+
+    std::string saveDigestText;
+    std::string tokenSalt;
+    std::string appId;
+
+    // Each is a scheme, host and port with no trailing slash: "http://127.0.0.1:8080".
+    std::string gameServer;
+    std::string timeServer;
+    std::string appServer;
+};
+
+}  // namespace game

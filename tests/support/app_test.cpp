@@ -1,0 +1,52 @@
+#include "support/app_test.h"
+
+#include "game/core/app_config.h"
+
+using namespace engine;
+
+AppTest::AppTest() {
+    Launch();
+}
+
+AppTest::~AppTest() {
+    if (app) app->Quit();
+}
+
+void AppTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        now = now.AddSeconds(kFrame);
+        app->Step(kFrame);
+    }
+}
+
+void AppTest::Wait(float seconds) {
+    Step(RoundToInt(seconds / kFrame));
+}
+
+void AppTest::Relaunch() {
+    app->Quit();
+    KillAndRelaunch();
+}
+
+void AppTest::KillAndRelaunch() {
+    app.reset();
+    Launch();
+}
+
+bool AppTest::Logged(std::string_view part) const {
+    return std::ranges::any_of(log, [part](const std::string& line) { return Contains(line, part); });
+}
+
+void AppTest::Launch() {
+    Host host;
+    host.utcNow = [this] { return now; };
+    host.dataDirectory = dataDirectory.Path();
+    host.resourceDirectories = {ProgramDirectory() / "packed", ProgramDirectory() / "data"};
+    host.log = [this](Log::Level level, std::string_view line) {
+        log.emplace_back(line);
+        if (level == Log::Level::Fault && !faultsAreExpected) ADD_FAILURE() << line;
+    };
+    app.emplace(std::move(host));
+    game::AppConfig::Instance().saveDigestText = "digestTextForTests";
+    game::AppConfig::Instance().tokenSalt = "saltForTests";
+}
