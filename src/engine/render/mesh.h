@@ -1,0 +1,50 @@
+// Triangles with a colour at every corner, built once by the modelling kit or each frame by widgets.
+// The renderer keeps a copy on the graphics card and refreshes it when the version moves on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    static Color32 From(Color color);
+    Color ToColor() const { return Color::Bytes(r, g, b, a); }
+    friend bool operator==(Color32, Color32) = default;
+};
+
+struct Vertex {
+    Vec3 position{};
+    Vec3 normal{0, 1, 0};
+    Color32 color;
+    Vec2 uv{};
+    // Skinned meshes only: up to two bones of the renderer's bone list, the first weighted
+    // `weight` / 255 and the second the rest.
+    std::uint8_t bone0 = 0, bone1 = 0, weight = 255;
+};
+
+class Mesh {
+public:
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  // Three a triangle, wound clockwise seen from the front.
+
+    // Call after changing the vertices or indices; it refreshes the bounds too.
+    void MarkChanged();
+    std::uint64_t Version() const { return version_; }
+    const Bounds& LocalBounds() const { return bounds_; }
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    // What the renderer keeps for this mesh; nobody else touches it.
+    mutable std::shared_ptr<void> gpu;
+
+private:
+    std::uint64_t version_ = 0;
+    Bounds bounds_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// A picture the renderer can sample: loaded, rasterised from SVG, or drawn into (glyph pages).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/host/image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    enum class Filter { Nearest, Linear };
+    enum class Wrap { Clamp, Repeat };
+
+    explicit Texture(Image image) : image_(std::move(image)) {}
+
+    int Width() const { return image_.width; }
+    int Height() const { return image_.height; }
+    const Image& Pixels() const { return image_; }
+    // Changes go to the graphics card before the next draw.
+    Image& EditPixels() {
+        ++version_;
+        return image_;
+    }
+    std::uint64_t Version() const { return version_; }
+
+    Filter filter = Filter::Linear;
+    Wrap wrap = Wrap::Clamp;
+    bool mipmaps = false;
+
+    mutable std::shared_ptr<void> gpu;  // The renderer's.
+
+private:
+    Image image_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine
