@@ -4,6 +4,9 @@
 
 #include "engine/host/host.h"
 #include "game/core/profile_services.h"
+#include "game/economy/characters.h"
+#include "game/economy/level_exp_manager.h"
+#include "game/economy/tasks_data.h"
 #include "game/platform/vesk_sdk.h"
 
 namespace game {
@@ -15,11 +18,17 @@ constexpr int kHighestSegment = 3;
 constexpr int kFreshHoverboards = 3;
 constexpr float kExpBase = 8;
 
+constexpr std::size_t kCharacters = 13;  // Every character but `none`, while no catalogue is loaded.
+
 }  // namespace
 
+std::size_t PlayerInfo::CharacterCount() {
+    const std::size_t catalogue = Characters::characterData().size();
+    return catalogue > 0 ? catalogue : kCharacters;
+}
+
 PlayerInfo::PlayerInfo() {
-    collectedCharacterTokens_.assign(static_cast<std::size_t>(ProfileServices::Instance().CharacterCount()),
-                                     0);
+    collectedCharacterTokens_.assign(CharacterCount(), 0);
     for (const PropType type :
          {PropType::helmet, PropType::headstart2000, PropType::chest, PropType::scorebooster})
         upgradeAmounts_[type] = 0;
@@ -33,7 +42,7 @@ PlayerInfo::PlayerInfo() {
 
 void PlayerInfo::InitNew() {
     const DateTime now = DateTime::UtcNow();
-    const int achievements = ProfileServices::Instance().AchievementCount();
+    constexpr auto achievements = static_cast<std::size_t>(Achievements::NUMBER_OF_ACHIEVEMENTS);
     amountOfGameChestesOpened_ = 0;
     lastPushLocalNotificationDateTime_ = now;
     transcendByLeadborad_ = false;
@@ -46,8 +55,8 @@ void PlayerInfo::InitNew() {
     currentTaskProgress_.clear();
     hasCurrentTaskProgress_ = false;
     currentTaskSet_ = -1;
-    achievementProgress_.assign(static_cast<std::size_t>(achievements), 0);
-    achievementAwardPayedOut_.assign(static_cast<std::size_t>(achievements), false);
+    achievementProgress_.assign(achievements, 0);
+    achievementAwardPayedOut_.assign(achievements, false);
     taskRewardPayedOut_.assign(kMissionSlots, false);
     currentTrialProgress_.assign(kTrialSlots, 0);
     currentTrialIndex_ = -1;
@@ -193,7 +202,8 @@ void PlayerInfo::SetAmountOfExp(int value) {
     dirty_ = true;
     const auto need = [this] {
         const int level = amountOfLevel();
-        return ProfileServices::Instance().ExpCoefficient(level) * static_cast<float>(level - 1) + kExpBase;
+        return static_cast<float>(LevelExpManager::GetExpCoefficient(level)) * static_cast<float>(level - 1) +
+               kExpBase;
     };
     bool gained = false;
     for (float needed = need(); static_cast<float>(amountOfExp_) >= needed; needed = need()) {

@@ -439,6 +439,9 @@ public:
 private:
     struct Fields;  // The key table, in player_info_save.cpp.
 
+    static std::size_t CharacterCount();
+    bool CanAfford(Characters::UnlockType unlockType, int price) const;
+
     static constexpr float kHelmCoolDown = 5;
 
     void Load();

@@ -7,7 +7,7 @@
 #include "game/core/file_util.h"
 #include "game/core/globals.h"
 #include "game/core/player_info.h"
-#include "game/core/profile_services.h"
+#include "game/economy/tasks_data.h"
 
 namespace game {
 namespace {
@@ -17,6 +17,7 @@ constexpr int kRedundancy = 1;  // Each save writes two slots.
 constexpr int kSlots = 5;
 constexpr std::size_t kSmallestPair = 2;       // Two empty texts.
 constexpr std::size_t kSmallestCountPair = 5;  // An empty name and an int32.
+constexpr std::size_t kShortReward = 10;       // Pieces of a reward text too short to read.
 
 using Texts = std::map<PlayerInfo::Key, std::string>;
 
@@ -160,7 +161,7 @@ struct PlayerInfo::Fields {
             }};
     }
 
-    static int Achievements() { return ProfileServices::Instance().AchievementCount(); }
+    static int AchievementCount() { return Achievements::NUMBER_OF_ACHIEVEMENTS; }
     static int Fixed3() { return kMissionSlots; }
 
     // In the order of writing.
@@ -178,8 +179,7 @@ struct PlayerInfo::Fields {
             {Key::CurrentCharacter, [](const P& p) { return std::to_string(p.currentCharacter_); },
              [](P& p, const Texts& t) {
                  const int character = LoadInt(t, Key::CurrentCharacter, 0);
-                 const bool known =
-                     character >= 0 && character < ProfileServices::Instance().CharacterCount();
+                 const bool known = character >= 0 && static_cast<std::size_t>(character) < CharacterCount();
                  p.currentCharacter_ = known ? character : 0;
              }},
             Int(Key::CurrentMissionSet, &P::currentTaskSet_, -1),
@@ -262,8 +262,8 @@ struct PlayerInfo::Fields {
                  p.currentTaskProgress_ =
                      p.hasCurrentTaskProgress_ ? Globals::convertAllStringToInt(*text) : std::vector<int>{};
              }},
-            IntList(Key::AchievementProgress, &P::achievementProgress_, Achievements),
-            BoolList(Key::AchievementRewardPayedOut, &P::achievementAwardPayedOut_, Achievements),
+            IntList(Key::AchievementProgress, &P::achievementProgress_, AchievementCount),
+            BoolList(Key::AchievementRewardPayedOut, &P::achievementAwardPayedOut_, AchievementCount),
             BoolList(Key::OnlineZonePayedOut, &P::onlineRewardPayedOut_, [] { return kOnlineRewards; }),
             BoolList(Key::TaskRewardPayedOut, &P::taskRewardPayedOut_, Fixed3),
             Int(Key::OnlineTotalSeconds, &P::onlineTotalSeconds_, 0),
@@ -321,12 +321,13 @@ struct PlayerInfo::Fields {
                  if (!text || text->empty()) return;
                  for (const std::string& piece : Split(*text, ';')) {
                      if (piece.empty()) continue;
-                     std::optional<CelebrationReward> reward = CelebrationReward::FromString(piece);
-                     if (!reward) {
+                     // A text too short to hold a reward gives one with the defaults.
+                     CelebrationReward reward;
+                     if (!reward.PopulateFromString(piece) && Split(piece, ',').size() > kShortReward) {
                          p.pendingRewards_.clear();
                          return;
                      }
-                     p.pendingRewards_.push_back(*reward);
+                     p.pendingRewards_.push_back(reward);
                  }
              }},
             Bool(Key::GameOverDoubleConfirnNoRemind, &P::gameOverDoubleConfirmNoRemind_, false),
