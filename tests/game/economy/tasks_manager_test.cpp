@@ -1,8 +1,8 @@
 // The mission engine on a small table: how each completion rule counts, the per-run record, the
 // achievements' silence during a run and the walk through the mission sets.
+#include "game/economy/tasks_manager.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
-#include "game/economy/tasks_manager.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -44,7 +44,8 @@ protected:
         Achievements::achievementInfo() = std::vector<AchievementInfo>(20);
         Achievements::achievementArray()[0] = Task{TaskType::EarnCoin, 100};
         tasks().onTaskComplete.Subscribe(&listener, [this](const std::string&) { ++missionsCompleted; });
-        tasks().onAchievementComplete.Subscribe(&listener, [this](const std::string&) { ++achievementsCompleted; });
+        tasks().onAchievementComplete.Subscribe(&listener,
+                                                [this](const std::string&) { ++achievementsCompleted; });
         tasks().queueChest = [this] { ++chestsQueued; };
     }
 
