@@ -187,7 +187,7 @@ TEST_F(Trials, ExpiredOffersAddTheirDaysUntilOneReachesToday) {
 
 TEST_F(Trials, OwnedOffersAreSkippedAndAllOwnedMeansNoTrial) {
     player().UnlockHelmet(Helmets::HelmType::bouncer);
-    TrialManager& some = Make(12, false);
+    TrialManager& some = Make(36, false);  // four rounds of the rotation
     ASSERT_TRUE(some.currentTrialInfo) << "two offers are still open";
     EXPECT_FALSE(some.nothingElse);
 
