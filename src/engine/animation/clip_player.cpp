@@ -107,6 +107,7 @@ void ClipPlayer::StopOthers(const ClipState& state, PlayMode mode, float fadeLen
             other->fadeTarget_ = 0;
             other->fadeRate_ = 1 / fadeLength;
             other->stopWhenFaded_ = true;
+            other->fadeFrame_ = Time::FrameCount();
         } else {
             other->Halt();
         }
@@ -142,6 +143,7 @@ bool ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mod
     state->fadeTarget_ = 1;
     state->fadeRate_ = 1 / fadeLength;
     state->stopWhenFaded_ = false;
+    state->fadeFrame_ = Time::FrameCount();
     return true;
 }
 
@@ -156,6 +158,7 @@ bool ClipPlayer::Blend(std::string_view name, float targetWeight, float fadeLeng
         state->fadeTarget_ = targetWeight;
         state->fadeRate_ = 1 / fadeLength;
         state->stopWhenFaded_ = false;
+        state->fadeFrame_ = Time::FrameCount();
     }
     return true;
 }
@@ -263,9 +266,8 @@ void ClipPlayer::Step(float seconds) {
     }
     for (const Ref<ClipState>& state : playing) {
         if (!state || !state->enabled_) continue;
-        const bool going = Advance(*state, seconds, frame);
+        Advance(*state, seconds, frame);
         if (!self || !IsActiveAndEnabled()) return;
-        if (!going) continue;
     }
     StartQueued();
     Sample();
@@ -289,7 +291,7 @@ bool ClipPlayer::Advance(ClipState& state, float seconds, std::int64_t frame) {
     if (!FireEvents(state, from, to, includeFrom)) return false;
     if (!self || !alive || state.serial_ != serial) return false;
 
-    if (state.fading_ && !starting) {
+    if (state.fading_ && state.fadeFrame_ != frame) {
         state.weight_ = MoveTowards(state.weight_, state.fadeTarget_, state.fadeRate_ * seconds);
         if (state.weight_ == state.fadeTarget_) {
             state.fading_ = false;

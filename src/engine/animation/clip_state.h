@@ -73,6 +73,7 @@ private:
     float fadeTarget_ = 0;
     float fadeRate_ = 0;  // Weight per second.
     bool stopWhenFaded_ = false;
+    std::int64_t fadeFrame_ = -1;  // Like time, a fade stands still in the frame it was asked for.
 
     std::int64_t startedFrame_ = -1;  // Time stands still in the frame a play begins.
     bool fresh_ = false;              // Events at the very start are still due.
