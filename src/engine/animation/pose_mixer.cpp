@@ -25,32 +25,34 @@ void PoseMixer::BeginLayer() {
 
 void PoseMixer::Add(Node& node, const Track& track, float time, float weight) {
     if (weight <= 0) return;
-    Group group = Group::Position;
-    Vec4 value{};
     const auto at = [&](std::size_t i) { return track.curves[i].Evaluate(time); };
     switch (track.channel) {
-        case engine::Channel::Position:
-        case engine::Channel::Scale:
-            group = track.channel == engine::Channel::Position ? Group::Position : Group::Scale;
-            value = {at(0), at(1), at(2), 0};
-            break;
         case engine::Channel::Rotation: {
-            group = Group::Rotation;
             const Quat q = Euler(at(0), at(1), at(2));
-            value = {q.x, q.y, q.z, q.w};
-            break;
+            return AddValue(node, engine::Channel::Orientation, track.property, {q.x, q.y, q.z, q.w}, weight);
         }
         case engine::Channel::Orientation:
-            group = Group::Rotation;
-            value = {at(0), at(1), at(2), at(3)};
-            break;
+            return AddValue(node, track.channel, track.property, {at(0), at(1), at(2), at(3)}, weight);
         case engine::Channel::Float:
         case engine::Channel::Active:
-            group = track.channel == engine::Channel::Float ? Group::Float : Group::Active;
-            value = {at(0), 0, 0, 0};
-            break;
+            return AddValue(node, track.channel, track.property, {at(0), 0, 0, 0}, weight);
+        default: return AddValue(node, track.channel, track.property, {at(0), at(1), at(2), 0}, weight);
     }
-    Channel& channel = Find(node, group, track.property);
+}
+
+void PoseMixer::AddValue(Node& node, engine::Channel kind, const std::string& property, Vec4 value,
+                         float weight) {
+    if (weight <= 0) return;
+    Group group = Group::Position;
+    switch (kind) {
+        case engine::Channel::Position: group = Group::Position; break;
+        case engine::Channel::Scale: group = Group::Scale; break;
+        case engine::Channel::Rotation:
+        case engine::Channel::Orientation: group = Group::Rotation; break;
+        case engine::Channel::Float: group = Group::Float; break;
+        case engine::Channel::Active: group = Group::Active; break;
+    }
+    Channel& channel = Find(node, group, property);
     if (channel.layer != layer_) {
         channel.layer = layer_;
         channel.layerSum = {};

@@ -20,6 +20,9 @@ public:
     void BeginLayer();
     // The track's value at clip time `time`, at `weight`.
     void Add(Node& node, const Track& track, float time, float weight);
+    // A value as a channel holds it: x, y, z for positions, scales and Euler angles' quaternion
+    // x, y, z, w for rotations, x alone for flags and named values.
+    void AddValue(Node& node, engine::Channel channel, const std::string& property, Vec4 value, float weight);
     void EndLayer();
     // Writes every channel that got any weight, and empties the mixer.
     void Apply();

@@ -118,6 +118,7 @@ void StateMachine::Play(std::string_view name) {
 bool StateMachine::Enter(int index, float duration) {
     states_[static_cast<std::size_t>(index)].time = 0;
     if (duration > 0) {
+        HoldPose(current_, index);
         next_ = index;
         blend_ = 0;
         blendLength_ = duration;
@@ -178,19 +179,48 @@ void StateMachine::Advance(float seconds) {
     if (!going(Notify(current_, Call::Update))) return done();
     if (next_ >= 0 && !going(Notify(next_, Call::Update))) return done();
 
+    // The pose of the time reached comes first, so that a state left now shows its last pose.
+    Pose();
+    const int before = current_;
     if (next_ >= 0) {
         blend_ += seconds;
         if (blend_ >= blendLength_ && !going(Finish())) return done();
     } else if (!going(TryTransitions())) {
         return done();
     }
-    Pose();
+    if (current_ != before) Pose();
     done();
 }
 
 void StateMachine::Step() {
     const float seconds = unscaledTime ? std::min(Time::RealDelta(), App::kLongestFrame) : Time::Delta();
     Advance(seconds);
+}
+
+void StateMachine::HoldPose(int from, int to) {
+    held_.clear();
+    if (from >= 0 && states_[static_cast<std::size_t>(from)].clip) return;
+    const ClipHandle& clip = states_[static_cast<std::size_t>(to)].clip;
+    if (!clip) return;
+    for (const Track& track : clip->Tracks()) {
+        const Ref<Node> target = track.path.empty() ? Ref<Node>(node()) : node().Find(track.path);
+        if (!target) continue;
+        switch (track.channel) {
+            case engine::Channel::Position:
+                held_.push_back({target, track.channel, Vec4(target->LocalPosition(), 0)});
+                break;
+            case engine::Channel::Scale:
+                held_.push_back({target, track.channel, Vec4(target->LocalScale(), 0)});
+                break;
+            case engine::Channel::Rotation:
+            case engine::Channel::Orientation: {
+                const Quat q = target->LocalRotation();
+                held_.push_back({target, engine::Channel::Orientation, {q.x, q.y, q.z, q.w}});
+                break;
+            }
+            default: break;  // Flags and named values have nothing to blend from.
+        }
+    }
 }
 
 void StateMachine::Pose() {
@@ -215,7 +245,12 @@ void StateMachine::Pose() {
     mixer_.BeginLayer();
     const float blend = next_ >= 0 && blendLength_ > 0 ? std::clamp(blend_ / blendLength_, 0.0f, 1.0f) : 0;
     add(current_, 1 - blend);
-    if (next_ >= 0) add(next_, blend);
+    if (next_ >= 0) {
+        add(next_, blend);
+        for (const Held& held : held_) {
+            if (held.node) mixer_.AddValue(*held.node, held.channel, {}, held.value, 1 - blend);
+        }
+    }
     mixer_.EndLayer();
     mixer_.Apply();
 }

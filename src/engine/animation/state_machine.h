@@ -111,6 +111,12 @@ private:
         float time = 0;
     };
     enum class Call { Enter, Update, Exit };
+    // Where a node stood when a blend began from a state that does not pose it.
+    struct Held {
+        Ref<Node> node;
+        engine::Channel channel;
+        Vec4 value;
+    };
 
     int IndexOf(std::string_view name) const;
     std::vector<StateBehaviour*> Behaviours(std::string_view state) const;
@@ -122,6 +128,7 @@ private:
     bool Finish();
     bool TryTransitions();
     void Pose();
+    void HoldPose(int from, int to);
 
     std::vector<State> states_;
     std::vector<MachineTransition> transitions_;
@@ -134,6 +141,7 @@ private:
     bool entered_ = false;
     bool advancing_ = false;
     std::uint32_t run_ = 0;  // Moves on when the machine is reset or disabled.
+    std::vector<Held> held_;
     PoseMixer mixer_;
 };
 
