@@ -48,7 +48,8 @@ public:
     explicit Clip(std::string clipName, WrapMode wrap = WrapMode::Once);
 
     std::string name;
-    WrapMode wrapMode;  // The wrap that a new state of this clip starts with.
+    WrapMode wrapMode;     // The wrap that a new state of this clip starts with.
+    float frameRate = 30;  // Key poses a second, for code that counts in frames.
 
     // The last key or event, unless set.
     float Length() const;

@@ -23,8 +23,8 @@ public:
     ~AudioSource() override;
 
     AudioClipHandle clip;
-    float volume = 1;        // 0..1.
-    float pitch = 1;         // Speeds the clip up or down; 0.5 is an octave below.
+    float volume = 1;  // 0..1.
+    float pitch = 1;   // Speeds the clip up or down; 0.5 is an octave below.
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
@@ -65,7 +65,7 @@ private:
     Order order_ = Order::None;
     double position_ = 0;  // Seconds into the clip, kept here when there is no device.
     bool seek_ = false;
-    unsigned voice_ = 0;   // The device's source, made when first needed.
+    unsigned voice_ = 0;  // The device's source, made when first needed.
     const AudioClip* voiceClip_ = nullptr;
     unsigned filter_ = 0;
 };

@@ -70,16 +70,22 @@ bool AudioSystem::OpenDevice() {
 
 bool AudioSystem::OpenLoopback(int sampleRate) {
     Close();
-    const auto open =
-        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     ALCdevice* device = open ? open(nullptr) : nullptr;
     if (!device) {
-        if (!std::exchange(toldNoDevice_, true)) Log::Warning("No loopback sound device: playing on silently");
+        if (!std::exchange(toldNoDevice_, true))
+            Log::Warning("No loopback sound device: playing on silently");
         return false;
     }
     sampleRate_ = sampleRate;
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY,            sampleRate,      0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 0};
     return Start(device, attributes, true);
 }
 
@@ -89,7 +95,8 @@ bool AudioSystem::Start(void* opened, const int* attributes, bool loopback) {
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        if (!std::exchange(toldNoDevice_, true)) Log::Warning("The sound device would not start: playing on silently");
+        if (!std::exchange(toldNoDevice_, true))
+            Log::Warning("The sound device would not start: playing on silently");
         return false;
     }
     device_ = device;
@@ -133,13 +140,15 @@ void AudioSystem::Close() {
 std::vector<std::int16_t> AudioSystem::Render(int frames) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(frames, 0)) * 2);
     if (!loopback_ || frames <= 0) return samples;
-    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    const auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (render) render(static_cast<ALCdevice*>(device_), samples.data(), frames);
     return samples;
 }
 
 void AudioSystem::Enlist(AudioSource& source) {
-    if (std::ranges::find(sources_, Ref<AudioSource>(source)) == sources_.end()) sources_.emplace_back(source);
+    if (std::ranges::find(sources_, Ref<AudioSource>(source)) == sources_.end())
+        sources_.emplace_back(source);
 }
 
 void AudioSystem::Enlist(AudioListener& listener) {
@@ -148,7 +157,8 @@ void AudioSystem::Enlist(AudioListener& listener) {
 }
 
 void AudioSystem::Drop(const AudioListener& listener) {
-    std::erase_if(listeners_, [&](const Ref<AudioListener>& entry) { return !entry || entry.Get() == &listener; });
+    std::erase_if(listeners_,
+                  [&](const Ref<AudioListener>& entry) { return !entry || entry.Get() == &listener; });
 }
 
 unsigned AudioSystem::BufferOf(const AudioClipHandle& clip) {
@@ -298,7 +308,8 @@ void AudioSystem::SyncVoice(AudioSource& source) {
         case Order::Resume: alSourcePlay(voice); break;
         case Order::None: break;
     }
-    if (std::exchange(source.seek_, false)) alSourcef(voice, AL_SEC_OFFSET, static_cast<ALfloat>(source.position_));
+    if (std::exchange(source.seek_, false))
+        alSourcef(voice, AL_SEC_OFFSET, static_cast<ALfloat>(source.position_));
 
     // A clip that ran out on the device has stopped playing.
     ALint state = AL_STOPPED;

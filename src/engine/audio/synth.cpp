@@ -52,15 +52,18 @@ float NoteFrequency(int note) {
     return 440 * std::pow(2.0f, static_cast<float>(note - 69) / 12);
 }
 
-Mix::Mix(float seconds, int rate) : samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * rate)), rate_(rate) {}
+Mix::Mix(float seconds, int rate)
+    : samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * rate)), rate_(rate) {}
 
 void Mix::Add(const Tone& tone, float at, bool wrap) {
     if (samples_.empty()) return;
     const auto start = static_cast<long>(std::lround(at * static_cast<float>(rate_)));
     const auto frames = static_cast<long>(tone.Length() * static_cast<float>(rate_));
     const auto size = static_cast<long>(samples_.size());
-    const float lowPass = tone.lowPass > 0 ? 1 - std::exp(static_cast<float>(-kTau) * tone.lowPass / rate_) : 1;
-    const float highPass = tone.highPass > 0 ? 1 - std::exp(static_cast<float>(-kTau) * tone.highPass / rate_) : 0;
+    const float lowPass =
+        tone.lowPass > 0 ? 1 - std::exp(static_cast<float>(-kTau) * tone.lowPass / rate_) : 1;
+    const float highPass =
+        tone.highPass > 0 ? 1 - std::exp(static_cast<float>(-kTau) * tone.highPass / rate_) : 0;
     std::uint32_t noise = tone.seed ? tone.seed : 1;
     double phase = 0;
     float low = 0, lowOfHigh = 0;
@@ -100,7 +103,8 @@ void Mix::Add(const Tone& tone, float at, bool wrap) {
             index %= size;
         }
         if (index < 0) continue;
-        samples_[static_cast<std::size_t>(index)] += value * tone.volume * tone.envelope.Level(t, tone.duration);
+        samples_[static_cast<std::size_t>(index)] +=
+            value * tone.volume * tone.envelope.Level(t, tone.duration);
     }
 }
 
@@ -120,8 +124,9 @@ void Mix::Add(const Mix& other, float at, float gain, bool wrap) {
 void Mix::Limit(float ceiling, bool looped) {
     if (samples_.empty()) return;
     std::vector<float> gain(samples_.size());
-    std::ranges::transform(samples_, gain.begin(),
-                           [ceiling](float s) { return std::abs(s) > ceiling ? ceiling / std::abs(s) : 1.0f; });
+    std::ranges::transform(samples_, gain.begin(), [ceiling](float s) {
+        return std::abs(s) > ceiling ? ceiling / std::abs(s) : 1.0f;
+    });
     // Backwards, the gain falls ahead of a peak over the look-ahead; forwards it recovers slowly.
     // Each only lowers the gain, so no sample can end above the ceiling.
     Ease(gain, 1 / (kLookAhead * static_cast<float>(rate_)), false, looped);

@@ -37,7 +37,7 @@ struct Tone {
     float pulseWidth = 0.5f;  // Of a square wave.
     float lowPass = 0;        // Cut-offs in hertz of one-pole filters; 0 leaves them out.
     float highPass = 0;
-    std::uint32_t seed = 1;   // Of the noise.
+    std::uint32_t seed = 1;  // Of the noise.
 
     float Length() const { return duration + envelope.release; }
 };
