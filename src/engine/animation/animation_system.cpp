@@ -50,10 +50,12 @@ void AnimationSystem::Remove(const StateMachine& machine) {
 void AnimationSystem::Step() {
     // Copies, since a step may enable, disable or destroy players.
     const float delta = Time::Delta();
-    for (const Ref<ClipPlayer>& player : std::vector(players_)) {
+    playersNow_.assign(players_.begin(), players_.end());
+    for (const Ref<ClipPlayer>& player : playersNow_) {
         if (player && player->IsActiveAndEnabled()) Guarded(player.Get(), [&] { player->Step(delta); });
     }
-    for (const Ref<StateMachine>& machine : std::vector(machines_)) {
+    machinesNow_.assign(machines_.begin(), machines_.end());
+    for (const Ref<StateMachine>& machine : machinesNow_) {
         if (machine && machine->IsActiveAndEnabled()) Guarded(machine.Get(), [&] { machine->Step(); });
     }
 }

@@ -25,6 +25,8 @@ private:
 
     std::vector<Ref<ClipPlayer>> players_;
     std::vector<Ref<StateMachine>> machines_;
+    std::vector<Ref<ClipPlayer>> playersNow_;
+    std::vector<Ref<StateMachine>> machinesNow_;
 };
 
 }  // namespace engine

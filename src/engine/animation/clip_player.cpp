@@ -258,17 +258,27 @@ void ClipPlayer::StartQueued() {
 }
 
 void ClipPlayer::Step(float seconds) {
+    if (stepping_) return;
     const Ref<ClipPlayer> self(this);
     const std::int64_t frame = Time::FrameCount();
-    std::vector<Ref<ClipState>> playing;
+    const bool running = IsActiveAndEnabled();
+    // Kept between frames so that a step allocates nothing; event handlers may change states_.
+    std::vector<Ref<ClipState>>& playing = stepScratch_;
+    playing.clear();
     for (const auto& state : states_) {
         if (state->enabled_) playing.emplace_back(state.get());
     }
+    stepping_ = true;
     for (const Ref<ClipState>& state : playing) {
         if (!state || !state->enabled_) continue;
         Advance(*state, seconds, frame);
-        if (!self || !IsActiveAndEnabled()) return;
+        if (!self) return;
+        if (running && !IsActiveAndEnabled()) {
+            stepping_ = false;
+            return;
+        }
     }
+    stepping_ = false;
     StartQueued();
     Sample();
     // A single pass ends once its last pose has been shown.
@@ -381,7 +391,10 @@ void ClipPlayer::Bind(ClipState& state) {
 }
 
 void ClipPlayer::Sample() {
-    std::vector<ClipState*> sampled;
+    if (sampling_) return;  // Asked again by what the pose just written set off.
+    std::vector<ClipState*>& sampled = sampleScratch_;
+    sampled.clear();
+    sampling_ = true;
     for (const auto& state : states_) {
         if (state->enabled_ && state->weight_ > 0) sampled.push_back(state.get());
     }
@@ -398,7 +411,9 @@ void ClipPlayer::Sample() {
         }
         if (i + 1 == sampled.size() || sampled[i + 1]->layer != state.layer) mixer_.EndLayer();
     }
+    const Ref<ClipPlayer> self(this);
     mixer_.Apply();
+    if (self) sampling_ = false;
 }
 
 }  // namespace engine

@@ -77,7 +77,8 @@ public:
     bool IsQueued(std::string_view name) const;
 
     // Moves every playing state on by `seconds` of game time, firing events, fading and starting what
-    // was queued, then poses the nodes. The Animation phase calls it with the frame's game time.
+    // was queued, then poses the nodes. The Animation phase calls it with the frame's game time; a
+    // call from inside one of its own events is ignored.
     void Step(float seconds);
     // Poses the nodes for the present times without moving them.
     void Sample();
@@ -119,6 +120,10 @@ private:
     std::vector<std::unique_ptr<ClipState>> states_;
     std::deque<Queued> queue_;
     PoseMixer mixer_;
+    std::vector<Ref<ClipState>> stepScratch_;
+    std::vector<ClipState*> sampleScratch_;
+    bool stepping_ = false;
+    bool sampling_ = false;
 };
 
 }  // namespace engine

@@ -15,7 +15,10 @@ std::size_t PoseMixer::KeyHash::operator()(const Key& key) const {
 PoseMixer::Channel& PoseMixer::Find(Node& node, Group group, const std::string& property) {
     const auto [place, added] = index_.try_emplace(Key{&node, group, property}, channels_.size());
     if (added) channels_.push_back({.node = Ref<Node>(node), .group = group, .property = property});
-    return channels_[place->second];
+    Channel& channel = channels_[place->second];
+    // A node made where a destroyed one was takes over its channels.
+    if (channel.node.Get() != &node) channel.node = Ref<Node>(node);
+    return channel;
 }
 
 void PoseMixer::BeginLayer() {
@@ -103,8 +106,19 @@ void PoseMixer::Apply() {
             case Group::Active: node->SetActive(value.x >= 0.5f); break;
         }
     }
-    index_.clear();
-    channels_.clear();
+    // The channels are kept for the next frame, so that steady play allocates nothing.
+    bool gone = false;
+    for (Channel& channel : channels_) {
+        gone = gone || !channel.node;
+        channel.sum = {};
+        channel.weight = 0;
+        channel.unclaimed = 1;
+        channel.layer = -1;
+    }
+    if (gone) {
+        index_.clear();
+        channels_.clear();
+    }
     touched_.clear();
     layer_ = 0;
 }
