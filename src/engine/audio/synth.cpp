@@ -82,7 +82,9 @@ void Mix::Add(const Tone& tone, float at, bool wrap) {
         switch (tone.wave) {
             case Wave::Sine: value = static_cast<float>(std::sin(kTau * phase)); break;
             // Less its mean, so that a narrow pulse carries no offset.
-            case Wave::Square: value = (p < tone.pulseWidth ? 1.0f : -1.0f) - (2 * tone.pulseWidth - 1); break;
+            case Wave::Square:
+                value = (p < tone.pulseWidth ? 1.0f : -1.0f) - (2 * tone.pulseWidth - 1);
+                break;
             case Wave::Saw: value = 2 * p - 1; break;
             case Wave::Triangle: value = 1 - 4 * std::abs(p - 0.5f); break;
             case Wave::Noise:

@@ -263,6 +263,32 @@ TEST_F(ClipPlayerTest, AnEventMayAddClipsOrDestroyThePlayer) {
     EXPECT_EQ(app->faults, 0);
 }
 
+TEST_F(ClipPlayerTest, EventsReachTheNodesComponentsAndACloneAnimatesItsOwnNodes) {
+    // What a clip event asks for, done to the state that raised it.
+    struct SpeedUp : Component, ClipEventReceiver {
+        CLONEABLE(SpeedUp, Component)
+        void OnClipEvent(const ClipEvent& event, ClipState& state) override {
+            if (event.function == "SetSpeed") state.speed = event.floatParameter;
+        }
+    };
+    root.Add<SpeedUp>();
+    ClipHandle run = Slide("run", 1, 1, WrapMode::Loop);
+    run->AddEvent({.time = 0.5f, .function = "SetSpeed", .floatParameter = 2});
+    player->Play("run");
+    Wait(0.5f);
+    EXPECT_EQ(player->State("run")->speed, 2);
+
+    Node& copy = root.Clone();
+    const Ref<ClipPlayer> copied = copy.Get<ClipPlayer>();
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->IsPlaying("run"));
+    copied->State("run")->SetTime(0.25f);
+    player->State("run")->SetTime(0.75f);
+    Step();
+    EXPECT_NEAR(copy.Find("arm")->LocalPosition().x, 0.25f + 2 * kFrame, 1e-3);
+    EXPECT_NEAR(arm.LocalPosition().x, 0.75f + 2 * kFrame, 1e-3);
+}
+
 TEST_F(ClipPlayerTest, ClipsComeAndGoWhilePlaying) {
     ClipHandle run = Slide("run", 1, 1, WrapMode::Loop);
     player->Play("run");
