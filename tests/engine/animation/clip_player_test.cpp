@@ -293,6 +293,14 @@ TEST_F(ClipPlayerTest, ClipsComeAndGoWhilePlaying) {
     ClipHandle run = Slide("run", 1, 1, WrapMode::Loop);
     player->Play("run");
     Step(10);
+    // Keys added while it plays are followed from the next frame, on new nodes too.
+    run->Position("arm/hand", 0, {5, 0, 0});
+    Curve& height = run->GetTrack("arm", Channel::Position).curves[1];
+    height.AddKey(0, 3);
+    height.AddKey(1, 3);
+    Step();
+    EXPECT_EQ(hand.LocalPosition().x, 5);
+    EXPECT_EQ(arm.LocalPosition().y, 3);
     player->RemoveClip(run);
     EXPECT_FALSE(player->IsPlaying());
     Step(2);
