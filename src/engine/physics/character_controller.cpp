@@ -79,14 +79,20 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
 
     CollisionFlags flags = CollisionFlags::None;
     hits_.clear();
-    const float length = glm::length(motion);
+    // Across first, in strides, climbing what is walkable; then up or down in one sweep that stops
+    // at the first thing in the way, so a fall never slides it along; then out of anything that
+    // moved into it meanwhile.
+    const Vec3 across(motion.x, 0, motion.z);
+    const float length = glm::length(across);
     const int strides =
         std::clamp(static_cast<int>(std::ceil(length / (radius_ * kStride))), 1, kMostStrides);
-    const Vec3 stride = motion / static_cast<float>(strides);
-    for (int i = 0; i < strides; ++i) {
+    const Vec3 stride = across / static_cast<float>(strides);
+    for (int i = 0; length > 0 && i < strides; ++i) {
         position += stride;
         Resolve(position, capsule, stride, flags);
     }
+    if (motion.y != 0) Sweep(position, capsule, motion.y, flags);
+    Resolve(position, capsule, {}, flags);
 
     self.SetPosition(position);
     grounded_ = Any(flags, CollisionFlags::Below) || (motion.y <= 0 && OnGround(position, capsule));
@@ -102,7 +108,8 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
         const Ref<Collider> collider = hit.collider;  // Listeners may destroy what comes next.
         if (!me) break;
         if (collider)
-            OnControllerColliderHit({me, collider, hit.point, hit.normal, Normalized(motion), length});
+            OnControllerColliderHit(
+                {me, collider, hit.point, hit.normal, Normalized(motion), glm::length(motion)});
     }
     return flags;
 }
@@ -133,6 +140,63 @@ void CharacterController::Resolve(Vec3& position, const Capsule& capsule, Vec3 s
                 hits_.push_back({solid, point, normal});
         }
         if (!pushed) return;
+    }
+}
+
+// The gap between a shape moved in a straight line and another is convex along the way, so the
+// least gap is found by narrowing in, and the first place where it is too small by halving.
+void CharacterController::Sweep(Vec3& position, const Capsule& capsule, float rise, CollisionFlags& flags) {
+    constexpr int kNarrowings = 40, kHalvings = 30;
+    const float reach = radius_ + skinWidth;
+    const Vec3 motion = kUp * rise;
+    Bounds path = Shape::Capsule(position + capsule.bottom, position + capsule.top, reach).WorldBounds();
+    path.Encapsulate(path.min + motion);
+    path.Encapsulate(path.max + motion);
+
+    float first = 1;
+    Collider* blocker = nullptr;
+    for (Collider* solid : solids_) {
+        const Shape& shape = solid->WorldShape();
+        if (!shape.WorldBounds().Intersects(path)) continue;
+        const float solidRadius = shape.kind == Shape::Kind::Rounded ? shape.radius : 0;
+        const auto gap = [&](float t) {
+            const Vec3 at = position + motion * t;
+            return SegmentToCore(at + capsule.bottom, at + capsule.top, shape).distance - solidRadius;
+        };
+        if (gap(0) < reach - kSlack) continue;  // Already in it: pushing out is Resolve's job.
+        float low = 0, high = first;
+        for (int i = 0; i < kNarrowings; ++i) {
+            const float a = low + (high - low) / 3, b = high - (high - low) / 3;
+            if (gap(a) <= gap(b)) {
+                high = b;
+            } else {
+                low = a;
+            }
+        }
+        float clear = 0, blocked = (low + high) / 2;
+        if (gap(blocked) >= reach - kSlack) continue;
+        for (int i = 0; i < kHalvings; ++i) {
+            const float middle = (clear + blocked) / 2;
+            (gap(middle) >= reach - kSlack ? clear : blocked) = middle;
+        }
+        if (clear < first) {
+            first = clear;
+            blocker = solid;
+        }
+    }
+    position += motion * first;
+    if (!blocker) return;
+
+    const Shape& shape = blocker->WorldShape();
+    const Closest closest = SegmentToCore(position + capsule.bottom, position + capsule.top, shape);
+    const Vec3 normal = closest.distance > kSlack ? (closest.onSegment - closest.onShape) / closest.distance
+                                                  : -Normalized(motion);
+    flags = flags | (normal.y > kSlack    ? CollisionFlags::Below
+                     : normal.y < -kSlack ? CollisionFlags::Above
+                                          : CollisionFlags::Sides);
+    const float solidRadius = shape.kind == Shape::Kind::Rounded ? shape.radius : 0;
+    if (std::ranges::find(hits_, blocker, &Hit::collider) == hits_.end()) {
+        hits_.push_back({blocker, closest.onShape + normal * solidRadius, normal});
     }
 }
 

@@ -79,6 +79,7 @@ private:
 
     Capsule Geometry() const;
     void Resolve(Vec3& position, const Capsule& capsule, Vec3 step, CollisionFlags& flags);
+    void Sweep(Vec3& position, const Capsule& capsule, float rise, CollisionFlags& flags);
     Vec3 Push(Vec3 normal, float depth, const Collider& solid, Vec3 position, const Capsule& capsule,
               Vec3 step, CollisionFlags& flags) const;
     bool OnGround(Vec3 position, const Capsule& capsule) const;

@@ -167,7 +167,12 @@ Bounds ContactWorld::Swept(const Collider& collider) const {
     return area;
 }
 
-bool ContactWorld::Touch(Collider& a, Collider& b) {
+bool ContactWorld::Touch(Collider& a, Collider& b, bool swept) {
+    if (!swept) {
+        if (!a.bounds().Intersects(b.bounds())) return false;
+        ++stats_.shapeTests;
+        return Overlaps(a.WorldShape(), b.WorldShape());
+    }
     if (!Swept(a).Intersects(Swept(b))) return false;
     ++stats_.shapeTests;
     return OverlapsAlong(a.WorldShape(), Motion(a) - Motion(b), b.WorldShape());
@@ -179,10 +184,15 @@ void ContactWorld::Step() {
     stats_.moved = static_cast<int>(moved_.size());
     std::ranges::sort(moved_, {}, [](const Collider* collider) { return collider->id_; });
 
-    // Overlaps that were going on: do they still?
+    // A collider that has stepped out drops its overlaps without a word, as a disabled one does.
+    std::erase_if(overlaps_,
+                  [](const Overlap& overlap) { return !overlap.a->TakesPart() || !overlap.b->TakesPart(); });
+    // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
+    // touch, even if they touched on the way.
     scratch_.clear();
     for (const Overlap& overlap : overlaps_) {
-        if (MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b)) scratch_.push_back(overlap);
+        if (MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b, false))
+            scratch_.push_back(overlap);
     }
     // New ones can only begin where something moved.
     const auto consider = [&](Collider& mover, Collider& other) {
@@ -191,7 +201,7 @@ void ContactWorld::Step() {
         const Overlap overlap = mover.id_ < other.id_ ? Overlap{mover.id_, other.id_, &mover, &other}
                                                       : Overlap{other.id_, mover.id_, &other, &mover};
         if (std::binary_search(overlaps_.begin(), overlaps_.end(), overlap)) return;
-        if (Touch(mover, other)) scratch_.push_back(overlap);
+        if (Touch(mover, other, true)) scratch_.push_back(overlap);
     };
     for (Collider* mover : moved_) {
         if (!mover->TakesPart()) continue;

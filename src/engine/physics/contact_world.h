@@ -51,7 +51,10 @@ public:
     void Step();
     const ContactStats& Stats() const { return stats_; }
     // Around everything that has taken part, which is as far as an endless ray need look.
-    const Bounds& Extent() const { return extent_; }
+    const Bounds& Extent() {
+        Refresh();
+        return extent_;
+    }
 
 private:
     struct Overlap {
@@ -73,7 +76,8 @@ private:
     void Unbin(Collider& collider);
     void Gather(const Bounds& area);
     bool MayMeet(const Collider& a, const Collider& b) const;
-    bool Touch(Collider& a, Collider& b);
+    // Swept: whether they touched anywhere on the way since the last step; else whether they do now.
+    bool Touch(Collider& a, Collider& b, bool swept);
     Bounds Swept(const Collider& collider) const;
     Vec3 Motion(const Collider& collider) const;
     static void Tell(Collider& listener, Collider& other, bool begins);

@@ -151,14 +151,20 @@ std::optional<RayEntry> EnterBox(const OrientedBox& box, Vec3 origin, Vec3 direc
 
 std::optional<float> EnterSphere(Vec3 center, float radius, Vec3 origin, Vec3 direction) {
     const Vec3 oc = origin - center;
-    const float b = glm::dot(direction, oc), c = glm::dot(oc, oc) - radius * radius;
-    const float h = b * b - c;
+    const float b = glm::dot(direction, oc);
+    const Vec3 across = oc - direction * b;  // From the centre to the nearest point of the line.
+    const float h = radius * radius - glm::dot(across, across);
     if (h < 0) return std::nullopt;
     const float t = -b - std::sqrt(h);
     return t >= 0 ? std::optional(t) : std::nullopt;
 }
 
-std::optional<RayEntry> EnterRounded(const Shape& shape, Vec3 origin, Vec3 direction, float maxDistance) {
+std::optional<RayEntry> EnterRounded(const Shape& shape, Vec3 farOrigin, Vec3 direction, float maxDistance) {
+    // Starts the ray again close to the shape, so that nothing large is squared.
+    const Vec3 middle = (shape.a + shape.b) * 0.5f;
+    const float skipped = std::max(
+        0.0f, glm::dot(middle - farOrigin, direction) - glm::length(shape.b - shape.a) * 0.5f - shape.radius);
+    const Vec3 origin = farOrigin + direction * skipped;
     float best = INFINITY;
     for (const Vec3 end : {shape.a, shape.b}) {
         if (const auto t = EnterSphere(end, shape.radius, origin, direction)) best = std::min(best, *t);
@@ -177,9 +183,9 @@ std::optional<RayEntry> EnterRounded(const Shape& shape, Vec3 origin, Vec3 direc
             if (t >= 0 && y > 0 && y < axis2) best = std::min(best, t);
         }
     }
-    if (!(best <= maxDistance)) return std::nullopt;
+    if (!(best + skipped <= maxDistance)) return std::nullopt;
     const Vec3 point = origin + direction * best;
-    return RayEntry{best, Normalized(point - ClosestOnSegment(shape.a, shape.b, point))};
+    return RayEntry{best + skipped, Normalized(point - ClosestOnSegment(shape.a, shape.b, point))};
 }
 
 }  // namespace

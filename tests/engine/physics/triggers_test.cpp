@@ -1,0 +1,177 @@
+#include "contact_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Triggers = ContactTest;
+
+TEST_F(Triggers, AnOverlapBeginsAndEndsOnceOnBothNodesBetweenFrames) {
+    Node& zone = Listening(Box("zone", {0, 0, 10}, {4, 4, 4}, true));
+    Node& mover = Listening(Box("mover", {0, 0, 0}, {1, 1, 1}));
+    Step();
+    EXPECT_THAT(contacts, IsEmpty());
+
+    mover.SetPosition({0, 0, 9});
+    EXPECT_THAT(contacts, IsEmpty());  // Nothing is told in the middle of a frame.
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("zone enters mover", "mover enters zone"));
+    for (const float z : {9.5f, 10.0f, 10.5f}) {
+        mover.SetPosition({0, 0, z});
+        Step();
+    }
+    EXPECT_EQ(contacts.size(), 2u);
+
+    mover.SetPosition({0, 0, 20});
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("zone enters mover", "mover enters zone", "zone exits mover",
+                                      "mover exits zone"));
+    (void)zone;
+}
+
+TEST_F(Triggers, TwoTriggersMeetButTwoSolidsDoNot) {
+    Listening(Box("solid a", {0, 0, 0}, {2, 2, 2}));
+    Listening(Box("solid b", {0, 0, 1}, {2, 2, 2}));
+    Listening(Box("trigger a", {10, 0, 0}, {2, 2, 2}, true));
+    Listening(Box("trigger b", {10, 0, 1}, {2, 2, 2}, true));
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("trigger a enters trigger b", "trigger b enters trigger a"));
+}
+
+TEST_F(Triggers, ShapesMeetOnlyWhereTheyReallyTouch) {
+    // Bounds overlap in each case, the shapes themselves only in the first of each pair.
+    Listening(Box("zone", {0, 0, 0}, {4, 4, 4}, true));
+    Node& ball = Node::Create("ball");
+    ball.Add<SphereCollider>().SetRadius(1);
+    ball.SetPosition({2.8f, 2.8f, 0});  // Beyond the box's edge, though its bounds reach into it.
+    Node& turned = Node::Create("turned");
+    turned.SetLocalEulerAngles({0, 45, 0});
+    turned.Add<BoxCollider>().SetSize({1, 1, 1});
+    turned.SetPosition({2.6f, 0, 2.6f});  // Its bounds reach the corner; the box does not.
+    Node& pill = Node::Create("pill");
+    auto& capsule = pill.Add<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(6);
+    capsule.SetDirection(2);
+    pill.SetPosition({2.4f, 0, 4});  // Lying along z, its round end just reaches the box.
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("zone enters pill"));
+}
+
+TEST_F(Triggers, ASwitchedOffColliderRaisesNoExitAndEntersAgainWhenBack) {
+    Listening(Box("zone", {0, 0, 0}, {4, 4, 4}, true));
+    Node& mover = Listening(Box("mover", {0, 0, 0}, {1, 1, 1}));
+    Step();
+    contacts.clear();
+
+    mover.Get<BoxCollider>()->SetEnabled(false);
+    Step();
+    mover.Get<BoxCollider>()->SetEnabled(true);
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("zone enters mover", "mover enters zone"));
+
+    contacts.clear();
+    mover.SetActive(false);
+    Step();
+    mover.SetActive(true);
+    Step();
+    mover.Destroy();
+    Step(2);
+    EXPECT_THAT(contacts, ElementsAre("zone enters mover", "mover enters zone"));
+}
+
+TEST_F(Triggers, ADisabledListenerStillHears) {
+    Node& zone = Listening(Box("zone", {0, 0, 0}, {4, 4, 4}, true));
+    zone.Get<ContactLog>()->SetEnabled(false);
+    Box("mover", {0, 0, 0}, {1, 1, 1});
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("zone enters mover"));
+}
+
+TEST_F(Triggers, ListenersMayDestroySwitchOffOrMoveWhatTheyAreToldOf) {
+    // Three triggers are entered in one step; each reacts differently in its enter callback.
+    Node& doomed = Listening(Box("doomed", {0, 0, 0}, {2, 2, 2}, true));
+    Node& shy = Listening(Box("shy", {0, 0, 3}, {2, 2, 2}, true));
+    Node& pushy = Listening(Box("pushy", {0, 0, 6}, {2, 2, 2}, true));
+    doomed.Get<ContactLog>()->onEnter = [&](Collider&) { doomed.DestroyNow(); };
+    shy.Get<ContactLog>()->onEnter = [&](Collider&) { shy.Get<BoxCollider>()->SetEnabled(false); };
+    Node& bar = Listening(Box("bar", {0, 10, 3}, {1, 1, 10}));
+    pushy.Get<ContactLog>()->onEnter = [&](Collider& other) { other.node().SetPosition({0, 20, 3}); };
+    Step();
+    bar.SetPosition({0, 0, 3});
+    Step();
+    // The doomed trigger and the shy one are gone before the bar hears of them; the pushy one lets
+    // it hear, and it leaves in the next step.
+    EXPECT_THAT(contacts,
+                ElementsAre("doomed enters bar", "shy enters bar", "pushy enters bar", "bar enters pushy"));
+    Step();
+    EXPECT_THAT(contacts.back(), "bar exits pushy");
+    EXPECT_EQ(contacts.size(), 6u);
+    Step(3);
+    EXPECT_EQ(contacts.size(), 6u);
+}
+
+TEST_F(Triggers, AFastMoverSweepsThroughThinTriggersButATeleportDoesNot) {
+    constexpr float kFlight = 7.3f;  // Units a frame.
+    for (int i = 0; i < 4; ++i) {
+        Listening(Box("gate " + std::to_string(i), {0, 0, 20 + 3.7f * i}, {10, 10, 0.1f}, true));
+    }
+    Node& flyer = Node::Create("flyer");
+    flyer.Add<SphereCollider>().SetRadius(0.25f);
+    Step();
+    for (int frame = 0; frame < 8; ++frame) {
+        flyer.SetPosition(flyer.Position() + Vec3(0, 0, kFlight));
+        Step();
+    }
+    // Each frame tells what the way since the last one crossed: exits first, then entries.
+    EXPECT_THAT(contacts, ElementsAre("gate 0 enters flyer", "gate 0 exits flyer", "gate 1 enters flyer",
+                                      "gate 2 enters flyer", "gate 1 exits flyer", "gate 2 exits flyer",
+                                      "gate 3 enters flyer", "gate 3 exits flyer"));
+
+    contacts.clear();
+    flyer.SetPosition({0, 0, 0});
+    Physics::Teleported(flyer);
+    Step(2);
+    EXPECT_THAT(contacts, IsEmpty());
+}
+
+TEST_F(Triggers, LayersThatDoNotMeetRaiseNothing) {
+    Listening(Box("zone", {0, 0, 0}, {4, 4, 4}, true)).layer = 8;
+    Box("mover", {0, 0, 0}, {1, 1, 1}).layer = 9;
+    Physics::IgnoreLayerCollision(8, 9);
+    Step();
+    EXPECT_THAT(contacts, IsEmpty());
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+}
+
+TEST_F(Triggers, ABodyDoesNotTouchItself) {
+    Node& runner = Listening(Box("runner", {0, 0, 0}, {2, 2, 2}, true));
+    Listening(runner.AddChild("hit box")).Add<BoxCollider>();
+    Step();
+    EXPECT_THAT(contacts, IsEmpty());
+}
+
+TEST_F(Triggers, ASecondRunRepeatsTheFirst) {
+    const auto run = [this] {
+        contacts.clear();
+        for (int i = 0; i < 30; ++i) {
+            Listening(Box("coin " + std::to_string(i), {static_cast<float>(i % 3) * 4 - 4, 1, 6.0f * i},
+                          {2, 2, 2}, true));
+        }
+        Node& runner = Listening(Box("runner", {0, 1, 0}, {3, 3, 3}, true));
+        RandomSource random(7);
+        for (int frame = 0; frame < 40; ++frame) {
+            runner.SetPosition(runner.Position() + Vec3(random.Range(-2.0f, 2.0f), 0, 5));
+            Step();
+        }
+        return contacts;
+    };
+    const std::vector<std::string> first = run();
+    Relaunch();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(run(), first);
+}
+
+}  // namespace
+}  // namespace engine
