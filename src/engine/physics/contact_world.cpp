@@ -125,6 +125,7 @@ void ContactWorld::Gather(const Bounds& area) {
     const auto take = [&](Collider* collider) {
         if (collider->mark_ == gatherMark_) return;
         collider->mark_ = gatherMark_;
+        ++counting_.looked;
         if (collider->TakesPart() && collider->bounds().Intersects(area)) gathered_.push_back(collider);
     };
     const double across = (std::floor(area.max.x / kCellSize) - std::floor(area.min.x / kCellSize) + 1) *
@@ -170,18 +171,18 @@ Bounds ContactWorld::Swept(const Collider& collider) const {
 bool ContactWorld::Touch(Collider& a, Collider& b, bool swept) {
     if (!swept) {
         if (!a.bounds().Intersects(b.bounds())) return false;
-        ++stats_.shapeTests;
+        ++counting_.shapeTests;
         return Overlaps(a.WorldShape(), b.WorldShape());
     }
     if (!Swept(a).Intersects(Swept(b))) return false;
-    ++stats_.shapeTests;
+    ++counting_.shapeTests;
     return OverlapsAlong(a.WorldShape(), Motion(a) - Motion(b), b.WorldShape());
 }
 
 void ContactWorld::Step() {
     Refresh();
-    stats_ = {};
-    stats_.moved = static_cast<int>(moved_.size());
+    counting_ = {};
+    counting_.moved = static_cast<int>(moved_.size());
     std::ranges::sort(moved_, {}, [](const Collider* collider) { return collider->id_; });
 
     // A collider that has stepped out drops its overlaps without a word, as a disabled one does.
@@ -225,7 +226,8 @@ void ContactWorld::Step() {
                         std::back_inserter(begun));
     for (const Overlap& overlap : begun) contacts_.push_back({true, *overlap.a, *overlap.b});
     overlaps_.swap(scratch_);
-    stats_.overlaps = static_cast<int>(overlaps_.size());
+    counting_.overlaps = static_cast<int>(overlaps_.size());
+    stats_ = counting_;
 
     for (Collider* mover : moved_) {
         mover->moved_ = false;

@@ -14,8 +14,10 @@
 
 namespace engine {
 
+// The work of one contact step.
 struct ContactStats {
     int moved = 0;       // Colliders whose pose changed since the step before.
+    int looked = 0;      // Colliders looked at in the cells near a place.
     int shapeTests = 0;  // Exact overlap tests made.
     int overlaps = 0;    // Overlaps going on after the step.
 };
@@ -98,7 +100,8 @@ private:
     std::uint64_t gatherMark_ = 0;
     Bounds extent_{Vec3(INFINITY), Vec3(-INFINITY)};  // Around everything ever put in a cell.
     std::array<std::uint32_t, 32> ignored_{};
-    ContactStats stats_;
+    ContactStats counting_;  // Of the step under way.
+    ContactStats stats_;     // Of the last step.
 };
 
 }  // namespace engine

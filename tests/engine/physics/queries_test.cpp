@@ -124,21 +124,24 @@ TEST_F(Queries, AFrameCostsTheSameWithThousandsOfCollidersFarAway) {
         Node& hit = runner.node().AddChild("hit capsule");
         hit.Add<CapsuleCollider>().isTrigger = true;
         Step();
-        int tests = 0;
+        int looked = 0, tests = 0;
         const auto begin = std::chrono::steady_clock::now();
         constexpr int kFrames = 300;
         for (int frame = 0; frame < kFrames; ++frame) {
             runner.Move({0, -1, 3});
             Physics::Raycast(runner.node().Position(), -kUp);
             Step();
+            looked += Physics::Stats().looked;
             tests += Physics::Stats().shapeTests;
         }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        std::printf("[ cost     ] 50 near and %5d distant colliders: %.4f ms a frame, %d shape tests\n",
-                    2 * distant, ms / kFrames, tests);
+        std::printf(
+            "[ cost     ] 50 near and %5d distant colliders: %.4f ms a frame, %d colliders looked at, %d "
+            "shape tests\n",
+            2 * distant, ms / kFrames, looked, tests);
         world.DestroyNow();
-        return tests;
+        return std::pair(looked, tests);
     };
     EXPECT_EQ(measure(2500), measure(0));
 }
