@@ -210,7 +210,9 @@ void ContactWorld::Step() {
         for (Collider* other : gathered_) consider(*mover, *other);
         // Two movers may have crossed where neither stands now.
         for (Collider* other : moved_) {
-            if (other->mark_ != gatherMark_ && other->id_ > mover->id_ && other->TakesPart())
+            if (other->id_ <= mover->id_ || !other->TakesPart()) continue;
+            if (!std::ranges::binary_search(gathered_, other->id_, {},
+                                            [](const Collider* c) { return c->id_; }))
                 consider(*mover, *other);
         }
     }

@@ -136,6 +136,20 @@ TEST_F(Triggers, AFastMoverSweepsThroughThinTriggersButATeleportDoesNot) {
     EXPECT_THAT(contacts, IsEmpty());
 }
 
+TEST_F(Triggers, TwoFastMoversMeetWhereTheirPathsCross) {
+    Node& across = Listening(Node::Create("across"));
+    across.Add<SphereCollider>().isTrigger = true;
+    across.SetPosition({-10, 0, 0});
+    Node& along = Node::Create("along");
+    along.Add<SphereCollider>();
+    along.SetPosition({0, 0, -10});
+    Step();
+    across.SetPosition({10, 0, 0});
+    along.SetPosition({0, 0, 10});
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("across enters along"));
+}
+
 TEST_F(Triggers, LayersThatDoNotMeetRaiseNothing) {
     Listening(Box("zone", {0, 0, 0}, {4, 4, 4}, true)).layer = 8;
     Box("mover", {0, 0, 0}, {1, 1, 1}).layer = 9;
@@ -155,21 +169,37 @@ TEST_F(Triggers, ABodyDoesNotTouchItself) {
 TEST_F(Triggers, ASecondRunRepeatsTheFirst) {
     const auto run = [this] {
         contacts.clear();
+        Box("floor", {0, -1, 300}, {60, 2, 800});
+        Node& ramp = Node::Create("ramp");
+        ramp.SetPosition({0, 0, 100});
+        ramp.Add<RampCollider>().SetSlope({.length = 40, .rise = 10, .width = 60});
+        Box("deck", {0, 5, 190}, {60, 10, 100});
         for (int i = 0; i < 30; ++i) {
-            Listening(Box("coin " + std::to_string(i), {static_cast<float>(i % 3) * 4 - 4, 1, 6.0f * i},
-                          {2, 2, 2}, true));
+            const Vec3 at(static_cast<float>(i % 3) * 4 - 4, 3, 12.0f * static_cast<float>(i));
+            Listening(Box("coin " + std::to_string(i), at, {2, 2, 2}, true));
         }
-        Node& runner = Listening(Box("runner", {0, 1, 0}, {3, 3, 3}, true));
+        CharacterController& runner = Runner({0, 0.1f, 0});
+        Node& hit = Listening(runner.node().AddChild("hit capsule"));
+        hit.Add<CapsuleCollider>().isTrigger = true;
+        hit.Get<CapsuleCollider>()->SetCenter({0, 4, 0});
+
         RandomSource random(7);
-        for (int frame = 0; frame < 40; ++frame) {
-            runner.SetPosition(runner.Position() + Vec3(random.Range(-2.0f, 2.0f), 0, 5));
+        float verticalSpeed = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            verticalSpeed -= 500 * Time::Delta();
+            runner.Move({random.Range(-1.0f, 1.0f), verticalSpeed * Time::Delta(), 3});
+            if (runner.isGrounded() && verticalSpeed < 0) verticalSpeed = 0;
             Step();
+            const Vec3 at = runner.node().Position();
+            contacts.push_back(fmt::format("{} {} {}", at.x, at.y, at.z));
         }
         return contacts;
     };
     const std::vector<std::string> first = run();
+    EXPECT_TRUE(std::ranges::any_of(
+        first, [](const std::string& line) { return line == "hit capsule enters coin 1"; }));
+    EXPECT_GT(std::stof(first.back().substr(first.back().find(' ') + 1)), 10);  // Up the ramp, on the deck.
     Relaunch();
-    EXPECT_FALSE(first.empty());
     EXPECT_EQ(run(), first);
 }
 
