@@ -36,7 +36,8 @@ Collider::~Collider() {
 }
 
 const Shape& Collider::WorldShape() const {
-    if (shapeStale_) {
+    // Out of the contact world it hears of no moves, so it looks every time.
+    if (shapeStale_ || !world_) {
         shape_ = MakeShape(node().WorldMatrix());
         shapeStale_ = false;
     }

@@ -20,6 +20,12 @@ class ContactWorld;
 // and another collider, at least one of them a trigger, begin or cease to overlap. Each overlap
 // begins once and ends once, between frames. Disabled components hear them too. A collider that is
 // disabled, or whose node is deactivated or destroyed, simply drops out: it raises no exit.
+//
+//     class Coin : public Component, public TriggerListener {
+//         void OnTriggerEnter(Collider& other) override {
+//             if (other.tag() == "Player") Collect();
+//         }
+//     };
 class TriggerListener {
 public:
     virtual void OnTriggerEnter(Collider& other) = 0;
@@ -37,7 +43,8 @@ public:
     Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
     ~Collider() override;
 
-    // In world space, current even right after the node or one of its parents has moved.
+    // In world space, current even right after the node or one of its parents has moved, and on
+    // an inactive node too.
     const Shape& WorldShape() const;
     Bounds bounds() const { return WorldShape().WorldBounds(); }
 

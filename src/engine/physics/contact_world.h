@@ -43,7 +43,7 @@ public:
     void SetLayersMeet(int a, int b, bool meet);
 
     // Calls `visit` once with every collider taking part whose bounds may meet `area`, in the order
-    // the colliders joined.
+    // the colliders joined. `visit` may not ask for more.
     template <class Visit>
     void ForEachNear(const Bounds& area, Visit&& visit) {
         Gather(area);

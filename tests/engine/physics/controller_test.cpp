@@ -26,21 +26,24 @@ protected:
 };
 
 TEST_F(ControllerOnFloor, ItRestsJustAboveTheFloorAndStaysGroundedThroughAZeroMove) {
+    Box("floor far down the track", {0, -1, 99000}, {200, 2, 400});
     for (const float drop : {0.0f, 0.05f, 3.0f, 100.0f, 5000.0f}) {
-        CharacterController& runner = Runner({0, 1, 0});
-        runner.Move({0, -1, 0});
-        runner.Move({0, -drop, 0});
-        const float y = runner.node().Position().y;
-        EXPECT_GT(y, 0) << drop;
-        EXPECT_LT(y, 2 * runner.skinWidth) << drop;
-        EXPECT_TRUE(runner.isGrounded());
+        for (const float z : {0.0f, 99000.0f}) {
+            CharacterController& runner = Runner({0, 1, z});
+            runner.Move({0, -1, 0});
+            runner.Move({0, -drop, 0});
+            const float y = runner.node().Position().y;
+            EXPECT_GT(y, 0) << drop << " at " << z;
+            EXPECT_LT(y, 2 * runner.skinWidth) << drop << " at " << z;
+            EXPECT_TRUE(runner.isGrounded());
 
-        EXPECT_EQ(runner.Move({}), CollisionFlags::None);
-        EXPECT_TRUE(runner.isGrounded());
-        EXPECT_EQ(runner.node().Position().y, y);
-        EXPECT_EQ(runner.Move({0, 2, 0}), CollisionFlags::None);
-        EXPECT_FALSE(runner.isGrounded());
-        runner.node().DestroyNow();
+            EXPECT_EQ(runner.Move({}), CollisionFlags::None);
+            EXPECT_TRUE(runner.isGrounded());
+            EXPECT_EQ(runner.node().Position().y, y);
+            EXPECT_EQ(runner.Move({0, 2, 0}), CollisionFlags::None);
+            EXPECT_FALSE(runner.isGrounded());
+            runner.node().DestroyNow();
+        }
     }
 }
 

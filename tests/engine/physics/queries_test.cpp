@@ -87,6 +87,11 @@ TEST_F(Queries, BoundsAndQueriesFollowAMoveAtOnce) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->node().name, "body");
     EXPECT_NEAR(hit->distance, 6, 1e-3);
+
+    truck.SetActive(false);
+    truck.SetPosition({0, 0, 100});
+    EXPECT_NEAR(body.Get<BoxCollider>()->bounds().max.z, 105, 1e-2);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 100}, -kUp));
 }
 
 TEST_F(Queries, OverlapsListWhatLiesWithinInTheOrderItCame) {
