@@ -88,9 +88,13 @@ TEST_F(Queries, BoundsAndQueriesFollowAMoveAtOnce) {
     EXPECT_EQ(hit->collider->node().name, "body");
     EXPECT_NEAR(hit->distance, 6, 1e-3);
 
-    truck.SetActive(false);
-    truck.SetPosition({0, 0, 100});
-    EXPECT_NEAR(body.Get<BoxCollider>()->bounds().max.z, 105, 1e-2);
+    // A collider that has never been active still tells where it would be.
+    Node& parked = Node::Create("parked");
+    parked.SetActive(false);
+    auto& box = parked.Add<BoxCollider>();
+    EXPECT_NEAR(box.bounds().max.z, 0.5f, 1e-5);
+    parked.SetPosition({0, 0, 100});
+    EXPECT_NEAR(box.bounds().max.z, 100.5f, 1e-3);
     EXPECT_FALSE(Physics::Raycast({0, 10, 100}, -kUp));
 }
 
