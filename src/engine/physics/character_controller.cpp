@@ -163,7 +163,15 @@ void CharacterController::Sweep(Vec3& position, const Capsule& capsule, float ri
             const Vec3 at = position + motion * t;
             return SegmentToCore(at + capsule.bottom, at + capsule.top, shape).distance - solidRadius;
         };
-        if (gap(0) < reach - kSlack) continue;  // Already in it: pushing out is Resolve's job.
+        if (gap(0) < reach - kSlack) {
+            // Already in it: going further in is not allowed, and pushing out is Resolve's job.
+            const Closest now = SegmentToCore(position + capsule.bottom, position + capsule.top, shape);
+            if (now.distance <= kSlack || glm::dot(now.onSegment - now.onShape, motion) < 0) {
+                first = 0;
+                blocker = solid;
+            }
+            continue;
+        }
         float low = 0, high = first;
         for (int i = 0; i < kNarrowings; ++i) {
             const float a = low + (high - low) / 3, b = high - (high - low) / 3;

@@ -47,6 +47,14 @@ TEST_F(ControllerOnFloor, ItRestsJustAboveTheFloorAndStaysGroundedThroughAZeroMo
     }
 }
 
+TEST_F(Controller, SunkIntoAThinFloorItComesOutOnTopEvenWhenPushedFarDown) {
+    Box("thin floor", {0, -0.25f, 0}, {40, 0.5f, 40});
+    CharacterController& runner = Runner({0, -0.2f, 0});
+    runner.Move({0, -100, 0});
+    EXPECT_NEAR(runner.node().Position().y, runner.skinWidth, 1e-3);
+    EXPECT_TRUE(runner.isGrounded());
+}
+
 TEST_F(ControllerOnFloor, ItSlidesAlongAWallWithoutLosingTravelAlongIt) {
     Box("wall", {6, 5, 0}, {2, 10, 400}).tag = "HitLeftBoundSide";
     CharacterController& runner = Runner({0, 0.1f, 0});
