@@ -1,6 +1,7 @@
 #include "game/core/load_scene.h"
 
 #include "engine/scene/app.h"
+#include "game/core/global_init.h"
 #include "game/core/strings.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void LoadScene::Advance(std::vector<Ref<SceneLoad>>& pending, Arrived arrived) {
 
 Routine LoadScene::Loading() {
     Log::Info("LoadStart:{}", SecondsSinceStart());
+    const Ref<GlobalInit> config = GlobalInit::Instance();
     Scene& scene = Scene::Current();
     ao = scene.LoadAsync("Merge");
     ao->allowSceneActivation = false;
@@ -59,11 +61,11 @@ Routine LoadScene::Loading() {
     ShowBar(0);
     co_await EndOfFrame{};
 
-    if (debug) {
-        ao = scene.LoadAsync(cityScenename);
+    if (config->debug) {
+        ao = scene.LoadAsync(config->cityScenename);
         aoList.push_back(ao);
     } else {
-        for (const std::string& city : citiesScenename) {
+        for (const std::string& city : config->citiesScenename) {
             ao = scene.LoadAsync(city);
             ao->allowSceneActivation = false;
             aoList.push_back(ao);

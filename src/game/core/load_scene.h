@@ -1,6 +1,6 @@
 // The loading screen of the first scene: brings in the shared scene and the cities in the background,
 // holds them back until all are nearly built, moves a bar at a steady pace, then lets them in and
-// removes itself.
+// removes itself. Which cities come in is the start-up component's configuration.
 #pragma once
 
 #include <functional>
@@ -16,11 +16,6 @@ public:
     // True once every scene has come in and the bar has run out; never false again in this launch.
     // The main menu waits for it.
     static bool& finished();
-
-    // Which scenes to load: in single-city mode the shared scene and `cityScenename` only.
-    bool debug = false;
-    std::string cityScenename;
-    std::vector<std::string> citiesScenename;
 
     // How the screen shows itself: the label, the bar (0 to 1, and a little past 1 at the very end) and
     // the background picture, released when the screen goes. The scene's builder wires them.

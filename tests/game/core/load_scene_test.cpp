@@ -1,5 +1,6 @@
-#include "engine/scene/resources.h"
 #include "game/core/load_scene.h"
+#include "engine/scene/resources.h"
+#include "game/core/global_init.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -17,10 +18,11 @@ protected:
     }
 
     Ref<LoadScene> Open(bool debug) {
+        GlobalInit& config = Node::Create("GlobalInit").Add<GlobalInit>();
+        config.debug = debug;
+        config.cityScenename = "Mine";
+        config.citiesScenename = {"NewYork", "Paris"};
         screen = Node::Create("LoadScene").Add<LoadScene>();
-        screen->debug = debug;
-        screen->cityScenename = "Mine";
-        screen->citiesScenename = {"NewYork", "Paris"};
         screen->showBar = [this](float value) { bar.push_back(value); };
         screen->releaseBackground = [this] { released = true; };
         return screen;
