@@ -12,11 +12,6 @@ Ref<Widget> Button::Target() const {
 
 void Button::Awake() {
     if (!node().Get<TouchArea>()) node().Add<TouchArea>();
-    if (const Ref<Widget> target = Target()) {
-        normalColor_ = target->color;
-        if (const Ref<Sprite> sprite = target.As<Sprite>()) normalSprite_ = sprite->spriteName;
-    }
-    if (face) faceRest_ = face->LocalPosition();
     if (!isEnabled_) SetState(State::Disabled);
 }
 
@@ -46,7 +41,19 @@ void Button::OnHover(bool over) {
 }
 
 void Button::SetState(State state) {
+    // The resting look is taken as it stands whenever the button leaves it, so that a template or a
+    // screen may change it freely while the button is at rest.
+    if (state_ == State::Normal && state != State::Normal) {
+        if (const Ref<Widget> target = Target()) {
+            normalColor_ = target->color;
+            if (const Ref<Sprite> sprite = target.As<Sprite>()) normalSprite_ = sprite->spriteName;
+        }
+        if (face) faceRest_ = face->LocalPosition();
+        lookTaken_ = true;
+    }
+    if (state_ == state) return;
     state_ = state;
+    if (!lookTaken_) return;
     if (const Ref<Widget> target = Target()) {
         Color tint = normalColor_;
         if (state == State::Hover && hoverColor) tint = *hoverColor;

@@ -48,6 +48,7 @@ private:
     State state_ = State::Normal;
     bool isEnabled_ = true;
     bool hovered_ = false;
+    bool lookTaken_ = false;
     Color normalColor_ = kWhite;
     std::string normalSprite_;
     Vec3 faceRest_{};

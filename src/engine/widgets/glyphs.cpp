@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,9 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;
 constexpr int kMetricPixels = 64;  // Outlines are scaled exactly, so one size gives every advance.
+// The Chinese face is lighter than the heavy face it stands in for; its strokes are thickened by
+// this share of an em, by weight, so that mixed text keeps one colour.
+constexpr std::array<float, 2> kFallbackEmbolden = {0.07f, 0.04f};
 constexpr std::array<int, 7> kBuckets = {16, 24, 32, 48, 64, 96, 128};
 
 struct FontWanted {
@@ -127,6 +131,7 @@ float Glyphs::Advance(FontWeight weight, char32_t character) {
     if (FT_Set_Pixel_Sizes(face, 0, kMetricPixels) == 0 &&
         FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
         advance = static_cast<float>(face->glyph->linearHoriAdvance) / 65536.0f / kMetricPixels;
+        if (face == faces_->fallback) advance += kFallbackEmbolden[static_cast<std::size_t>(weight)];
     }
     advances_.emplace(key, advance);
     return advance;
@@ -152,9 +157,16 @@ const GlyphBitmap& Glyphs::Bitmap(FontWeight weight, char32_t character, int pix
     GlyphBitmap glyph;
     const auto [face, index] = faces_->For(weight, character);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0 ||
-        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+        FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0) {
         return bitmaps_.emplace(key, glyph).first->second;
     }
+    if (face == faces_->fallback && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        const float strength =
+            kFallbackEmbolden[static_cast<std::size_t>(weight)] * static_cast<float>(pixels);
+        FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(strength * 64));
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0)
+        return bitmaps_.emplace(key, glyph).first->second;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
     if (w > 0 && h > 0) {

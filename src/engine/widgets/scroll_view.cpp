@@ -81,16 +81,23 @@ Vec3 ScrollView::ConstrainOffset() {
     const Vec4 clip = panel().finalClipRegion();
     const float left = clip.x - clip.z * 0.5f, right = clip.x + clip.z * 0.5f;
     const float bottom = clip.y - clip.w * 0.5f, top = clip.y + clip.w * 0.5f;
+    // Content that fits the window goes back to where it was laid out; longer content may not leave
+    // a gap at either end.
+    const Vec3 home = startPosition_ - node().LocalPosition();
     Vec3 offset{};
     if (canMoveHorizontally()) {
-        if (content.Size().x <= clip.z || content.min.x > left)
-            offset.x = left - content.min.x;  // Left aligned.
+        if (content.Size().x <= clip.z)
+            offset.x = home.x;
+        else if (content.min.x > left)
+            offset.x = left - content.min.x;
         else if (content.max.x < right)
             offset.x = right - content.max.x;
     }
     if (canMoveVertically()) {
-        if (content.Size().y <= clip.w || content.max.y < top)
-            offset.y = top - content.max.y;  // Top aligned.
+        if (content.Size().y <= clip.w)
+            offset.y = home.y;
+        else if (content.max.y < top)
+            offset.y = top - content.max.y;
         else if (content.min.y > bottom)
             offset.y = bottom - content.min.y;
     }

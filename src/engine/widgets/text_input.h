@@ -30,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override { Show(); }
     void OnDisable() override { SetSelected(false); }
     void Update() override;
 
