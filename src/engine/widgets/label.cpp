@@ -49,7 +49,8 @@ void Label::Fill(WidgetGeometry& geometry) {
     if (layout.glyphs.empty()) return;
     // Rasterised at about the size the screen shows, so that the letters stay sharp.
     const Ref<UiRoot> root = node().GetInParent<UiRoot>();
-    const float pixelsPerUnit = (root ? root->PixelsPerUnit() : 1) * std::abs(node().WorldScale().y);
+    const float scale = root ? node().WorldScale().y / root->node().WorldScale().y : node().WorldScale().y;
+    const float pixelsPerUnit = (root ? root->PixelsPerUnit() : 1) * std::abs(scale);
     const int pixels = Glyphs::BucketFor(layout.fontSize * pixelsPerUnit);
     const Rect box = LocalRect();
     const Vec2 topLeft(box.x, box.y + box.height);

@@ -72,6 +72,7 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
     const std::optional<Rect> clip = WorldClip();
     if (clip && (clip->width <= 0 || clip->height <= 0)) return batches;
     WidgetGeometry geometry;
+    // Adds the widget's triangles; false if they lie wholly outside the clip.
     const auto append = [&](const std::shared_ptr<Material>& material, Widget& widget) {
         if (batches.empty() || batches.back().material != material) {
             batches.push_back({material, {}, {}, clip, 0});
@@ -89,10 +90,10 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
         if (clip && !Overlaps(*clip, batch.vertices, first)) {
             batch.vertices.resize(first);  // Scrolled out of sight: nothing to draw.
             batch.indices.resize(batch.indices.size() - geometry.indices.size());
-            return;
+            return false;
         }
         ++batch.widgets;
-        widget.onRender(*material);
+        return true;
     };
     for (const Ref<Widget>& widget : Widgets()) {
         const std::shared_ptr<Material> material = widget->GetMaterial();
@@ -101,10 +102,11 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
         geometry.indices.clear();
         widget->Fill(geometry);
         if (geometry.Empty()) continue;
-        append(material, *widget);
-        if (const std::shared_ptr<Material> second = widget->SecondMaterial()) {
-            append(second, *widget);
-        }
+        if (!append(material, *widget)) continue;
+        const std::shared_ptr<Material> second = widget->SecondMaterial();
+        if (second) append(second, *widget);
+        // Once a draw, with the material that an effect on it drives: the second if there is one.
+        widget->onRender(second ? *second : *material);
     }
     std::erase_if(batches, [](const PanelBatch& batch) { return batch.indices.empty(); });
     return batches;
@@ -124,7 +126,7 @@ void Panel::Collect(const Camera& camera, DrawList& list) {
     const std::vector<PanelBatch> batches = BuildBatches();
     const std::optional<Rect> clip = CameraClip(camera);
     // Meshes are kept from frame to frame, so that the graphics card's buffers are refilled, not remade.
-    if (drawn_.size() > batches.size()) drawn_.resize(batches.size());
+    // Never shrunk: another camera may still hold this frame's pointers into them.
     while (drawn_.size() < batches.size()) drawn_.push_back({std::make_shared<Mesh>(), nullptr});
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const PanelBatch& batch = batches[i];

@@ -159,10 +159,10 @@ void ScrollView::Drag(Vec2 screenDelta) {
         dragged_ = true;
         onDragStarted();
     }
+    // The finger's travel, into the space of the panel's parent, where the panel's position lives.
     const Ref<UiRoot> root = node().GetInParent<UiRoot>();
-    const float unitsPerPixel = root ? 1 / root->PixelsPerUnit() : 1;
-    const Vec3 worldDelta = Vec3(screenDelta * unitsPerPixel, 0);
-    // Into the space of the panel's parent, where the panel's position lives.
+    Vec3 worldDelta(screenDelta, 0);
+    if (root) worldDelta = root->ScreenToWorld(screenDelta) - root->ScreenToWorld({});
     Vec3 offset = worldDelta;
     if (const Ref<Node> parent = node().Parent())
         offset = parent->InverseTransformPoint(worldDelta) - parent->InverseTransformPoint(Vec3{});

@@ -13,20 +13,22 @@ Ref<UiRoot> UiRoot::Instance() {
 }
 
 UiRoot& UiRoot::Create(std::string name, float cameraDepth) {
-    // Close in front of the interface, since lit models in it are fogged by their distance from the eye.
-    constexpr float kCameraDistance = 60;
+    // In interface units. The camera stays close in world terms, since lit models in the interface
+    // are fogged by their distance from the eye.
+    constexpr float kCameraDistance = 1000;
     Node& top = Node::Create(std::move(name));
     top.layer = kUiLayer;
     UiRoot& root = top.Add<UiRoot>();
     Node& eye = top.AddChild("Camera", {0, 0, -kCameraDistance});
     Camera& camera = eye.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = root.activeHeight() * 0.5f;
+    camera.orthographicSize = 1;
+    const float worldPerUnit = 2.0f / static_cast<float>(root.activeHeight());
     camera.clear = Camera::Clear::DepthOnly;
     camera.cullingMask = 1u << kUiLayer;
     camera.depth = cameraDepth;
-    camera.nearClip = 0.5f;
-    camera.farClip = kCameraDistance * 4;
+    camera.nearClip = kCameraDistance * 0.01f * worldPerUnit;
+    camera.farClip = kCameraDistance * 2 * worldPerUnit;
     return root;
 }
 
@@ -41,6 +43,7 @@ int UiRoot::ActiveHeightFor(int screenWidth, int screenHeight) {
 void UiRoot::Awake() {
     activeHeight_ = ActiveHeightFor(Screen::Width(), Screen::Height());
     node().layer = kUiLayer;
+    node().SetLocalScale(2.0f / static_cast<float>(activeHeight_));
 }
 
 void UiRoot::Update() {

@@ -1,5 +1,6 @@
 // The top of an interface: maps the portrait view's 720 x 1280 interface units onto the screen, and
-// hands each frame's touches to the widgets under them. Interface units are world units below it.
+// hands each frame's touches to the widgets under them. The root is scaled so that the whole
+// interface is 2 world units high: an offset in units times 2 / activeHeight is its world length.
 #pragma once
 
 #include <string>

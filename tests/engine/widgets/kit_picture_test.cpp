@@ -96,7 +96,7 @@ TEST_F(KitPicture, APopupDrawsWithItsPanelButtonTextAndClippedList) {
         name.style.alignment = TextAlignment::Left;
     }
     // The model sits between the list and the button, inside the list's window.
-    Node& gem = list.AddChild("gem", {200, -80, 0});
+    Node& gem = list.AddChild("gem", {170, -345, 0});
     PanelModel& model = gem.Add<PanelModel>();
     model.mesh = Cube(34);
     model.SetSharedMaterial(std::make_shared<Material>(Shader::Lit));
@@ -135,10 +135,14 @@ TEST_F(KitPicture, APopupDrawsWithItsPanelButtonTextAndClippedList) {
     EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({-317, 0})), 0x1E2A4A));
     EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({150, -420})), 0x4CC552));
     EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({150, -450})), 0x2C8A35));
+    // The model is drawn over the rows of its list, and cut off by the list's window.
+    const std::array<int, 3> gemPixel = PixelAt(shot, root->LocalToScreen({170, -255}));
+    EXPECT_LT(gemPixel[1], 150) << gemPixel[0] << " " << gemPixel[1] << " " << gemPixel[2];
+    EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({170, -300})), 0xFFF6E3));
     // Rows scrolled below the window's lower edge are cut away: cream shows there, not row blue.
-    EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({150, -300})), 0xFFF6E3));
-    EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({150, -280})), 0xDDEEFB) ||
-                near(PixelAt(shot, root->LocalToScreen({150, -280})), 0x1E2A4A));
+    EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({240, -300})), 0xFFF6E3));
+    EXPECT_TRUE(near(PixelAt(shot, root->LocalToScreen({240, -280})), 0xDDEEFB) ||
+                near(PixelAt(shot, root->LocalToScreen({240, -280})), 0x1E2A4A));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(Layouts, AnchorsHoldTheirCornerOnEveryScreenShape) {
         EXPECT_NEAR(coins.LocalPosition().y, c.visible.y / 2 - 30, 0.01f) << c.width << "x" << c.height;
         EXPECT_NEAR(pause.LocalPosition().x, c.visible.x * 0.4f, 0.01f) << c.width << "x" << c.height;
         // On screen, the corner is the screen's corner whatever its size.
-        const Vec2 corner = shaped.WorldToScreen(coins.Position() - Vec3(20, -30, 0));
+        const Vec2 corner = shaped.LocalToScreen(Vec2(coins.LocalPosition()) - Vec2(20, -30));
         EXPECT_NEAR(corner.x, 0, 0.01f);
         EXPECT_NEAR(corner.y, c.height, 0.01f);
         shaped.node().DestroyNow();
