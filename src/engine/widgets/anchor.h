@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 
@@ -11,6 +13,8 @@ class Widget;
 
 class Anchor : public Component {
 public:
+    CLONEABLE(Anchor, Component, container)
+
     enum class Side { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
 
     Side side = Side::Center;

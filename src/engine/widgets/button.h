@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/scene/clone.h"
+#include "engine/scene/node.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 
@@ -15,6 +18,8 @@ class Widget;
 
 class Button : public Component, public TouchListener {
 public:
+    CLONEABLE(Button, Component, tweenTarget, face, onClick)
+
     enum class State { Normal, Hover, Pressed, Disabled };
 
     // The widget whose look follows the state; the one on the button's node when unset.

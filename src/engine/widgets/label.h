@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/clone.h"
 #include "engine/widgets/text_layout.h"
 #include "engine/widgets/widget.h"
 
@@ -11,6 +12,8 @@ namespace engine {
 
 class Label : public Widget {
 public:
+    CLONEABLE(Label, Widget, onRender)
+
     enum class Effect { None, Shadow, Outline };
 
     TextStyle style;

@@ -5,12 +5,15 @@
 #include <functional>
 
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class Grid : public Component {
 public:
+    CLONEABLE(Grid, Component)
+
     enum class Arrangement { Horizontal, Vertical };  // Which way a line runs.
 
     Arrangement arrangement = Arrangement::Horizontal;
@@ -31,6 +34,8 @@ protected:
 
 class Table : public Component {
 public:
+    CLONEABLE(Table, Component)
+
     enum class Direction { Down, Up };
 
     int columns = 0;  // 0: one row.

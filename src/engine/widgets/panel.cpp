@@ -127,14 +127,14 @@ void Panel::Collect(const Camera& camera, DrawList& list) {
     const std::optional<Rect> clip = CameraClip(camera);
     // Meshes are kept from frame to frame, so that the graphics card's buffers are refilled, not remade.
     // Never shrunk: another camera may still hold this frame's pointers into them.
-    while (drawn_.size() < batches.size()) drawn_.push_back({std::make_shared<Mesh>(), nullptr});
+    while (drawn_.list.size() < batches.size()) drawn_.list.push_back({std::make_shared<Mesh>(), nullptr});
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const PanelBatch& batch = batches[i];
-        Mesh& mesh = *drawn_[i].mesh;
+        Mesh& mesh = *drawn_.list[i].mesh;
         mesh.vertices = batch.vertices;
         mesh.indices = batch.indices;
         mesh.MarkChanged();
-        drawn_[i].material = batch.material;
+        drawn_.list[i].material = batch.material;
         DrawItem item;
         item.mesh = &mesh;
         item.material = batch.material.get();

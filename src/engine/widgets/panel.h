@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/clone.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ struct PanelBatch {
 
 class Panel : public Drawable {
 public:
+    CLONEABLE(Panel, Drawable)
+
     // Panels draw in order of depth, the higher over the lower; so are they hit.
     int depth = 0;
     float alpha = 1;
@@ -61,7 +64,14 @@ private:
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Material> material;
     };
-    std::vector<Drawn> drawn_;  // Kept until the next collection, since the renderer holds pointers.
+    // Kept until the next collection, since the renderer holds pointers; a copy starts with none.
+    struct DrawnMeshes {
+        std::vector<Drawn> list;
+        DrawnMeshes() = default;
+        DrawnMeshes(const DrawnMeshes&) {}
+        DrawnMeshes& operator=(const DrawnMeshes&) { return *this; }
+    };
+    DrawnMeshes drawn_;
 };
 
 }  // namespace engine

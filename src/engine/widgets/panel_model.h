@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/clone.h"
+#include "engine/widgets/panel.h"
 
 namespace engine {
 
@@ -11,6 +13,8 @@ class Panel;
 
 class PanelModel : public MeshRenderer {
 public:
+    CLONEABLE(PanelModel, MeshRenderer, panel)
+
     static constexpr int kModelOrder = 50;
 
     Ref<Panel> panel;  // The nearest panel above when unset.

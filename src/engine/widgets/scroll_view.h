@@ -8,7 +8,9 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/touch_dispatch.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ class TouchArea;
 
 class ScrollView : public Component {
 public:
+    CLONEABLE(ScrollView, Component, area_, onDragStarted, onMomentumMove, onStoppedMoving)
+
     enum class Movement { Horizontal, Vertical, Unrestricted };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/scene/clone.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 
 namespace engine {
@@ -11,6 +14,8 @@ class Sprite;
 
 class Slider : public Component, public TouchListener {
 public:
+    CLONEABLE(Slider, Component, foreground, thumb, onChange)
+
     enum class Direction { Horizontal, Vertical };
 
     Ref<Sprite> foreground;  // Filled by the value if it is a filled sprite, else stretched.

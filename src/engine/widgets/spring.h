@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ Vec3 SpringDampen(Vec3& velocity, float strength, float deltaTime);
 // Springs a node's local position to a target, then stops itself.
 class SpringPosition : public Component {
 public:
+    CLONEABLE(SpringPosition, Component)
+
     Vec3 target{};
     float strength = 10;
     std::function<void()> onFinished;
@@ -33,6 +36,8 @@ protected:
 // so that the content slides under a still window.
 class SpringPanel : public Component {
 public:
+    CLONEABLE(SpringPanel, Component)
+
     Vec3 target{};
     float strength = 10;
     std::function<void()> onFinished;

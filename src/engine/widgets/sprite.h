@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/clone.h"
 #include "engine/widgets/atlas.h"
 #include "engine/widgets/widget.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 
 class Sprite : public Widget {
 public:
+    CLONEABLE(Sprite, Widget, onRender)
+
     enum class Type { Simple, Sliced, Filled };
     enum class FillDirection { Horizontal, Vertical, Radial360 };
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/scene/clone.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/touch_dispatch.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ class Label;
 
 class TextInput : public Component, public TouchListener {
 public:
+    CLONEABLE(TextInput, Component, label, onChange, onSubmit)
+
     Ref<Label> label;
     std::string defaultText;  // Shown while empty.
     Color defaultColor = kGrey;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/scene/clone.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 
@@ -11,6 +13,8 @@ class Widget;
 
 class Toggle : public Component, public TouchListener {
 public:
+    CLONEABLE(Toggle, Component, checkmark, onChange)
+
     Ref<Widget> checkmark;
     int group = 0;
     bool optionCanBeNone = false;  // In a group: whether tapping the chosen one turns it off.

@@ -10,6 +10,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
 // The touchable box of a node: its widget's rectangle, or a size of its own.
 class TouchArea : public Component {
 public:
+    CLONEABLE(TouchArea, Component)
+
     Vec2 center{};
     Vec2 size{};    // Zero follows the widget on the node.
     int depth = 0;  // Used when the node has no widget.
@@ -48,6 +51,8 @@ public:
 // Events for whoever does not want a component of its own: `Get<TouchEvents>()->onClick.Subscribe`.
 class TouchEvents : public Component, public TouchListener {
 public:
+    CLONEABLE(TouchEvents, Component, onClick, onPress, onHover, onDragStart, onDrag, onDragEnd)
+
     static TouchEvents& On(Node& node);
 
     Event<> onClick;

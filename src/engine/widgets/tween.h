@@ -6,6 +6,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ protected:
 
 class TweenPosition : public TweenValue<Vec3> {
 public:
+    CLONEABLE(TweenPosition, Tweener, onFinished)
+
     bool worldSpace = false;
     static TweenPosition& Begin(Node& node, float duration, Vec3 position);
 
@@ -76,6 +79,8 @@ protected:
 
 class TweenScale : public TweenValue<Vec3> {
 public:
+    CLONEABLE(TweenScale, Tweener, onFinished)
+
     static TweenScale& Begin(Node& node, float duration, Vec3 scale);
 
 protected:
@@ -85,6 +90,8 @@ protected:
 // The alpha of the widget on the node, or of its panel if it has no widget.
 class TweenAlpha : public TweenValue<float> {
 public:
+    CLONEABLE(TweenAlpha, Tweener, onFinished)
+
     static TweenAlpha& Begin(Node& node, float duration, float alpha);
 
 protected:
@@ -93,6 +100,8 @@ protected:
 
 class TweenColor : public Tweener {
 public:
+    CLONEABLE(TweenColor, Tweener, onFinished)
+
     Color from = kWhite, to = kWhite;
     static TweenColor& Begin(Node& node, float duration, Color color);
 

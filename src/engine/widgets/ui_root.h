@@ -6,12 +6,15 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/scene/clone.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class UiRoot : public Component {
 public:
+    CLONEABLE(UiRoot, Component)
+
     static constexpr int kUiLayer = 5;
     static constexpr int kManualWidth = 720;
     static constexpr int kManualHeight = 1280;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/scene/clone.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Texture;
 
 class UiTexture : public Widget {
 public:
+    CLONEABLE(UiTexture, Widget, onRender)
+
     // The part of the picture to show, 0..1 from its top left corner.
     Rect uvRect{0, 0, 1, 1};
 

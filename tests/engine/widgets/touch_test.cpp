@@ -147,5 +147,34 @@ TEST_F(Touches, TheDriverFindsOnlyButtonsAPlayerCouldTap) {
     EXPECT_THAT(TouchDispatch::Instance().TappableButtons(), ElementsAre("start", "shop"));
 }
 
+// Part of a card: counts the card's clicks.
+class ClickCounter : public Component {
+public:
+    CLONEABLE(ClickCounter, Component)
+    int clicks = 0;
+    void Clicked() { ++clicks; }
+};
+
+TEST_F(Touches, ACloneOfACardIsWiredToItself) {
+    Node& card = root->node().AddChild("card", {-200, 0, 0});
+    Sprite& look = AddSprite(card, "look", "row", {150, 150});
+    Button& button = look.node().Add<Button>();
+    button.tweenTarget = look;
+    button.pressedColor = Color::Hex(0x888888);
+    ClickCounter& counter = card.Add<ClickCounter>();
+    button.onClick.Subscribe(&counter, &ClickCounter::Clicked);
+    Node& copy = card.Clone(root->node());
+    copy.SetLocalPosition({200, 0, 0});
+    Step();
+
+    Press(root->LocalToScreen({200, 0}));
+    const Ref<Sprite> copyLook = copy.Find("look")->Get<Sprite>();
+    EXPECT_EQ(copyLook->color, Color::Hex(0x888888));
+    EXPECT_EQ(look.color, kWhite);
+    Release();
+    EXPECT_EQ(copy.Get<ClickCounter>()->clicks, 1);
+    EXPECT_EQ(counter.clicks, 0);
+}
+
 }  // namespace
 }  // namespace engine
