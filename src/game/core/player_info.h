@@ -164,6 +164,9 @@ public:
     // The base path of the slot files: the data directory and "playerdata".
     static std::filesystem::path GetSavePath();
 
+    // The length of the token array: the character catalogue's, or every character while none is loaded.
+    static std::size_t CharacterCount();
+
     static void LogError(std::string_view message);
     static void LogWarning(std::string_view message);
 
@@ -439,7 +442,6 @@ public:
 private:
     struct Fields;  // The key table, in player_info_save.cpp.
 
-    static std::size_t CharacterCount();
     bool CanAfford(Characters::UnlockType unlockType, int price) const;
 
     static constexpr float kHelmCoolDown = 5;

@@ -9,6 +9,8 @@
 #include "game/economy/characters.h"
 #include "game/economy/daily_landing_awards.h"
 #include "game/economy/helmets.h"
+#include "game/economy/notifications_observer.h"
+#include "game/economy/tasks_manager.h"
 #include "game/platform/vesk_sdk.h"
 
 namespace game {
@@ -146,15 +148,16 @@ bool PlayerInfo::GetCurrentAchievementAward(int index) const {
 void PlayerInfo::SetCurrentAchivementReward(int index, bool paid) {
     if (!Inside(achievementAwardPayedOut_, index)) return;
     achievementAwardPayedOut_[index] = paid;
-    ProfileServices::Instance().Notify(ProfileServices::Badge::AchiementFinished);
+    NotificationsObserver::Instance().NotifyNotificationDataChange(NotificationType::AchiementFinished);
     dirty_ = true;
 }
 
 bool PlayerInfo::GetAllAchievementAward() const {
-    const ProfileServices& services = ProfileServices::Instance();
-    if (!services.taskComplete) return false;
-    for (int k = 0; k < static_cast<int>(achievementAwardPayedOut_.size()); ++k) {
-        if (services.taskComplete(k + kMissionSlots) && !achievementAwardPayedOut_[k]) return true;
+    TasksManager& tasks = TasksManager::Instance();
+    const int achievements =
+        std::min(static_cast<int>(achievementAwardPayedOut_.size()), tasks.combinedCount() - kMissionSlots);
+    for (int k = 0; k < achievements; ++k) {
+        if (!achievementAwardPayedOut_[k] && tasks.GetTaskInfo(k + kMissionSlots).complete) return true;
     }
     return false;
 }
@@ -234,8 +237,7 @@ bool PlayerInfo::DailyLandingTrigger() const {
 void PlayerInfo::CheckIfWeShouldRemoveProgressForDailyQuestInRow() {
     bool today = false;
     if (GetDailyLandingDaysInRow(today) == 0 && !today) {
-        const ProfileServices& services = ProfileServices::Instance();
-        ProfileServices::Call(services.removeProgressForThis, TaskTarget::DailyQuestInRow);
+        ProfileServices::Instance().RemoveProgressForThis(TaskTarget::DailyQuestInRow);
     }
 }
 
@@ -368,7 +370,7 @@ void PlayerInfo::IncreaseTrialProgress(int number) {
             if (!reported) services.PlayerDidThis(TaskTarget::HaveCharacters, 1);
         }
         services.Count("get_try_role_hoverboard");
-        services.Notify(ProfileServices::Badge::CharacterCanUnlock);
+        NotificationsObserver::Instance().NotifyNotificationDataChange(NotificationType::CharacterCanUnlock);
         const int position = PositionIn(Characters::characterOrder(), type);
         if (position >= 0 && position <= 12) services.Count(kRoleCounters[position]);
         ProfileServices::Call(services.addUnlockForCharacterToReward, type, trial->characterThemeId);

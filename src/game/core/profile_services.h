@@ -42,13 +42,10 @@ struct ProfileServices {
     std::function<void(std::string_view counter, int number)> countOnAppServer;
     std::function<bool()> hasNetwork;  // True when empty.
 
-    // The mission engine.
+    // Stand-ins for the mission engine's reports, for tests that watch them; empty ones reach the
+    // engine itself.
     std::function<void(TaskTarget target, int magnitude)> playerDidThis;
     std::function<void(TaskTarget target)> removeProgressForThis;
-    std::function<bool(int task)> taskComplete;  // Missions 0 to 2, then the achievements.
-    // Tells the badges that the data behind one of them changed.
-    enum class Badge { AchiementFinished = 0, CharacterCanUnlock = 3 };
-    std::function<void(Badge badge)> notifyNotificationDataChange;
 
     // The trial manager: the slot in play (0 when empty) and the trial in play; clearing ends it.
     std::function<int()> currentTrialIndex;
@@ -66,12 +63,8 @@ struct ProfileServices {
     void Count(std::string_view counter, int number = 0) const {
         if (countOnAppServer) countOnAppServer(counter, number);
     }
-    void PlayerDidThis(TaskTarget target, int magnitude) const {
-        if (playerDidThis) playerDidThis(target, magnitude);
-    }
-    void Notify(Badge badge) const {
-        if (notifyNotificationDataChange) notifyNotificationDataChange(badge);
-    }
+    void PlayerDidThis(TaskTarget target, int magnitude) const;
+    void RemoveProgressForThis(TaskTarget target) const;
     template <class... Args>
     static void Call(const std::function<void(Args...)>& hook, Args... args) {
         if (hook) hook(args...);
