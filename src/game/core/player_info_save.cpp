@@ -7,6 +7,7 @@
 #include "game/core/file_util.h"
 #include "game/core/globals.h"
 #include "game/core/player_info.h"
+#include "game/core/utils.h"
 #include "game/economy/tasks_data.h"
 
 namespace game {
@@ -38,8 +39,7 @@ bool LoadBool(const Texts& texts, PlayerInfo::Key key, bool fallback) {
 
 DateTime LoadDateTime(const Texts& texts, PlayerInfo::Key key, DateTime fallback) {
     const std::string* text = Find(texts, key);
-    if (!text || text->empty()) return fallback;
-    return DateTime::Parse(*text).value_or(fallback);
+    return text ? Utils::StringToDateTime(*text, fallback) : fallback;
 }
 
 template <class E>
