@@ -163,14 +163,14 @@ TEST_F(ProfileSave, SavesRotateThroughFiveSlotsAfterTheNewest) {
 
 TEST_F(ProfileSave, ABareFileIsReadButNeverWritten) {
     SaveProfile(300, 1);
-    fs::rename(Slot(0), dataDirectory.Path() / "playerdata");
+    fs::rename(Slot(0), dataDirectory.Path() / "PlayerData");
     fs::remove(Slot(1));
     KillAndRelaunch();
     EXPECT_EQ(Profile().amountOfCoins(), 300);
     SaveProfile(301, 1);
     EXPECT_TRUE(fs::exists(Slot(0)));
     EXPECT_TRUE(fs::exists(Slot(1)));
-    EXPECT_TRUE(fs::exists(dataDirectory.Path() / "playerdata"));
+    EXPECT_TRUE(fs::exists(dataDirectory.Path() / "PlayerData"));
 }
 
 TEST_F(ProfileSave, ADamagedNewestSaveGivesThePreviousOne) {
