@@ -59,7 +59,7 @@ std::vector<T> PadTo(std::vector<T> values, int size, T fill) {
 void WriteIntTable(BinaryWriter& writer, const OrderedMap<PropType, int>& table) {
     writer.WriteInt32(static_cast<std::int32_t>(table.size()));
     for (const auto& [type, value] : table) {
-        writer.WriteString(EnumName(type));
+        writer.WriteString(Globals::KeyName(type));
         writer.WriteInt32(value);
     }
 }

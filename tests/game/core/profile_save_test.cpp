@@ -274,6 +274,14 @@ TEST_F(ProfileSave, AFailureOnEverySlotLeavesTheProfileDirtyAndTheOldFilesWhole)
     EXPECT_EQ(Profile().amountOfCoins(), 200);
 }
 
+TEST_F(ProfileSave, AMapKeyThatNamesNoValueFailsTheSave) {
+    Profile().UnlockTheme(static_cast<Characters::CharacterType>(40), 1);
+    Profile().SaveIfDirty();
+    EXPECT_TRUE(Logged("Error saving player info: Key is not enum constant"));
+    EXPECT_TRUE(Profile().Dirty());
+    EXPECT_FALSE(fs::exists(Slot(0)));
+}
+
 TEST_F(ProfileSave, FilesDatedInTheFutureMoveBackInOrder) {
     SaveProfile(100, 1);
     SaveProfile(200, 1);
