@@ -11,7 +11,7 @@ namespace {
 
 using testing::MatchesRegex;
 
-const std::vector<std::string> kLanguages = {"english", "japanese"};
+const std::vector<std::string> kLanguages = {"english", "japanese", "chinese", "chinese_traditional"};
 
 std::set<std::string> Arguments(const std::string& text) {
     static const std::regex argument(R"(\{(\d+)(:[^}]*)?\})");
