@@ -1,5 +1,6 @@
 #include "game/core/global_init.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/host/host.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/app.h"
@@ -18,7 +19,6 @@ constexpr int kHighestSegment = 3;
 struct StartupState {
     Ref<GlobalInit> instance;
     std::function<void()> createStore;
-    std::function<void(float)> setListenerVolume;
 };
 
 StartupState& State() {
@@ -32,7 +32,7 @@ struct SettingsState {
 };
 
 void SetVolume(float volume) {
-    if (State().setListenerVolume) State().setListenerVolume(volume);
+    AudioListener::SetVolume(volume);
 }
 
 void Count(std::string_view counter) {
@@ -74,10 +74,6 @@ Ref<GlobalInit> GlobalInit::Instance() {
 
 std::function<void()>& GlobalInit::createStore() {
     return State().createStore;
-}
-
-std::function<void(float)>& GlobalInit::setListenerVolume() {
-    return State().setListenerVolume;
 }
 
 std::string GlobalInit::SelectLanguage() {

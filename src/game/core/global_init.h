@@ -23,10 +23,8 @@ public:
     // The first instance that came up.
     static Ref<GlobalInit> Instance();
 
-    // What the start-up hands on to parts that do not exist in every build: the store, and the
-    // master volume of the sound. Empty ones do nothing.
+    // Makes the store, once, when the store is part of the build; empty does nothing.
     static std::function<void()>& createStore();
-    static std::function<void(float volume)>& setListenerVolume();
 
     // The language of the texts, from the system's.
     std::string SelectLanguage();

@@ -4,20 +4,27 @@
 
 namespace game {
 
-TimeCoolDown::TimeCoolDown(std::string key, int intervalSeconds)
-    : prefsKey_(std::move(key)), interval_(intervalSeconds) {
-    const DateTime now = DateTime::UtcNow();
-    const DateTime toTheSecond{now.ticks - now.ticks % TimeSpan::kSecond};
-    const std::optional<DateTime> stored = DateTime::Parse(Preferences::GetString(prefsKey_));
-    nextFree_ = stored.value_or(toTheSecond);
+TimeCoolDown::TimeCoolDown(std::string key, int interval) : prefsKey(std::move(key)), interval(interval) {
+    if (const std::optional<DateTime> end = DateTime::Parse(NextFreeTimeStr())) {
+        NextFreeDTime = *end;
+    } else {
+        // Text this build cannot read, such as a date in another culture's form: the cool-down is
+        // over, and the end is written again in a form that reads back.
+        Log::Warning("Could not read the cool-down end \"{}\" of {}", NextFreeTimeStr(), prefsKey);
+        ForceCoolingDownOver();
+    }
+}
+
+std::string TimeCoolDown::NextFreeTimeStr() const {
+    return Preferences::GetString(prefsKey, DateTime::UtcNow().ToString());
 }
 
 bool TimeCoolDown::IsCoolingDownOver() const {
-    return DateTime::UtcNow() > nextFree_;
+    return DateTime::UtcNow() > NextFreeDTime;
 }
 
 void TimeCoolDown::SetFreeTime() {
-    Store(DateTime::UtcNow().AddSeconds(interval_));
+    Store(DateTime::UtcNow().AddSeconds(interval));
 }
 
 void TimeCoolDown::ForceCoolingDownOver() {
@@ -25,13 +32,13 @@ void TimeCoolDown::ForceCoolingDownOver() {
 }
 
 std::string TimeCoolDown::GetCoolingDownTime3() const {
-    const TimeSpan rest = nextFree_ - DateTime::UtcNow();
+    const TimeSpan rest = NextFreeDTime - DateTime::UtcNow();
     return Format("{0:D2}:{1:D2}:{2:D2}", rest.Hours(), rest.Minutes(), rest.Seconds());
 }
 
 void TimeCoolDown::Store(DateTime end) {
-    nextFree_ = end;
-    Preferences::SetString(prefsKey_, end.ToString());
+    NextFreeDTime = end;
+    Preferences::SetString(prefsKey, end.ToString());
 }
 
 }  // namespace game

@@ -1,9 +1,8 @@
-// A wall-clock wait whose end survives restarts in the preference store: "the next free chest in
-// 02:59:10". The stored end is read once, when the cool-down is made.
+// A wall-clock cool-down whose end survives restarts: the end time is kept as text in the
+// preferences under a key of the owner's choosing.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "game/prelude.h"
 
@@ -11,21 +10,23 @@ namespace game {
 
 class TimeCoolDown {
 public:
-    // A key that was never written reads as the moment of construction, so the wait is over at once.
-    TimeCoolDown(std::string key, int intervalSeconds);
+    // Reads the stored end; a key never written counts as over from this moment on.
+    TimeCoolDown(std::string key, int interval);
 
-    bool IsCoolingDownOver() const;  // now, UTC, strictly later than the end
-    void SetFreeTime();              // the wait starts now
+    bool IsCoolingDownOver() const;  // The current UTC time is past the end.
+    void SetFreeTime();              // Starts a cool-down of `interval` seconds now.
     void ForceCoolingDownOver();
-    std::string GetCoolingDownTime3() const;  // "HH:mm:ss" of what is left; hours past 23 wrap
-    DateTime NextFreeDTime() const { return nextFree_; }
+    std::string GetCoolingDownTime3() const;  // The rest as hours:minutes:seconds.
+
+    // The stored text; the current time's when nothing is stored.
+    std::string NextFreeTimeStr() const;
+
+    std::string prefsKey;
+    int interval;
+    DateTime NextFreeDTime;
 
 private:
     void Store(DateTime end);
-
-    std::string prefsKey_;
-    int interval_;
-    DateTime nextFree_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/scenes/scenes.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/host/preferences.h"
 #include "game/core/global_init.h"
 #include "game/core/player_info.h"
@@ -168,10 +169,11 @@ TEST_F(StartUp, AMissingTrialKeyRestoresNothingAndTheMigrationNeverLowersTheLeve
 }
 
 TEST_F(StartUp, OptionsSurviveARestart) {
-    std::vector<float> volumes;
-    GlobalInit::setListenerVolume() = [&](float volume) { volumes.push_back(volume); };
     Launch();
-    EXPECT_THAT(volumes, ElementsAre(0, 1));  // Muted by start-up, then the sound option.
+    EXPECT_EQ(AudioListener::volume(), 1);  // Start-up mutes it, then the sound option sets it.
+    Settings::SetOptionSound(false);
+    EXPECT_EQ(AudioListener::volume(), 0);
+    Settings::SetOptionSound(true);
     Settings::SetOptionRecord(false);
     LaunchAgain();
     EXPECT_FALSE(Settings::optionRecord());
