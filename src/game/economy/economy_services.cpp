@@ -1,10 +1,7 @@
 #include "game/economy/economy_services.h"
 
 #include "game/core/profile_services.h"
-#include "game/economy/catalogues.h"
 #include "game/economy/free_reward_manager.h"
-#include "game/economy/notifications_observer.h"
-#include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
 
 namespace game {
@@ -29,19 +26,6 @@ std::optional<ProfileTrial> CurrentTrial() {
 
 void ConnectEconomyToProfile() {
     ProfileServices& services = ProfileServices::Instance();
-    services.playerDidThis = [](TaskTarget target, int magnitude) {
-        TasksManager::Instance().PlayerDidThis(target, magnitude);
-    };
-    services.removeProgressForThis = [](TaskTarget target) {
-        TasksManager::Instance().RemoveProgressForThis(target);
-    };
-    services.taskComplete = [](int task) {
-        TasksManager& tasks = TasksManager::Instance();
-        return task >= 0 && task < tasks.combinedCount() && tasks.GetTaskInfo(task).complete;
-    };
-    services.notifyNotificationDataChange = [](ProfileServices::Badge badge) {
-        NotificationsObserver::Instance().NotifyNotificationDataChange(static_cast<NotificationType>(badge));
-    };
     // Trial progress belongs to the trial manager's own offers; with none current, nothing counts.
     services.currentTrialIndex = [] {
         const Ref<TrialManager> trials = TrialManager::Instance();
@@ -55,11 +39,6 @@ void ConnectEconomyToProfile() {
                                        std::function<void()> done) {
         FreeRewardManager::Instance().SetDailyLandingAward(award, std::string(method), std::move(done));
     };
-}
-
-void StartEconomy() {
-    LoadCatalogues();
-    ConnectEconomyToProfile();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "game/core/strings.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/economy_screens.h"
-#include "game/economy/economy_services.h"
+#include "game/economy/catalogues.h"
 #include "game/economy/in_app.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/upgrades.h"
@@ -31,7 +31,7 @@ protected:
     void Start() {
         Strings::SetDocumentFormat(Strings::DocumentFormat::CSV);
         Strings::SetLanguage("english");
-        StartEconomy();
+        LoadCatalogues();
         EconomyScreens& screens = EconomyScreens::Instance();
         screens.hasScreenController = [] { return true; };
         screens.pushPopup = [this](std::string_view popup) { popups.emplace_back(popup); };

@@ -4,7 +4,7 @@
 #include "game/core/profile_services.h"
 #include "game/core/strings.h"
 #include "game/economy/chests_data.h"
-#include "game/economy/economy_services.h"
+#include "game/economy/catalogues.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/notifications_observer.h"
 #include "game/economy/online_reward_manager.h"
@@ -22,7 +22,7 @@ protected:
     Rewards() {
         Strings::SetDocumentFormat(Strings::DocumentFormat::CSV);
         Strings::SetLanguage("english");
-        StartEconomy();
+        LoadCatalogues();
     }
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
 };
@@ -55,7 +55,7 @@ TEST_F(Rewards, PendingCelebrationsKeepTheHighScoreLastAndSurviveARelaunch) {
     EXPECT_EQ(RewardManager::GetRewardsToUnlockForCelebration().size(), 2u);
 
     Relaunch();
-    StartEconomy();
+    LoadCatalogues();
     ASSERT_EQ(RewardManager::rewardsToUnlockCount(), 2);
     RewardManager::RewardPayedOut(player().pendingRewards().front());
     EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
