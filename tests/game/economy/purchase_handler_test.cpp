@@ -4,9 +4,9 @@
 #include "game/economy/purchase_handler.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
+#include "game/economy/catalogues.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/economy_screens.h"
-#include "game/economy/catalogues.h"
 #include "game/economy/in_app.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/upgrades.h"
@@ -173,6 +173,20 @@ TEST_F(Purchases, SpendingCountsForTheMissionsAndTheAchievements) {
         if (tasks.GetTaskInfo(i).templ.taskTarget == TaskTarget::SpendCoin)
             counted = tasks.GetTaskInfo(i).progress;
     EXPECT_EQ(counted, 3000);
+}
+
+TEST_F(Purchases, MissionProgressAndTiersOutliveARelaunch) {
+    TasksManager::Instance().PlayerDidThis(TaskTarget::EarnCoin, 30);
+    player().SetAmountOfCoins(1000);
+    Outcome outcome;
+    shop().PurchaseUpgradeTiers(PropType::coinmagnet, false, outcome);
+    const int coins = player().amountOfCoins();
+    SaveAndRelaunch();
+    TasksManager& tasks = TasksManager::Instance();
+    ASSERT_EQ(tasks.GetTaskInfo(0).task.type, TaskType::EarnCoin);
+    EXPECT_EQ(tasks.GetTaskInfo(0).progress, 30);
+    EXPECT_EQ(player().GetCurrentTier(PropType::coinmagnet), 1);
+    EXPECT_EQ(player().amountOfCoins(), coins);
 }
 
 }  // namespace

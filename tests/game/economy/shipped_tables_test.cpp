@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/enum_names.h"
+#include "game/core/strings.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/characters.h"
@@ -260,6 +261,8 @@ TEST_F(ShippedTables, EveryMissionCanCompleteAndHasItsTemplate) {
         EXPECT_NE(row.description, LanguageKey{});
         EXPECT_NE(row.ultraShortDescription, LanguageKey{});
         EXPECT_NE(row.taskTarget, TaskTarget::none);
+        EXPECT_FALSE(Strings::Get(row.description).empty());
+        EXPECT_THAT(Strings::Get(row.ultraShortDescription), testing::HasSubstr("{0}")) << "the goal goes in";
         if (type == TaskType::GetExactlyAmountOfCoins || type == TaskType::BeatOwnHighscore) {
             EXPECT_FALSE(row.singleRun) << "reported after the run record closes";
         }
