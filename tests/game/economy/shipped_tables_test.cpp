@@ -332,5 +332,15 @@ TEST_F(ShippedTables, SceneRewardTablesAndTrialOffersCanBeWon) {
     for (const WheelReward& prize : shown) EXPECT_GE(prize.probability, 5);
 }
 
+TEST_F(ShippedTables, EachLevelUnlocksAtMostOneCharacterOrBoard) {
+    // The level-up popup shows at most two new things, and a city may be one of them.
+    std::map<int, int> unlocks;
+    for (const auto& [type, row] : Characters::characterData())
+        if (row.Level > 1) ++unlocks[row.Level];
+    for (const auto& [type, row] : Helmets::helmData())
+        if (row.level > 1) ++unlocks[row.level];
+    for (const auto& [level, count] : unlocks) EXPECT_EQ(count, 1) << "level " << level;
+}
+
 }  // namespace
 }  // namespace game
