@@ -67,10 +67,13 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
     ViewPlacement view{0, 0, pixelWidth, pixelHeight};
-    if (static_cast<long long>(pixelWidth) * kViewUnitsHigh > static_cast<long long>(pixelHeight) * kViewUnitsWide) {
-        view.width = static_cast<int>(std::lround(static_cast<double>(pixelHeight) * kViewUnitsWide / kViewUnitsHigh));
+    if (static_cast<long long>(pixelWidth) * kViewUnitsHigh >
+        static_cast<long long>(pixelHeight) * kViewUnitsWide) {
+        view.width =
+            static_cast<int>(std::lround(static_cast<double>(pixelHeight) * kViewUnitsWide / kViewUnitsHigh));
     } else {
-        view.height = static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
+        view.height =
+            static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
     }
     view.width = std::max(view.width, 1);
     view.height = std::max(view.height, 1);
@@ -149,7 +152,8 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     glFrontFace(GL_CW);
 
     std::vector<Camera*> cameras = RenderRegistry::Instance().cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     static thread_local Frame frame;  // Scratch space only; nothing in it outlives a Draw.
     frame.stats = {};
     for (const Camera* camera : cameras) DrawCamera(frame, *camera);
@@ -206,7 +210,8 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
     switch (camera.clear) {
         case Camera::Clear::Sky:
         case Camera::Clear::SolidColor: {
-            const Color background = camera.clear == Camera::Clear::Sky ? settings.skyHorizon : camera.background;
+            const Color background =
+                camera.clear == Camera::Clear::Sky ? settings.skyHorizon : camera.background;
             glClearColor(background.r, background.g, background.b, background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -274,7 +279,9 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         if (!item.bones) {
             while (last < frame.queued.size()) {
                 const DrawItem& next = *frame.queued[last].item;
-                if (next.mesh != item.mesh || next.material != item.material || next.bones || !SameClip(next.clip, item.clip)) break;
+                if (next.mesh != item.mesh || next.material != item.material || next.bones ||
+                    !SameClip(next.clip, item.clip))
+                    break;
                 ++last;
             }
         }
@@ -305,11 +312,14 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
             // Added light fades to nothing in the fog rather than to the fog's colour.
             Uniform3(program.fogColor, material.blend == Blend::Additive ? kBlack : settings.fogColor);
             const bool banded = material.HasProperty("_ClipUp") || material.HasProperty("_ClipDown");
-            Uniform(program.clipBand, Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
-                                           material.GetFloat("_ClipSharpness", 0), banded ? 1.0f : 0.0f));
+            Uniform(program.clipBand,
+                    Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
+                         material.GetFloat("_ClipSharpness", 0), banded ? 1.0f : 0.0f));
             glActiveTexture(GL_TEXTURE0);
-            if (material.texture) glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
-            else glBindTexture(GL_TEXTURE_2D, gpu.white);
+            if (material.texture)
+                glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
+            else
+                glBindTexture(GL_TEXTURE_2D, gpu.white);
             if (program.textured >= 0) glUniform1i(program.textured, material.texture ? 1 : 0);
             material.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
@@ -327,9 +337,10 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
                     break;
             }
         }
-        const ScissorBox scissor = item.clip ? Intersect(box, Rect{rect.x + item.clip->x, rect.y + item.clip->y,
-                                                                    item.clip->width, item.clip->height})
-                                             : box;
+        const ScissorBox scissor = item.clip
+                                       ? Intersect(box, Rect{rect.x + item.clip->x, rect.y + item.clip->y,
+                                                             item.clip->width, item.clip->height})
+                                       : box;
         if (scissor.width <= 0 || scissor.height <= 0) {
             first = last;
             continue;
@@ -343,7 +354,8 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
             const std::size_t count = std::min<std::size_t>(item.bones->size(), kMaxBones);
             bones.resize(count);
             for (std::size_t b = 0; b < count; ++b) bones[b] = RelativeTo((*item.bones)[b], eye);
-            if (program.bones >= 0) glUniformMatrix4fv(program.bones, static_cast<GLsizei>(count), GL_FALSE, &bones[0][0][0]);
+            if (program.bones >= 0)
+                glUniformMatrix4fv(program.bones, static_cast<GLsizei>(count), GL_FALSE, &bones[0][0][0]);
         }
         const GpuMesh& mesh = Upload(*item.mesh, gpu.context, gpu.instances);
         glBindVertexArray(mesh.vao);

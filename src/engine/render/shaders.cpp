@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// Lighting and fog are worked out at the vertices: faces are flat, so it looks the same and keeps
-// the fragment stage, which a software rasteriser pays for per pixel, to a few operations.
+// Lighting is worked out at the vertices: faces are flat, so it looks the same and keeps the
+// fragment stage, which a software rasteriser pays for per pixel, to a few operations.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,7 +33,7 @@ uniform vec3 uFog;  // Start, end, and 1 when on.
 
 out vec4 vColor;
 out vec2 vUv;
-out float vFog;
+out vec3 vRelative;
 
 void main() {
     mat4 model;
@@ -50,12 +50,10 @@ void main() {
     float sun = max(dot(normal, -uSunDirection), 0.0);
     color.rgb = color.rgb * mix(uAmbient, uSunColor, sun) + uEmission;
 #endif
+    vRelative = position;
 #ifdef WORLD
-    vFog = uFog.z * clamp((length(position) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     float ahead = max(dot(position, uForward) - uDistort.z, 0.0);
     position += vec3(uDistort.x, -uDistort.y, 0.0) * (ahead * ahead);
-#else
-    vFog = 0.0;
 #endif
     vColor = color;
     vUv = aUv;
@@ -66,9 +64,10 @@ void main() {
 constexpr const char* kSurfaceFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-in float vFog;
+in vec3 vRelative;
 
 uniform sampler2D uTexture;
+uniform vec3 uFog;  // Start, end, and 1 when on.
 uniform bool uTextured;
 uniform vec3 uFogColor;
 uniform vec4 uClipBand;  // Lowest and highest y on the view from -1 to 1, softness, and 1 when on.
@@ -93,7 +92,11 @@ void main() {
         if (inside < 0.0) discard;
         if (uClipBand.z > 0.0) color.a *= clamp(inside * uClipBand.z, 0.0, 1.0);
     }
-    color.rgb = mix(color.rgb, uFogColor, vFog);
+#ifdef WORLD
+    // Per pixel, since long faces have their corners far apart.
+    float fog = uFog.z * clamp((length(vRelative) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    color.rgb = mix(color.rgb, uFogColor, fog);
+#endif
     outColor = color;
 }
 )";
@@ -171,9 +174,10 @@ Program BuildProgram(ProgramKind kind) {
     const std::string header = "#version 300 es\nprecision highp float;\n" + Defines(kind);
     const bool screen = kind == ProgramKind::Sky || kind == ProgramKind::Fade;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, header + (screen ? kScreenVertex : kSurfaceVertex));
-    const GLuint fragment = Compile(
-        GL_FRAGMENT_SHADER,
-        header + (kind == ProgramKind::Sky ? kSkyFragment : kind == ProgramKind::Fade ? kFadeFragment : kSurfaceFragment));
+    const GLuint fragment =
+        Compile(GL_FRAGMENT_SHADER, header + (kind == ProgramKind::Sky    ? kSkyFragment
+                                              : kind == ProgramKind::Fade ? kFadeFragment
+                                                                          : kSurfaceFragment));
     Program program;
     program.id = glCreateProgram();
     glAttachShader(program.id, vertex);

@@ -14,6 +14,14 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     explicit Texture(Image image) : image_(std::move(image)) {}
+    // A copy has the same pixels but a GPU copy of its own.
+    Texture(const Texture& other)
+        : filter(other.filter),
+          wrap(other.wrap),
+          mipmaps(other.mipmaps),
+          image_(other.image_),
+          version_(other.version_) {}
+    Texture& operator=(const Texture&) = delete;
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
