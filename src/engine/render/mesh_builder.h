@@ -88,7 +88,7 @@ public:
     std::shared_ptr<Mesh> Build() const { return std::make_shared<Mesh>(BuildMesh()); }
 
     static constexpr float kGroundDarkest = 0.62f;
-    static constexpr float kMaxEdge = 40;  // World units.
+    static constexpr float kMaxEdge = 60;  // World units.
 
 private:
     struct Shade {

@@ -75,8 +75,8 @@ ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
         view.height =
             static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
     }
-    view.width = std::max(view.width, 1);
-    view.height = std::max(view.height, 1);
+    view.width = std::clamp(view.width, 1, std::max(pixelWidth, 1));
+    view.height = std::clamp(view.height, 1, std::max(pixelHeight, 1));
     view.x = (pixelWidth - view.width) / 2;
     view.y = (pixelHeight - view.height) / 2;
     return view;

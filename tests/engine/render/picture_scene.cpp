@@ -33,7 +33,7 @@ const Color kGold = Color::Hex(0xFFC629);
 const Color kGround = Color::Hex(0xE6ECF2);
 
 constexpr float kLanes[] = {-20, 0, 20};
-constexpr float kTrackStart = -60, kTrackEnd = 760;
+constexpr float kTrackStart = -60, kTrackEnd = 600, kPieceLength = 165;
 
 MeshRenderer& Show(std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& material, const char* name,
                    int& triangles) {
@@ -44,12 +44,13 @@ MeshRenderer& Show(std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& 
     return renderer;
 }
 
-void Tracks(MeshBuilder& kit) {
-    kit.Quad({400, kTrackEnd - kTrackStart}, kGround, {.at = {0, 0, (kTrackStart + kTrackEnd) / 2}});
+// Laid as the game lays it: in pieces, each a mesh of its own.
+void TrackPiece(MeshBuilder& kit, float start) {
+    const float length = kPieceLength, middle = start + kPieceLength / 2;
+    kit.Quad({400, length}, kGround, {.at = {0, 0, middle}});
     for (const float x : kLanes) {
-        const float length = kTrackEnd - kTrackStart, middle = (kTrackStart + kTrackEnd) / 2;
         kit.Box({17, 1.2f, length}, kBallast, {.at = {x, 0.6f, middle}}, 0.5f);
-        for (float z = kTrackStart; z < kTrackEnd; z += 5.5f)
+        for (float z = start + 2.75f; z < start + length; z += 5.5f)
             kit.Box({13, 0.7f, 2.4f}, kSleeper, {.at = {x, 1.55f, z}});
         for (const float side : {-4.2f, 4.2f}) {
             kit.Box({0.9f, 1.2f, length}, kRail.Shaded(0.75f), {.at = {x + side, 2.5f, middle}});
@@ -58,7 +59,6 @@ void Tracks(MeshBuilder& kit) {
     }
     // Low walls close the track bed, with snow along their tops.
     for (const float side : {-1.0f, 1.0f}) {
-        const float length = kTrackEnd - kTrackStart, middle = (kTrackStart + kTrackEnd) / 2;
         kit.Box({3, 5, length}, kStone.Shaded(0.85f), {.at = {side * 33, 2.5f, middle}}, 0.4f);
         kit.Box({3.6f, 0.8f, length}, kSnow, {.at = {side * 33, 5.2f, middle}}, 0.3f);
     }
@@ -76,7 +76,7 @@ void WaterTank(MeshBuilder& kit, Vec3 at) {
 }
 
 // A brick front facing the track: `side` is -1 on the left, 1 on the right.
-void Building(MeshBuilder& kit, float side, float z, Vec3 size, Color brick, bool tank) {
+void Building(MeshBuilder& kit, float side, float z, Vec3 size, Color brick, bool tank, bool detailed) {
     const float x = side * (36 + size.x / 2);
     kit.Push({.at = {x, 0, z}});
     kit.Box(size, brick, {.at = {0, size.y / 2, 0}}, 0.6f);
@@ -85,37 +85,47 @@ void Building(MeshBuilder& kit, float side, float z, Vec3 size, Color brick, boo
     kit.Box({size.x + 2.4f, 1.6f, size.z + 2.4f}, kStone, {.at = {0, size.y + 0.4f, 0}}, 0.5f);
     kit.Box({size.x + 2.6f, 0.7f, size.z + 2.6f}, kSnow, {.at = {0, size.y + 1.4f, 0}}, 0.3f);
     const float face = -side * (size.x / 2);
-    const int columns = std::max(2, static_cast<int>(size.z / 9));
+    const int columns = std::max(2, static_cast<int>(size.z / 11));
     for (float y = 11; y + 6 < size.y; y += 10) {
-        kit.Box({1.6f, 0.6f, size.z - 2}, kSnow, {.at = {face - side * 0.9f, y - 3.4f, 0}});
+        if (detailed) kit.Box({1.6f, 0.6f, size.z - 2}, kSnow, {.at = {face - side * 0.9f, y - 3.4f, 0}});
         for (int c = 0; c < columns; ++c) {
             const float wz = (static_cast<float>(c) + 0.5f) / static_cast<float>(columns) * (size.z - 6) -
                              (size.z - 6) / 2;
             const bool lit = (static_cast<int>(y) + c * 7 + static_cast<int>(z)) % 5 == 0;
-            kit.Box({0.8f, 6.2f, 4.6f}, kStone, {.at = {face - side * 0.3f, y, wz}});
-            kit.Box({0.6f, 5.2f, 3.6f}, lit ? kLitGlass : kGlass, {.at = {face - side * 0.55f, y, wz}});
+            const Color glass = lit ? kLitGlass : kGlass;
+            if (detailed) {
+                kit.Box({0.8f, 6.2f, 4.6f}, kStone, {.at = {face - side * 0.3f, y, wz}});
+                kit.Quad({5.2f, 3.6f}, glass, {.at = {face - side * 0.75f, y, wz}, .turn = {0, 0, side * 90}});
+            } else {
+                kit.Quad({5.6f, 3.8f}, glass, {.at = {face - side * 0.05f, y, wz}, .turn = {0, 0, side * 90}});
+            }
         }
     }
     if (tank) WaterTank(kit, {side * -size.x * 0.15f, size.y + 1.8f, size.z * 0.2f});
     kit.Pop();
 }
 
-void Street(MeshBuilder& near, MeshBuilder& far) {
+// Each building goes into the piece of track it stands beside.
+void Street(std::vector<MeshBuilder>& pieces) {
+    const auto pieceAt = [&pieces](float z) -> MeshBuilder& {
+        const auto index = static_cast<std::size_t>(std::max(0.0f, (z - kTrackStart) / kPieceLength));
+        return pieces[std::min(index, pieces.size() - 1)];
+    };
     const std::array<Color, 4> bricks = {kBrick, kDarkBrick, kPaleBrick, kBrick.Shaded(0.9f)};
     int n = 0;
     for (const float side : {-1.0f, 1.0f}) {
-        for (float z = -30; z < 700; ++n) {
+        for (float z = -30; z < kTrackEnd - 60; ++n) {
             const float length = 34 + static_cast<float>((n * 17) % 4) * 6;
             const float height = 34 + static_cast<float>((n * 29) % 5) * 9;
-            Building(near, side, z + length / 2, {24, height, length},
-                     bricks[static_cast<std::size_t>(n % 4)], n % 3 == 1);
+            Building(pieceAt(z), side, z + length / 2, {24, height, length},
+                     bricks[static_cast<std::size_t>(n % 4)], n % 3 == 1, true);
             z += length + 3;
         }
-        for (float z = 0; z < 760; ++n) {
+        for (float z = 0; z < kTrackEnd; ++n) {
             const float length = 50 + static_cast<float>((n * 13) % 3) * 10;
             const float height = 70 + static_cast<float>((n * 7) % 4) * 22;
-            Building(far, side * 1.0f, z + length / 2, {30, height, length},
-                     bricks[static_cast<std::size_t>((n + 1) % 4)].Shaded(1.05f), false);
+            Building(pieceAt(z), side * 1.0f, z + length / 2, {30, height, length},
+                     bricks[static_cast<std::size_t>((n + 1) % 4)].Shaded(1.05f), false, false);
             z += length + 6;
         }
     }
@@ -203,23 +213,23 @@ PictureScene BuildPictureScene() {
     auto lit = std::make_shared<Material>(Shader::Lit, "World");
     auto glowing = std::make_shared<Material>(Shader::Unlit, "Lamps");
 
-    MeshBuilder tracks, near, far, bridge, train, lamps, coins;
-    Tracks(tracks);
-    Street(near, far);
+    std::vector<MeshBuilder> street(static_cast<std::size_t>((kTrackEnd - kTrackStart) / kPieceLength));
+    Street(street);
+    for (std::size_t i = 0; i < street.size(); ++i) {
+        MeshBuilder piece;
+        TrackPiece(piece, kTrackStart + static_cast<float>(i) * kPieceLength);
+        Show(piece.NoGroundShade().Build(), lit, "Track piece", scene.triangles);
+        Show(street[i].GroundShade(0, 14).Build(), lit, "Street piece", scene.triangles);
+    }
+    MeshBuilder bridge, train, lamps, coins;
     Bridge(bridge, 240);
     const Vec3 trainAt{20, 0, 95};
     Train(train, trainAt, 70);
     Train(train, {-20, 0, 420}, 70);
     Headlamps(lamps, trainAt, 70);
     Coins(coins);
-    tracks.NoGroundShade();
-    near.GroundShade(0, 14);
-    far.GroundShade(0, 20);
     bridge.GroundShade(0, 30, 0.8f);
     train.GroundShade(0, 7, 0.55f);
-    Show(tracks.Build(), lit, "Tracks", scene.triangles);
-    Show(near.Build(), lit, "Street", scene.triangles);
-    Show(far.Build(), lit, "Far street", scene.triangles);
     Show(bridge.Build(), lit, "Bridge", scene.triangles);
     Show(train.Build(), lit, "Trains", scene.triangles);
     Show(lamps.Build(), glowing, "Lamps", scene.triangles);
