@@ -1,4 +1,5 @@
 // A picture the renderer can sample: loaded, rasterised from SVG, or drawn into (glyph pages).
+// Texture coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 #pragma once
 
 #include <cstdint>

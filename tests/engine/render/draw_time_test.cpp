@@ -29,7 +29,8 @@ TEST_F(DrawTime, OfTheStreetAtHalfSize) {
             const auto start = std::chrono::steady_clock::now();
             renderer.Draw(540, 960);
             glFinish();
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(times.begin(), times.end());
         const RenderStats stats = renderer.LastStats();

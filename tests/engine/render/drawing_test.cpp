@@ -110,7 +110,8 @@ TEST_F(Drawing, FarFromTheOriginThingsStayWhereTheyAre) {
     Scene::Current().Top().Children().back()->SetPosition({0.3f, 0.2f, 100020});
     const Image farAway = Draw();
     int differing = 0;
-    for (std::size_t i = 0; i < nearOrigin.pixels.size(); ++i) differing += nearOrigin.pixels[i] != farAway.pixels[i];
+    for (std::size_t i = 0; i < nearOrigin.pixels.size(); ++i)
+        differing += nearOrigin.pixels[i] != farAway.pixels[i];
     EXPECT_LT(differing, 40);
 }
 
@@ -184,7 +185,8 @@ TEST_F(Drawing, EdgesAreSmoothed) {
     renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
     const Image image = Draw();
     int between = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4) between += image.pixels[i] > 30 && image.pixels[i] < 225;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        between += image.pixels[i] > 30 && image.pixels[i] < 225;
     EXPECT_GT(between, 100);
 }
 

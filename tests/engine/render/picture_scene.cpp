@@ -95,9 +95,11 @@ void Building(MeshBuilder& kit, float side, float z, Vec3 size, Color brick, boo
             const Color glass = lit ? kLitGlass : kGlass;
             if (detailed) {
                 kit.Box({0.8f, 6.2f, 4.6f}, kStone, {.at = {face - side * 0.3f, y, wz}});
-                kit.Quad({5.2f, 3.6f}, glass, {.at = {face - side * 0.75f, y, wz}, .turn = {0, 0, side * 90}});
+                kit.Quad({5.2f, 3.6f}, glass,
+                         {.at = {face - side * 0.75f, y, wz}, .turn = {0, 0, side * 90}});
             } else {
-                kit.Quad({5.6f, 3.8f}, glass, {.at = {face - side * 0.05f, y, wz}, .turn = {0, 0, side * 90}});
+                kit.Quad({5.6f, 3.8f}, glass,
+                         {.at = {face - side * 0.05f, y, wz}, .turn = {0, 0, side * 90}});
             }
         }
     }

@@ -46,7 +46,8 @@ TEST_F(CameraMaths, ScreenPointsGoThereAndBackForBothProjections) {
             EXPECT_NEAR(glm::length(glm::cross(Normalized(toPoint), ray.direction)), 0, 3e-3f);
         }
         // The point straight ahead lands in the middle of the camera's own rectangle.
-        const Vec3 middle = camera.WorldToScreenPoint(camera.node().Position() + camera.node().Forward() * 30.0f);
+        const Vec3 middle =
+            camera.WorldToScreenPoint(camera.node().Position() + camera.node().Forward() * 30.0f);
         ExpectNear(middle, {270, 480, 30}, 0.05f);
         EXPECT_FLOAT_EQ(camera.Aspect(), 270.0f / 960.0f);
         camera.node().Destroy();
@@ -81,8 +82,9 @@ TEST(PortraitView, FillsTheHeightOfAWideWindowAndTheWidthOfANarrowOne) {
         int width, height;
         ViewPlacement expected;
     };
-    for (const Case& c : {Case{540, 960, {0, 0, 540, 960}}, Case{1920, 1080, {656, 0, 608, 1080}},
-                          Case{1080, 2400, {0, 240, 1080, 1920}}, Case{1, 1, {0, 0, 1, 1}}, Case{9, 17, {0, 0, 9, 16}}}) {
+    for (const Case& c :
+         {Case{540, 960, {0, 0, 540, 960}}, Case{1920, 1080, {656, 0, 608, 1080}},
+          Case{1080, 2400, {0, 240, 1080, 1920}}, Case{1, 1, {0, 0, 1, 1}}, Case{9, 17, {0, 0, 9, 16}}}) {
         const ViewPlacement view = PlacePortraitView(c.width, c.height);
         EXPECT_EQ(view.x, c.expected.x) << c.width << "x" << c.height;
         EXPECT_EQ(view.y, c.expected.y) << c.width << "x" << c.height;
@@ -112,8 +114,8 @@ TEST(Culling, TheFrustumKeepsWhatTouchesItAndDropsTheRest) {
              Case{Bounds::Around({6.5f, 0, 10}, Vec3(2)), true},  // Across the edge.
              Case{Bounds::Around({0, 0, 0}, Vec3(400)), true},    // All around the camera.
          }) {
-        EXPECT_EQ(frustum.Intersects(c.box), c.seen) << c.box.Center().x << "," << c.box.Center().y << ","
-                                                     << c.box.Center().z;
+        EXPECT_EQ(frustum.Intersects(c.box), c.seen)
+            << c.box.Center().x << "," << c.box.Center().y << "," << c.box.Center().z;
     }
 }
 
