@@ -124,15 +124,18 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
     return gpu.id;
 }
 
-void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples) {
+void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool asTexture) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    const int newSamples = std::min(wantedSamples, static_cast<int>(most));
-    if (drawFramebuffer && newWidth == width && newHeight == height && newSamples == samples) return;
+    const int newSamples = asTexture ? 0 : std::min(wantedSamples, static_cast<int>(most));
+    if (drawFramebuffer && newWidth == width && newHeight == height && newSamples == samples &&
+        asTexture == sampled)
+        return;
     Release();
     width = newWidth;
     height = newHeight;
     samples = newSamples;
+    sampled = asTexture;
 
     glGenRenderbuffers(1, &resolveColour);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
@@ -141,15 +144,26 @@ void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
 
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &drawFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
+    if (sampled) {
+        glGenTextures(1, &colour);
+        glBindTexture(GL_TEXTURE_2D, colour);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    } else {
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    }
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &drawFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
@@ -157,7 +171,11 @@ void FrameTargets::Release() {
     if (!drawFramebuffer) return;
     glDeleteFramebuffers(1, &drawFramebuffer);
     glDeleteFramebuffers(1, &resolveFramebuffer);
-    glDeleteRenderbuffers(1, &colour);
+    if (sampled) {
+        glDeleteTextures(1, &colour);
+    } else {
+        glDeleteRenderbuffers(1, &colour);
+    }
     glDeleteRenderbuffers(1, &depth);
     glDeleteRenderbuffers(1, &resolveColour);
     drawFramebuffer = resolveFramebuffer = colour = depth = resolveColour = 0;

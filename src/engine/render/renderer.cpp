@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int kViewUnitsWide = 720, kViewUnitsHigh = 1280;
+constexpr int kSamples = 4;
 
 void Uniform(GLint at, Color c) {
     if (at >= 0) glUniform4f(at, c.r, c.g, c.b, c.a);
@@ -90,6 +91,7 @@ struct Renderer::Gpu {
     GLuint white = 0;
     FrameTargets targets;
     ViewPlacement view;
+    bool software = false;  // A rasteriser on the CPU, where every sample costs.
 
     Gpu() {
         for (int kind = 0; kind < static_cast<int>(ProgramKind::Count); ++kind)
@@ -102,6 +104,10 @@ struct Renderer::Gpu {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+            software = software || renderer.find(cpu) != std::string::npos;
     }
 
     ~Gpu() {
@@ -141,7 +147,10 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     Gpu& gpu = *gpu_;
     gpu.view = PlacePortraitView(pixelWidth, pixelHeight);
     Screen::Instance().Resize(gpu.view.width, gpu.view.height);
-    gpu.targets.Ensure(gpu.view.width, gpu.view.height, antialiasing > 1 ? antialiasing : 0);
+    Smoothing chosen = smoothing;
+    if (chosen == Smoothing::Automatic) chosen = gpu.software ? Smoothing::EdgeBlend : Smoothing::Multisample;
+    gpu.targets.Ensure(gpu.view.width, gpu.view.height, chosen == Smoothing::Multisample ? kSamples : 0,
+                       chosen == Smoothing::EdgeBlend);
 
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.drawFramebuffer);
     glViewport(0, 0, gpu.view.width, gpu.view.height);
@@ -172,11 +181,26 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
         ++frame.stats.drawCalls;
     }
 
-    // Resolve the samples, then copy the view into the window between its letterbox bars.
+    // Resolve the samples or blend the edges, then copy the view into the window between its
+    // letterbox bars.
     const int w = gpu.view.width, h = gpu.view.height;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (gpu.targets.sampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        const Program& program = gpu.Use(ProgramKind::EdgeBlend);
+        if (program.texel >= 0)
+            glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
+        glBindVertexArray(gpu.emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);

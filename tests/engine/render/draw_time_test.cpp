@@ -17,12 +17,13 @@ using DrawTime = GlTest;
 
 // Not a pass or fail: the figure goes to the test's output, to be compared with the frame budget.
 TEST_F(DrawTime, OfTheStreetAtHalfSize) {
-    PictureScene scene = BuildPictureScene();
+    PictureScene scene = BuildPictureScene(2);
     scene.burst->Emit(60);
     Step(2);
     Renderer& renderer = Renderer::Instance();
-    for (const int samples : {4, 0}) {
-        renderer.antialiasing = samples;
+    using Smoothing = Renderer::Smoothing;
+    for (const Smoothing smoothing : {Smoothing::Multisample, Smoothing::EdgeBlend, Smoothing::None}) {
+        renderer.smoothing = smoothing;
         renderer.Draw(540, 960);  // Makes the targets for this many samples.
         std::vector<double> times;
         for (int frame = 0; frame < 30; ++frame) {
@@ -34,7 +35,10 @@ TEST_F(DrawTime, OfTheStreetAtHalfSize) {
         }
         std::sort(times.begin(), times.end());
         const RenderStats stats = renderer.LastStats();
-        std::printf("%d samples, %d triangles in %d draw calls: %.1f ms median, %.1f ms worst\n", samples,
+        std::printf("%s: %d triangles in %d draw calls, %.1f ms median, %.1f ms worst\n",
+                    smoothing == Smoothing::Multisample ? "multisampled"
+                    : smoothing == Smoothing::EdgeBlend ? "edges blended"
+                                                        : "unsmoothed",
                     stats.triangles, stats.drawCalls, times[times.size() / 2], times.back());
         EXPECT_LT(stats.drawCalls, 20);
     }

@@ -51,8 +51,7 @@ TEST_F(Drawing, ACameraSeesOnlyTheLayersOfItsMaskAndLaterDepthsDrawOver) {
     EXPECT_TRUE(Near(At(both, kWidth / 2 + 60, kHeight / 2), kRed));  // Outside the small panel.
 
     overlay.depth = -1;  // Now drawn first, and the world camera's clear wipes it.
-    const Color c = Middle(Draw());
-    EXPECT_TRUE(Near(c, kRed)) << c.r << " " << c.g << " " << c.b;
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
 }
 
 TEST_F(Drawing, ViewportsSplitTheView) {

@@ -33,7 +33,7 @@ const Color kGold = Color::Hex(0xFFC629);
 const Color kGround = Color::Hex(0xE6ECF2);
 
 constexpr float kLanes[] = {-20, 0, 20};
-constexpr float kTrackStart = -60, kTrackEnd = 600, kPieceLength = 165;
+constexpr float kTrackStart = -60, kPieceLength = 165;
 
 MeshRenderer& Show(std::shared_ptr<Mesh> mesh, const std::shared_ptr<Material>& material, const char* name,
                    int& triangles) {
@@ -109,6 +109,7 @@ void Building(MeshBuilder& kit, float side, float z, Vec3 size, Color brick, boo
 
 // Each building goes into the piece of track it stands beside.
 void Street(std::vector<MeshBuilder>& pieces) {
+    const float end = kTrackStart + static_cast<float>(pieces.size()) * kPieceLength;
     const auto pieceAt = [&pieces](float z) -> MeshBuilder& {
         const auto index = static_cast<std::size_t>(std::max(0.0f, (z - kTrackStart) / kPieceLength));
         return pieces[std::min(index, pieces.size() - 1)];
@@ -116,14 +117,14 @@ void Street(std::vector<MeshBuilder>& pieces) {
     const std::array<Color, 4> bricks = {kBrick, kDarkBrick, kPaleBrick, kBrick.Shaded(0.9f)};
     int n = 0;
     for (const float side : {-1.0f, 1.0f}) {
-        for (float z = -30; z < kTrackEnd - 60; ++n) {
+        for (float z = -30; z < end - 60; ++n) {
             const float length = 34 + static_cast<float>((n * 17) % 4) * 6;
             const float height = 34 + static_cast<float>((n * 29) % 5) * 9;
             Building(pieceAt(z), side, z + length / 2, {24, height, length},
                      bricks[static_cast<std::size_t>(n % 4)], n % 3 == 1, true);
             z += length + 3;
         }
-        for (float z = 0; z < kTrackEnd; ++n) {
+        for (float z = 0; z < end; ++n) {
             const float length = 50 + static_cast<float>((n * 13) % 3) * 10;
             const float height = 70 + static_cast<float>((n * 7) % 4) * 22;
             Building(pieceAt(z), side * 1.0f, z + length / 2, {30, height, length},
@@ -206,7 +207,7 @@ void Coins(MeshBuilder& kit) {
 
 }  // namespace
 
-PictureScene BuildPictureScene() {
+PictureScene BuildPictureScene(int pieces) {
     RenderSettings& settings = RenderSettings::Instance();
     settings.distort = {0.00012f, 0.00055f};
     settings.distortStart = 60;
@@ -215,7 +216,7 @@ PictureScene BuildPictureScene() {
     auto lit = std::make_shared<Material>(Shader::Lit, "World");
     auto glowing = std::make_shared<Material>(Shader::Unlit, "Lamps");
 
-    std::vector<MeshBuilder> street(static_cast<std::size_t>((kTrackEnd - kTrackStart) / kPieceLength));
+    std::vector<MeshBuilder> street(static_cast<std::size_t>(pieces));
     Street(street);
     for (std::size_t i = 0; i < street.size(); ++i) {
         MeshBuilder piece;

@@ -18,4 +18,5 @@ struct PictureScene {
     int triangles = 0;  // In the world's meshes.
 };
 
-PictureScene BuildPictureScene();
+// `pieces` of track, each with its buildings, from just behind the camera.
+PictureScene BuildPictureScene(int pieces = 4);
