@@ -83,6 +83,16 @@ ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
     return view;
 }
 
+// What one camera draws this frame. Kept between frames so that its vectors keep their room.
+struct Renderer::Frame {
+    DrawList list;
+    std::vector<int> layers;  // Of each item in `list`.
+    std::vector<QueuedDraw> queued;
+    std::vector<Mat4> instances;
+    ScissorBox cameraBox;
+    RenderStats stats;
+};
+
 struct Renderer::Gpu {
     std::shared_ptr<int> context = std::make_shared<int>(0);
     std::array<Program, static_cast<std::size_t>(ProgramKind::Count)> programs;
@@ -92,6 +102,7 @@ struct Renderer::Gpu {
     FrameTargets targets;
     ViewPlacement view;
     bool software = false;  // A rasteriser on the CPU, where every sample costs.
+    Frame frame;
 
     Gpu() {
         for (int kind = 0; kind < static_cast<int>(ProgramKind::Count); ++kind)
@@ -125,15 +136,6 @@ struct Renderer::Gpu {
     }
 };
 
-// What one camera draws this frame. Kept between frames so that its vectors keep their room.
-struct Renderer::Frame {
-    DrawList list;
-    std::vector<int> layers;  // Of each item in `list`.
-    std::vector<QueuedDraw> queued;
-    std::vector<Mat4> instances;
-    ScissorBox cameraBox;
-    RenderStats stats;
-};
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -163,7 +165,7 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     std::vector<Camera*> cameras = RenderRegistry::Instance().cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    static thread_local Frame frame;  // Scratch space only; nothing in it outlives a Draw.
+    Frame& frame = gpu.frame;
     frame.stats = {};
     for (const Camera* camera : cameras) DrawCamera(frame, *camera);
 

@@ -257,13 +257,20 @@ PictureScene BuildPictureScene(int pieces) {
     sparks.drag = 1.5f;
     scene.burst = Ref<ParticleSystem>(sparks);
 
+    // A glowing spark that streaks over the left track, leaving its ribbon behind.
     Node& head = Node::Create("Trail head");
-    head.SetPosition({-20, 8, 10});
+    head.SetPosition({-18, 9, 10});
+    auto& orb = head.Add<MeshRenderer>();
+    orb.mesh = MeshBuilder().NoGroundShade().Sphere(1.3f, Color::Hex(0xE8FBFF), {}, 12).Build();
+    orb.SetSharedMaterial(glowing);
     auto& trail = head.Add<TrailRenderer>();
-    trail.time = 0.6f;
-    trail.startWidth = 2.4f;
-    trail.startColor = Color::Hex(0x8FE3FF, 0.9f);
-    trail.endColor = Color::Hex(0xFFFFFF, 0);
+    trail.time = 0.7f;
+    trail.startWidth = 2.6f;
+    trail.endWidth = 0.2f;
+    trail.minVertexDistance = 1;
+    trail.startColor = Color::Hex(0x9FEBFF, 0.95f);
+    trail.endColor = Color::Hex(0x4FA8FF, 0);
+    trail.material->blend = Blend::Additive;
     scene.trailHead = Ref<Node>(head);
 
     Node& eye = Node::Create("Camera");

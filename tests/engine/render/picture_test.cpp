@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -18,10 +18,12 @@ using Picture = GlTest;
 TEST_F(Picture, TheStreetIsLitFoggedAndBent) {
     PictureScene scene = BuildPictureScene();
     Step();
-    scene.burst->Emit(60);
-    for (int frame = 0; frame < 12; ++frame) {
-        scene.trailHead->SetPosition(scene.trailHead->Position() + Vec3(0.8f, 0.5f, 4));
+    const Vec3 start = scene.trailHead->Position();
+    for (int frame = 1; frame <= 30; ++frame) {
+        const float t = static_cast<float>(frame);
+        scene.trailHead->SetPosition(start + Vec3(4 * std::sin(t * 0.3f), 3 * std::sin(t * 0.2f), t * 1.4f));
         Step();
+        if (frame == 22) scene.burst->Emit(60);
     }
     const Image image = Draw(540, 960);
     if (const auto directory = PictureDirectory()) WritePng(image, *directory / "street.png");
