@@ -333,7 +333,8 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         }
         if (&material != bound) {
             bound = &material;
-            Uniform(program.color, material.color());
+            // Glows and effects tint through "_MainColor" and "_TintColor" as well as "_Color".
+            Uniform(program.color, material.color() * material.GetColor("_MainColor") * material.GetColor("_TintColor"));
             Uniform3(program.emission, material.GetColor("_Emission", kClear));
             // Added light fades to nothing in the fog rather than to the fog's colour.
             Uniform3(program.fogColor, material.blend == Blend::Additive ? kBlack : settings.fogColor);
@@ -393,6 +394,10 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         first = last;
     }
     glBindVertexArray(0);
+}
+
+void Renderer::Finish() const {
+    if (gpu_) glFinish();
 }
 
 Image Renderer::ReadPixels() const {

@@ -33,6 +33,8 @@ public:
     void Draw(int pixelWidth, int pixelHeight);
     // What the last Draw left in the portrait view, top row first. Waits for the GPU.
     Image ReadPixels() const;
+    // Waits until the GPU has drawn everything asked of it, for timing a frame.
+    void Finish() const;
     const RenderStats& LastStats() const { return stats_; }
 
     // Drawn over everything: black at 1 hides the frame.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/particles/particle_system.h"
-#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "picture_scene.h"
 #include "support/gl_test.h"
@@ -29,7 +28,7 @@ TEST_F(DrawTime, OfTheStreetAtHalfSize) {
         for (int frame = 0; frame < 30; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             renderer.Draw(540, 960);
-            glFinish();
+            renderer.Finish();
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }

@@ -153,6 +153,9 @@ TEST_F(Drawing, BlendsAddOrMixAndTheFadeCoversAll) {
     material.SetColor(Color::Hex(0x808080));
     material.blend = Blend::Additive;
     EXPECT_TRUE(Near(Middle(Draw()), Color::Hex(0xC0C0C0)));
+    material.SetColor("_TintColor", Color::Hex(0x808080));  // Effects tint through it too.
+    EXPECT_TRUE(Near(Middle(Draw()), Color::Hex(0x808080)));
+    material.SetColor("_TintColor", kWhite);
     material.blend = Blend::Alpha;
     material.SetColor(kWhite.WithAlpha(0.5f));
     EXPECT_TRUE(Near(Middle(Draw()), Color::Hex(0xA0A0A0)));
