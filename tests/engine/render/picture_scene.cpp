@@ -198,8 +198,8 @@ void Headlamps(MeshBuilder& kit, Vec3 at, float length) {
 
 void Coins(MeshBuilder& kit) {
     for (int i = 0; i < 8; ++i) {
-        const float z = 20 + static_cast<float>(i) * 9;
-        const float y = 6 + 6 * std::sin(static_cast<float>(i) / 7 * kPi);
+        const float z = 24 + static_cast<float>(i) * 11;
+        const float y = 5.5f;
         kit.Cylinder(2.4f, 0.8f, kGold, {.at = {0, y, z}, .turn = {90, 25, 0}}, 12);
         kit.Cylinder(1.6f, 0.9f, kGold.Shaded(1.15f), {.at = {0, y, z}, .turn = {90, 25, 0}}, 12);
     }
@@ -241,7 +241,7 @@ PictureScene BuildPictureScene(int pieces) {
     Show(coins.NoGroundShade().Build(), gold, "Coins", scene.triangles);
 
     Node& burst = Node::Create("Sparks");
-    burst.SetPosition({0, 9, 30});
+    burst.SetPosition({0, 6, 24});
     burst.SetRotation(LookRotation(kUp));
     auto& sparks = burst.Add<ParticleSystem>();
     sparks.playOnAwake = false;
@@ -275,8 +275,8 @@ PictureScene BuildPictureScene(int pieces) {
 
     Node& eye = Node::Create("Camera");
     eye.tag = "MainCamera";
-    eye.SetPosition({0, 30, -48});
-    eye.SetRotation(LookRotation(Vec3(0, 9, 70) - eye.Position()));
+    eye.SetPosition({0, 34, -40});
+    eye.SetRotation(LookRotation(Vec3(0, 4, 70) - eye.Position()));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 58;
     camera.farClip = 800;
