@@ -1,6 +1,9 @@
 #include "game/core/load_scene.h"
 
 #include "engine/scene/app.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/global_init.h"
 #include "game/core/strings.h"
 
@@ -23,7 +26,7 @@ bool& LoadScene::finished() {
 
 void LoadScene::OnEnable() {
     ShowBar(0);
-    if (showLabel) showLabel(Strings::Get(LanguageKey::START_APP_LOADING));
+    if (loadingLbl) loadingLbl->SetText(Strings::Get(LanguageKey::START_APP_LOADING));
 }
 
 void LoadScene::Start() {
@@ -31,7 +34,7 @@ void LoadScene::Start() {
 }
 
 void LoadScene::ShowBar(float value) {
-    if (showBar) showBar(value);
+    if (slider) slider->SetValue(value);
 }
 
 template <class Arrived>
@@ -103,7 +106,7 @@ Routine LoadScene::Loading() {
     co_await EndOfFrame{};
 
     node().Destroy();
-    if (releaseBackground) releaseBackground();
+    if (background) background->SetMainTexture(nullptr);
 }
 
 }  // namespace game

@@ -3,11 +3,15 @@
 // removes itself. Which cities come in is the start-up component's configuration.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/prelude.h"
+
+namespace engine {
+class Label;
+class Slider;
+class UiTexture;
+}  // namespace engine
 
 namespace game {
 
@@ -17,11 +21,9 @@ public:
     // The main menu waits for it.
     static bool& finished();
 
-    // How the screen shows itself: the label, the bar (0 to 1, and a little past 1 at the very end) and
-    // the background picture, released when the screen goes. The scene's builder wires them.
-    std::function<void(const std::string&)> showLabel;
-    std::function<void(float)> showBar;
-    std::function<void()> releaseBackground;
+    Ref<Label> loadingLbl;
+    Ref<Slider> slider;         // 0 to 1, and a little past 1 at the very end.
+    Ref<UiTexture> background;  // Its picture is let go with the screen.
 
 private:
     static constexpr float kBuilt = SceneLoad::kBuilt;
@@ -40,6 +42,8 @@ private:
     Ref<SceneLoad> ao;
     std::vector<Ref<SceneLoad>> aoList;
 
+public:
+    // The routine's counters: the bar shows displayProgress / toProgress, 100 steps a scene.
     int len = 0;
     int isDone = 0;
     int progress = 0;

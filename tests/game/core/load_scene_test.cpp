@@ -1,5 +1,6 @@
 #include "game/core/load_scene.h"
 #include "engine/scene/resources.h"
+#include "engine/widgets/slider.h"
 #include "game/core/global_init.h"
 #include "support/app_test.h"
 
@@ -23,19 +24,23 @@ protected:
         config.cityScenename = "Mine";
         config.citiesScenename = {"NewYork", "Paris"};
         screen = Node::Create("LoadScene").Add<LoadScene>();
-        screen->showBar = [this](float value) { bar.push_back(value); };
-        screen->releaseBackground = [this] { released = true; };
+        screen->slider = Node::Create("Bar").Add<Slider>();
+        screen->slider->onChange.Subscribe(&listener, [this](float value) { bar.push_back(value); });
         return screen;
     }
 
     void StepUntilFinished() {
-        for (int frame = 0; frame < 600 && !LoadScene::finished(); ++frame) Step();
+        for (int frame = 0; frame < 600 && !LoadScene::finished(); ++frame) {
+            Step();
+            if (screen) steps.push_back(screen->displayProgress);
+        }
     }
 
     Ref<LoadScene> screen;
     std::vector<std::string> built;
+    Tracked listener;
     std::vector<float> bar;
-    bool released = false;
+    std::vector<int> steps;
 };
 
 TEST_F(LoadingScreen, TheBarOnlyMovesForwardAndRunsPastItsEndBeforeTheScreenGoes) {
@@ -44,16 +49,18 @@ TEST_F(LoadingScreen, TheBarOnlyMovesForwardAndRunsPastItsEndBeforeTheScreenGoes
     ASSERT_TRUE(LoadScene::finished());
     EXPECT_THAT(built, ElementsAre("Merge", "NewYork", "Paris"));
     EXPECT_TRUE(std::ranges::is_sorted(bar));
+    EXPECT_EQ(bar.back(), 1);
     // Three scenes make 300 steps; the last steps are 4 each and end beyond 300.
-    ASSERT_GE(bar.size(), 3u);
-    EXPECT_GT(bar.back(), 1);
-    EXPECT_LE(bar.back(), 304.0f / 300);
-    EXPECT_NEAR(bar.back() - bar[bar.size() - 2], 4.0f / 300, 1e-6);
+    EXPECT_EQ(screen->toProgress, 300);
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_GT(steps.back(), 300);
+    EXPECT_LE(steps.back(), 304);
+    EXPECT_EQ(steps.back() - steps[steps.size() - 2], 4);
 
-    EXPECT_TRUE(screen);
     Step(2);
     EXPECT_FALSE(screen);
-    EXPECT_TRUE(released);
 }
 
 TEST_F(LoadingScreen, SingleCityModeLoadsOnlyTheSharedSceneAndThatCity) {
