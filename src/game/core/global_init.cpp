@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/host/host.h"
 #include "engine/host/preferences.h"
+#include "engine/host/screen.h"
 #include "engine/scene/app.h"
 #include "game/core/layers.h"
 #include "game/core/player_info.h"
@@ -320,6 +321,31 @@ void Settings::LoadOptionsIfNeeded() {
 }
 
 // Launch picture.
+
+void LaunchAdpter::Awake() {
+    Screen::Instance().OnResized.Subscribe(this, &LaunchAdpter::ScreenSizeChanged);
+}
+
+void LaunchAdpter::OnDestroy() {
+    Screen::Instance().OnResized.Unsubscribe(this);
+}
+
+void LaunchAdpter::Start() {
+    height = RoundToInt(texture->height());
+    width = RoundToInt(texture->width());
+    Adpter();
+    mStarted = true;
+}
+
+void LaunchAdpter::ScreenSizeChanged() {
+    if (mStarted) Adpter();
+}
+
+void LaunchAdpter::Adpter() {
+    const float activeHeight = static_cast<float>(root ? root->activeHeight() : UiRoot::kManualHeight);
+    texture->size = Fit(width, height, static_cast<float>(Screen::Width()),
+                        static_cast<float>(Screen::Height()), activeHeight);
+}
 
 Vec2 LaunchAdpter::Fit(int width, int height, float screenWidth, float screenHeight, float activeHeight) {
     constexpr float kWidest = 16.0f / 9.0f;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
 #include "game/core/strings.h"
 #include "game/prelude.h"
 
@@ -68,10 +70,24 @@ protected:
 
 // Keeps the launch picture covering the screen: in a screen taller than 16:9 it fills the height,
 // otherwise the width, keeping its proportions.
-struct LaunchAdpter {
+class LaunchAdpter : public Component {
+public:
     // The picture's size for its designed `width` x `height`, a screen of `screenWidth` x
     // `screenHeight` pixels and an interface `activeHeight` units high.
     static Vec2 Fit(int width, int height, float screenWidth, float screenHeight, float activeHeight);
+
+    void Adpter();
+    void ScreenSizeChanged();
+
+    Ref<Widget> texture;  // The picture.
+    Ref<UiRoot> root;
+    bool mStarted = false;
+    int height = 0, width = 0;  // The picture's designed size, taken at its start.
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "content/scenes/scenes.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/host/preferences.h"
+#include "engine/host/screen.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/global_init.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
@@ -188,6 +190,22 @@ TEST_F(StartUp, TheLaunchPictureCoversTheScreen) {
     const Vec2 tall = LaunchAdpter::Fit(720, 1280, 540, 1170, 1560);
     EXPECT_FLOAT_EQ(tall.y, 1560);
     EXPECT_FLOAT_EQ(tall.x, 1560 * 720.0f / 1280);
+
+    // The picture refits when the screen changes.
+    Screen::Instance().Resize(540, 960);
+    Node& node = Node::Create("launch");
+    UiTexture& picture = node.Add<UiTexture>();
+    picture.size = {800, 1280};
+    LaunchAdpter& adapter = node.Add<LaunchAdpter>();
+    adapter.texture = picture;
+    Step();
+    EXPECT_FLOAT_EQ(picture.size.x, 720);
+    EXPECT_FLOAT_EQ(picture.size.y, 1152);
+    Screen::Instance().Resize(540, 1170);
+    EXPECT_FLOAT_EQ(picture.size.x, 800);
+    EXPECT_FLOAT_EQ(picture.size.y, 1280);
+    Screen::Instance().Resize(1080, 1920);
+    EXPECT_FLOAT_EQ(picture.size.x, 720);
 }
 
 }  // namespace
