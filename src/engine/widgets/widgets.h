@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_bar.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/spring.h"

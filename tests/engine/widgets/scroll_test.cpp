@@ -114,5 +114,34 @@ TEST_F(ScrollingList, TheWheelScrollsTheListUnderThePointer) {
     EXPECT_GT(Y(view), 20);
 }
 
+TEST_F(ScrollingList, TheScrollBarShowsTheWindowsShareAndPlaceAndMovesTheList) {
+    Node& bar = root->node().AddChild("bar", {300, 0, 0});
+    Sprite& track = AddSprite(bar, "track", "row", {20, 300});
+    Sprite& thumb = AddSprite(bar, "thumb", "row", {20, 300}, {}, 1);
+    ScrollBar& scrollBar = bar.Add<ScrollBar>();
+    scrollBar.background = track;
+    scrollBar.foreground = thumb;
+    ScrollView& view = MakeList();
+    view.verticalScrollBar = scrollBar;
+    Step();
+    EXPECT_NEAR(scrollBar.barSize(), 0.3f, 0.001f);
+    EXPECT_EQ(scrollBar.value(), 0);
+    EXPECT_NEAR(thumb.size.y, 90, 0.01f);
+    EXPECT_NEAR(thumb.node().LocalPosition().y, 105, 0.01f);
+
+    view.SetDragAmount(-1, 1);
+    Step();
+    EXPECT_NEAR(Y(view), 700, 0.01f);
+    EXPECT_NEAR(scrollBar.value(), 1, 0.001f);
+
+    // A finger at the middle of the track brings the middle of the list into the window.
+    const Ref<TouchArea> hit = TouchDispatch::Instance().HitTest(root->LocalToScreen({300, 0}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->node().name, "bar");
+    Tap(root->LocalToScreen({300, 0}));
+    EXPECT_NEAR(scrollBar.value(), 0.5f, 0.01f);
+    EXPECT_NEAR(Y(view), 350, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine
