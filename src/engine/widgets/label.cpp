@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.weight == b.weight && a.fontSize == b.fontSize && a.spacingX == b.spacingX &&
-           a.spacingY == b.spacingY && a.alignment == b.alignment &&
+    return a.weight == b.weight && a.fontSize == b.fontSize && a.minFontSize == b.minFontSize &&
+           a.spacingX == b.spacingX && a.spacingY == b.spacingY && a.alignment == b.alignment &&
            a.verticalAlignment == b.verticalAlignment && a.overflow == b.overflow &&
            a.multiLine == b.multiLine && a.maxLineCount == b.maxLineCount && a.markup == b.markup;
 }

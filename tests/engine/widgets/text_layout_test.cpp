@@ -76,6 +76,11 @@ TEST_F(TextLayouts, ShrinkingFindsTheLargestSizeThatFitsAndClampingDropsLines) {
     bigger.overflow = TextOverflow::ClampContent;
     EXPECT_FALSE(LayoutText("Unlock all the characters", bigger, box).fits);
 
+    // Never below the smallest type the interface shows: what still does not fit is reported.
+    const TextLayout floor = LayoutText("Far too much to say in so small a box", style, {100, 30});
+    EXPECT_EQ(floor.fontSize, 22);
+    EXPECT_FALSE(floor.fits);
+
     // Short text keeps its size; a single line may not wrap to fit.
     EXPECT_EQ(LayoutText("OK", style, {300, Glyphs::Instance().LineHeight() * 60}).fontSize, 60);
     style.multiLine = false;
