@@ -58,6 +58,14 @@ public:
 
     // Called each time the widget is drawn, with the material in use.
     Event<Material&> onRender;
+
+    // The draw order, within the transparent queue, that the widget was last drawn with; -1 if it
+    // has not been drawn. Something that must sort against the widget can take its place from this.
+    int drawOrder() const { return drawOrder_; }
+
+private:
+    friend class Panel;
+    int drawOrder_ = -1;
 };
 
 }  // namespace engine
