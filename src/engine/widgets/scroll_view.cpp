@@ -238,6 +238,7 @@ void ScrollView::Scroll(float notches) {
 void ScrollView::LateUpdate() {
     const float delta = Time::RealDelta();
     boundsStale_ = true;  // Content may come and go between frames.
+    SyncArea();           // And the window may have been resized.
     if (horizontalScrollBar || verticalScrollBar) UpdateScrollbars();
     if (pressed_) {
         // Holding still lets the fling die away.
