@@ -29,7 +29,8 @@ constexpr int kMetricPixels = 64;  // Outlines are scaled exactly, so one size g
 // The Chinese face is lighter than the heavy face it stands in for; its strokes are thickened by
 // this share of an em, by weight, so that mixed text keeps one colour.
 constexpr std::array<float, 2> kFallbackEmbolden = {0.07f, 0.04f};
-constexpr std::array<int, 7> kBuckets = {16, 24, 32, 48, 64, 96, 128};
+// Sizes a sixth apart or less, so that letters are never drawn much larger or smaller than made.
+constexpr std::array<int, 13> kBuckets = {16, 20, 24, 28, 32, 38, 44, 52, 60, 72, 86, 104, 128};
 
 struct FontWanted {
     const char* family;
@@ -142,7 +143,7 @@ float Glyphs::Advance(FontWeight weight, char32_t character) {
 
 int Glyphs::BucketFor(float pixels) {
     for (const int bucket : kBuckets)
-        if (bucket >= pixels * 0.9f) return bucket;
+        if (static_cast<float>(bucket) >= pixels * 0.97f) return bucket;
     return kBuckets.back();
 }
 
