@@ -89,6 +89,9 @@ struct Renderer::Frame {
     std::vector<int> layers;  // Of each item in `list`.
     std::vector<QueuedDraw> queued;
     std::vector<Mat4> instances;
+    std::vector<Mat4> bones;
+    std::vector<const Camera*> cameras;
+    std::vector<Drawable*> drawables;
     ScissorBox cameraBox;
     RenderStats stats;
 };
@@ -136,7 +139,6 @@ struct Renderer::Gpu {
     }
 };
 
-
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
@@ -162,10 +164,15 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CW);
 
-    std::vector<Camera*> cameras = RenderRegistry::Instance().cameras;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     Frame& frame = gpu.frame;
+    std::vector<const Camera*>& cameras = frame.cameras;
+    cameras.assign(RenderRegistry::Instance().cameras.begin(), RenderRegistry::Instance().cameras.end());
+    // By depth, and in the order they were enabled at equal depths; an insertion sort, since there
+    // are a few and it needs no room of its own.
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
+    }
     frame.stats = {};
     for (const Camera* camera : cameras) DrawCamera(frame, *camera);
 
@@ -262,8 +269,9 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
     // Collect, cull and sort.
     frame.list.Clear();
     frame.layers.clear();
-    const std::vector<Drawable*> drawables = RenderRegistry::Instance().drawables;
-    for (Drawable* drawable : drawables) {
+    // A copy, in case drawing enables or disables anything.
+    frame.drawables = RenderRegistry::Instance().drawables;
+    for (Drawable* drawable : frame.drawables) {
         const int layer = drawable->node().layer;
         if (!(camera.cullingMask >> layer & 1u) || !drawable->IsActiveAndEnabled()) continue;
         drawable->Collect(camera, frame.list);
@@ -298,7 +306,7 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
     const Material* bound = nullptr;
     ProgramKind boundKind = ProgramKind::Count;
     ScissorBox boundScissor = box;
-    std::vector<Mat4> bones;
+    std::vector<Mat4>& bones = frame.bones;
     for (std::size_t first = 0; first < frame.queued.size();) {
         const DrawItem& item = *frame.queued[first].item;
         std::size_t last = first + 1;
@@ -334,7 +342,8 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         if (&material != bound) {
             bound = &material;
             // Glows and effects tint through "_MainColor" and "_TintColor" as well as "_Color".
-            Uniform(program.color, material.color() * material.GetColor("_MainColor") * material.GetColor("_TintColor"));
+            Uniform(program.color,
+                    material.color() * material.GetColor("_MainColor") * material.GetColor("_TintColor"));
             Uniform3(program.emission, material.GetColor("_Emission", kClear));
             // Added light fades to nothing in the fog rather than to the fog's colour.
             Uniform3(program.fogColor, material.blend == Blend::Additive ? kBlack : settings.fogColor);
