@@ -64,6 +64,20 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
 }
 
+// A skinned vertex is a blend of its bones' placings of it, so it lies within the box around the
+// mesh's box as each bone places it.
+Bounds WorldBounds(const DrawItem& item) {
+    const Bounds& local = item.mesh->LocalBounds();
+    if (!item.bones || item.bones->empty()) return local.Transformed(item.matrix);
+    Bounds all = local.Transformed(item.bones->front());
+    for (const Mat4& bone : *item.bones) {
+        const Bounds placed = local.Transformed(bone);
+        all.Encapsulate(placed.min);
+        all.Encapsulate(placed.max);
+    }
+    return all;
+}
+
 }  // namespace
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
@@ -277,19 +291,19 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         drawable->Collect(camera, frame.list);
         frame.layers.resize(frame.list.Items().size(), layer);
     }
-    const CullView cull{Frustum(viewProjection), forward, &settings};
+    // An orthographic view has no horizon to bend toward: interface cameras draw models straight.
+    const CullView cull{Frustum(viewProjection), forward, camera.orthographic ? nullptr : &settings};
+    const Vec3 bend = camera.orthographic ? Vec3(0) : Vec3(settings.distort, settings.distortStart);
     frame.queued.clear();
     const std::vector<DrawItem>& items = frame.list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (!item.mesh || !item.material || item.mesh->indices.empty()) continue;
-        const Bounds world = item.bones ? Bounds{} : item.mesh->LocalBounds().Transformed(item.matrix);
+        const Bounds world = WorldBounds(item);
         const Bounds relative{world.min - eye, world.max - eye};
-        if (!item.bones) {
-            const float limit = camera.layerCullDistances[static_cast<std::size_t>(frame.layers[i])];
-            if (!cull.Sees(relative, limit > 0 ? std::min(limit, camera.farClip) : 0)) continue;
-        }
-        const Vec3 centre = item.bones ? Vec3((*item.bones)[0][3]) - eye : relative.Center();
+        const float limit = camera.layerCullDistances[static_cast<std::size_t>(frame.layers[i])];
+        if (!cull.Sees(relative, limit > 0 ? std::min(limit, camera.farClip) : 0)) continue;
+        const Vec3 centre = relative.Center();
         frame.queued.push_back({&item, item.material->renderQueue, item.material->blend != Blend::Opaque,
                                 glm::length(centre), static_cast<std::uint32_t>(i)});
     }
@@ -330,7 +344,7 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
             glUseProgram(program.id);
             Uniform(program.viewProjection, viewProjection);
             Uniform(program.forward, forward);
-            Uniform(program.distort, Vec3(settings.distort, settings.distortStart));
+            Uniform(program.distort, bend);
             Uniform(program.sunDirection, Normalized(settings.sunDirection));
             Uniform3(program.sunColor, settings.sunColor);
             Uniform3(program.ambient, settings.ambient);

@@ -177,6 +177,20 @@ TEST_F(Drawing, AClipBandHidesAModelOutsideIt) {
     EXPECT_TRUE(Near(At(image, kWidth / 2, kHeight / 2 + kHeight / 5), kBlack));  // Below it.
 }
 
+TEST_F(Drawing, TheBendLowersFarThingsButNotInAnOrthographicView) {
+    RenderSettings& settings = RenderSettings::Instance();
+    Camera& camera = AddCamera({});
+    Panel({0, 0, 100}, 12, kRed);
+    settings.distort = {0, 0.002f};  // 20 units down at 100 ahead, above the half-height of 57.
+    settings.distortStart = 0;
+    const Image bent = Draw();
+    EXPECT_TRUE(Near(Middle(bent), kBlack));
+    EXPECT_TRUE(Near(At(bent, kWidth / 2, kHeight / 2 + 80), kRed));
+    camera.orthographic = true;
+    camera.orthographicSize = 10;
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+}
+
 TEST_F(Drawing, EdgesAreSmoothed) {
     AddCamera({});
     Node& node = Node::Create("Tilted");

@@ -117,6 +117,12 @@ TEST_F(Surfaces, ABoneCarriesTheVerticesWeightedToIt) {
     EXPECT_TRUE(lit(image, left, middle));
     EXPECT_FALSE(lit(image, right, middle));
     EXPECT_TRUE(lit(image, right, middle - 83));
+
+    // Culled by where its bones take it: both behind the camera.
+    hips.SetLocalPosition({0, 0, -40});
+    hand.SetLocalPosition({0, 0, -40});
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().triangles, 0);
 }
 
 TEST(Materials, ACopyOrAnOwnMaterialLeavesTheSharedOneAlone) {
