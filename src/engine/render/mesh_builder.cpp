@@ -328,6 +328,36 @@ MeshBuilder& MeshBuilder::Add(const MeshBuilder& other, const Place& place) {
     return Add(raw, place);
 }
 
+MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 thickness, Color color, float bevel) {
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    if (length <= 0) return *this;
+    // Upright beams keep x as their width; any other keeps its width level.
+    const Vec3 direction = along / length;
+    const Vec3 side = std::abs(direction.y) > 0.999f ? kRight : Normalized(glm::cross(kUp, direction));
+    const Vec3 up = glm::cross(direction, side);
+    Mat4 frame(1);
+    frame[0] = Vec4(side, 0);
+    frame[1] = Vec4(up, 0);
+    frame[2] = Vec4(direction, 0);
+    frame[3] = Vec4((from + to) * 0.5f, 1);
+    stack_.push_back((stack_.empty() ? Mat4(1) : stack_.back()) * frame);
+    Box({thickness.x, thickness.y, length}, color, {}, bevel);
+    stack_.pop_back();
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Part(const Place& place, const std::function<void(MeshBuilder&)>& part) {
+    Push(place);
+    part(*this);
+    return Pop();
+}
+
+MeshBuilder& MeshBuilder::Mirrored(const std::function<void(MeshBuilder&)>& part) {
+    part(*this);
+    return Part({.scale = {-1, 1, 1}}, part);
+}
+
 MeshBuilder& MeshBuilder::Push(const Place& place) {
     stack_.push_back(Current(place));
     return *this;

@@ -139,9 +139,10 @@ void Bridge(MeshBuilder& kit, float z) {
     kit.Box({150, 3, 10}, kTeal.Shaded(0.8f), {.at = {0, 44, 0}}, 0.5f);
     for (const float side : {-4.5f, 4.5f}) {
         kit.Box({150, 1.2f, 1.2f}, kTeal, {.at = {0, 54, side}});
+        // A truss: uprights, with diagonals zigzagging between the chords.
         for (float x = -72; x <= 72; x += 12) {
-            kit.Box({1, 10, 1}, kTeal, {.at = {x, 49.5f, side}});
-            kit.Box({1, 14.5f, 0.9f}, kTeal, {.at = {x + 6, 49.5f, side}, .turn = {0, 0, 45}});
+            kit.Beam({x, 45.5f, side}, {x, 54, side}, {1, 1}, kTeal);
+            if (x < 72) kit.Beam({x, 45.5f, side}, {x + 12, 54, side}, {0.9f, 0.9f}, kTeal);
         }
     }
     kit.Box({150, 0.6f, 10.4f}, kSnow, {.at = {0, 55, 0}});
