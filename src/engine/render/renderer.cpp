@@ -334,7 +334,7 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
             }
         }
         const Material& material = *item.material;
-        const ProgramKind kind = ProgramFor(material.shader);
+        const ProgramKind kind = ProgramFor(material.shader, item.bones != nullptr);
         if (kind == ProgramKind::Sky) {  // The sky is the camera's clear, not a surface.
             first = last;
             continue;
@@ -399,7 +399,6 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
             glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
             boundScissor = scissor;
         }
-        if (program.skinned >= 0) glUniform1i(program.skinned, item.bones ? 1 : 0);
         if (item.bones) {
             const std::size_t count = std::min<std::size_t>(item.bones->size(), kMaxBones);
             bones.resize(count);

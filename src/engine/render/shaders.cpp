@@ -22,8 +22,9 @@ layout(location = 8) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform vec3 uForward;
 uniform vec3 uDistort;  // Sideways and downward bend per squared distance, and where it starts.
-uniform bool uSkinned;
+#ifdef SKINNED
 uniform mat4 uBones[48];
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uSunDirection;
@@ -36,13 +37,12 @@ out vec2 vUv;
 out vec3 vRelative;
 
 void main() {
-    mat4 model;
-    if (uSkinned) {
-        float weight = aBones.z / 255.0;
-        model = uBones[int(aBones.x)] * weight + uBones[int(aBones.y)] * (1.0 - weight);
-    } else {
-        model = mat4(aModel0, aModel1, aModel2, aModel3);
-    }
+#ifdef SKINNED
+    float weight = aBones.z / 255.0;
+    mat4 model = uBones[int(aBones.x)] * weight + uBones[int(aBones.y)] * (1.0 - weight);
+#else
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
     vec3 position = (model * vec4(aPosition, 1.0)).xyz;  // Relative to the camera.
     vec4 color = aColor * uColor;
 #ifdef LIT
@@ -185,7 +185,9 @@ GLuint Compile(GLenum stage, const std::string& source) {
 std::string Defines(ProgramKind kind) {
     switch (kind) {
         case ProgramKind::Lit: return "#define LIT\n#define WORLD\n";
+        case ProgramKind::LitSkinned: return "#define LIT\n#define WORLD\n#define SKINNED\n";
         case ProgramKind::Unlit: return "#define WORLD\n";
+        case ProgramKind::UnlitSkinned: return "#define WORLD\n#define SKINNED\n";
         case ProgramKind::Particle: return "#define WORLD\n#define PARTICLE\n";
         default: return "";
     }
@@ -193,10 +195,10 @@ std::string Defines(ProgramKind kind) {
 
 }  // namespace
 
-ProgramKind ProgramFor(Shader shader) {
+ProgramKind ProgramFor(Shader shader, bool skinned) {
     switch (shader) {
-        case Shader::Lit: return ProgramKind::Lit;
-        case Shader::Unlit: return ProgramKind::Unlit;
+        case Shader::Lit: return skinned ? ProgramKind::LitSkinned : ProgramKind::Lit;
+        case Shader::Unlit: return skinned ? ProgramKind::UnlitSkinned : ProgramKind::Unlit;
         case Shader::Sky: return ProgramKind::Sky;
         case Shader::Ui: return ProgramKind::Ui;
         case Shader::Particle: return ProgramKind::Particle;
@@ -230,7 +232,6 @@ Program BuildProgram(ProgramKind kind) {
     program.inverseViewProjection = at("uInverseViewProjection");
     program.forward = at("uForward");
     program.distort = at("uDistort");
-    program.skinned = at("uSkinned");
     program.bones = at("uBones");
     program.color = at("uColor");
     program.emission = at("uEmission");
