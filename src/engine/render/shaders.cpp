@@ -143,11 +143,14 @@ out vec4 outColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    vec3 middle = texture(uTexture, uv).rgb;
-    float nw = dot(texture(uTexture, uv + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);
-    float ne = dot(texture(uTexture, uv + vec2(1.0, 1.0) * uTexel).rgb, kLuma);
-    float sw = dot(texture(uTexture, uv + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);
-    float se = dot(texture(uTexture, uv + vec2(1.0, -1.0) * uTexel).rgb, kLuma);
+    // Unfiltered reads for the test, which most pixels stop at.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uTexture, 0) - 1;
+    vec3 middle = texelFetch(uTexture, at, 0).rgb;
+    float nw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb, kLuma);
+    float ne = dot(texelFetch(uTexture, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb, kLuma);
+    float sw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb, kLuma);
+    float se = dot(texelFetch(uTexture, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb, kLuma);
     float m = dot(middle, kLuma);
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));

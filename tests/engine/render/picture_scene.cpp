@@ -155,8 +155,9 @@ void Train(MeshBuilder& kit, Vec3 at, float length) {
     constexpr float kWidth = 15, kBody = 12;
     kit.Push({.at = at});
     kit.Box({kWidth, kBody, length}, kSnow.Shaded(0.96f), {.at = {0, 3.5f + kBody / 2, 0}}, 0.8f);
-    kit.Box({kWidth + 0.3f, 3.2f, length - 1}, kTeal, {.at = {0, 5.6f, 0}}, 0.4f);
-    kit.Box({kWidth + 0.35f, 0.8f, length - 1}, kBrick, {.at = {0, 7.6f, 0}});
+    // The livery wraps round the ends too.
+    kit.Box({kWidth + 0.3f, 3.2f, length + 0.3f}, kTeal, {.at = {0, 5.6f, 0}}, 0.4f);
+    kit.Box({kWidth + 0.35f, 0.8f, length + 0.35f}, kBrick, {.at = {0, 7.6f, 0}});
     // The roof is an arch pushed along the car.
     std::vector<Vec2> arch;
     for (int i = 0; i <= 8; ++i) {
