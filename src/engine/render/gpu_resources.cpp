@@ -98,17 +98,10 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     if (gpu.version != texture.Version()) {
-        // Pictures come top row first; texture coordinates count v up from the bottom row.
         const Image& image = texture.Pixels();
-        const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-        std::vector<std::uint8_t> rows(image.pixels.size());
-        for (int y = 0; y < image.height && stride > 0; ++y) {
-            std::copy_n(&image.pixels[static_cast<std::size_t>(image.height - 1 - y) * stride], stride,
-                        &rows[static_cast<std::size_t>(y) * stride]);
-        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rows.empty() ? nullptr : rows.data());
+                     image.pixels.empty() ? nullptr : image.pixels.data());
         if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         gpu.version = texture.Version();
     }
