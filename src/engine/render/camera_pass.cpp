@@ -248,6 +248,7 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
             glUniformMatrix4fv(program.bones, static_cast<GLsizei>(count), GL_FALSE, &frame.bones[0][0][0]);
         }
         const GpuMesh& mesh = Upload(*item.mesh, gpu.context, gpu.instances);
+        if (mesh.indexCount == 0) continue;
         glBindVertexArray(mesh.vao);
         BindInstances(gpu.instances, first);
         const auto copies = static_cast<GLsizei>(last - first);

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstddef>
 
+#include "engine/base/log.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -75,7 +77,14 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        // An index past the vertices would have the driver read beyond the buffer: such a mesh is
+        // not drawn.
+        const bool valid =
+            std::ranges::all_of(mesh.indices, [&](std::uint32_t i) { return i < mesh.vertices.size(); });
+        if (!valid)
+            Log::Error("A mesh of {} vertices names a vertex past its end; it is not drawn",
+                       mesh.vertices.size());
+        gpu.indexCount = valid ? static_cast<GLsizei>(mesh.indices.size()) : 0;
         gpu.version = mesh.Version();
     }
     return gpu;

@@ -134,6 +134,17 @@ TEST_F(Drawing, CopiesOfOneMeshGoAsOneDrawAndWhatIsOutOfSightIsSkipped) {
     EXPECT_EQ(Renderer::Instance().LastStats().triangles, 50 * mesh->TriangleCount());
 }
 
+TEST_F(Drawing, AMeshNamingAVertexPastItsEndIsNotDrawn) {
+    AddCamera({});
+    MeshRenderer& panel = Panel({0, 0, 10}, 4, kRed);
+    auto broken = std::make_shared<Mesh>(*panel.mesh);
+    broken->indices.back() = 100000;
+    broken->MarkChanged();
+    panel.mesh = broken;
+    EXPECT_TRUE(Near(Middle(Draw()), kBlack));
+    EXPECT_TRUE(Logged("past its end"));
+}
+
 TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
     Camera& camera = AddCamera({});
     camera.layerCullDistances[4] = 30;
