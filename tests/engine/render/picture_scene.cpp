@@ -198,6 +198,16 @@ void Headlamps(MeshBuilder& kit, Vec3 at, float length) {
                      8);
 }
 
+// A puff of a few flattened balls; its underside greys a little, like the ground shade.
+void Cloud(MeshBuilder& kit, Vec3 at, float size) {
+    kit.Part({.at = at, .scale = Vec3(size)}, [](MeshBuilder& cloud) {
+        cloud.Sphere(1, kSnow, {.scale = {1.6f, 0.8f, 1}}, 8);
+        cloud.Sphere(0.8f, kSnow, {.at = {1.3f, -0.1f, 0.2f}, .scale = {1.3f, 0.8f, 1}}, 8);
+        cloud.Sphere(0.7f, kSnow, {.at = {-1.4f, -0.2f, -0.1f}, .scale = {1.3f, 0.75f, 1}}, 8);
+        cloud.Sphere(0.6f, kSnow, {.at = {0.4f, 0.6f, 0}}, 8);
+    });
+}
+
 void Coins(MeshBuilder& kit) {
     for (int i = 0; i < 8; ++i) {
         const float z = 24 + static_cast<float>(i) * 11;
@@ -226,7 +236,11 @@ PictureScene BuildPictureScene(int pieces) {
         Show(piece.NoGroundShade().Build(), lit, "Track piece", scene.triangles);
         Show(street[i].GroundShade(0, 14).Build(), lit, "Street piece", scene.triangles);
     }
-    MeshBuilder bridge, train, lamps, coins;
+    MeshBuilder bridge, train, lamps, coins, clouds;
+    Cloud(clouds, {-50, 190, 420}, 16);
+    Cloud(clouds, {70, 230, 520}, 20);
+    Cloud(clouds, {10, 260, 640}, 14);
+    Show(clouds.GroundShade(150, 40, 0.86f).Build(), glowing, "Clouds", scene.triangles);
     Bridge(bridge, 240);
     const Vec3 trainAt{20, 0, 95};
     Train(train, trainAt, 70);
