@@ -210,11 +210,21 @@ TEST_F(Drawing, EdgesAreSmoothed) {
     auto& renderer = node.Add<MeshRenderer>();
     renderer.mesh = MeshBuilder().NoGroundShade().Box({6, 6, 0.01f}, kWhite).Build();
     renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
-    const Image image = Draw();
-    int between = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
-        between += image.pixels[i] > 30 && image.pixels[i] < 225;
-    EXPECT_GT(between, 100);
+    using Smoothing = Renderer::Smoothing;
+    const auto greys = [this] {
+        const Image image = Draw();
+        int between = 0;
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+            between += image.pixels[i] > 30 && image.pixels[i] < 225;
+        return between;
+    };
+    for (const Smoothing smoothing : {Smoothing::Automatic, Smoothing::Multisample, Smoothing::EdgeBlend}) {
+        Renderer::Instance().smoothing = smoothing;
+        EXPECT_GT(greys(), 100) << static_cast<int>(smoothing);
+    }
+    Renderer::Instance().smoothing = Smoothing::None;
+    EXPECT_LT(greys(), 10);
+    Renderer::Instance().smoothing = Smoothing::Automatic;
 }
 
 }  // namespace
