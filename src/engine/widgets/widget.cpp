@@ -7,11 +7,9 @@ namespace engine {
 
 void WidgetGeometry::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    // Widgets give uv in the picture's own terms, y down from its top row; the renderer counts v up
-    // from the bottom row.
+    // uv run down the picture from its top left corner, as the renderer reads them.
     const Vec2 corners[4] = {{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
-    const Vec2 uvs[4] = {
-        {uvMin.x, 1 - uvMax.y}, {uvMin.x, 1 - uvMin.y}, {uvMax.x, 1 - uvMin.y}, {uvMax.x, 1 - uvMax.y}};
+    const Vec2 uvs[4] = {{uvMin.x, uvMax.y}, {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {
         Vertex vertex;
         vertex.position = Vec3(corners[i], 0);
@@ -26,7 +24,7 @@ void WidgetGeometry::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 co
 void WidgetGeometry::Triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 uvA, Vec2 uvB, Vec2 uvC, Color32 color) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Vec2 points[3] = {a, b, c};
-    const Vec2 uvs[3] = {{uvA.x, 1 - uvA.y}, {uvB.x, 1 - uvB.y}, {uvC.x, 1 - uvC.y}};
+    const Vec2 uvs[3] = {uvA, uvB, uvC};
     for (int i = 0; i < 3; ++i) {
         Vertex vertex;
         vertex.position = Vec3(points[i], 0);

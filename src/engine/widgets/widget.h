@@ -21,7 +21,7 @@ struct WidgetGeometry {
     std::vector<std::uint32_t> indices;
 
     // Corners from the bottom left, going clockwise. uv are in the picture's terms, 0,0 its top left
-    // corner and y growing down its rows; they are turned into the renderer's here.
+    // corner and y growing down its rows, as textures are sampled.
     void Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color);
     void Triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 uvA, Vec2 uvB, Vec2 uvC, Color32 color);
     bool Empty() const { return indices.empty(); }
