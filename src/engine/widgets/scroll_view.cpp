@@ -173,7 +173,8 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::Press(bool pressed) {
-    if (!IsActiveAndEnabled() && pressed) return;
+    // A disabled view still follows the finger; only its momentum and springing wait for it.
+    if (!node().ActiveInHierarchy() && pressed) return;
     if (pressed) {
         pressed_ = true;
         dragged_ = false;
@@ -194,7 +195,7 @@ void ScrollView::Press(bool pressed) {
 }
 
 void ScrollView::Drag(Vec2 screenDelta) {
-    if (!pressed_ || !IsActiveAndEnabled() || !shouldMove()) return;
+    if (!pressed_ || !node().ActiveInHierarchy() || !shouldMove()) return;
     if (!dragged_) {
         dragged_ = true;
         onDragStarted();
@@ -224,7 +225,7 @@ void ScrollView::Drag(Vec2 screenDelta) {
 }
 
 void ScrollView::Scroll(float notches) {
-    if (!IsActiveAndEnabled() || !shouldMove()) return;
+    if (!node().ActiveInHierarchy() || !shouldMove()) return;
     Vec3 offset{};
     // Turning away from the user moves the content down the list, as on any desktop.
     if (canMoveVertically())
@@ -237,6 +238,7 @@ void ScrollView::Scroll(float notches) {
 void ScrollView::LateUpdate() {
     const float delta = Time::RealDelta();
     boundsStale_ = true;  // Content may come and go between frames.
+    SyncArea();           // And the window may have been resized.
     if (horizontalScrollBar || verticalScrollBar) UpdateScrollbars();
     if (pressed_) {
         // Holding still lets the fling die away.

@@ -39,7 +39,7 @@ public:
     Ref<ScrollBar> horizontalScrollBar, verticalScrollBar;
 
     Event<> onDragStarted;
-    std::function<void()> onDragFinished;  // One callback, which a snapping helper may replace.
+    std::function<void()> onDragFinished;  // One callback, which a snapping component may replace.
     Event<> onMomentumMove;
     Event<> onStoppedMoving;
 

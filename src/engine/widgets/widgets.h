@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/make.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_bar.h"
 #include "engine/widgets/scroll_view.h"

@@ -9,6 +9,7 @@
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/economy/catalogues.h"
+#include "game/economy/in_app.h"
 #include "game/platform/vesk_sdk.h"
 
 namespace game {
@@ -19,7 +20,6 @@ constexpr int kHighestSegment = 3;
 
 struct StartupState {
     Ref<GlobalInit> instance;
-    std::function<void()> createStore;
 };
 
 StartupState& State() {
@@ -73,10 +73,6 @@ Ref<GlobalInit> GlobalInit::Instance() {
     return State().instance;
 }
 
-std::function<void()>& GlobalInit::createStore() {
-    return State().createStore;
-}
-
 std::string GlobalInit::SelectLanguage() {
     const SystemLanguage language = TheHost().language;
     Log::Info("System language: {}", EnumName(language));
@@ -98,7 +94,7 @@ void GlobalInit::Awake() {
     LoadCatalogues();
     Count("app_game_startup");
     SetVolume(0);
-    if (State().createStore) State().createStore();
+    InAppManager::Init();
     Layers::Init();
     RestoreAfterTrial();
     FirstOrLaterStart();

@@ -4,7 +4,6 @@
 // carries the scene configuration that the loading screen, the track and the run read.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,6 @@ public:
 
     // The first instance that came up.
     static Ref<GlobalInit> Instance();
-
-    // Makes the store, once, when the store is part of the build; empty does nothing.
-    static std::function<void()>& createStore();
 
     // The language of the texts, from the system's.
     std::string SelectLanguage();

@@ -106,6 +106,22 @@ TEST_F(ScrollingList, DraggingFromAButtonInTheListScrollsItAndDoesNotClick) {
     EXPECT_NE(button.state(), Button::State::Pressed);
 }
 
+TEST_F(ScrollingList, ADisabledViewStillFollowsTheFingerSoItCanWakeItself) {
+    ScrollView& view = MakeList();
+    bool started = false;
+    Tracked owner;
+    view.onDragStarted.Subscribe(&owner, [&] {
+        started = true;
+        view.SetEnabled(true);
+    });
+    view.SetEnabled(false);
+    Press(Middle());
+    MoveTo(Middle() + Vec2(0, 60));
+    MoveTo(Middle() + Vec2(0, 90));
+    EXPECT_TRUE(started);
+    EXPECT_GT(Y(view), 80);
+}
+
 TEST_F(ScrollingList, TheWheelScrollsTheListUnderThePointer) {
     ScrollView& view = MakeList();
     Input::Instance().Move(Middle());
