@@ -243,7 +243,7 @@ CurrencyPill AddCurrencyPill(Node& parent, const std::string& icon, const std::s
     CurrencyPill made;
     made.node = &pill.node();
     const float right = withPlus ? 58 : 16;
-    Label& label = AddText(pill.node(), amount, {width - 50 - right, 48}, 38, {(50 - right) / 2 + 8, 2, 0},
+    Label& label = AddText(pill.node(), amount, {width - 50 - right, 48}, 36, {(50 - right) / 2 + 8, 2, 0},
                            TextKind::OverScene, depth + 1);
     made.amount = &label;
     if (withPlus) {
@@ -265,7 +265,7 @@ PopupFrame AddPopupFrame(Node& root, game::UIBaseScreen& screen, const std::stri
     AddPanelFrame(frame, "panel", size);
     made.body = &frame.AddChild("body");
     made.title = &AddRibbon(frame, title, std::min(size.x + 80, 680.0f), {0, size.y / 2 - 6, 0});
-    made.close = &AddCloseButton(frame, {size.x / 2 - 22, size.y / 2 - 22, 0});
+    made.close = &AddCloseButton(frame, {size.x / 2 - 16, size.y / 2 - 16, 0});
 
     TweenScale& spring = frame.Add<TweenScale>();
     spring.from = Vec3(kPopupStartScale);

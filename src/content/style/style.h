@@ -115,7 +115,7 @@ struct CurrencyPill {
 };
 // A navy pill with the currency's icon over its left end and the amount in it.
 CurrencyPill AddCurrencyPill(Node& parent, const std::string& icon, const std::string& amount, Vec3 at,
-                             bool withPlus = true, float width = 220, int depth = kContent);
+                             bool withPlus = true, float width = 240, int depth = kContent);
 
 struct PopupFrame {
     Node* frame = nullptr;  // Springs in and out; holds the panel.

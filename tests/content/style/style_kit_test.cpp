@@ -21,7 +21,8 @@ using testing::ElementsAre;
 class StyleKit : public GlTest {
 protected:
     void Open(int width, int height, const std::string& language = "english") {
-        Screen::Instance().Resize(width, height);
+        // The interface takes its height from the view the renderer places in a window of this size.
+        Draw(width, height);
         Strings::SetLanguage(language);
         PlayerInfo::Instance().SetAmountOfCoins(12345);
         PlayerInfo::Instance().SetAmountOfKeys(42);
@@ -56,13 +57,42 @@ protected:
 
 TEST_F(StyleKit, EveryCurrencyPowerUpChestAndMenuEntryHasADrawnIcon) {
     const std::shared_ptr<Atlas> atlas = style::KitAtlas();
-    for (const char* name :
-         {"jinbi", "diamond", "icon_helmet", "icon_headstart", "icon_flypack", "icon_supershoes", "icon_coinmagnet",
-          "icon_doubleMultiplier", "icon_scorebooster", "icon_springJump", "icon_mysteryPowerup", "icon_doubleCoins",
-          "icon_skiptask", "chest_normal", "chest_sliver", "chest_gold", "chest_super", "menu_character",
-          "menu_hoverboard", "menu_upgrades", "menu_shop", "menu_missions", "menu_settings", "menu_rank",
-          "menu_daily", "menu_achievements", "menu_video", "menu_lottery", "menu_friends", "menu_online",
-          "menu_gift", "menu_play", "menu_pause", "menu_home", "finger", "logo_emblem"}) {
+    for (const char* name : {"jinbi",
+                             "diamond",
+                             "icon_helmet",
+                             "icon_headstart",
+                             "icon_flypack",
+                             "icon_supershoes",
+                             "icon_coinmagnet",
+                             "icon_doubleMultiplier",
+                             "icon_scorebooster",
+                             "icon_springJump",
+                             "icon_mysteryPowerup",
+                             "icon_doubleCoins",
+                             "icon_skiptask",
+                             "chest_normal",
+                             "chest_sliver",
+                             "chest_gold",
+                             "chest_super",
+                             "menu_character",
+                             "menu_hoverboard",
+                             "menu_upgrades",
+                             "menu_shop",
+                             "menu_missions",
+                             "menu_settings",
+                             "menu_rank",
+                             "menu_daily",
+                             "menu_achievements",
+                             "menu_video",
+                             "menu_lottery",
+                             "menu_friends",
+                             "menu_online",
+                             "menu_gift",
+                             "menu_play",
+                             "menu_pause",
+                             "menu_home",
+                             "finger",
+                             "logo_emblem"}) {
         const AtlasSprite* sprite = atlas->Find(name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_GT(sprite->width, 0) << name;
@@ -148,9 +178,6 @@ TEST_F(StyleKit, TheExampleScreenAndPopupDrawInEveryLanguageAndShape) {
         const std::string name = fmt::format("kit_{}_{}x{}", c.language, c.width, c.height);
         screens->SwitchScreen("FriendsUI");
         Step(2);
-        for (const Ref<Panel>& panel : UiRoot::Instance()->node().GetAllInChildren<Panel>())
-            std::printf("panel %s depth %d layer %d widgets %zu\n", panel->node().Path().c_str(), panel->depth,
-                        panel->node().layer, panel->Widgets().size());
         const Image screen = Shot(c.width, c.height, name + "_screen");
         screens->QueuePopup("BragPopup");
         Wait(0.5f);
@@ -159,15 +186,40 @@ TEST_F(StyleKit, TheExampleScreenAndPopupDrawInEveryLanguageAndShape) {
 
         // The screen's panel is cream; under the popup's blocker the same spot is dimmed.
         const UiRoot& root = *UiRoot::Instance();
-        const Vec2 panelEdge = root.LocalToScreen({-300, 30});
-        const int x = static_cast<int>(panelEdge.x), y = c.height - 1 - static_cast<int>(panelEdge.y);
-        EXPECT_TRUE(Near(At(screen, x, y), style::kCream, 0.08f)) << name;
+        const Vec2 panelEdge = root.LocalToScreen({-305, 200});
+        const int x = static_cast<int>(panelEdge.x), y = screen.height - 1 - static_cast<int>(panelEdge.y);
+        EXPECT_TRUE(Near(At(screen, x, y), style::kCream, 0.08f))
+            << name << " " << At(screen, x, y).r << " " << At(screen, x, y).g << " " << At(screen, x, y).b;
         EXPECT_LT(At(popup, x, y).r, 0.6f) << name;
-        const Vec2 middle = root.LocalToScreen({250, -150});
-        EXPECT_TRUE(Near(At(popup, static_cast<int>(middle.x), c.height - 1 - static_cast<int>(middle.y)),
+        const Vec2 middle = root.LocalToScreen({-275, -230});
+        EXPECT_TRUE(Near(At(popup, static_cast<int>(middle.x), popup.height - 1 - static_cast<int>(middle.y)),
                          style::kCream, 0.08f))
             << name;
     }
+}
+
+// The logo and every drawn icon on one sheet, for a person to judge.
+TEST_F(StyleKit, TheLogoAndIconsDrawOnOneSheet) {
+    Open(540, 960);
+    screens->SwitchScreen("FriendsUI");
+    screens->GetScreenFromCache("FriendsUI")->Hide();
+    Node& sheet = UiRoot::Instance()->node().AddChild("sheet");
+    style::AddScreenPanel(sheet, 40);
+    style::AddLogo(sheet, {0, 470, 0});
+    const std::vector<std::string> names = style::KitAtlas()->Names();
+    int shown = 0;
+    for (const std::string& name : names) {
+        if (!(name.starts_with("icon_") || name.starts_with("menu_") || name.starts_with("chest_") ||
+              name == "jinbi" || name == "diamond" || name == "finger"))
+            continue;
+        const int column = shown % 6, row = shown / 6;
+        style::AddIcon(sheet, name, 84, {-285 + column * 114.0f, 240 - row * 118.0f, 0});
+        ++shown;
+    }
+    Step(2);
+    const Image image = Shot(540, 960, "kit_sheet");
+    EXPECT_GE(shown, 30);
+    EXPECT_EQ(image.width, 540);
 }
 
 }  // namespace

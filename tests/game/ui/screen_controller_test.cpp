@@ -69,9 +69,12 @@ protected:
             },
             "UI");
         (void)ui;
-        screens->OnChangedScreen.Subscribe(&watcher, [this](std::string name) { events.push_back("changed " + name); });
-        screens->OnPopupShown.Subscribe(&watcher, [this](std::string name) { events.push_back("shown " + name); });
-        screens->OnPopupClosed.Subscribe(&watcher, [this](std::string name) { events.push_back("closed " + name); });
+        screens->OnChangedScreen.Subscribe(&watcher,
+                                           [this](std::string name) { events.push_back("changed " + name); });
+        screens->OnPopupShown.Subscribe(&watcher,
+                                        [this](std::string name) { events.push_back("shown " + name); });
+        screens->OnPopupClosed.Subscribe(&watcher,
+                                         [this](std::string name) { events.push_back("closed " + name); });
         screens->OnLastPopupClosed.Subscribe(&watcher, [this] { events.push_back("last"); });
         journal.clear();
     }
@@ -185,8 +188,8 @@ TEST_F(ScreenController, APushedPopupCoversTheHeadAndHandsFocusBack) {
     EXPECT_THAT(journal, ElementsAre("Z tryhide", "Z hide", "X gain"));
     screens->ClosePopup();
     screens->ClosePopup();
-    EXPECT_THAT(events, ElementsAre("shown X", "shown Z", "closed Z", "shown X", "closed X", "shown Y", "closed Y",
-                                    "last"));
+    EXPECT_THAT(events, ElementsAre("shown X", "shown Z", "closed Z", "shown X", "closed X", "shown Y",
+                                    "closed Y", "last"));
     EXPECT_EQ(journal.back(), "Menu gain");
     EXPECT_TRUE(screens->IsPopupQueueEmpty());
 
@@ -206,9 +209,8 @@ TEST_F(ScreenController, APushedPopupIsLiftedAboveTheOneItCovers) {
     };
     for (const Case c : {Case{12, 3, 13}, Case{12, 14, 14}}) {
         const std::string low = "Low" + std::to_string(c.pushedLowest);
-        Define("Prefabs/popups/Covered", false, [c](ProbeScreen& probe) {
-            probe.node().Get<Panel>()->depth = c.covered;
-        });
+        Define("Prefabs/popups/Covered", false,
+               [c](ProbeScreen& probe) { probe.node().Get<Panel>()->depth = c.covered; });
         Define("Prefabs/popups/" + low, false, [c](ProbeScreen& probe) {
             probe.node().Get<Panel>()->depth = c.pushedLowest;
             probe.node().AddChild("inner").Add<Panel>().depth = c.pushedLowest + 2;
@@ -303,8 +305,9 @@ TEST_F(ScreenController, PopupsBeforeAnyScreenLeaveTheEmptyStackAlone) {
     screens->ClosePopup();
     screens->ClosePopup();
     EXPECT_TRUE(screens->IsPopupQueueEmpty());
-    EXPECT_THAT(events, ElementsAre("shown NewUpdatePopup", "shown CelebrationPopup", "closed CelebrationPopup",
-                                    "shown NewUpdatePopup", "closed NewUpdatePopup", "last"));
+    EXPECT_THAT(events,
+                ElementsAre("shown NewUpdatePopup", "shown CelebrationPopup", "closed CelebrationPopup",
+                            "shown NewUpdatePopup", "closed NewUpdatePopup", "last"));
 }
 
 // The same popup twice in the queue, closing itself as it shows, with an exit that takes a while: the
@@ -312,17 +315,16 @@ TEST_F(ScreenController, PopupsBeforeAnyScreenLeaveTheEmptyStackAlone) {
 // outlive it, or the queue waits for ever.
 TEST_F(ScreenController, APopupThatClosesItselfOnShowingRunsEveryTurn) {
     DefinePopups({"Hold", "Later"});
-    Define("Prefabs/popups/Blink", true, [this](ProbeScreen& probe) {
-        probe.onShow = [this] { screens->ClosePopup(); };
-    });
+    Define("Prefabs/popups/Blink", true,
+           [this](ProbeScreen& probe) { probe.onShow = [this] { screens->ClosePopup(); }; });
     for (const char* name : {"Hold", "Blink", "Blink"}) screens->QueuePopup(name);
     screens->ClosePopup();
     Probe("Blink").FinishHiding();
     Probe("Blink").FinishHiding();
     EXPECT_TRUE(screens->IsPopupQueueEmpty());
     // The queue is empty as soon as the second turn has closed itself, while its exit still plays.
-    EXPECT_THAT(events, ElementsAre("shown Hold", "closed Hold", "shown Blink", "closed Blink", "shown Blink", "last",
-                                    "closed Blink", "last"));
+    EXPECT_THAT(events, ElementsAre("shown Hold", "closed Hold", "shown Blink", "closed Blink", "shown Blink",
+                                    "last", "closed Blink", "last"));
     screens->QueuePopup("Later");
     EXPECT_TRUE(Probe("Later").isActive);
 }
