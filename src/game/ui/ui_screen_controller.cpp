@@ -74,6 +74,15 @@ void UIScreenController::Awake() {
 
 void UIScreenController::Start() {
     if (LoadMenuOnStart) StartRoutine(OpenMainMenuWhenLoaded());
+    UpdateTouchThresholds();
+}
+
+// A tenth of an inch before a press counts as a drag.
+void UIScreenController::UpdateTouchThresholds() {
+    constexpr float kInchesToDrag = 0.1f;
+    const float pixels = kDesktopDpi > 0 ? kDesktopDpi * kInchesToDrag : 30;
+    const Ref<UiRoot> ui = root ? root : UiRoot::Instance();
+    if (ui && ui->PixelsPerUnit() > 0) TouchDispatch::Instance().dragThreshold = pixels / ui->PixelsPerUnit();
 }
 
 void UIScreenController::OnDestroy() {

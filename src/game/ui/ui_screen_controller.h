@@ -118,6 +118,9 @@ public:
     void ShowTutorial(Ref<Node> target, Vec3 offset, float angle);
     void HideTutorial();
 
+    // A golden text that rises from a point of the world and fades, above every popup.
+    void SpawnCollectText(Vec3 position, const std::string& text);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -142,6 +145,8 @@ private:
     void WireEconomy();
     Routine OpenMainMenuWhenLoaded();
     Routine ReturnToMenuFromGame();
+    Routine FloatCollectText(Ref<Node> label);
+    void UpdateTouchThresholds();
 
     std::map<std::string, Ref<UIBaseScreen>, std::less<>> _cachedScreens;
     std::vector<std::string> _delayedPopups;

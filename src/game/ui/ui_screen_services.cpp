@@ -1,5 +1,8 @@
 // What several screens share on top of the stack and queue: unlock celebrations, the payout of a
 // celebrated reward, and the tutorial overlay.
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/tween.h"
 #include "game/core/player_info.h"
 #include "game/economy/reward_manager.h"
 #include "game/economy/tasks_manager.h"
@@ -9,6 +12,11 @@
 
 namespace game {
 namespace {
+
+constexpr Color kCollectTextColor = Color::Bytes(250, 198, 60, 0);
+constexpr float kCollectTextSize = 20;
+constexpr int kCollectTextDepth = 11;
+constexpr float kCollectTextRise = 50;
 
 CelebrationReward CharacterUnlock(Characters::CharacterType characterType, int themeIndex) {
     CelebrationReward reward;
@@ -82,6 +90,37 @@ void UIScreenController::ShowTutorial(Ref<Node> target, Vec3 offset, float angle
 
 void UIScreenController::HideTutorial() {
     if (const Ref<UIBaseScreen> overlay = GetScreenFromCache(kTutorialPanel)) overlay->Hide();
+}
+
+void UIScreenController::SpawnCollectText(Vec3 position, const std::string& text) {
+    Node& parent = superPopupAnchor ? *superPopupAnchor : node();
+    Node& holder = parent.AddChild("CollectText");
+    holder.Add<Panel>().depth = kCollectTextDepth;
+    Label& label = holder.Add<Label>();
+    label.SetText(text);
+    label.style.fontSize = kCollectTextSize;
+    label.style.markup = false;
+    label.style.multiLine = false;
+    label.style.overflow = TextOverflow::ResizeFreely;
+    label.color = kCollectTextColor;
+    const Vec3 local = parent.InverseTransformPoint(position);
+    holder.SetLocalPosition({local.x, local.y, holder.LocalPosition().z});
+    StartRoutine(FloatCollectText(Ref<Node>(holder)));
+}
+
+// Fades in, rises while it lasts, then fades out; all on the game clock.
+Routine UIScreenController::FloatCollectText(Ref<Node> label) {
+    TweenAlpha& fadeIn = TweenAlpha::Begin(*label, 0.1f, 1);
+    fadeIn.ignoreTimeScale = false;
+    co_await Seconds{0.1f};
+    TweenPosition& rise =
+        TweenPosition::Begin(*label, 1.0f, label->LocalPosition() + Vec3(0, kCollectTextRise, 0));
+    rise.ignoreTimeScale = false;
+    co_await Seconds{0.8f};
+    TweenAlpha& fadeOut = TweenAlpha::Begin(*label, 0.2f, 0);
+    fadeOut.ignoreTimeScale = false;
+    co_await Seconds{0.25f};
+    label->Destroy();
 }
 
 }  // namespace game

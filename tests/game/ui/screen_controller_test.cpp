@@ -383,5 +383,45 @@ TEST_F(ScreenController, FocusRestoresExactlyTheCollidersThatWereOn) {
     EXPECT_FALSE(off->Enabled());
 }
 
+// Coming back to the app in the middle of a run pauses it, unless the player left for the recording
+// guide; during the intro nothing of this happens.
+TEST_F(ScreenController, LeavingTheAppDuringARunStopsTimeAndComingBackPausesIt) {
+    DefineScreens({"IngameUI", "PauseUI"});
+    ScreenLinks& run = ScreenLinks::Instance();
+    bool guide = false;
+    run.gameExists = [] { return true; };
+    run.isIntroEnd = [] { return true; };
+    run.takeGuideRecorded = [&guide] { return std::exchange(guide, false); };
+    int resumed = 0;
+    UIScreenController::OnApplicationResumed().Subscribe(&watcher, [&resumed] { ++resumed; });
+    screens->SwitchScreen("IngameUI");
+
+    UIScreenController::isGetBtnPressed() = true;
+    app->SetFocused(false);
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+    app->SetFocused(true);
+    Step();
+    EXPECT_EQ(screens->GetTopScreenName(), "IngameUI");
+    UIScreenController::isGetBtnPressed() = false;
+
+    guide = true;
+    app->SetPaused(true);
+    app->SetPaused(false);
+    Step();
+    EXPECT_EQ(screens->GetTopScreenName(), "IngameUI");
+    EXPECT_FALSE(guide);
+
+    app->SetFocused(false);
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(screens->GameIsFocused());
+    app->SetFocused(true);
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(screens->GetTopScreenName(), "PauseUI");
+    EXPECT_EQ(resumed, 2);
+}
+
 }  // namespace
 }  // namespace game
