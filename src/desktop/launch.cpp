@@ -1,1 +1,41 @@
-// The desktop layer.
+#include "desktop/launch.h"
+
+#include <random>
+
+#include "content/content.h"
+#include "desktop/settings.h"
+#include "engine/host/http.h"
+#include "engine/host/system.h"
+#include "game/core/app_config.h"
+
+namespace desktop {
+
+engine::Host SystemHost(const LaunchOptions& options) {
+    std::random_device entropy;
+    engine::Host host;
+    host.seed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+    host.utcNow = engine::SystemUtcNow;
+    host.localOffset = engine::SystemLocalOffset;
+    host.dataDirectory = options.dataDirectory.empty() ? engine::UserDataDirectory() : options.dataDirectory;
+    host.resourceDirectories = {engine::ProgramDirectory() / "packed", PackagedData()};
+    host.http = engine::MakeNetworkTransport();
+    host.language = options.language.value_or(engine::SystemLanguageSetting());
+    host.device = engine::SystemDevice();
+    return host;
+}
+
+std::filesystem::path PackagedData() {
+    return engine::ProgramDirectory() / "data";
+}
+
+std::unique_ptr<engine::App> Launch(const LaunchOptions& options, engine::Host host) {
+    const game::AppConfig settings = ReadSettings(PackagedData() / "settings.json", options.settings);
+    auto app = std::make_unique<engine::App>(std::move(host));
+    app->targetFrameRate = 60;
+    game::AppConfig::Instance() = settings;
+    content::Register();
+    engine::Scene::Current().Load(content::kFirstScene);
+    return app;
+}
+
+}  // namespace desktop

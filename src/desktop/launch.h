@@ -1,0 +1,24 @@
+// One start of the game, shared by the window and the driver: the settings, the App with its Host,
+// the content and the first scene.
+#pragma once
+
+#include <memory>
+
+#include "desktop/options.h"
+#include "engine/host/host.h"
+#include "engine/scene/app.h"
+
+namespace desktop {
+
+// The outside world of a real launch: the system's clocks, language and device, the network, and
+// the saves in the user's data directory unless the options name another.
+engine::Host SystemHost(const LaunchOptions& options);
+
+// Where the packaged data lies: beside the program.
+std::filesystem::path PackagedData();
+
+// Reads the settings before anything else, so that a bad file ends the launch before it begins.
+// Throws FatalError.
+std::unique_ptr<engine::App> Launch(const LaunchOptions& options, engine::Host host);
+
+}  // namespace desktop
