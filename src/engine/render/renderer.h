@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/math.h"
 #include "engine/host/image.h"
@@ -14,8 +15,17 @@ struct RenderStats {
     int drawCalls = 0;
 };
 
+// Where the 720 x 1280 portrait view lies in a drawable area of that many pixels: as large as fits,
+// centred, whole pixels.
+struct ViewPlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight);
+
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
     static Renderer& Instance();
 
     // `pixels` is the whole drawable area; the portrait view is letterboxed inside it, and
@@ -28,8 +38,16 @@ public:
     // Drawn over everything: black at 1 hides the frame.
     float fade = 0;
     Color fadeColor = kBlack;
+    // Samples a pixel for smooth edges, where the context offers that many; 0 or 1 turns it off.
+    int antialiasing = 4;
 
 private:
+    struct Gpu;
+    struct Frame;
+
+    void DrawCamera(Frame& frame, const class Camera& camera);
+
+    std::unique_ptr<Gpu> gpu_;
     RenderStats stats_;
 };
 
