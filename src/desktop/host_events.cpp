@@ -1,7 +1,7 @@
 #include "desktop/host_events.h"
 
 #include "engine/host/input.h"
-#include "engine/host/screen.h"
+#include "engine/render/renderer.h"
 
 namespace desktop {
 namespace {
@@ -44,11 +44,10 @@ engine::Vec2 ViewPosition(int x, int y, const WindowGeometry& window) {
         static_cast<float>(window.pixelWidth) / static_cast<float>(std::max(window.width, 1));
     const float scaleY =
         static_cast<float>(window.pixelHeight) / static_cast<float>(std::max(window.height, 1));
-    // The view is centred in the drawable, with any letterbox around it.
-    const float left = static_cast<float>(window.pixelWidth - engine::Screen::Width()) / 2;
-    const float bottom = static_cast<float>(window.pixelHeight - engine::Screen::Height()) / 2;
-    return {(static_cast<float>(x) + 0.5f) * scaleX - left,
-            static_cast<float>(window.pixelHeight) - (static_cast<float>(y) + 0.5f) * scaleY - bottom};
+    const engine::ViewPlacement view = engine::PlacePortraitView(window.pixelWidth, window.pixelHeight);
+    return {(static_cast<float>(x) + 0.5f) * scaleX - static_cast<float>(view.x),
+            static_cast<float>(window.pixelHeight) - (static_cast<float>(y) + 0.5f) * scaleY -
+                static_cast<float>(view.y)};
 }
 
 void HostEvents::Handle(const SDL_Event& event, engine::App& app, const WindowGeometry& window) {

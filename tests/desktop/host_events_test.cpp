@@ -57,7 +57,6 @@ protected:
 };
 
 TEST_F(HostEventsTest, TheMouseIsAFingerInTheViewsPixelsFromTheBottom) {
-    engine::Screen::Instance().Resize(1080, 1920);
     Mouse(SDL_MOUSEBUTTONDOWN, 230, 0);  // The top left corner of the view.
     Mouse(SDL_MOUSEBUTTONUP, 769, 959);  // Its bottom right corner.
     const std::vector<engine::Touch> touches = Touches();

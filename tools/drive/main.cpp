@@ -2,14 +2,13 @@
 // the first command that fails ends the program with its reason.
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <new>
 
 #include "desktop/launch.h"
 #include "desktop/quit_signals.h"
+#include "drive/allocations.h"
 #include "drive/canvas.h"
 #include "drive/driver.h"
 #include "engine/base/errors.h"
@@ -21,9 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Counts every allocation of the program, for the benchmark.
-std::atomic<std::uint64_t> allocationCount{0};
 
 // Long enough for a reply from a server on this machine, short enough not to hold up a script.
 constexpr int kPatienceMilliseconds = 250;
@@ -72,7 +68,7 @@ int Drive(const desktop::LaunchOptions& options) {
 
     drive::RendererCanvas canvas(*window);
     drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas);
-    driver.allocations = [] { return allocationCount.load(std::memory_order_relaxed); };
+    driver.allocations = drive::AllocationCount;
 
     int number = 0;
     for (std::string line; !desktop::QuitSignalled() && std::getline(std::cin, line);) {
@@ -89,20 +85,6 @@ int Drive(const desktop::LaunchOptions& options) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 int main(int argc, char** argv) {
     const std::variant<desktop::LaunchOptions, int> options =

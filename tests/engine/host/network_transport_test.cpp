@@ -35,7 +35,7 @@ public:
             reply.set_content(std::string(5000, 'x'), "text/plain");
         });
         server_.Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
             reply.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");

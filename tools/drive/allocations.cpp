@@ -1,0 +1,34 @@
+#include "drive/allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<std::uint64_t> allocationCount{0};
+
+}  // namespace
+
+namespace drive {
+
+std::uint64_t AllocationCount() {
+    return allocationCount.load(std::memory_order_relaxed);
+}
+
+}  // namespace drive
+
+// The array forms and the sized delete of the standard library come back to these.
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
