@@ -6,7 +6,6 @@
 #include "desktop/settings.h"
 #include "engine/host/http.h"
 #include "engine/host/system.h"
-#include "game/core/app_config.h"
 
 namespace desktop {
 
@@ -28,8 +27,11 @@ std::filesystem::path PackagedData() {
     return engine::ProgramDirectory() / "data";
 }
 
-std::unique_ptr<engine::App> Launch(const LaunchOptions& options, engine::Host host) {
-    const game::AppConfig settings = ReadSettings(PackagedData() / "settings.json", options.settings);
+game::AppConfig LaunchSettings(const LaunchOptions& options) {
+    return ReadSettings(PackagedData() / "settings.json", options.settings);
+}
+
+std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings) {
     auto app = std::make_unique<engine::App>(std::move(host));
     app->targetFrameRate = 60;
     game::AppConfig::Instance() = settings;

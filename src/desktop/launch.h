@@ -7,6 +7,7 @@
 #include "desktop/options.h"
 #include "engine/host/host.h"
 #include "engine/scene/app.h"
+#include "game/core/app_config.h"
 
 namespace desktop {
 
@@ -17,8 +18,11 @@ engine::Host SystemHost(const LaunchOptions& options);
 // Where the packaged data lies: beside the program.
 std::filesystem::path PackagedData();
 
-// Reads the settings before anything else, so that a bad file ends the launch before it begins.
-// Throws FatalError.
-std::unique_ptr<engine::App> Launch(const LaunchOptions& options, engine::Host host);
+// The packaged settings with those of the file the options name. Read before the window opens, so that
+// a bad file ends the launch before it begins. Throws FatalError.
+game::AppConfig LaunchSettings(const LaunchOptions& options);
+
+// Makes the App, hands it the settings and loads the first scene.
+std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings);
 
 }  // namespace desktop

@@ -1,11 +1,13 @@
 #include "desktop/play.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "desktop/host_events.h"
 #include "desktop/launch.h"
 #include "desktop/quit_signals.h"
+#include "engine/base/errors.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 
@@ -48,14 +50,25 @@ private:
     Clock::time_point last_ = Clock::now();
 };
 
+// With no display SDL falls back on drawing off screen, where nobody would see the game.
+void RequireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view chosen = driver ? driver : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (chosen == "offscreen" || chosen == "dummy")) {
+        throw engine::FatalError("There is no display to show the window on");
+    }
+}
+
 }  // namespace
 
 int Play(const LaunchOptions& options) {
     CatchQuitSignals();
+    const game::AppConfig settings = LaunchSettings(options);
     // Paced by the loop below, so that a faster display does not run the game faster.
     const std::unique_ptr<engine::Window> window = engine::Window::Open(
         {.width = options.width, .height = options.height, .fullscreen = options.fullscreen, .vsync = false});
-    const std::unique_ptr<engine::App> app = Launch(options, SystemHost(options));
+    RequireDisplay();
+    const std::unique_ptr<engine::App> app = Launch(SystemHost(options), settings);
     SDL_StartTextInput();
 
     HostEvents events;

@@ -58,13 +58,14 @@ engine::Host DriveHost(const desktop::LaunchOptions& options, fs::path dataDirec
 
 int Drive(const desktop::LaunchOptions& options) {
     desktop::CatchQuitSignals();
+    const game::AppConfig settings = desktop::LaunchSettings(options);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::unique_ptr<engine::Window> window = engine::Window::Open(
         {.width = options.width, .height = options.height, .offscreen = true, .vsync = false});
     std::optional<ScratchDirectory> scratch;
     if (options.dataDirectory.empty()) scratch.emplace();
     const std::unique_ptr<engine::App> app =
-        desktop::Launch(options, DriveHost(options, scratch ? scratch->path : options.dataDirectory));
+        desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory), settings);
 
     drive::RendererCanvas canvas(*window);
     drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas);
