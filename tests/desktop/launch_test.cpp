@@ -1,0 +1,31 @@
+#include "desktop/launch.h"
+
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "engine/scene/scene.h"
+#include "support/temporary_directory.h"
+
+namespace desktop {
+namespace {
+
+TEST(Launch, TheSettingsAreInPlaceBeforeTheFirstSceneComesUp) {
+    TemporaryDirectory saves;
+    LaunchOptions options{.dataDirectory = saves.Path()};
+    game::AppConfig settings = LaunchSettings(options);
+    settings.appId = "launch test";
+    engine::Host host = SystemHost(options);
+    host.http = nullptr;
+    const std::unique_ptr<engine::App> app = Launch(std::move(host), settings);
+
+    EXPECT_EQ(game::AppConfig::Instance().appId, "launch test");
+    EXPECT_EQ(game::AppConfig::Instance().saveDigestText, settings.saveDigestText);
+    EXPECT_EQ(engine::TheHost().dataDirectory, saves.Path());
+    EXPECT_TRUE(engine::Scene::Current().Top().Find(content::kFirstScene));
+    app->Step(1.0f / 60);
+    EXPECT_EQ(app->faults, 0);
+    app->Quit();
+}
+
+}  // namespace
+}  // namespace desktop
