@@ -91,7 +91,11 @@ void HostEvents::HandleKey(const SDL_KeyboardEvent& key) {
 void HostEvents::HandleWindow(const SDL_WindowEvent& event, engine::App& app) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A button held as the focus leaves may be let go where this window never hears of it.
+            Input::Instance().Cancel();
+            app.SetFocused(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: app.SetPaused(false); break;

@@ -115,8 +115,12 @@ TEST_F(HostEventsTest, EscapeIsTheBackKey) {
 }
 
 TEST_F(HostEventsTest, FocusMinimisingAndClosingReachTheApp) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 500, 500);
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(app->Focused());
+    const std::vector<engine::Touch> touches = Touches();  // The finger does not stay down.
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[1].phase, TouchPhase::Canceled);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_TRUE(app->Focused());
     Window(SDL_WINDOWEVENT_MINIMIZED);
