@@ -68,7 +68,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Rect rect = PixelRect();
     const float ndcX = rect.width > 0 ? (screen.x - rect.x) / rect.width * 2 - 1 : 0;
     const float ndcY = rect.height > 0 ? (screen.y - rect.y) / rect.height * 2 - 1 : 0;
-    const float halfHeight = orthographic ? orthographicSize : screen.z * std::tan(fieldOfView * kDegToRad * 0.5f);
+    const float halfHeight =
+        orthographic ? orthographicSize : screen.z * std::tan(fieldOfView * kDegToRad * 0.5f);
     const Vec3 view(ndcX * halfHeight * Aspect(), ndcY * halfHeight, screen.z);
     return node().Position() + node().Rotation() * view;
 }

@@ -39,7 +39,8 @@ Bounds CullView::Bent(const Bounds& relative) const {
     float nearest = 0, farthest = 0;
     bool first = true;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p((corner & 1) ? relative.max.x : relative.min.x, (corner & 2) ? relative.max.y : relative.min.y,
+        const Vec3 p((corner & 1) ? relative.max.x : relative.min.x,
+                     (corner & 2) ? relative.max.y : relative.min.y,
                      (corner & 4) ? relative.max.z : relative.min.z);
         const float ahead = glm::dot(p, forward);
         nearest = first ? ahead : std::min(nearest, ahead);

@@ -12,7 +12,7 @@ struct QueuedDraw {
     const DrawItem* item = nullptr;
     int queue = 0;
     bool blended = false;
-    float distance = 0;  // From the camera to the item's centre.
+    float distance = 0;          // From the camera to the item's centre.
     std::uint32_t sequence = 0;  // Order of collection, the last tie-breaker, so the order is stable.
 };
 

@@ -22,10 +22,10 @@ struct Program {
     GLint viewProjection = -1, inverseViewProjection = -1, forward = -1, distort = -1, skinned = -1,
           bones = -1, color = -1, emission = -1, sunDirection = -1, sunColor = -1, ambient = -1, fog = -1,
           fogColor = -1, texture = -1, textured = -1, clipBand = -1, viewport = -1, skyTop = -1,
-          skyHorizon = -1, skyOffset = -1;
+          skyHorizon = -1, skyOffset = -1, texel = -1;
 };
 
-enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, Count };
+enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, Count };
 
 ProgramKind ProgramFor(Shader shader);
 Program BuildProgram(ProgramKind kind);
@@ -57,14 +57,15 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context);
 // Points the model matrix attributes at the `first` matrix of the instance buffer.
 void BindInstances(GLuint instances, std::size_t first);
 
-// A multisampled target when the context offers it, resolved into a plain one that is read back
-// and copied to the window.
+// The frame is drawn into a target of the view's size: multisampled, or a texture that the edge
+// blend reads. Either is then resolved into a plain one that is read back and copied to the window.
 struct FrameTargets {
     int width = 0, height = 0, samples = 0;
+    bool sampled = false;  // The colour is a texture.
     GLuint drawFramebuffer = 0, colour = 0, depth = 0;
     GLuint resolveFramebuffer = 0, resolveColour = 0;
 
-    void Ensure(int width, int height, int wantedSamples);
+    void Ensure(int width, int height, int wantedSamples, bool asTexture);
     void Release();
 };
 

@@ -72,7 +72,8 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
                      mesh.vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
         gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
         gpu.version = mesh.Version();
@@ -97,16 +98,24 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     if (gpu.version != texture.Version()) {
+        // Pictures come top row first; texture coordinates count v up from the bottom row.
         const Image& image = texture.Pixels();
+        const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+        std::vector<std::uint8_t> rows(image.pixels.size());
+        for (int y = 0; y < image.height && stride > 0; ++y) {
+            std::copy_n(&image.pixels[static_cast<std::size_t>(image.height - 1 - y) * stride], stride,
+                        &rows[static_cast<std::size_t>(y) * stride]);
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.empty() ? nullptr : image.pixels.data());
+                     rows.empty() ? nullptr : rows.data());
         if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         gpu.version = texture.Version();
     }
     const bool linear = texture.filter == Texture::Filter::Linear;
     const GLint magnify = linear ? GL_LINEAR : GL_NEAREST;
-    const GLint minify = texture.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
+    const GLint minify =
+        texture.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
@@ -115,15 +124,18 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
     return gpu.id;
 }
 
-void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples) {
+void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool asTexture) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    const int newSamples = std::min(wantedSamples, static_cast<int>(most));
-    if (drawFramebuffer && newWidth == width && newHeight == height && newSamples == samples) return;
+    const int newSamples = asTexture ? 0 : std::min(wantedSamples, static_cast<int>(most));
+    if (drawFramebuffer && newWidth == width && newHeight == height && newSamples == samples &&
+        asTexture == sampled)
+        return;
     Release();
     width = newWidth;
     height = newHeight;
     samples = newSamples;
+    sampled = asTexture;
 
     glGenRenderbuffers(1, &resolveColour);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
@@ -132,15 +144,26 @@ void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
 
-    glGenRenderbuffers(1, &colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &drawFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
+    if (sampled) {
+        glGenTextures(1, &colour);
+        glBindTexture(GL_TEXTURE_2D, colour);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    } else {
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    }
     glGenRenderbuffers(1, &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &drawFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
@@ -148,7 +171,11 @@ void FrameTargets::Release() {
     if (!drawFramebuffer) return;
     glDeleteFramebuffers(1, &drawFramebuffer);
     glDeleteFramebuffers(1, &resolveFramebuffer);
-    glDeleteRenderbuffers(1, &colour);
+    if (sampled) {
+        glDeleteTextures(1, &colour);
+    } else {
+        glDeleteRenderbuffers(1, &colour);
+    }
     glDeleteRenderbuffers(1, &depth);
     glDeleteRenderbuffers(1, &resolveColour);
     drawFramebuffer = resolveFramebuffer = colour = depth = resolveColour = 0;

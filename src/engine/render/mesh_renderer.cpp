@@ -6,7 +6,10 @@
 namespace engine {
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Drawable(other), mesh(other.mesh), order(other.order), material_(other.material_),
+    : Drawable(other),
+      mesh(other.mesh),
+      order(other.order),
+      material_(other.material_),
       ownsMaterial_(other.ownsMaterial_) {
     // A copy made from a renderer with its own material gets its own too.
     if (ownsMaterial_ && material_) material_ = material_->Copy();
@@ -27,7 +30,8 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Collect(const Camera&, DrawList& list) {
     if (!mesh || !material_ || mesh->indices.empty()) return;
-    list.Add({.mesh = mesh.get(), .material = material_.get(), .matrix = node().WorldMatrix(), .order = order});
+    list.Add(
+        {.mesh = mesh.get(), .material = material_.get(), .matrix = node().WorldMatrix(), .order = order});
 }
 
 void SkinnedMeshRenderer::Collect(const Camera&, DrawList& list) {

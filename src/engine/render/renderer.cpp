@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int kViewUnitsWide = 720, kViewUnitsHigh = 1280;
+constexpr int kSamples = 4;
 
 void Uniform(GLint at, Color c) {
     if (at >= 0) glUniform4f(at, c.r, c.g, c.b, c.a);
@@ -67,17 +68,30 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
     ViewPlacement view{0, 0, pixelWidth, pixelHeight};
-    if (static_cast<long long>(pixelWidth) * kViewUnitsHigh > static_cast<long long>(pixelHeight) * kViewUnitsWide) {
-        view.width = static_cast<int>(std::lround(static_cast<double>(pixelHeight) * kViewUnitsWide / kViewUnitsHigh));
+    if (static_cast<long long>(pixelWidth) * kViewUnitsHigh >
+        static_cast<long long>(pixelHeight) * kViewUnitsWide) {
+        view.width =
+            static_cast<int>(std::lround(static_cast<double>(pixelHeight) * kViewUnitsWide / kViewUnitsHigh));
     } else {
-        view.height = static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
+        view.height =
+            static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
     }
-    view.width = std::max(view.width, 1);
-    view.height = std::max(view.height, 1);
+    view.width = std::clamp(view.width, 1, std::max(pixelWidth, 1));
+    view.height = std::clamp(view.height, 1, std::max(pixelHeight, 1));
     view.x = (pixelWidth - view.width) / 2;
     view.y = (pixelHeight - view.height) / 2;
     return view;
 }
+
+// What one camera draws this frame. Kept between frames so that its vectors keep their room.
+struct Renderer::Frame {
+    DrawList list;
+    std::vector<int> layers;  // Of each item in `list`.
+    std::vector<QueuedDraw> queued;
+    std::vector<Mat4> instances;
+    ScissorBox cameraBox;
+    RenderStats stats;
+};
 
 struct Renderer::Gpu {
     std::shared_ptr<int> context = std::make_shared<int>(0);
@@ -87,6 +101,8 @@ struct Renderer::Gpu {
     GLuint white = 0;
     FrameTargets targets;
     ViewPlacement view;
+    bool software = false;  // A rasteriser on the CPU, where every sample costs.
+    Frame frame;
 
     Gpu() {
         for (int kind = 0; kind < static_cast<int>(ProgramKind::Count); ++kind)
@@ -99,6 +115,10 @@ struct Renderer::Gpu {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+            software = software || renderer.find(cpu) != std::string::npos;
     }
 
     ~Gpu() {
@@ -116,15 +136,6 @@ struct Renderer::Gpu {
     }
 };
 
-// What one camera draws this frame. Kept between frames so that its vectors keep their room.
-struct Renderer::Frame {
-    DrawList list;
-    std::vector<int> layers;  // Of each item in `list`.
-    std::vector<QueuedDraw> queued;
-    std::vector<Mat4> instances;
-    ScissorBox cameraBox;
-    RenderStats stats;
-};
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -138,7 +149,10 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     Gpu& gpu = *gpu_;
     gpu.view = PlacePortraitView(pixelWidth, pixelHeight);
     Screen::Instance().Resize(gpu.view.width, gpu.view.height);
-    gpu.targets.Ensure(gpu.view.width, gpu.view.height, antialiasing > 1 ? antialiasing : 0);
+    Smoothing chosen = smoothing;
+    if (chosen == Smoothing::Automatic) chosen = gpu.software ? Smoothing::EdgeBlend : Smoothing::Multisample;
+    gpu.targets.Ensure(gpu.view.width, gpu.view.height, chosen == Smoothing::Multisample ? kSamples : 0,
+                       chosen == Smoothing::EdgeBlend);
 
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.drawFramebuffer);
     glViewport(0, 0, gpu.view.width, gpu.view.height);
@@ -149,8 +163,9 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     glFrontFace(GL_CW);
 
     std::vector<Camera*> cameras = RenderRegistry::Instance().cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    static thread_local Frame frame;  // Scratch space only; nothing in it outlives a Draw.
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    Frame& frame = gpu.frame;
     frame.stats = {};
     for (const Camera* camera : cameras) DrawCamera(frame, *camera);
 
@@ -168,11 +183,26 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
         ++frame.stats.drawCalls;
     }
 
-    // Resolve the samples, then copy the view into the window between its letterbox bars.
+    // Resolve the samples or blend the edges, then copy the view into the window between its
+    // letterbox bars.
     const int w = gpu.view.width, h = gpu.view.height;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (gpu.targets.sampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        const Program& program = gpu.Use(ProgramKind::EdgeBlend);
+        if (program.texel >= 0)
+            glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
+        glBindVertexArray(gpu.emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
@@ -206,7 +236,8 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
     switch (camera.clear) {
         case Camera::Clear::Sky:
         case Camera::Clear::SolidColor: {
-            const Color background = camera.clear == Camera::Clear::Sky ? settings.skyHorizon : camera.background;
+            const Color background =
+                camera.clear == Camera::Clear::Sky ? settings.skyHorizon : camera.background;
             glClearColor(background.r, background.g, background.b, background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -274,7 +305,9 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         if (!item.bones) {
             while (last < frame.queued.size()) {
                 const DrawItem& next = *frame.queued[last].item;
-                if (next.mesh != item.mesh || next.material != item.material || next.bones || !SameClip(next.clip, item.clip)) break;
+                if (next.mesh != item.mesh || next.material != item.material || next.bones ||
+                    !SameClip(next.clip, item.clip))
+                    break;
                 ++last;
             }
         }
@@ -300,16 +333,20 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         }
         if (&material != bound) {
             bound = &material;
-            Uniform(program.color, material.color());
+            // Glows and effects tint through "_MainColor" and "_TintColor" as well as "_Color".
+            Uniform(program.color, material.color() * material.GetColor("_MainColor") * material.GetColor("_TintColor"));
             Uniform3(program.emission, material.GetColor("_Emission", kClear));
             // Added light fades to nothing in the fog rather than to the fog's colour.
             Uniform3(program.fogColor, material.blend == Blend::Additive ? kBlack : settings.fogColor);
             const bool banded = material.HasProperty("_ClipUp") || material.HasProperty("_ClipDown");
-            Uniform(program.clipBand, Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
-                                           material.GetFloat("_ClipSharpness", 0), banded ? 1.0f : 0.0f));
+            Uniform(program.clipBand,
+                    Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
+                         material.GetFloat("_ClipSharpness", 0), banded ? 1.0f : 0.0f));
             glActiveTexture(GL_TEXTURE0);
-            if (material.texture) glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
-            else glBindTexture(GL_TEXTURE_2D, gpu.white);
+            if (material.texture)
+                glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
+            else
+                glBindTexture(GL_TEXTURE_2D, gpu.white);
             if (program.textured >= 0) glUniform1i(program.textured, material.texture ? 1 : 0);
             material.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
@@ -327,9 +364,10 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
                     break;
             }
         }
-        const ScissorBox scissor = item.clip ? Intersect(box, Rect{rect.x + item.clip->x, rect.y + item.clip->y,
-                                                                    item.clip->width, item.clip->height})
-                                             : box;
+        const ScissorBox scissor = item.clip
+                                       ? Intersect(box, Rect{rect.x + item.clip->x, rect.y + item.clip->y,
+                                                             item.clip->width, item.clip->height})
+                                       : box;
         if (scissor.width <= 0 || scissor.height <= 0) {
             first = last;
             continue;
@@ -343,7 +381,8 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
             const std::size_t count = std::min<std::size_t>(item.bones->size(), kMaxBones);
             bones.resize(count);
             for (std::size_t b = 0; b < count; ++b) bones[b] = RelativeTo((*item.bones)[b], eye);
-            if (program.bones >= 0) glUniformMatrix4fv(program.bones, static_cast<GLsizei>(count), GL_FALSE, &bones[0][0][0]);
+            if (program.bones >= 0)
+                glUniformMatrix4fv(program.bones, static_cast<GLsizei>(count), GL_FALSE, &bones[0][0][0]);
         }
         const GpuMesh& mesh = Upload(*item.mesh, gpu.context, gpu.instances);
         glBindVertexArray(mesh.vao);
@@ -355,6 +394,10 @@ void Renderer::DrawCamera(Frame& frame, const Camera& camera) {
         first = last;
     }
     glBindVertexArray(0);
+}
+
+void Renderer::Finish() const {
+    if (gpu_) glFinish();
 }
 
 Image Renderer::ReadPixels() const {

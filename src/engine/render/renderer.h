@@ -33,13 +33,17 @@ public:
     void Draw(int pixelWidth, int pixelHeight);
     // What the last Draw left in the portrait view, top row first. Waits for the GPU.
     Image ReadPixels() const;
+    // Waits until the GPU has drawn everything asked of it, for timing a frame.
+    void Finish() const;
     const RenderStats& LastStats() const { return stats_; }
 
     // Drawn over everything: black at 1 hides the frame.
     float fade = 0;
     Color fadeColor = kBlack;
-    // Samples a pixel for smooth edges, where the context offers that many; 0 or 1 turns it off.
-    int antialiasing = 4;
+    // How edges are smoothed. Automatic takes four samples a pixel where the GPU offers them, and a
+    // cheaper blend along the edges on a software rasteriser, which pays for every sample.
+    enum class Smoothing { Automatic, Multisample, EdgeBlend, None };
+    Smoothing smoothing = Smoothing::Automatic;
 
 private:
     struct Gpu;

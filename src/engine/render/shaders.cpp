@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// Lighting and fog are worked out at the vertices: faces are flat, so it looks the same and keeps
-// the fragment stage, which a software rasteriser pays for per pixel, to a few operations.
+// Lighting is worked out at the vertices: faces are flat, so it looks the same and keeps the
+// fragment stage, which a software rasteriser pays for per pixel, to a few operations.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,7 +33,7 @@ uniform vec3 uFog;  // Start, end, and 1 when on.
 
 out vec4 vColor;
 out vec2 vUv;
-out float vFog;
+out vec3 vRelative;
 
 void main() {
     mat4 model;
@@ -50,12 +50,10 @@ void main() {
     float sun = max(dot(normal, -uSunDirection), 0.0);
     color.rgb = color.rgb * mix(uAmbient, uSunColor, sun) + uEmission;
 #endif
+    vRelative = position;
 #ifdef WORLD
-    vFog = uFog.z * clamp((length(position) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     float ahead = max(dot(position, uForward) - uDistort.z, 0.0);
     position += vec3(uDistort.x, -uDistort.y, 0.0) * (ahead * ahead);
-#else
-    vFog = 0.0;
 #endif
     vColor = color;
     vUv = aUv;
@@ -66,9 +64,10 @@ void main() {
 constexpr const char* kSurfaceFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-in float vFog;
+in vec3 vRelative;
 
 uniform sampler2D uTexture;
+uniform vec3 uFog;  // Start, end, and 1 when on.
 uniform bool uTextured;
 uniform vec3 uFogColor;
 uniform vec4 uClipBand;  // Lowest and highest y on the view from -1 to 1, softness, and 1 when on.
@@ -93,7 +92,11 @@ void main() {
         if (inside < 0.0) discard;
         if (uClipBand.z > 0.0) color.a *= clamp(inside * uClipBand.z, 0.0, 1.0);
     }
-    color.rgb = mix(color.rgb, uFogColor, vFog);
+#ifdef WORLD
+    // Per pixel, since long faces have their corners far apart.
+    float fog = uFog.z * clamp((length(vRelative) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    color.rgb = mix(color.rgb, uFogColor, fog);
+#endif
     outColor = color;
 }
 )";
@@ -107,7 +110,7 @@ void main() {
 }
 )";
 
-// The sky is the one full-screen pass; it looks up the view direction of each pixel.
+// The sky looks up the view direction of each pixel.
 constexpr const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
@@ -128,6 +131,40 @@ in vec2 vNdc;
 uniform vec4 uColor;
 out vec4 outColor;
 void main() { outColor = uColor; }
+)";
+
+// Finds the direction of an edge from the brightness of the four diagonal neighbours and blends a
+// few samples along it; flat areas keep their colour.
+constexpr const char* kEdgeBlendFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+out vec4 outColor;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 middle = texture(uTexture, uv).rgb;
+    float nw = dot(texture(uTexture, uv + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);
+    float ne = dot(texture(uTexture, uv + vec2(1.0, 1.0) * uTexel).rgb, kLuma);
+    float sw = dot(texture(uTexture, uv + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);
+    float se = dot(texture(uTexture, uv + vec2(1.0, -1.0) * uTexel).rgb, kLuma);
+    float m = dot(middle, kLuma);
+    float lowest = min(m, min(min(nw, ne), min(sw, se)));
+    float highest = max(m, max(max(nw, ne), max(sw, se)));
+    if (highest - lowest < max(0.05, highest * 0.12)) {
+        outColor = vec4(middle, 1.0);
+        return;
+    }
+    vec2 direction = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
+    direction = clamp(direction * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 inner = 0.5 * (texture(uTexture, uv - direction / 6.0).rgb + texture(uTexture, uv + direction / 6.0).rgb);
+    vec3 outer = inner * 0.5 + 0.25 * (texture(uTexture, uv - direction * 0.5).rgb +
+                                       texture(uTexture, uv + direction * 0.5).rgb);
+    float luma = dot(outer, kLuma);
+    outColor = vec4(luma < lowest || luma > highest ? inner : outer, 1.0);
+}
 )";
 
 GLuint Compile(GLenum stage, const std::string& source) {
@@ -169,11 +206,14 @@ ProgramKind ProgramFor(Shader shader) {
 
 Program BuildProgram(ProgramKind kind) {
     const std::string header = "#version 300 es\nprecision highp float;\n" + Defines(kind);
-    const bool screen = kind == ProgramKind::Sky || kind == ProgramKind::Fade;
+    const bool screen =
+        kind == ProgramKind::Sky || kind == ProgramKind::Fade || kind == ProgramKind::EdgeBlend;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, header + (screen ? kScreenVertex : kSurfaceVertex));
-    const GLuint fragment = Compile(
-        GL_FRAGMENT_SHADER,
-        header + (kind == ProgramKind::Sky ? kSkyFragment : kind == ProgramKind::Fade ? kFadeFragment : kSurfaceFragment));
+    const char* fragmentSource = kind == ProgramKind::Sky         ? kSkyFragment
+                                 : kind == ProgramKind::Fade      ? kFadeFragment
+                                 : kind == ProgramKind::EdgeBlend ? kEdgeBlendFragment
+                                                                  : kSurfaceFragment;
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + fragmentSource);
     Program program;
     program.id = glCreateProgram();
     glAttachShader(program.id, vertex);
@@ -206,6 +246,7 @@ Program BuildProgram(ProgramKind kind) {
     program.skyTop = at("uSkyTop");
     program.skyHorizon = at("uSkyHorizon");
     program.skyOffset = at("uSkyOffset");
+    program.texel = at("uTexel");
     glUseProgram(program.id);
     if (program.texture >= 0) glUniform1i(program.texture, 0);
     return program;

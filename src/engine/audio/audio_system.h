@@ -1,0 +1,76 @@
+// The sound device, and the once-a-frame hand-over of every source's settings to it. Until a device
+// is opened, and when none can be, sources play on silently.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class AudioListener;
+class AudioSource;
+
+class AudioSystem : public Tracked {
+public:
+    static constexpr int kDefaultRate = 44100;
+
+    AudioSystem();
+    ~AudioSystem() override;
+    static AudioSystem& Instance();
+
+    // The default output. False, with one line in the log, when there is none.
+    bool OpenDevice();
+    // A device that sounds nowhere and renders only when asked, for tests and recordings.
+    bool OpenLoopback(int sampleRate = kDefaultRate);
+    void Close();
+    bool HasDevice() const { return device_ != nullptr; }
+    bool HasFilters() const { return efx_ != nullptr; }
+
+    // The next `frames` of the loopback device's output, interleaved stereo; silence without one.
+    std::vector<std::int16_t> Render(int frames);
+
+    // Hands every change of this frame to the device. Runs in the Present phase.
+    void Sync();
+
+    float masterVolume = 1;
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+
+    struct Efx;
+    struct Buffer {
+        std::weak_ptr<AudioClip> clip;
+        unsigned id;
+    };
+
+    bool Start(void* device, const int* attributes, bool loopback);
+    void Enlist(AudioSource& source);
+    void Enlist(AudioListener& listener);
+    void Drop(const AudioListener& listener);
+    unsigned BufferOf(const AudioClipHandle& clip);
+    void SyncListener();
+    void SyncSource(AudioSource& source, float realDelta);
+    void SyncVoice(AudioSource& source);
+    void ReleaseVoice(AudioSource& source);
+    // The device's play position, or a negative number when it has none for the source.
+    double VoiceSeconds(const AudioSource& source) const;
+
+    void* device_ = nullptr;
+    void* context_ = nullptr;
+    bool loopback_ = false;
+    int sampleRate_ = kDefaultRate;
+    std::unique_ptr<Efx> efx_;
+    bool toldNoDevice_ = false;
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioListener>> listeners_;
+};
+
+}  // namespace engine

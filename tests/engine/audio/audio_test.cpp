@@ -1,0 +1,209 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/low_pass_filter.h"
+#include "engine/audio/synth.h"
+#include "support/app_test.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+
+// One second of a sine at `frequency` and half of full scale.
+AudioClipHandle Sine(float frequency, float seconds = 1) {
+    synth::Mix mix(seconds, kRate);
+    synth::Tone tone{.frequency = frequency, .duration = seconds, .volume = 0.5f};
+    tone.envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0};
+    mix.Add(tone, 0);
+    return mix.ToClip("sine");
+}
+
+float Rms(const std::vector<std::int16_t>& samples) {
+    double sum = 0;
+    for (const std::int16_t s : samples) sum += static_cast<double>(s) * s;
+    return samples.empty() ? 0
+                           : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())) / 32768);
+}
+
+int Crossings(const std::vector<std::int16_t>& stereo) {
+    int crossings = 0;
+    for (std::size_t i = 2; i < stereo.size(); i += 2) crossings += (stereo[i - 2] < 0) != (stereo[i] < 0);
+    return crossings;
+}
+
+// Nobody opens a device: sources keep their own time and say nothing.
+using SilentAudio = AppTest;
+
+TEST_F(SilentAudio, SourcesPlayOnByTheirOwnClock) {
+    AudioSource& source = Node::Create("speaker").Add<AudioSource>();
+    source.Play();  // No clip: nothing happens.
+    EXPECT_FALSE(source.IsPlaying());
+    source.clip = Sine(440, 0.5f);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    Step();
+    EXPECT_EQ(source.Time(), 0);
+    Wait(0.25f);
+    EXPECT_NEAR(source.Time(), 0.25f, 1e-3);
+    EXPECT_NEAR(source.TimeSamples(), kRate / 4, 50);
+
+    source.Pause();
+    Wait(1);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 0.25f, 1e-3);
+    source.UnPause();
+    Wait(0.3f);
+    EXPECT_FALSE(source.IsPlaying());  // Ran out.
+
+    source.loop = true;
+    source.pitch = 2;
+    source.Play();
+    Wait(0.3f);  // Twice as fast, from the frame after the request: 0.57 s into a clip of 0.5.
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 2 * 17 * kFrame - 0.5f, 1e-3);
+    source.SetTimeSamples(kRate / 10);
+    EXPECT_NEAR(source.Time(), 0.1f, 1e-4);
+    source.Stop();
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    AudioListener::SetVolume(0);
+    EXPECT_EQ(AudioListener::volume(), 0);
+    EXPECT_TRUE(log.empty());
+}
+
+class LoopbackAudio : public AppTest {
+protected:
+    LoopbackAudio() : ears(Node::Create("ears")), speaker(Node::Create("speaker")) {
+        if (!AudioSystem::Instance().OpenLoopback(kRate)) ADD_FAILURE() << "no loopback device";
+        ears.Add<AudioListener>();
+        source = speaker.Add<AudioSource>();
+        source->clip = Sine(440);
+        source->loop = true;
+    }
+
+    // The level of a tenth of a second, once this frame's changes have reached the device. The
+    // device takes up changes between blocks and smooths them, so a block is let pass first.
+    float Level() {
+        Step();
+        AudioSystem::Instance().Render(kSettle);
+        return Rms(AudioSystem::Instance().Render(kRate / 10));
+    }
+
+    static constexpr int kSettle = 2048;
+    static constexpr float kLevelSeconds = static_cast<float>(kSettle + kRate / 10) / kRate;
+
+    Node& ears;
+    Node& speaker;
+    Ref<AudioSource> source;
+};
+
+TEST_F(LoopbackAudio, VolumeMuteMasterVolumePauseAndStopReachTheDeviceOnceAFrame) {
+    source->Play();
+    const float full = Level();
+    EXPECT_GT(full, 0.1f);
+
+    source->volume = 0.5f;
+    EXPECT_NEAR(Rms(AudioSystem::Instance().Render(kRate / 10)), full, 0.01f);  // Not before the frame.
+    EXPECT_NEAR(Level(), full / 2, 0.01f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> set, reset;
+    };
+    const std::vector<Case> silencers = {
+        {"mute", [this] { source->mute = true; }, [this] { source->mute = false; }},
+        {"master volume", [] { AudioListener::SetVolume(0); }, [] { AudioListener::SetVolume(1); }},
+        {"pause", [this] { source->Pause(); }, [this] { source->UnPause(); }},
+    };
+    for (const Case& c : silencers) {
+        c.set();
+        EXPECT_LT(Level(), 0.001f) << c.what;
+        c.reset();
+        EXPECT_NEAR(Level(), full / 2, 0.01f) << c.what;
+    }
+    source->Stop();
+    EXPECT_LT(Level(), 0.001f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(LoopbackAudio, AClipThatRunsOutStopsAndSeekingMovesThePlayhead) {
+    source->loop = false;
+    source->SetTime(0.5f);
+    source->Play();
+    EXPECT_GT(Level(), 0.1f);
+    EXPECT_NEAR(source->Time(), 0.5f + kLevelSeconds, 0.03f);
+    for (int i = 0; i < 3; ++i) Level();  // Past the end of the clip, about 1.08 s in.
+    Step();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_LT(Level(), 0.001f);
+
+    source->Play();
+    Level();
+    source->SetTime(0.2f);
+    Level();
+    EXPECT_NEAR(source->Time(), 0.2f + kLevelSeconds, 0.03f);
+}
+
+TEST_F(LoopbackAudio, PitchLowPassAndDistanceShapeWhatIsHeard) {
+    source->Play();
+    const float full = Level();
+    const int crossings = Crossings(AudioSystem::Instance().Render(kRate / 10));
+    EXPECT_NEAR(crossings, 88, 2);  // 440 Hz over a tenth of a second.
+    source->pitch = 2;
+    Level();
+    EXPECT_NEAR(Crossings(AudioSystem::Instance().Render(kRate / 10)), 2 * crossings, 4);
+    source->pitch = 1;
+
+    source->clip = Sine(8000);
+    source->Play();
+    const float highs = Level();
+    LowPassFilter& filter = speaker.Add<LowPassFilter>();
+    filter.cutoffFrequency = 300;
+    EXPECT_LT(Level(), highs * 0.5f);
+    filter.cutoffFrequency = LowPassFilter::kOpen;
+    EXPECT_NEAR(Level(), highs, 0.01f);
+    source->clip = Sine(440);
+    source->Play();
+
+    // Linear roll-off: full within the near distance, nothing past the far one, unless the
+    // source is not placed at all.
+    source->spatialBlend = 1;
+    source->rolloff = Rolloff::Linear;
+    source->minDistance = 2;
+    source->maxDistance = 20;
+    speaker.SetPosition({0, 0, 1});
+    EXPECT_NEAR(Level(), full, 0.02f);
+    speaker.SetPosition({0, 0, 11});
+    EXPECT_LT(Level(), full * 0.7f);
+    speaker.SetPosition({0, 0, 30});
+    EXPECT_LT(Level(), 0.001f);
+    source->spatialBlend = 0;
+    EXPECT_NEAR(Level(), full, 0.02f);
+    EXPECT_EQ(app->faults, 0);
+}
+
+TEST(Synth, EnvelopesAndTheLimiterKeepTheirBounds) {
+    const synth::Envelope envelope{.attack = 0.1f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f};
+    EXPECT_FLOAT_EQ(envelope.Level(0.05f, 1), 0.5f);
+    EXPECT_FLOAT_EQ(envelope.Level(0.1f, 1), 1);
+    EXPECT_FLOAT_EQ(envelope.Level(0.5f, 1), 0.5f);
+    EXPECT_FLOAT_EQ(envelope.Level(1.1f, 1), 0.25f);
+    EXPECT_FLOAT_EQ(envelope.Level(0.05f, 0.05f), 0.5f);  // Let go during the attack.
+    EXPECT_FLOAT_EQ(envelope.Level(0.15f, 0.05f), 0.25f);
+    EXPECT_FLOAT_EQ(envelope.Level(0.3f, 0.05f), 0);
+
+    // Three loud tones at once, far over full scale, come out just under the ceiling.
+    synth::Mix mix(0.5f);
+    for (const float frequency : {220.0f, 330.0f, 440.0f})
+        mix.Add({.frequency = frequency, .duration = 0.4f, .volume = 0.9f}, 0);
+    EXPECT_GT(mix.Peak(), 1.5f);
+    mix.Limit(0.89f);
+    EXPECT_LE(mix.Peak(), 0.89f);
+    EXPECT_GT(mix.Peak(), 0.8f);
+    EXPECT_EQ(synth::NoteFrequency(69), 440);
+    EXPECT_NEAR(synth::NoteFrequency(57), 220, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
