@@ -5,7 +5,9 @@
 #include "content/content.h"
 #include "desktop/settings.h"
 #include "engine/host/http.h"
+#include "engine/host/screen.h"
 #include "engine/host/system.h"
+#include "engine/render/renderer.h"
 
 namespace desktop {
 
@@ -31,10 +33,14 @@ game::AppConfig LaunchSettings(const LaunchOptions& options) {
     return ReadSettings(PackagedData() / "settings.json", options.settings);
 }
 
-std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings) {
+std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings, int pixelWidth,
+                                    int pixelHeight) {
     auto app = std::make_unique<engine::App>(std::move(host));
     app->targetFrameRate = 60;
     game::AppConfig::Instance() = settings;
+    // Known before the first scene lays itself out; the renderer keeps it up to date from then on.
+    const engine::ViewPlacement view = engine::PlacePortraitView(pixelWidth, pixelHeight);
+    engine::Screen::Instance().Resize(view.width, view.height);
     content::Register();
     engine::Scene::Current().Load(content::kFirstScene);
     return app;

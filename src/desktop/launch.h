@@ -22,7 +22,9 @@ std::filesystem::path PackagedData();
 // a bad file ends the launch before it begins. Throws FatalError.
 game::AppConfig LaunchSettings(const LaunchOptions& options);
 
-// Makes the App, hands it the settings and loads the first scene.
-std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings);
+// Makes the App, hands it the settings and the size of the portrait view in a drawable area of that
+// many pixels, and loads the first scene.
+std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings, int pixelWidth,
+                                    int pixelHeight);
 
 }  // namespace desktop

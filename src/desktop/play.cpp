@@ -68,7 +68,8 @@ int Play(const LaunchOptions& options) {
     const std::unique_ptr<engine::Window> window = engine::Window::Open(
         {.width = options.width, .height = options.height, .fullscreen = options.fullscreen, .vsync = false});
     RequireDisplay();
-    const std::unique_ptr<engine::App> app = Launch(SystemHost(options), settings);
+    const std::unique_ptr<engine::App> app =
+        Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight());
     SDL_StartTextInput();
 
     HostEvents events;

@@ -65,7 +65,8 @@ int Drive(const desktop::LaunchOptions& options) {
     std::optional<ScratchDirectory> scratch;
     if (options.dataDirectory.empty()) scratch.emplace();
     const std::unique_ptr<engine::App> app =
-        desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory), settings);
+        desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory), settings,
+                        window->PixelWidth(), window->PixelHeight());
 
     drive::RendererCanvas canvas(*window);
     drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas);
