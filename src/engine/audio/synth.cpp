@@ -139,6 +139,15 @@ void Mix::Limit(float ceiling, bool looped) {
     }
 }
 
+void Mix::Scale(float gain) {
+    for (float& s : samples_) s *= gain;
+}
+
+void Mix::Normalise(float peak) {
+    const float loudest = Peak();
+    if (loudest > 0) Scale(peak / loudest);
+}
+
 float Mix::Peak() const {
     float peak = 0;
     for (const float s : samples_) peak = std::max(peak, std::abs(s));
@@ -187,7 +196,7 @@ Mix Sequencer::Render(int rate) const {
             Tone tone = track.tone;
             if (note.pitch >= 0) {
                 const float ratio = tone.endFrequency > 0 ? tone.endFrequency / tone.frequency : 0;
-                tone.frequency = NoteFrequency(note.pitch);
+                tone.frequency = NoteFrequency(note.pitch) * track.tune;
                 if (ratio > 0) tone.endFrequency = tone.frequency * ratio;
                 tone.duration = step * static_cast<float>(note.steps) * kGate;
             }
