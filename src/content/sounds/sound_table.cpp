@@ -17,10 +17,10 @@ namespace e = effects;
 namespace m = music;
 
 // One level for all music, well under the effects, which stand out above it.
-constexpr float kMusic = 0.3f;
-constexpr float kLoud = 0.8f;
-constexpr float kEffect = 0.7f;
-constexpr float kQuiet = 0.5f;
+constexpr float kMusic = 0.4f;
+constexpr float kLoud = 0.95f;
+constexpr float kEffect = 0.85f;
+constexpr float kQuiet = 0.6f;
 
 constexpr std::array kClips = {
     // The run.

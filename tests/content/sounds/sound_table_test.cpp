@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <set>
 
@@ -118,9 +120,12 @@ TEST_F(SoundTable, EveryNamedClipIsInThePlayersListsAndNothingIsRenderedUntilHea
 
 // Listening by numbers: every effect is short, comes in softly, ends in silence and never clips.
 TEST_F(SoundTable, EffectsAreShortSoftAndClean) {
+    std::vector<std::int16_t> all;  // Every effect in turn, a quarter second apart, for listening.
     for (const SoundClipEntry& clip : SoundClips()) {
         if (clip.use == ClipUse::Music) continue;
         const std::vector<std::int16_t>& samples = LoadSound(clip.name)->Samples();
+        all.insert(all.end(), samples.begin(), samples.end());
+        all.resize(all.size() + kRate / 4);
         ASSERT_FALSE(samples.empty()) << clip.name;
         const float seconds = static_cast<float>(samples.size()) / kRate;
         const int peak = Peak(samples);
@@ -143,6 +148,10 @@ TEST_F(SoundTable, EffectsAreShortSoftAndClean) {
         std::printf("%-28s %5.2f s  %s %4.1f ms  peak %5.1f%%\n", std::string(clip.name).c_str(), seconds,
                     clip.loop ? "loop" : "rise", 1000.0f * static_cast<float>(rise) / kRate,
                     100.0f * static_cast<float>(peak) / kFullScale);
+    }
+    if (const char* folder = std::getenv("UNDERTUBE_SOUND_OUT")) {
+        std::ofstream(std::string(folder) + "/effects.raw", std::ios::binary)
+            .write(reinterpret_cast<const char*>(all.data()), static_cast<std::streamsize>(all.size() * 2));
     }
 }
 
