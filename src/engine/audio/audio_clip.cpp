@@ -28,12 +28,15 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, Make make)
 }
 
 const std::vector<std::int16_t>& AudioClip::Samples() const {
-    if (make_) {
-        const Make make = std::exchange(make_, nullptr);
-        samples_ = make();
+    if (make_ || pending_.valid()) {
+        samples_ = pending_.valid() ? pending_.get() : std::exchange(make_, nullptr)();
         samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
     }
     return samples_;
+}
+
+void AudioClip::Prepare() const {
+    if (make_) pending_ = std::async(std::launch::async, std::exchange(make_, nullptr));
 }
 
 std::vector<std::int16_t> AudioClip::ToPcm(const std::vector<float>& samples) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ public:
     const std::vector<std::int16_t>& Samples() const;
     std::int64_t Frames() const { return static_cast<std::int64_t>(Samples().size()) / channels_; }
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
-    bool IsMade() const { return !make_; }
+    bool IsMade() const { return !make_ && !pending_.valid(); }
+    // Starts making the samples on a thread of their own, so that the first to read them waits less,
+    // or not at all. The maker must touch nothing but its own data.
+    void Prepare() const;
 
 private:
     std::string name_;
@@ -38,6 +42,7 @@ private:
     int channels_;
     mutable std::vector<std::int16_t> samples_;
     mutable Make make_;
+    mutable std::future<std::vector<std::int16_t>> pending_;
 };
 
 using AudioClipHandle = std::shared_ptr<AudioClip>;

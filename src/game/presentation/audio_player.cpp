@@ -250,6 +250,8 @@ void AudioPlayer::PlayMusic(std::string_view name, float fadeDownTime, float pau
     if (isFading) return SwitchNow(MusicSource(name));
     const Ref<AudioSource> next = MusicSource(name);
     if (!next) return;
+    // The new track is made while the old one fades, so that the switch costs no frame.
+    next->clip->Prepare();
     isFading = true;
     pendingSwitch_ = StartRoutine(FadeSwitch(next, fadeDownTime, pauseTime, fadeupTime));
 }
