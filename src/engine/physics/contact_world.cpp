@@ -1,0 +1,271 @@
+#include "engine/physics/contact_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/scene/app.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+// A query over more cells than this looks at every occupied cell instead.
+constexpr double kMostQueryCells = 4096;
+
+int CellOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / ContactWorld::kCellSize));
+}
+
+template <class T>
+void EraseOne(std::vector<T>& list, const T& item) {
+    const auto found = std::ranges::find(list, item);
+    if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
+ContactWorld& ContactWorld::Instance() {
+    return Shared<ContactWorld>();
+}
+
+ContactWorld::ContactWorld() {
+    App::Current().On(Phase::Contacts).Subscribe(this, &ContactWorld::Step);
+}
+
+void ContactWorld::Add(Collider& collider) {
+    if (collider.world_) return;
+    if (collider.id_ == 0) collider.id_ = ++lastId_;
+    collider.world_ = this;
+    collider.shapeStale_ = true;
+    collider.sweeps_ = false;
+    Moved(collider);
+}
+
+void ContactWorld::Remove(Collider& collider) {
+    if (!collider.world_) return;
+    Unbin(collider);
+    if (std::exchange(collider.unbinned_, false)) EraseOne(unbinned_, &collider);
+    if (std::exchange(collider.moved_, false)) EraseOne(moved_, &collider);
+    std::erase_if(overlaps_,
+                  [&](const Overlap& overlap) { return overlap.a == &collider || overlap.b == &collider; });
+    collider.world_ = nullptr;
+}
+
+void ContactWorld::Moved(Collider& collider) {
+    collider.shapeStale_ = true;
+    if (!std::exchange(collider.unbinned_, true)) unbinned_.push_back(&collider);
+    if (!std::exchange(collider.moved_, true)) moved_.push_back(&collider);
+}
+
+void ContactWorld::Teleported(Collider& collider) {
+    collider.sweeps_ = false;
+}
+
+void ContactWorld::SetLayersMeet(int a, int b, bool meet) {
+    const auto bit = [meet](std::uint32_t& mask, int layer) {
+        mask = meet ? mask & ~(1u << layer) : mask | 1u << layer;
+    };
+    bit(ignored_.at(static_cast<std::size_t>(a)), b);
+    bit(ignored_.at(static_cast<std::size_t>(b)), a);
+}
+
+void ContactWorld::Refresh() {
+    for (Collider* collider : unbinned_) {
+        collider->unbinned_ = false;
+        Unbin(*collider);
+        Bin(*collider);
+    }
+    unbinned_.clear();
+}
+
+void ContactWorld::Bin(Collider& collider) {
+    const Bounds area = collider.bounds();
+    extent_.Encapsulate(area.min);
+    extent_.Encapsulate(area.max);
+    collider.binned_ = true;
+    const double across = (std::floor(area.max.x / kCellSize) - std::floor(area.min.x / kCellSize) + 1) *
+                          (std::floor(area.max.z / kCellSize) - std::floor(area.min.z / kCellSize) + 1);
+    if (!(across <= kMostCells)) {
+        collider.large_ = true;
+        large_.push_back(&collider);
+        return;
+    }
+    collider.large_ = false;
+    collider.cells_[0] = CellOf(area.min.x);
+    collider.cells_[1] = CellOf(area.min.z);
+    collider.cells_[2] = CellOf(area.max.x);
+    collider.cells_[3] = CellOf(area.max.z);
+    for (int x = collider.cells_[0]; x <= collider.cells_[2]; ++x) {
+        for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z)
+            cells_[CellKey(x, z)].push_back(&collider);
+    }
+}
+
+void ContactWorld::Unbin(Collider& collider) {
+    if (!std::exchange(collider.binned_, false)) return;
+    if (collider.large_) {
+        EraseOne(large_, &collider);
+        return;
+    }
+    for (int x = collider.cells_[0]; x <= collider.cells_[2]; ++x) {
+        for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z) {
+            const auto cell = cells_.find(CellKey(x, z));
+            EraseOne(cell->second, &collider);
+            if (cell->second.empty()) cells_.erase(cell);
+        }
+    }
+}
+
+void ContactWorld::Gather(const Bounds& area) {
+    Refresh();
+    ++gatherMark_;
+    gathered_.clear();
+    const auto take = [&](Collider* collider) {
+        if (collider->mark_ == gatherMark_) return;
+        collider->mark_ = gatherMark_;
+        ++counting_.looked;
+        if (collider->TakesPart() && collider->bounds().Intersects(area)) gathered_.push_back(collider);
+    };
+    const double across = (std::floor(area.max.x / kCellSize) - std::floor(area.min.x / kCellSize) + 1) *
+                          (std::floor(area.max.z / kCellSize) - std::floor(area.min.z / kCellSize) + 1);
+    if (across <= kMostQueryCells) {
+        for (int x = CellOf(area.min.x), lastX = CellOf(area.max.x); x <= lastX; ++x) {
+            for (int z = CellOf(area.min.z), lastZ = CellOf(area.max.z); z <= lastZ; ++z) {
+                const auto cell = cells_.find(CellKey(x, z));
+                if (cell == cells_.end()) continue;
+                for (Collider* collider : cell->second) take(collider);
+            }
+        }
+    } else if (area.min.x <= area.max.x && area.min.z <= area.max.z) {
+        for (const auto& [key, cell] : cells_) {
+            for (Collider* collider : cell) take(collider);
+        }
+    }
+    for (Collider* collider : large_) take(collider);
+    std::ranges::sort(gathered_, {}, [](const Collider* collider) { return collider->id_; });
+}
+
+bool ContactWorld::MayMeet(const Collider& a, const Collider& b) const {
+    if (&a == &b || !(a.isTrigger || b.isTrigger) || !a.TakesPart() || !b.TakesPart()) return false;
+    if (!LayersMeet(a.layer(), b.layer())) return false;
+    // One body does not touch itself.
+    return !a.node().IsWithin(b.node()) && !b.node().IsWithin(a.node());
+}
+
+Vec3 ContactWorld::Motion(const Collider& collider) const {
+    if (!collider.moved_ || !collider.sweeps_) return {};
+    const Vec3 motion = collider.WorldShape().Anchor() - collider.sweepFrom_;
+    return glm::length(motion) > kTeleportDistance ? Vec3{} : motion;
+}
+
+Bounds ContactWorld::Swept(const Collider& collider) const {
+    Bounds area = collider.bounds();
+    const Vec3 motion = Motion(collider);
+    area.Encapsulate(area.min - motion);
+    area.Encapsulate(area.max - motion);
+    return area;
+}
+
+bool ContactWorld::Touch(Collider& a, Collider& b, bool swept) {
+    if (!swept) {
+        if (!a.bounds().Intersects(b.bounds())) return false;
+        ++counting_.shapeTests;
+        return Overlaps(a.WorldShape(), b.WorldShape());
+    }
+    if (!Swept(a).Intersects(Swept(b))) return false;
+    ++counting_.shapeTests;
+    return OverlapsAlong(a.WorldShape(), Motion(a) - Motion(b), b.WorldShape());
+}
+
+void ContactWorld::Step() {
+    Refresh();
+    counting_ = {};
+    counting_.moved = static_cast<int>(moved_.size());
+    std::ranges::sort(moved_, {}, [](const Collider* collider) { return collider->id_; });
+
+    // A collider that has stepped out drops its overlaps without a word, as a disabled one does.
+    std::erase_if(overlaps_,
+                  [](const Overlap& overlap) { return !overlap.a->TakesPart() || !overlap.b->TakesPart(); });
+    // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
+    // touch, even if they touched on the way.
+    scratch_.clear();
+    for (const Overlap& overlap : overlaps_) {
+        if (MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b, false))
+            scratch_.push_back(overlap);
+    }
+    // New ones can only begin where something moved.
+    const auto consider = [&](Collider& mover, Collider& other) {
+        if (other.moved_ && other.id_ < mover.id_) return;  // Seen from the other side.
+        if (!MayMeet(mover, other)) return;
+        const Overlap overlap = mover.id_ < other.id_ ? Overlap{mover.id_, other.id_, &mover, &other}
+                                                      : Overlap{other.id_, mover.id_, &other, &mover};
+        if (std::binary_search(overlaps_.begin(), overlaps_.end(), overlap)) return;
+        if (Touch(mover, other, true)) scratch_.push_back(overlap);
+    };
+    for (Collider* mover : moved_) {
+        if (!mover->TakesPart()) continue;
+        Gather(Swept(*mover));
+        for (Collider* other : gathered_) consider(*mover, *other);
+        // Two movers may have crossed where neither stands now.
+        for (Collider* other : moved_) {
+            if (other->id_ <= mover->id_ || !other->TakesPart()) continue;
+            if (!std::ranges::binary_search(gathered_, other->id_, {},
+                                            [](const Collider* c) { return c->id_; }))
+                consider(*mover, *other);
+        }
+    }
+    std::sort(scratch_.begin(), scratch_.end());
+
+    contacts_.clear();
+    std::vector<Overlap> begun;
+    std::set_difference(overlaps_.begin(), overlaps_.end(), scratch_.begin(), scratch_.end(),
+                        std::back_inserter(begun));
+    for (const Overlap& overlap : begun) contacts_.push_back({false, *overlap.a, *overlap.b});
+    begun.clear();
+    std::set_difference(scratch_.begin(), scratch_.end(), overlaps_.begin(), overlaps_.end(),
+                        std::back_inserter(begun));
+    for (const Overlap& overlap : begun) contacts_.push_back({true, *overlap.a, *overlap.b});
+    overlaps_.swap(scratch_);
+    counting_.overlaps = static_cast<int>(overlaps_.size());
+    stats_ = counting_;
+
+    for (Collider* mover : moved_) {
+        mover->moved_ = false;
+        mover->sweepFrom_ = mover->WorldShape().Anchor();
+        mover->sweeps_ = true;
+    }
+    moved_.clear();
+
+    // Listeners may switch colliders off, move them or destroy them: each contact is told only
+    // while both of its colliders still take part.
+    const std::vector<Contact> contacts = std::move(contacts_);
+    contacts_.clear();
+    const auto bothActive = [](const Contact& contact) {
+        return contact.a && contact.b && contact.a->Active() && contact.b->Active();
+    };
+    for (const Contact& contact : contacts) {
+        if (!bothActive(contact)) continue;
+        Tell(*contact.a, *contact.b, contact.begins);
+        if (!bothActive(contact)) continue;
+        Tell(*contact.b, *contact.a, contact.begins);
+    }
+}
+
+void ContactWorld::Tell(Collider& listener, Collider& other, bool begins) {
+    Node& node = listener.node();
+    std::vector<Ref<Component>> listeners;
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (dynamic_cast<TriggerListener*>(&component)) listeners.emplace_back(component);
+    }
+    const Ref<Collider> self = listener, them = other;
+    for (const Ref<Component>& component : listeners) {
+        if (!component || !self || !them || !self->Active() || !them->Active()) return;
+        auto* hears = dynamic_cast<TriggerListener*>(component.Get());
+        Guarded(*component, [&] { begins ? hears->OnTriggerEnter(*them) : hears->OnTriggerExit(*them); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+// Keeps every collider that takes part in contacts, finds the ones near a place through a grid of
+// cells over x and z, and once a frame works out which trigger overlaps began and ended. The work
+// follows what moved and what overlaps: colliders that stand still far away cost nothing.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// The work of one contact step.
+struct ContactStats {
+    int moved = 0;       // Colliders whose pose changed since the step before.
+    int looked = 0;      // Colliders looked at in the cells near a place.
+    int shapeTests = 0;  // Exact overlap tests made.
+    int overlaps = 0;    // Overlaps going on after the step.
+};
+
+class ContactWorld : public Tracked {
+public:
+    static constexpr float kCellSize = 32;
+    // A collider covering more cells than this is kept aside and looked at by every query.
+    static constexpr int kMostCells = 64;
+    // A collider that moves further than this in one frame was put somewhere, not swept there.
+    static constexpr float kTeleportDistance = 100;
+
+    static ContactWorld& Instance();
+    ContactWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Moved(Collider& collider);
+    // The next step takes the collider from where it is, as if it had always been there.
+    void Teleported(Collider& collider);
+
+    bool LayersMeet(int a, int b) const { return (ignored_[static_cast<std::size_t>(a)] >> b & 1u) == 0; }
+    void SetLayersMeet(int a, int b, bool meet);
+
+    // Calls `visit` once with every collider taking part whose bounds may meet `area`, in the order
+    // the colliders joined. `visit` may not ask for more.
+    template <class Visit>
+    void ForEachNear(const Bounds& area, Visit&& visit) {
+        Gather(area);
+        for (Collider* collider : gathered_) visit(*collider);
+    }
+
+    void Step();
+    const ContactStats& Stats() const { return stats_; }
+    // Around everything that has taken part, which is as far as an endless ray need look.
+    const Bounds& Extent() {
+        Refresh();
+        return extent_;
+    }
+
+private:
+    struct Overlap {
+        std::uint64_t first, second;  // Ids, the lower first.
+        Collider* a;
+        Collider* b;
+        friend bool operator<(const Overlap& x, const Overlap& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        }
+    };
+
+    struct Contact {
+        bool begins;
+        Ref<Collider> a, b;
+    };
+
+    void Refresh();  // Puts every collider that moved into its cells.
+    void Bin(Collider& collider);
+    void Unbin(Collider& collider);
+    void Gather(const Bounds& area);
+    bool MayMeet(const Collider& a, const Collider& b) const;
+    // Swept: whether they touched anywhere on the way since the last step; else whether they do now.
+    bool Touch(Collider& a, Collider& b, bool swept);
+    Bounds Swept(const Collider& collider) const;
+    Vec3 Motion(const Collider& collider) const;
+    static void Tell(Collider& listener, Collider& other, bool begins);
+
+    static std::uint64_t CellKey(int x, int z) {
+        return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(z);
+    }
+
+    std::uint64_t lastId_ = 0;
+    std::unordered_map<std::uint64_t, std::vector<Collider*>> cells_;
+    std::vector<Collider*> large_;
+    std::vector<Collider*> unbinned_;  // Moved since they were last put in their cells.
+    std::vector<Collider*> moved_;     // Moved since the last step.
+    std::vector<Collider*> gathered_;
+    std::vector<Overlap> overlaps_;  // Sorted.
+    std::vector<Overlap> scratch_;
+    std::vector<Contact> contacts_;
+    std::uint64_t gatherMark_ = 0;
+    Bounds extent_{Vec3(INFINITY), Vec3(-INFINITY)};  // Around everything ever put in a cell.
+    std::array<std::uint32_t, 32> ignored_{};
+    ContactStats counting_;  // Of the step under way.
+    ContactStats stats_;     // Of the last step.
+};
+
+}  // namespace engine
