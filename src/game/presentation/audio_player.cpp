@@ -162,9 +162,9 @@ Routine AudioPlayer::PlayCopy(std::string name, float delay, bool ownPitch, floa
     const Ref<AudioSoundRecycle> pool = Pool(name);
     AudioRecycleItem* item = pool ? pool->Retain() : nullptr;
     if (!item || !item->audio) co_return;
-    const auto index = static_cast<std::size_t>(
-        std::ranges::find_if(pool->recycleItems, [item](const auto& held) { return held.get() == item; }) -
-        pool->recycleItems.begin());
+    // The copy is released by its place in the pool, which never shrinks, in case the pool goes first.
+    std::size_t index = 0;
+    while (pool->recycleItems[index].get() != item) ++index;
     item->audio->node().SetPosition(position);
     item->audio->pitch = ownPitch ? source->pitch : pitch;
     co_await Seconds{source->clip->Length()};
