@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <cmath>
 #include <set>
 
 #include "content/sounds/music_kit.h"
@@ -162,6 +162,11 @@ TEST_F(SoundTable, MusicLoopsAreLongAndSeamless) {
         const std::vector<std::int16_t>& samples = LoadSound(name)->Samples();
         const auto took = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
         const float seconds = static_cast<float>(samples.size()) / kRate;
+        if (const char* folder = std::getenv("UNDERTUBE_SOUND_OUT")) {
+            std::ofstream(std::string(folder) + "/" + std::string(name) + ".raw", std::ios::binary)
+                .write(reinterpret_cast<const char*>(samples.data()),
+                       static_cast<std::streamsize>(samples.size() * 2));
+        }
         EXPECT_GE(seconds, 30) << name;
         EXPECT_LT(Peak(samples), kFullScale) << name;
         EXPECT_GT(Peak(samples), kFullScale / 2) << name;
