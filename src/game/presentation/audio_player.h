@@ -67,6 +67,9 @@ public:
     void PlaySound(std::string_view name, Vec3 position);
     void PlaySound(std::string_view name, float pitch, Vec3 position);
     void PlaySound(std::string_view name, float delay, float pitch, Vec3 position);
+    // A number where the restart flag belongs is a mistake, not a restart.
+    void PlaySound(std::string_view name, float) = delete;
+    void PlaySound(std::string_view name, float, float) = delete;
     void StopSound(std::string_view name);
     void PauseSound(std::string_view name);
     bool IsPlaying(std::string_view name) const;
