@@ -1,5 +1,7 @@
 #include "content/sounds/sound_table.h"
 
+#include "content/content.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -8,7 +10,10 @@
 #include <set>
 
 #include "content/sounds/music_kit.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/host/preferences.h"
 #include "game/presentation/audio_player.h"
+#include "game/presentation/sound_manager.h"
 #include "support/app_test.h"
 
 namespace content::sounds {
@@ -183,6 +188,28 @@ TEST_F(SoundTable, MusicLoopsAreLongAndSeamless) {
             "%-18s %5.1f s, rendered in %.2f s; seam step %d, within 10 ms of it up to %d, "
             "99.9%% of all steps below %d\n",
             std::string(name).c_str(), seconds, took, seam.step, seam.around, *high);
+    }
+}
+
+// The shared scene brings the player, the loops and the sound option with it, and nothing sounds yet.
+using SoundScene = AppTest;
+
+TEST_F(SoundScene, TheSharedSceneHasThePlayerAndTheLoopsAndAppliesTheSoundOption) {
+    for (const int option : {1, 0}) {
+        if (option == 0) Relaunch();
+        content::Register();
+        Preferences::SetInt("OPTION_SOUND", option);
+        AudioListener::SetVolume(0);
+        Scene::Current().Load("Merge");
+        const Ref<game::AudioPlayer> player = game::AudioPlayer::Instance();
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(player->GetAudioSource("mardo_Hr_coin"));
+        ASSERT_TRUE(game::SoundManager::Instance());
+        ASSERT_TRUE(game::SoundManager::Instance()->ingame);
+        EXPECT_FALSE(game::SoundManager::Instance()->ingame->backgroundMusic->clip);
+        EXPECT_TRUE(game::SoundManager::Instance()->start);
+        EXPECT_EQ(AudioListener::volume(), option);
+        for (const Ref<AudioSource>& source : player->soundSrcs) EXPECT_FALSE(source->IsPlaying());
     }
 }
 
