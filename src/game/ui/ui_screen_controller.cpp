@@ -5,8 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/glyphs.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "engine/widgets/ui_root.h"
+#include "game/core/drive_probe.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
@@ -68,6 +70,11 @@ void UIScreenController::Awake() {
     curDeviceType = DeviceType::Android;
     bannerHeight = kDesktopDpi / kDipsPerInch * kBannerDips;
     WireEconomy();
+    for (const FontWeight weight : {FontWeight::Black, FontWeight::Bold}) {
+        for (const char letter : text)
+            Glyphs::Instance().Bitmap(weight, static_cast<char32_t>(letter),
+                                      Glyphs::BucketFor(static_cast<float>(size)));
+    }
     // Made now, so that the first run does not wait for it.
     if (const Ref<UIBaseScreen> ingame = _LoadScreenToCache(kIngameUI, false)) ingame->Hide();
 }
@@ -87,6 +94,10 @@ void UIScreenController::UpdateTouchThresholds() {
 
 void UIScreenController::OnDestroy() {
     EconomyScreens::Instance() = {};
+    DriveProbe& probe = DriveProbe::Instance();
+    probe.screen = probe.popup = nullptr;
+    probe.buttons = nullptr;
+    probe.locateButton = nullptr;
     ProfileServices& services = ProfileServices::Instance();
     services.showUnlockAnimationForCharacter = nullptr;
     services.addUnlockForCharacterToReward = nullptr;
@@ -112,6 +123,18 @@ void UIScreenController::WireEconomy() {
     };
     services.addUnlockForHelmetToReward = [self](Helmets::HelmType type) {
         self->AddUnlockForHelmetToReward(type);
+    };
+
+    // The driver reads the screens and reaches the buttons through the same hit test as a finger.
+    DriveProbe& probe = DriveProbe::Instance();
+    probe.screen = [self] { return self ? self->GetTopScreenName().value_or("") : std::string(); };
+    probe.popup = [self] { return self ? self->GetCurrentPopupName() : std::string(); };
+    probe.buttons = [] { return TouchDispatch::Instance().TappableButtons(); };
+    probe.locateButton = [self](const std::string& name) -> std::variant<Vec2, std::string> {
+        if (const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name)) return *at;
+        const Ref<Node> ui = self && self->root ? Ref<Node>(&self->root->node()) : Ref<Node>();
+        if (!ui || !ui->FindDeep(name)) return "there is no button " + name;
+        return name + " is hidden or covered";
     };
 }
 

@@ -55,6 +55,9 @@ public:
     bool doSaveAndDelayRemainingPopups = false;
     bool ignoreLastPopupClosed = false;
     Ref<UIMessageHelper> messageHelper;
+    // Letters rasterised in both weights at creation, so that the first screens do not wait for them.
+    std::string text = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    int size = 16;  // Pixels per em.
     Ref<Camera> mainCamera;
     std::string uiPrefabNameSuffix;
     float bannerHeight = 0;  // Screen pixels of a banner ad.

@@ -1,9 +1,12 @@
+#include "content/content.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "game/core/drive_probe.h"
+#include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/ui/kit_widgets.h"
@@ -196,6 +199,32 @@ TEST_F(StyleKit, TheExampleScreenAndPopupDrawInEveryLanguageAndShape) {
                          style::kCream, 0.08f))
             << name;
     }
+}
+
+// The shared scene brings the interface; the main menu is asked for once loading has finished, and
+// the driver sees the screens through the controller.
+using InterfaceScene = AppTest;
+
+TEST_F(InterfaceScene, TheSharedSceneHasTheControllerAndOpensTheMenuWhenLoaded) {
+    content::Register();
+    Resources::Instance().AddTemplate("Prefabs/screens/FrontUI",
+                                      [](Node& node) { node.Add<UIBaseScreen>(); });
+    Scene::Current().Load("Merge");
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    ASSERT_TRUE(screens);
+    Step(3);
+    EXPECT_FALSE(screens->GetTopScreenName());
+    LoadScene::finished() = true;
+    Step(2);
+    EXPECT_EQ(screens->GetTopScreenName(), "FrontUI");
+    EXPECT_EQ(DriveProbe::Instance().screen(), "FrontUI");
+    EXPECT_EQ(DriveProbe::Instance().popup(), "");
+    screens->QueuePopup("BragPopup");
+    EXPECT_EQ(DriveProbe::Instance().popup(), "BragPopup");
+    Wait(0.3f);
+    EXPECT_TRUE(std::holds_alternative<Vec2>(DriveProbe::Instance().locateButton("ok")));
+    EXPECT_EQ(std::get<std::string>(DriveProbe::Instance().locateButton("nothing")),
+              "there is no button nothing");
 }
 
 // The logo and every drawn icon on one sheet, for a person to judge.
