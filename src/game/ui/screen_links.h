@@ -26,7 +26,7 @@ struct ScreenLinks {
     std::function<void()> leaveRunForMenu;
     std::function<int()> chestPickups;
 
-    // The menu model stage: its anchors on or off, the idle animations of its characters with them.
+    // The menu model stage: its anchors on or off; its characters' idle animations run when `idles`.
     std::function<void(bool active, bool idles)> activateModelStage;
 
     bool GameExists() const { return gameExists && gameExists(); }

@@ -227,7 +227,7 @@ Ref<UIBaseScreen> UIScreenController::_ActivateScreen(const std::string& name) {
         if (!screen) return {};
         _screenStack.push_back(name);
         _ShowScreen(name, *screen);
-        return cached;
+        return screen;
     }
     const Ref<UIScreenController> self(this);
     top->Closed = [self, name] {

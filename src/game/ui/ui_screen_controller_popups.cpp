@@ -217,7 +217,7 @@ void UIScreenController::PopupClosed(const std::string& name) {
 void UIScreenController::ActivateAnchors(bool active) {
     const ScreenLinks& links = ScreenLinks::Instance();
     if (links.activateModelStage)
-        links.activateModelStage(active, !active || GetTopScreenName() != kHelmScreen);
+        links.activateModelStage(active, active && GetTopScreenName() != kHelmScreen);
 }
 
 }  // namespace game
