@@ -1,6 +1,9 @@
 #include "engine/scene/resources.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "game/core/player_info.h"
+#include "game/economy/in_app.h"
+#include "game/economy/reward_manager.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_buttons.h"
@@ -381,6 +384,63 @@ TEST_F(ScreenController, FocusRestoresExactlyTheCollidersThatWereOn) {
     screen.GainFocus();
     EXPECT_TRUE(on->Enabled());
     EXPECT_FALSE(off->Enabled());
+}
+
+// The game-over screen takes the chest celebrations back once they are done.
+class GameOverProbe : public ProbeScreen, public ChestResultReceiver {
+public:
+    int setups = 0;
+    void SetupAfterChest() override { ++setups; }
+};
+
+TEST_F(ScreenController, OverTheGameOverScreenACelebrationLeadsToTheRunsChestOrBackToTheResults) {
+    Resources::Instance().AddTemplate("Prefabs/screens/GameoverUI",
+                                      [](Node& node) { node.Add<GameOverProbe>(); });
+    DefinePopups({"CelebrationPopup", "Box_Open"});
+    int chests = 0;
+    ScreenLinks::Instance().chestPickups = [&chests] { return chests; };
+    screens->GameOverTriggered();
+    screens->GameOverTriggered();  // Already on top: nothing.
+    EXPECT_THAT(screens->screenStack(), ElementsAre("GameoverUI"));
+    auto& gameOver = dynamic_cast<GameOverProbe&>(*screens->GetScreenFromCache("GameoverUI"));
+
+    screens->QueueChest();
+    EXPECT_TRUE(gameOver.isActive);  // Not hidden behind the celebration.
+    EXPECT_TRUE(RewardManager::canShowMultipleQueuedCelebrations());
+    screens->ClosePopup();
+    EXPECT_EQ(gameOver.setups, 1);
+
+    chests = 1;
+    screens->QueueChest();
+    screens->ClosePopup();
+    EXPECT_EQ(ShopManager::Instance().chestType, ChestType::Game);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "Box_Open");
+    screens->ClosePopup();
+    EXPECT_EQ(gameOver.setups, 2);
+}
+
+TEST_F(ScreenController, ACelebratedRewardIsPaidIntoTheProfileAndUnlocksAreRecorded) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int coins = player.amountOfCoins(), keys = player.amountOfKeys();
+    const int headstarts = player.GetUpgradeAmount(PropType::headstart2000);
+    for (const auto& [type, amount] : {std::pair{CelebrationRewardType::coins, 300},
+                                       {CelebrationRewardType::keys, 5},
+                                       {CelebrationRewardType::powerup, 2},
+                                       {CelebrationRewardType::trophy, 9}}) {
+        CelebrationReward reward;
+        reward.rewardType = type;
+        reward.amount = amount;
+        reward.powerupType = PropType::headstart2000;
+        screens->PayoutCelebrationReward(reward);
+    }
+    EXPECT_EQ(player.amountOfCoins(), coins + 300);
+    EXPECT_EQ(player.amountOfKeys(), keys + 5);
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::headstart2000), headstarts + 2);
+
+    DefinePopups({"CelebrationPopup"});
+    screens->ShowUnlockAnimationForHelmet(Helmets::HelmType::normal);
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "CelebrationPopup");
 }
 
 // Coming back to the app in the middle of a run pauses it, unless the player left for the recording
