@@ -1,6 +1,8 @@
 #include "content/scenes/scenes.h"
 #include "game/core/global_init.h"
 #include "game/core/real_time_tracker.h"
+#include "game/online/online_services.h"
+#include "game/online/server_clock.h"
 
 namespace content {
 
@@ -12,6 +14,10 @@ void BuildStartScene(Node& root) {
     init.cityScenename = "Mine";
     init.documentFormat = Strings::DocumentFormat::TXT;
     root.AddChild("Settings").Add<Settings>();
+    // Online: the sign-in counts its frames from here, and the clock asks at once.
+    ConnectOnlineServices();
+    root.AddChild("SecondManager").Add<SecondManager>();
+    root.AddChild("ServeTimeUpdate").Add<ServeTimeUpdate>();
 }
 
 }  // namespace content

@@ -1,0 +1,21 @@
+#include "game/online/online_services.h"
+
+#include "engine/host/http.h"
+#include "game/core/profile_services.h"
+#include "game/online/brenn_app.h"
+#include "game/online/server_manager.h"
+
+namespace game {
+
+void ConnectOnlineServices() {
+    ProfileServices& services = ProfileServices::Instance();
+    services.uploadPlayerLevel = [](std::string_view level) {
+        ServerManager::Instance().UploadPlayerLevel(std::string(level));
+    };
+    services.countOnAppServer = [](std::string_view counter, int number) {
+        BrennApp::Instance().Statistics("", "", counter, 0, number);
+    };
+    services.hasNetwork = [] { return Http::IsReachable(); };
+}
+
+}  // namespace game
