@@ -63,6 +63,8 @@ std::optional<ImageManager::CacheFile> ImageManager::DecodeFile(std::string_view
 }
 
 void ImageManager::Load() {
+    if (loaded_) return;
+    loaded_ = true;
     std::error_code error;
     const std::filesystem::path directory = Directory();
     if (!std::filesystem::is_directory(directory, error)) return;

@@ -20,7 +20,7 @@ public:
     static ImageManager& Instance() { return Shared<ImageManager>(); }
     static std::filesystem::path Directory();
 
-    // Reads every cache file; one that is cut short, too long or no picture is skipped.
+    // Reads every cache file, once a process; one that is cut short, too long or no picture is skipped.
     void Load();
     bool ContainsKey(std::string_view url) const;
     std::shared_ptr<Texture> GetTexture(std::string_view url) const;
@@ -36,6 +36,9 @@ public:
     static std::optional<CacheFile> DecodeFile(std::string_view bytes);
 
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> loaderDict;
+
+private:
+    bool loaded_ = false;
 };
 
 // Only http and https addresses are fetched: the addresses come from other players' records.

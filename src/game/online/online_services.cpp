@@ -3,6 +3,7 @@
 #include "engine/host/http.h"
 #include "game/core/profile_services.h"
 #include "game/online/brenn_app.h"
+#include "game/online/image_manager.h"
 #include "game/online/server_manager.h"
 
 namespace game {
@@ -16,6 +17,8 @@ void ConnectOnlineServices() {
         BrennApp::Instance().Statistics("", "", counter, 0, number);
     };
     services.hasNetwork = [] { return Http::IsReachable(); };
+    // The pictures of earlier starts, so that avatars show before any download.
+    ImageManager::Instance().Load();
 }
 
 }  // namespace game

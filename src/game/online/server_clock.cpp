@@ -51,12 +51,13 @@ void SecondManager::Update() {
         ServerManager::Instance().RequestUserInformation(platType, _guestLoginIn.userId);
         return;
     }
-    if (_factor < _interval) ++_factor;
-    if (_factor == _interval) {
-        _factor = 0;
-        _interval = Grown(_interval, _max_interval);
-        RequestGuestUserID();
+    if (_factor < _interval) {
+        ++_factor;
+        return;
     }
+    _factor = 0;
+    _interval = Grown(_interval, _max_interval);
+    RequestGuestUserID();
 }
 
 void SecondManager::RequestGuestUserID() {
