@@ -9,14 +9,17 @@
 namespace game {
 
 void ConnectOnlineServices() {
+    // A hook already filled, by a test for one, is left alone.
     ProfileServices& services = ProfileServices::Instance();
-    services.uploadPlayerLevel = [](std::string_view level) {
-        ServerManager::Instance().UploadPlayerLevel(std::string(level));
-    };
-    services.countOnAppServer = [](std::string_view counter, int number) {
-        BrennApp::Instance().Statistics("", "", counter, 0, number);
-    };
-    services.hasNetwork = [] { return Http::IsReachable(); };
+    if (!services.uploadPlayerLevel)
+        services.uploadPlayerLevel = [](std::string_view level) {
+            ServerManager::Instance().UploadPlayerLevel(std::string(level));
+        };
+    if (!services.countOnAppServer)
+        services.countOnAppServer = [](std::string_view counter, int number) {
+            BrennApp::Instance().Statistics("", "", counter, 0, number);
+        };
+    if (!services.hasNetwork) services.hasNetwork = [] { return Http::IsReachable(); };
     // The pictures of earlier starts, so that avatars show before any download.
     ImageManager::Instance().Load();
 }
