@@ -11,6 +11,7 @@
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
 #include "game/online/network.h"
+#include "game/online/rank_board.h"
 #include "game/online/server_manager.h"
 #include "online_support.h"
 
@@ -121,50 +122,64 @@ TEST(LocalServer, TwoInstallationsSeeEachOthersNamesPicturesAndScoresInOrder) {
     EXPECT_THAT(PullBoard(first), testing::ElementsAre("Bea 玩家", "me"));
 }
 
-// Signs a player in and gives it a score the way the game's client would.
+// Signs a player in and gives it a name and a score the way the game's client would.
 std::string SeedPlayer(httplib::Client& client, const std::string& uuid, int score, std::int64_t stamp,
                        const std::string& week) {
     const auto login = client.Post("/User/myid", httplib::Params{{"app_id", "1001"}, {"uuid", uuid}});
     const std::string id = nlohmann::json::parse(login->body)["data"];
     const std::string stampText = std::to_string(stamp);
-    const httplib::Params form{{"app_id", "1001"},
+    httplib::Params signedForm{{"app_id", "1001"},
                                {"user_id", id},
                                {"uuid", uuid},
                                {"stamp", stampText},
-                               {"token", Md5Hex(id + "saltForTests" + "1001" + uuid + stampText)},
-                               {"rank_tag", "allrank"},
-                               {"rank_type", "week"},
-                               {"date", week},
-                               {"score", std::to_string(score)}};
-    EXPECT_EQ(nlohmann::json::parse(client.Post("/Appdata/setRankList", form)->body)["status"], 1);
+                               {"token", Md5Hex(id + "saltForTests" + "1001" + uuid + stampText)}};
+    httplib::Params score_form = signedForm;
+    score_form.insert(
+        {{"rank_tag", "allrank"}, {"rank_type", "week"}, {"date", week}, {"score", std::to_string(score)}});
+    EXPECT_EQ(nlohmann::json::parse(client.Post("/Appdata/setRankList", score_form)->body)["status"], 1);
+    httplib::Params record = signedForm;
+    record.insert({{"rk", "VIVod"}, {"json", R"({"playerName":")" + uuid + R"(","playerLvl":"3"})"}});
+    EXPECT_EQ(nlohmann::json::parse(client.Post("/Appdata/hcommit", record)->body)["status"], 1);
     return id;
 }
 
-TEST(LocalServer, ABoardOf150ListsItsTop100AndThePlayersOwnRank) {
+TEST(LocalServer, ABoardOf150ShowsItsTop100AndThePlayersOwnRow) {
     World world;
     httplib::Client client("127.0.0.1", world.server.Port());
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 150; ++i) {
         SeedPlayer(client, fmt::format("seed-{}", i), 1000 + 10 * i, world.serverNow, "202610");
+    }
 
     Installation game(RealTransport(), world.server.Address());
     ASSERT_TRUE(game.SignIn());
     ServerManager::Instance().UploadScore(1005);  // Between the two weakest seeds.
     ASSERT_TRUE(game.StepUntil([] { return ServerManager::Instance().RankID_Week()->rankID() == 150; }));
 
-    std::vector<std::pair<std::string, int>> top;
-    bool refusedOrFailed = false;
-    Network::ScoreRankRequest::Instance().GetRankList_Server(
-        "allrank", Network::RankType::week, ServeTimeUpdate::Date(), 100, Network::RankOrder::Desc,
-        [&](int status, const Json& data) {
-            refusedOrFailed = status != 1;
-            for (const auto& [id, score] : data.items()) top.emplace_back(id, score.get<int>());
-        });
-    ASSERT_TRUE(game.StepUntil([&] { return !top.empty() || refusedOrFailed; }));
-    ASSERT_EQ(top.size(), 100u);
-    EXPECT_EQ(top.front().second, 2490);
-    EXPECT_EQ(top.back().second, 1500);
-    EXPECT_TRUE(std::ranges::is_sorted(top, std::greater{}, &std::pair<std::string, int>::second));
-    EXPECT_EQ(ServerManager::Instance().Score_Week()->score(), 1005);
+    GlobalScrollView& list = Node::Create("List").Add<GlobalScrollView>();
+    std::vector<RankCellLook> rows;
+    int closed = 0;
+    list.hooks.fillTable = [&](const std::vector<const TopRun*>& entries) {
+        for (const TopRun* entry : entries) rows.push_back(LookOf(*entry));
+    };
+    list.hooks.closeLoadingPopup = [&] { ++closed; };
+    list.Show();
+    ASSERT_TRUE(game.StepUntil([&] { return list.result != PullListResult::None; }));
+    EXPECT_EQ(list.result, PullListResult::Success);
+    game.Step();
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_EQ(rows[0].medalSprite, "Rank_icon_place_first");
+    EXPECT_EQ(rows[0].name, "seed-149");
+    EXPECT_EQ(rows[0].score, "2490");
+    EXPECT_EQ(rows[3].rankText, "4");
+    EXPECT_TRUE(rows[3].fillSpr);
+    EXPECT_EQ(rows[99].score, "1500");
+    const MyRankLook own = MyRankRow();
+    EXPECT_EQ(own.rank, "150");
+    EXPECT_EQ(own.score, "1005");
+    EXPECT_EQ(own.name, ServerManager::kDefaultName);
+    EXPECT_EQ(list.topRunList.size(), 151u);  // The rivals see the whole board.
+    EXPECT_EQ(HighestScoreSystem::Instance(), nullptr);
 }
 
 TEST(LocalServer, TheWeekRollsOverAtTheServersMidnightAndTheNewWeekStartsFromZero) {

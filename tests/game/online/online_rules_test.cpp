@@ -7,6 +7,7 @@
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
 #include "game/online/network.h"
+#include "game/online/rank_board.h"
 #include "game/online/server_manager.h"
 #include "game/platform/vesk_sdk.h"
 #include "online_support.h"
@@ -228,6 +229,57 @@ TEST_F(Scripted, ACacheFileThatDoesNotAddUpIsSkippedAndNewPicturesTakeFreeNumber
     EXPECT_THAT(results, ElementsAre(false, false, true));
     EXPECT_FALSE(cache.ContainsKey("http://a/8.png"));
     EXPECT_TRUE(cache.ContainsKey("http://a/16.png"));
+}
+
+TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsAndAGoodOneIsKeptForAMinute) {
+    // Signed in with the clock known, by hand.
+    SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+    ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+    ServeTimeUpdate::Instance()->date = "202610";
+    GlobalScrollView& list = Node::Create("List").Add<GlobalScrollView>();
+    int popups = 0, closes = 0, filled = 0;
+    list.hooks.showLoadingPopup = [&] { ++popups; };
+    list.hooks.closeLoadingPopup = [&] { ++closes; };
+    list.hooks.fillTable = [&](const std::vector<const TopRun*>&) { ++filled; };
+    auto boardRequests = [&] {
+        return std::ranges::count_if(transport->sent,
+                                     [](const auto& r) { return Contains(r->url, "getRankList"); });
+    };
+
+    list.Show();
+    ASSERT_EQ(boardRequests(), 1);
+    const std::size_t board = transport->sent.size() - 1;
+    transport->Answer(board, R"({"status":1,"msg":"","data":{}})");  // Empty: waits out the pull.
+    game.Step(60 * 29);
+    EXPECT_EQ(list.result, PullListResult::None);
+    game.Step(60 * 2);
+    EXPECT_EQ(list.result, PullListResult::TimeOut);
+    EXPECT_EQ(closes, 1);
+
+    list.Hide();
+    list.Show();
+    ASSERT_EQ(boardRequests(), 2);
+    transport->Answer(transport->sent.size() - 1, R"({"status":1,"msg":"","data":{"9":700,"5":300}})");
+    game.Step();
+    const std::size_t profiles = transport->sent.size() - 1;
+    ASSERT_TRUE(Contains(transport->sent[profiles]->url, "hgetall"));
+    EXPECT_EQ(transport->Field(profiles, "user_id"), "9,5");
+    transport->Answer(profiles, R"({"status":1,"msg":"","data":{"9":{"playerName":"Nia"},"5":7}})");
+    game.Step(3);
+    EXPECT_EQ(list.result, PullListResult::Success);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(ServerManager::Instance().GetTopRunInfo("9").playerName, "Nia");
+
+    list.Hide();
+    game.Step(60 * 58);
+    list.Show();  // Within a minute of the pull: the kept list.
+    EXPECT_EQ(boardRequests(), 2);
+    EXPECT_EQ(filled, 2);
+    list.Hide();
+    game.Step(60 * 3);
+    list.Show();
+    EXPECT_EQ(boardRequests(), 3);
+    EXPECT_EQ(popups, 3);
 }
 
 struct Rivals : Scripted {
