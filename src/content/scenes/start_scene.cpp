@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 #include "game/core/global_init.h"
 #include "game/core/real_time_tracker.h"
+#include "game/online/highest_score_system.h"
 #include "game/online/online_services.h"
 #include "game/online/server_clock.h"
 
@@ -18,6 +19,10 @@ void BuildStartScene(Node& root) {
     ConnectOnlineServices();
     root.AddChild("SecondManager").Add<SecondManager>();
     root.AddChild("ServeTimeUpdate").Add<ServeTimeUpdate>();
+    // The rivals of a player who has not yet passed one: strongest first, named as shown.
+    HighestScoreSystem& rivals = root.AddChild("HighestScoreSystem").Add<HighestScoreSystem>();
+    rivals.topRuns_AI = {
+        {"Ravi", 9000, 1}, {"Maren", 4500, 2}, {"Tobi", 2000, 3}, {"Ines", 800, 4}, {"Kofi", 250, 5}};
 }
 
 }  // namespace content
