@@ -282,6 +282,28 @@ TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsAndAGoodOneIsKeptForAMinute) {
     EXPECT_EQ(popups, 3);
 }
 
+TEST_F(Scripted, AnUnconfirmedScoreIsReplacedByTheNextUploadEvenALowerOne) {
+    SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+    ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+    ServeTimeUpdate::Instance()->date = "202610";
+    Score score("allrank", "5");
+    ASSERT_TRUE(Contains(transport->sent.back()->url, "getScore"));
+    transport->Answer(transport->sent.size() - 1, R"({"status":1,"msg":"","data":300})");
+    game.Step(2);
+    EXPECT_EQ(score.score(), 300);
+
+    score.UploadScore(200);  // Beats nothing: not sent.
+    const std::size_t before = transport->sent.size();
+    score.UploadScore(700);
+    score.UploadScore(500);
+    ASSERT_EQ(transport->sent.size(), before + 2);
+    EXPECT_EQ(transport->Field(before + 1, "score"), "500");
+    transport->Answer(before, R"({"status":1,"msg":"","data":null})");
+    game.Step(2);
+    EXPECT_EQ(score.score(), 500);
+    EXPECT_EQ(Preferences::GetInt("Network_Score_5allrank"), 500);
+}
+
 struct Rivals : Scripted {
     HighestScoreSystem& system = Node::Create("Rivals").Add<HighestScoreSystem>();
 
