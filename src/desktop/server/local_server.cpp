@@ -328,6 +328,8 @@ LocalServer::LocalServer(Options options) : state_(std::make_unique<State>()) {
     state_->http.set_payload_max_length(kLargestRequest);
     state_->http.set_read_timeout(5, 0);
     state_->http.set_write_timeout(5, 0);
+    // One request a connection: an idle kept-alive connection would hold up the quit for seconds.
+    state_->http.set_keep_alive_max_count(1);
     state_->Routes();
     state_->port = state_->http.bind_to_any_port("127.0.0.1");
     if (state_->port <= 0) throw engine::FatalError("The local server cannot listen on the loopback address");

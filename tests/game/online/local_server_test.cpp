@@ -35,6 +35,7 @@ public:
     explicit SideServer(Answer answer) {
         server_.Get(".*", answer);
         server_.Post(".*", answer);
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
