@@ -8,6 +8,7 @@
 #include "engine/host/preferences.h"
 #include "engine/text/digest.h"
 #include "game/core/player_info.h"
+#include "game/online/brenn_app.h"
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
 #include "game/online/network.h"
@@ -222,6 +223,36 @@ TEST(LocalServer, RefusesBadTokensAndWritesToOtherUsers) {
     EXPECT_EQ(commit(mine, "0123")["status"], 0);
     EXPECT_EQ(commit(theirs, Md5Hex(theirs + "saltForTests1001device-a" + stamp))["status"], 0);
     EXPECT_EQ(commit(mine, Md5Hex(mine + "saltForTests1001device-a" + stamp))["status"], 1);
+}
+
+TEST(LocalServer, ARedeemCodePaysOncePerDeviceAndCountersAddUp) {
+    World world;
+    world.server.AddRedeemCode("SPRING", R"([{"goods_type":"1","goods_id":"1","goods_num":"500"}])");
+    world.server.AddRedeemCode("OLD", "[]", world.serverNow - 1);
+    Installation game(RealTransport(), world.server.Address());
+    RecodeManager& recode = RecodeManager::Instance();
+    std::vector<int> slideIns;
+    recode.onRecodeStatusPickedUp = [&](int success) { slideIns.push_back(success); };
+    auto redeem = [&](const char* code) {
+        recode.SendRecode(code);
+        const std::size_t expected = slideIns.size() + 1;
+        EXPECT_TRUE(game.StepUntil([&] { return slideIns.size() == expected; }));
+        return recode.result;
+    };
+    const int coins = PlayerInfo::Instance().amountOfCoins();
+    EXPECT_EQ(redeem("SPRING"), RecodeManager::RecodeResult::Success);
+    recode.GetRecodeGoods();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), coins + 500);
+    EXPECT_EQ(redeem("SPRING"), RecodeManager::RecodeResult::HadUsed);
+    EXPECT_EQ(redeem("OLD"), RecodeManager::RecodeResult::OutTime);
+    EXPECT_EQ(redeem("x' OR '1'='1"), RecodeManager::RecodeResult::Invalid);
+    EXPECT_THAT(slideIns, testing::ElementsAre(1, 0, 0, 0));
+
+    BrennApp::Instance().Statistics("", "", "level_up", 0, 2);
+    bool answered = false;
+    BrennApp::Instance().Statistics("", "", "level_up", 0, 3,
+                                    [&](const std::optional<std::string>&) { answered = true; });
+    EXPECT_TRUE(game.StepUntil([&] { return answered && world.server.CounterTotal("level_up") == 5; }));
 }
 
 enum class Misbehaviour { Down, Hangs, Html, CutJson, WrongTypes, Huge };
