@@ -238,7 +238,7 @@ protected:
 
 private:
     void StartStumble();
-    Routine StumbleDecay();
+    static Routine StumbleDecay(Ref<Character> character, float seconds);
     Routine ChangeTrackRoutine(int movement, float duration, bool force);
     void OnJumpFromWater();
     void DelegateIsInGame(bool inGame);
@@ -250,7 +250,7 @@ private:
     void NotifyCriticalHit();
     bool HelmetActive() const;
     bool InGame() const;
-    int RunPosition() const;
+    bool RunsOn(int runPosition) const;  // A Running::RunPositions value.
     void ResetLane();
 };
 
