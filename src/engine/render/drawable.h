@@ -37,7 +37,7 @@ private:
 };
 
 // A component that draws. It is asked only while active and enabled, and only by cameras whose
-// culling mask holds its node's layer.
+// culling mask holds its node's layer. A subclass that overrides OnEnable or OnDisable calls these.
 class Drawable : public Component {
 public:
     // Adds what the camera should draw; culling by the frustum and by distance is the drawable's

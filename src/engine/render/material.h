@@ -46,8 +46,12 @@ public:
     bool cullBack = true;
     std::shared_ptr<Texture> texture;  // "_MainTex"; none samples white.
 
-    // Named properties, such as "_Color", "_Emission", "_Alpha" or "_ClipBand". Reading one that was
-    // never set gives the fallback.
+    // Named properties. Reading one that was never set gives the fallback. The shaders read:
+    //   "_Color", "_MainColor", "_TintColor"  multiplied together into the surface's tint;
+    //   "_Emission"                           light of its own, added to a lit surface;
+    //   "_ClipDown", "_ClipUp"                a band of the view, from -1 at its bottom to 1 at its
+    //                                         top, outside which nothing of the surface is drawn;
+    //   "_ClipSharpness"                      if above 0, how fast it fades in from the band's edges.
     void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value, 0, 0, 0)); }
     void SetColor(std::string_view property, Color color) {
         SetVector(property, Vec4(color.r, color.g, color.b, color.a));

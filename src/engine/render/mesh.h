@@ -30,6 +30,23 @@ struct Vertex {
 
 class Mesh {
 public:
+    Mesh() = default;
+    // A copy has the same triangles but a GPU copy of its own.
+    Mesh(const Mesh& other)
+        : vertices(other.vertices),
+          indices(other.indices),
+          version_(other.version_),
+          bounds_(other.bounds_) {}
+    Mesh& operator=(const Mesh& other) {
+        if (this != &other) {
+            vertices = other.vertices;
+            indices = other.indices;
+            bounds_ = other.bounds_;
+            ++version_;
+        }
+        return *this;
+    }
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // Three a triangle, wound clockwise seen from the front.
 

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/scene/clone.h"
 
 namespace engine {
 
 class MeshRenderer : public Drawable {
 public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other);
+    CLONEABLE(MeshRenderer, Drawable)
+
     std::shared_ptr<const Mesh> mesh;
     int order = 0;  // Within the material's render queue.
 
@@ -33,6 +38,8 @@ private:
 // into that bone's space as the mesh was modelled.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
+    CLONEABLE(SkinnedMeshRenderer, MeshRenderer, bones)
+
     std::vector<Ref<Node>> bones;
     std::vector<Mat4> bindPoses;
 

@@ -1,4 +1,5 @@
 // A picture the renderer can sample: loaded, rasterised from SVG, or drawn into (glyph pages).
+// Texture coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,14 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     explicit Texture(Image image) : image_(std::move(image)) {}
+    // A copy has the same pixels but a GPU copy of its own.
+    Texture(const Texture& other)
+        : filter(other.filter),
+          wrap(other.wrap),
+          mipmaps(other.mipmaps),
+          image_(other.image_),
+          version_(other.version_) {}
+    Texture& operator=(const Texture&) = delete;
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }

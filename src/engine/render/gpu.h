@@ -1,0 +1,72 @@
+// What the renderer keeps on the graphics card: programs, meshes, textures and its own frame
+// buffers. Everything here needs the GL context current.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+class Mesh;
+class Texture;
+
+inline constexpr int kMaxBones = 48;  // Fits the 224 uniform vectors every GL ES 3.0 vertex stage has.
+
+struct Program {
+    GLuint id = 0;
+    GLint viewProjection = -1, inverseViewProjection = -1, forward = -1, distort = -1, skinned = -1,
+          bones = -1, color = -1, emission = -1, sunDirection = -1, sunColor = -1, ambient = -1, fog = -1,
+          fogColor = -1, texture = -1, textured = -1, clipBand = -1, viewport = -1, skyTop = -1,
+          skyHorizon = -1, skyOffset = -1, texel = -1;
+};
+
+enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, Count };
+
+ProgramKind ProgramFor(Shader shader);
+Program BuildProgram(ProgramKind kind);
+
+// Lets GPU objects outlive the renderer that made them without touching a context that is gone.
+using ContextToken = std::weak_ptr<int>;
+
+struct GpuMesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    std::uint64_t version = 0;
+    GLsizei indexCount = 0;
+    ContextToken context;
+
+    ~GpuMesh();
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    std::uint64_t version = 0;
+    ContextToken context;
+
+    ~GpuTexture();
+};
+
+// Uploads on first use and whenever the version moves on. `instances` is bound to the model matrix
+// attributes of a new mesh.
+GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint instances);
+GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context);
+// Points the model matrix attributes at the `first` matrix of the instance buffer.
+void BindInstances(GLuint instances, std::size_t first);
+
+// The frame is drawn into a target of the view's size: multisampled, or a texture that the edge
+// blend reads. Either is then resolved into a plain one that is read back and copied to the window.
+struct FrameTargets {
+    int width = 0, height = 0, samples = 0;
+    bool sampled = false;  // The colour is a texture.
+    GLuint drawFramebuffer = 0, colour = 0, depth = 0;
+    GLuint resolveFramebuffer = 0, resolveColour = 0;
+
+    void Ensure(int width, int height, int wantedSamples, bool asTexture);
+    void Release();
+};
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include <cstddef>
+
+#include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kModelAttribute = 5;  // Four columns, 5 to 8.
+
+template <class Gpu>
+Gpu& Holder(std::shared_ptr<void>& slot, const std::shared_ptr<int>& context) {
+    auto* held = static_cast<Gpu*>(slot.get());
+    if (!held || held->context.lock() != context) {
+        auto fresh = std::make_shared<Gpu>();
+        fresh->context = context;
+        held = fresh.get();
+        slot = std::move(fresh);
+    }
+    return *held;
+}
+
+void DescribeVertices() {
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(Vertex, bone0)));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModelAttribute + column);
+        glVertexAttribDivisor(kModelAttribute + column, 1);
+    }
+}
+
+}  // namespace
+
+GpuMesh::~GpuMesh() {
+    if (context.expired()) return;
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vertices);
+    glDeleteBuffers(1, &indices);
+}
+
+GpuTexture::~GpuTexture() {
+    if (!context.expired()) glDeleteTextures(1, &id);
+}
+
+GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint instances) {
+    auto& gpu = Holder<GpuMesh>(mesh.gpu, context);
+    if (gpu.vao == 0) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertices);
+        glGenBuffers(1, &gpu.indices);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        DescribeVertices();
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        BindInstances(instances, 0);
+        gpu.version = mesh.Version() + 1;  // Forces the first upload.
+    }
+    if (gpu.version != mesh.Version()) {
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        gpu.version = mesh.Version();
+    }
+    return gpu;
+}
+
+void BindInstances(GLuint instances, std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const std::size_t base = first * sizeof(Mat4);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(base + column * sizeof(Vec4)));
+    }
+}
+
+GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
+    auto& gpu = Holder<GpuTexture>(texture.gpu, context);
+    if (gpu.id == 0) {
+        glGenTextures(1, &gpu.id);
+        gpu.version = 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    if (gpu.version != texture.Version()) {
+        // Pictures come top row first; texture coordinates count v up from the bottom row.
+        const Image& image = texture.Pixels();
+        const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+        std::vector<std::uint8_t> rows(image.pixels.size());
+        for (int y = 0; y < image.height && stride > 0; ++y) {
+            std::copy_n(&image.pixels[static_cast<std::size_t>(image.height - 1 - y) * stride], stride,
+                        &rows[static_cast<std::size_t>(y) * stride]);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rows.empty() ? nullptr : rows.data());
+        if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        gpu.version = texture.Version();
+    }
+    const bool linear = texture.filter == Texture::Filter::Linear;
+    const GLint magnify = linear ? GL_LINEAR : GL_NEAREST;
+    const GLint minify =
+        texture.mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
+    const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return gpu.id;
+}
+
+void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool asTexture) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int newSamples = asTexture ? 0 : std::min(wantedSamples, static_cast<int>(most));
+    if (drawFramebuffer && newWidth == width && newHeight == height && newSamples == samples &&
+        asTexture == sampled)
+        return;
+    Release();
+    width = newWidth;
+    height = newHeight;
+    samples = newSamples;
+    sampled = asTexture;
+
+    glGenRenderbuffers(1, &resolveColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour);
+
+    glGenFramebuffers(1, &drawFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
+    if (sampled) {
+        glGenTextures(1, &colour);
+        glBindTexture(GL_TEXTURE_2D, colour);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    } else {
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    }
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
+
+void FrameTargets::Release() {
+    if (!drawFramebuffer) return;
+    glDeleteFramebuffers(1, &drawFramebuffer);
+    glDeleteFramebuffers(1, &resolveFramebuffer);
+    if (sampled) {
+        glDeleteTextures(1, &colour);
+    } else {
+        glDeleteRenderbuffers(1, &colour);
+    }
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteRenderbuffers(1, &resolveColour);
+    drawFramebuffer = resolveFramebuffer = colour = depth = resolveColour = 0;
+}
+
+}  // namespace engine

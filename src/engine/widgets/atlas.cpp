@@ -1,0 +1,135 @@
+#include "engine/widgets/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/errors.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGutter = 2;  // Pixels of repeated edge around each sprite.
+constexpr int kWhiteSize = 8;
+constexpr int kSmallestPage = 256;
+constexpr int kLargestPage = 4096;
+
+struct Placed {
+    const Image* image;
+    AtlasSprite sprite;
+};
+
+// Shelf packing, tallest first. False if the set does not fit the page.
+bool Pack(std::vector<Placed>& items, int pageSize) {
+    int x = 0, y = 0, shelf = 0;
+    for (Placed& item : items) {
+        const int w = item.sprite.width + 2 * kGutter, h = item.sprite.height + 2 * kGutter;
+        if (w > pageSize) return false;
+        if (x + w > pageSize) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        if (y + h > pageSize) return false;
+        item.sprite.x = x + kGutter;
+        item.sprite.y = y + kGutter;
+        x += w;
+        shelf = std::max(shelf, h);
+    }
+    return true;
+}
+
+void Blit(Image& page, const Image& picture, int left, int top) {
+    for (int y = -kGutter; y < picture.height + kGutter; ++y) {
+        const int sy = std::clamp(y, 0, picture.height - 1);
+        for (int x = -kGutter; x < picture.width + kGutter; ++x) {
+            const int sx = std::clamp(x, 0, picture.width - 1);
+            std::copy_n(picture.At(sx, sy), 4, page.At(left + x, top + y));
+        }
+    }
+}
+
+int ToPixels(int units, float pixelSize) {
+    return static_cast<int>(std::lround(units / pixelSize));
+}
+
+}  // namespace
+
+std::shared_ptr<Material> MakeUiMaterial(std::shared_ptr<Texture> texture) {
+    auto material = std::make_shared<Material>(Shader::Ui, "ui");
+    material->blend = Blend::Alpha;
+    material->renderQueue = render_queue::Transparent;
+    material->depthWrite = false;
+    material->depthTest = false;
+    material->cullBack = false;
+    material->texture = std::move(texture);
+    return material;
+}
+
+Atlas::Atlas(Image page, std::vector<AtlasSprite> sprites, float pixelSize)
+    : texture_(std::make_shared<Texture>(std::move(page))), pixelSize_(pixelSize) {
+    material_ = MakeUiMaterial(texture_);
+    for (AtlasSprite& sprite : sprites) {
+        std::string name = sprite.name;
+        sprites_.emplace(std::move(name), std::move(sprite));
+    }
+}
+
+const AtlasSprite* Atlas::Find(std::string_view name) const {
+    const auto found = sprites_.find(name);
+    return found == sprites_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> Atlas::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sprite] : sprites_) names.push_back(name);
+    return names;
+}
+
+std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize) {
+    std::vector<Image> pictures;
+    pictures.reserve(sources.size() + 1);
+    std::vector<Placed> items;
+    for (const AtlasSource& source : sources) {
+        const int w = source.width > 0 ? ToPixels(source.width, pixelSize) : 0;
+        const int h = source.height > 0 ? ToPixels(source.height, pixelSize) : 0;
+        std::optional<Image> picture = RasteriseSvg(source.svg, w, h);
+        if (!picture || picture->width == 0 || picture->height == 0)
+            throw FatalError("sprite " + source.name + ": the drawing does not rasterise");
+        if (w > 0 && h > 0 && (picture->width != w || picture->height != h))
+            *picture = picture->Resized(w, h);
+        pictures.push_back(std::move(*picture));
+        AtlasSprite sprite{source.name,
+                           0,
+                           0,
+                           pictures.back().width,
+                           pictures.back().height,
+                           ToPixels(source.borderLeft, pixelSize),
+                           ToPixels(source.borderRight, pixelSize),
+                           ToPixels(source.borderTop, pixelSize),
+                           ToPixels(source.borderBottom, pixelSize)};
+        items.push_back({nullptr, sprite});
+    }
+    Image white(kWhiteSize, kWhiteSize);
+    std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t{255});
+    pictures.push_back(std::move(white));
+    items.push_back({nullptr, {Atlas::kWhite, 0, 0, kWhiteSize, kWhiteSize, 2, 2, 2, 2}});
+    for (std::size_t i = 0; i < items.size(); ++i) items[i].image = &pictures[i];
+
+    std::ranges::stable_sort(items, std::greater<>{}, [](const Placed& p) { return p.sprite.height; });
+    int pageSize = kSmallestPage;
+    while (!Pack(items, pageSize)) {
+        pageSize *= 2;
+        if (pageSize > kLargestPage) throw FatalError("sprites: the set does not fit one 4096-pixel page");
+    }
+    Image page(pageSize, pageSize);
+    std::vector<AtlasSprite> sprites;
+    for (const Placed& item : items) {
+        Blit(page, *item.image, item.sprite.x, item.sprite.y);
+        sprites.push_back(item.sprite);
+    }
+    return std::make_shared<Atlas>(std::move(page), std::move(sprites), pixelSize);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// One texture page holding many named pictures, so that the widgets drawn from it share one batch.
+// Pages are built from SVG drawings, each rasterised at the size it is shown at.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/image.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+struct AtlasSprite {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;  // Pixels of the page, from its top left corner.
+    // How far in from each edge the stretchable middle begins, in pixels, for nine-slicing.
+    int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+};
+
+class Atlas {
+public:
+    Atlas(Image page, std::vector<AtlasSprite> sprites, float pixelSize);
+
+    const AtlasSprite* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    const std::shared_ptr<Material>& material() const { return material_; }
+    // Interface units that one pixel of the page covers at a sprite's natural size.
+    float pixelSize() const { return pixelSize_; }
+
+    static constexpr const char* kWhite = "_white";  // A plain patch, for flat fills.
+
+private:
+    std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Material> material_;
+    std::map<std::string, AtlasSprite, std::less<>> sprites_;
+    float pixelSize_;
+};
+
+// A material for pictures drawn by panels: the picture times the vertex colour, blended, unlit.
+std::shared_ptr<Material> MakeUiMaterial(std::shared_ptr<Texture> texture);
+
+struct AtlasSource {
+    std::string name;
+    std::string svg;
+    int width = 0, height = 0;  // Interface units it is drawn at, natural size; 0 for the drawing's own.
+    int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;  // Interface units.
+};
+
+// Rasterises each drawing at its size divided by `pixelSize` and packs them into one page, with a
+// gutter of repeated edge pixels around each so that filtering never bleeds in a neighbour.
+// A drawing that does not rasterise, or a set that cannot fit 4096 pixels square, is a FatalError.
+std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize = 0.5f);
+
+}  // namespace engine

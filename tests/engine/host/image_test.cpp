@@ -1,0 +1,89 @@
+#include "engine/host/image.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+Image Checker(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            const bool dark = (x + y) % 2 == 0;
+            p[0] = dark ? 30 : 255;
+            p[1] = dark ? 42 : 246;
+            p[2] = dark ? 74 : 227;
+            p[3] = 255;
+        }
+    return image;
+}
+
+TEST(ImageCodecs, PngRoundTripsExactly) {
+    Image image = Checker(5);
+    image.At(2, 3)[3] = 0;
+    const std::optional<Image> back = DecodeImage(EncodePng(image));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 5);
+    EXPECT_EQ(back->pixels, image.pixels);
+}
+
+TEST(ImageCodecs, JpegRoundTripsClosely) {
+    Image image(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            p[0] = 76, p[1] = 197, p[2] = 82, p[3] = 255;
+        }
+    const std::optional<Image> back = DecodeImage(EncodeJpeg(image, 95));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->width, 16);
+    ASSERT_EQ(back->height, 8);
+    EXPECT_NEAR(back->At(7, 3)[1], 197, 4);
+    EXPECT_EQ(back->At(7, 3)[3], 255);
+}
+
+TEST(ImageCodecs, RefusesWhatItCannotOrShouldNotRead) {
+    EXPECT_FALSE(DecodeImage(""));
+    EXPECT_FALSE(DecodeImage("GIF89a......"));
+    std::string png = EncodePng(Checker(2));
+    EXPECT_FALSE(DecodeImage(png.substr(0, png.size() / 2)));
+    // The same picture, claiming to be 5000 pixels wide in its header.
+    png[16] = 0, png[17] = 0, png[18] = 0x13, png[19] = 0x88;
+    EXPECT_FALSE(DecodeImage(png));
+}
+
+TEST(ImageCodecs, SvgRastersAtItsOwnSizeOrTheOneAsked) {
+    const std::string svg =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+             <defs><linearGradient id="g" x1="0%" x2="100%"><stop offset="0" stop-color="#000"/>
+             <stop offset="1" stop-color="#fff"/></linearGradient></defs>
+             <rect width="20" height="10" fill="url(#g)"/></svg>)svg";
+    const std::optional<Image> natural = RasteriseSvg(svg);
+    ASSERT_TRUE(natural);
+    EXPECT_EQ(natural->width, 20);
+    EXPECT_EQ(natural->height, 10);
+    const std::optional<Image> large = RasteriseSvg(svg, 80, 40);
+    ASSERT_TRUE(large);
+    ASSERT_EQ(large->width, 80);
+    EXPECT_EQ(large->height, 40);
+    // The gradient runs from dark on the left to light on the right.
+    EXPECT_LT(large->At(4, 20)[0], 40);
+    EXPECT_GT(large->At(75, 20)[0], 215);
+    EXPECT_EQ(large->At(40, 20)[3], 255);
+    EXPECT_FALSE(RasteriseSvg("not a drawing"));
+}
+
+TEST(ImageCodecs, ResizingAveragesAndKeepsClearEdgesClean) {
+    const Image half = Checker(4).Resized(2, 2);
+    EXPECT_NEAR(half.At(1, 1)[0], (30 + 255) / 2, 1);
+    // A transparent pixel lends no colour: red beside clear stays red, at half cover.
+    Image edge(2, 1);
+    edge.At(0, 0)[0] = 255, edge.At(0, 0)[3] = 255;
+    const Image one = edge.Resized(1, 1);
+    EXPECT_EQ(one.At(0, 0)[0], 255);
+    EXPECT_NEAR(one.At(0, 0)[3], 128, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "support/gl_test.h"
+
+namespace engine {
+namespace {
+
+const Color kRed = Color::Hex(0xD03020), kBlue = Color::Hex(0x2040C0);
+
+class Drawing : public GlTest {
+protected:
+    Drawing() {
+        RenderSettings& settings = RenderSettings::Instance();
+        settings.fog = false;
+        settings.skyTop = settings.skyHorizon = kBlack;
+    }
+
+    // A flat panel facing the camera at the origin, `size` across, drawn exactly in its colour.
+    MeshRenderer& Panel(Vec3 at, float size, Color color, int layer = 0, Shader shader = Shader::Unlit) {
+        Node& node = Node::Create("Panel");
+        node.SetPosition(at);
+        node.layer = layer;
+        auto& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = MeshBuilder().NoGroundShade().Box({size, size, 0.01f}, color).Build();
+        renderer.SetSharedMaterial(std::make_shared<Material>(shader));
+        return renderer;
+    }
+
+    Color Middle(const Image& image) { return At(image, image.width / 2, image.height / 2); }
+};
+
+TEST_F(Drawing, ACameraSeesOnlyTheLayersOfItsMaskAndLaterDepthsDrawOver) {
+    Camera& world = AddCamera({});
+    world.cullingMask = 1u << 0;
+    Panel({0, 0, 10}, 4, kRed, 0);
+    Panel({0, 0, 5}, 1, kBlue, 3);  // Nearer, but on a layer the first camera does not draw.
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+
+    Camera& overlay = AddCamera({});
+    overlay.cullingMask = 1u << 3;
+    overlay.clear = Camera::Clear::DepthOnly;
+    overlay.depth = 1;
+    const Image both = Draw();
+    EXPECT_TRUE(Near(Middle(both), kBlue));
+    EXPECT_TRUE(Near(At(both, kWidth / 2 + 60, kHeight / 2), kRed));  // Outside the small panel.
+
+    overlay.depth = -1;  // Now drawn first, and the world camera's clear wipes it.
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+}
+
+TEST_F(Drawing, ViewportsSplitTheView) {
+    Camera& left = AddCamera({});
+    left.viewport = {0, 0, 0.5f, 1};
+    left.clear = Camera::Clear::SolidColor;
+    left.background = kRed;
+    Camera& right = AddCamera({});
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    right.clear = Camera::Clear::SolidColor;
+    right.background = kBlue;
+    const Image image = Draw();
+    EXPECT_TRUE(Near(At(image, 10, 10), kRed));
+    EXPECT_TRUE(Near(At(image, kWidth - 10, kHeight - 10), kBlue));
+}
+
+TEST_F(Drawing, TheSunLightsFacesTurnedToItAndTheAmbientShadesTheRest) {
+    RenderSettings& settings = RenderSettings::Instance();
+    settings.sunColor = Color::Hex(0xFFE0C0);
+    settings.ambient = Color::Hex(0x406080);
+    AddCamera({});
+    Panel({0, 0, 10}, 8, kWhite, 0, Shader::Lit);
+    settings.sunDirection = kForward;  // Onto the panel's face toward the camera.
+    EXPECT_TRUE(Near(Middle(Draw()), settings.sunColor));
+    settings.sunDirection = -kForward;  // From behind it.
+    EXPECT_TRUE(Near(Middle(Draw()), settings.ambient));
+}
+
+TEST_F(Drawing, FogFadesDistantThingsIntoItsColourAndTheSkyIsAGradient) {
+    RenderSettings& settings = RenderSettings::Instance();
+    settings.fog = true;
+    settings.fogStart = 20;
+    settings.fogEnd = 40;
+    settings.fogColor = Color::Hex(0xDDEEFB);
+    settings.skyTop = Color::Hex(0x5FB4F5);
+    settings.skyHorizon = settings.fogColor;
+    Camera& camera = AddCamera({}, Normalized(Vec3(0, 0.3f, 1)));
+    camera.fieldOfView = 90;
+    Panel({0, 5, 60}, 30, kRed);
+    const Image image = Draw();
+    EXPECT_TRUE(Near(Middle(image), settings.fogColor));
+    EXPECT_TRUE(Near(At(image, kWidth / 2, 2), settings.skyTop, 0.12f));
+
+    Panel({0, 2, 10}, 2, kRed);  // Nearer than the fog's start.
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+}
+
+TEST_F(Drawing, FarFromTheOriginThingsStayWhereTheyAre) {
+    // At z = 100,000 floats step by a hundredth; a panel 20 ahead must still cover exactly what it
+    // covers at the origin.
+    AddCamera({});
+    Panel({0.3f, 0.2f, 20}, 4, kRed);
+    const Image nearOrigin = Draw();
+    Scene::Current().Top().Children().front()->SetPosition({0, 0, 100000});
+    Scene::Current().Top().Children().back()->SetPosition({0.3f, 0.2f, 100020});
+    const Image farAway = Draw();
+    int differing = 0;
+    for (std::size_t i = 0; i < nearOrigin.pixels.size(); ++i)
+        differing += nearOrigin.pixels[i] != farAway.pixels[i];
+    EXPECT_LT(differing, 40);
+}
+
+TEST_F(Drawing, CopiesOfOneMeshGoAsOneDrawAndWhatIsOutOfSightIsSkipped) {
+    AddCamera({});
+    const std::shared_ptr<Mesh> mesh = MeshBuilder().Box(Vec3(1), kRed).Build();
+    const auto material = std::make_shared<Material>(Shader::Lit);
+    for (int i = 0; i < 50; ++i) {
+        auto& renderer = Node::Create("Coin").Add<MeshRenderer>();
+        renderer.node().SetPosition({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 2, 20});
+        renderer.mesh = mesh;
+        renderer.SetSharedMaterial(material);
+    }
+    Node& behind = Node::Create("Behind");
+    behind.SetPosition({0, 0, -20});
+    auto& hidden = behind.Add<MeshRenderer>();
+    hidden.mesh = mesh;
+    hidden.SetSharedMaterial(material);
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);  // The sky, then the coins.
+    EXPECT_EQ(Renderer::Instance().LastStats().triangles, 50 * mesh->TriangleCount());
+}
+
+TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
+    Camera& camera = AddCamera({});
+    camera.layerCullDistances[4] = 30;
+    Panel({0, 0, 50}, 40, kRed, 0);
+    Panel({0, 0, 40}, 4, kBlue, 4);
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+    camera.layerCullDistances[4] = 0;
+    EXPECT_TRUE(Near(Middle(Draw()), kBlue));
+}
+
+TEST_F(Drawing, BlendsAddOrMixAndTheFadeCoversAll) {
+    AddCamera({});
+    Panel({0, 0, 10}, 8, Color::Hex(0x404040));
+    MeshRenderer& glass = Panel({0, 0, 9}, 8, kWhite);
+    Material& material = glass.OwnMaterial();
+    material.renderQueue = render_queue::Transparent;
+    material.SetColor(Color::Hex(0x808080));
+    material.blend = Blend::Additive;
+    EXPECT_TRUE(Near(Middle(Draw()), Color::Hex(0xC0C0C0)));
+    material.SetColor("_TintColor", Color::Hex(0x808080));  // Effects tint through it too.
+    EXPECT_TRUE(Near(Middle(Draw()), Color::Hex(0x808080)));
+    material.SetColor("_TintColor", kWhite);
+    material.blend = Blend::Alpha;
+    material.SetColor(kWhite.WithAlpha(0.5f));
+    EXPECT_TRUE(Near(Middle(Draw()), Color::Hex(0xA0A0A0)));
+
+    Renderer::Instance().fade = 1;
+    Renderer::Instance().fadeColor = kBlue;
+    EXPECT_TRUE(Near(Middle(Draw()), kBlue));
+    Renderer::Instance().fade = 0;
+}
+
+TEST_F(Drawing, AClipBandHidesAModelOutsideIt) {
+    AddCamera({});
+    MeshRenderer& panel = Panel({0, 0, 10}, 12, kRed);
+    panel.OwnMaterial().SetFloat("_ClipUp", 0.2f);
+    panel.OwnMaterial().SetFloat("_ClipDown", -0.2f);
+    const Image image = Draw();
+    EXPECT_TRUE(Near(Middle(image), kRed));
+    EXPECT_TRUE(Near(At(image, kWidth / 2, kHeight / 2 - kHeight / 5), kBlack));  // Above the band.
+    EXPECT_TRUE(Near(At(image, kWidth / 2, kHeight / 2 + kHeight / 5), kBlack));  // Below it.
+}
+
+TEST_F(Drawing, EdgesAreSmoothed) {
+    AddCamera({});
+    Node& node = Node::Create("Tilted");
+    node.SetPosition({0, 0, 10});
+    node.SetLocalEulerAngles({0, 0, 17});
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.mesh = MeshBuilder().NoGroundShade().Box({6, 6, 0.01f}, kWhite).Build();
+    renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
+    const Image image = Draw();
+    int between = 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        between += image.pixels[i] > 30 && image.pixels[i] < 225;
+    EXPECT_GT(between, 100);
+}
+
+}  // namespace
+}  // namespace engine

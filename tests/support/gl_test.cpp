@@ -1,0 +1,53 @@
+#include "support/gl_test.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+using namespace engine;
+
+namespace {
+
+Window& SharedWindow() {
+    static const std::unique_ptr<Window> window = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        return Window::Open({.width = GlTest::kWidth, .height = GlTest::kHeight, .offscreen = true});
+    }();
+    return *window;
+}
+
+}  // namespace
+
+GlTest::GlTest() : window(SharedWindow()) {}
+
+Image GlTest::Draw(int width, int height) {
+    Renderer::Instance().Draw(width, height);
+    return Renderer::Instance().ReadPixels();
+}
+
+Camera& GlTest::AddCamera(Vec3 position, Vec3 forward) {
+    Node& node = Node::Create("Camera");
+    node.SetPosition(position);
+    node.SetRotation(LookRotation(forward));
+    return node.Add<Camera>();
+}
+
+Color GlTest::At(const Image& image, int x, int y) {
+    const std::uint8_t* p = image.At(x, y);
+    return Color::Bytes(p[0], p[1], p[2], p[3]);
+}
+
+bool GlTest::Near(Color a, Color b, float tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::optional<std::filesystem::path> GlTest::PictureDirectory() {
+    const char* directory = std::getenv("UNDERTUBE_PICTURES");
+    if (!directory || !*directory) return std::nullopt;
+    std::filesystem::create_directories(directory);
+    return std::filesystem::path(directory);
+}

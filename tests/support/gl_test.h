@@ -1,0 +1,34 @@
+// The fixture for tests that draw: an AppTest with an off-screen GL ES 3.0 window, opened once for
+// the whole test program and shared, since a GL context is costly to make.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/host/image.h"
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "support/app_test.h"
+
+class GlTest : public AppTest {
+public:
+    static constexpr int kWidth = 270, kHeight = 480;
+
+protected:
+    GlTest();
+
+    // Draws every camera at the given size of drawable and reads back the portrait view.
+    engine::Image Draw(int width = kWidth, int height = kHeight);
+    // A camera on a new node, looking from `position` along `forward`.
+    engine::Camera& AddCamera(engine::Vec3 position, engine::Vec3 forward = engine::kForward);
+
+    // The colour at a point of the picture, x from the left and y from the top, as 0..1.
+    static engine::Color At(const engine::Image& image, int x, int y);
+    static bool Near(engine::Color a, engine::Color b, float tolerance = 0.06f);
+
+    // Where pictures go when the environment names a directory in UNDERTUBE_PICTURES; else nowhere.
+    static std::optional<std::filesystem::path> PictureDirectory();
+
+    engine::Window& window;
+};
