@@ -15,6 +15,9 @@ public:
     float ShakeIntensity = 1;
     float ShakeLength = 0.5f;
     Vec3 diff{};
+
+private:
+    RandomSource random_{0x5EED};
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "game/core/routine_host.h"
+#include "game/economy/tasks_manager.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_car.h"
 #include "game/run/boss.h"
@@ -57,6 +58,9 @@ void Character::Initialize() {
         characterControllerCenter = characterController->center();
         characterControllerHeight = characterController->height();
     }
+    OnLanding.Subscribe(this, [](Node& runner) {
+        TasksManager::Instance().OnChangeIsCharacterOnGround(runner.Position().y);
+    });
 }
 
 void Character::Restart() {

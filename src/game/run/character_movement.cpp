@@ -4,6 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "game/core/my_tween.h"
+#include "game/economy/tasks_manager.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
@@ -63,7 +64,9 @@ void Character::ApplyGravity() {
             }
         }
     }
-    verticalSpeed -= dt * gravity * (isStairing() ? kStairGravityFactor : 1);
+    const float lost = dt * gravity * (isStairing() ? kStairGravityFactor : 1);
+    verticalSpeed -= lost;
+    gravityHalfStep = lost / 2;
     if (!grounded && !isFalling && verticalSpeed < verticalFallSpeedLimit && !isRolling && !isStairing()) {
         isFalling = true;
         OnHangtime();
@@ -75,7 +78,8 @@ void Character::MoveForward() {
     const Vec3 p = node().Position();
     const float dt = Time::Delta();
     const float newZ = z + game->currentSpeed * dt;
-    Vec3 vertical = kUp * (verticalSpeed * dt);
+    Vec3 vertical = kUp * ((verticalSpeed + gravityHalfStep) * dt);
+    gravityHalfStep = 0;
     if (superShoesJump) {
         if (z >= superShoesJump->z_end) {
             superShoesJump.reset();
@@ -162,6 +166,9 @@ void Character::EndRoll() {
 }
 
 void Character::ChangeTrack(int movement, float duration) {
+    TasksManager& tasks = TasksManager::Instance();
+    tasks.PlayerDidThis(TaskTarget::StayInOneLane, static_cast<int>(Time::Now() - sameLaneTimeStamp), -1);
+    tasks.RemoveProgressForThis(TaskTarget::StayInOneLane);
     sameLaneTimeStamp = Time::Now();
     if (trackMovement == movement) {
         trackMovementNext = movement;

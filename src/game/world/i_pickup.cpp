@@ -18,7 +18,7 @@ void IPickup::OnDeactivate() {
 }
 
 void IPickup::SetVisible(bool visible) {
-    if (meshRenderer) meshRenderer->SetEnabled(visible);
+    if (MeshRenderer* renderer = meshRenderer.Get()) renderer->SetEnabled(visible);
 }
 
 void IPickup::Activate() {

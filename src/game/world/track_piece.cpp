@@ -2,6 +2,8 @@
 
 namespace game {
 
+void TrackPiece::Awake() {}
+
 float TrackPiece::GetLastCheckPoint(float characterZ) const {
     if (CheckPoints.empty()) return 0;
     for (std::size_t i = CheckPoints.size() - 1; i > 0; --i) {
