@@ -40,6 +40,9 @@ protected:
     static constexpr int kBounceLayer = 8;
     static constexpr int kKeepOnHelmetLayer = 9;
 
+    // The hit capsule is wider than the controller and reaches further forward, so that what stops the
+    // controller is always met by the hit capsule first; it is lifted off the feet, so that the
+    // ground and roofs underfoot are not.
     RunnerTest() {
         Scene::Current().NameLayer(0, "Default");
         Scene::Current().NameLayer(kBounceLayer, "HitBounceOnly");
@@ -69,7 +72,7 @@ protected:
         Node& runner = Node::Instantiate(
             [](Node& node) {
                 auto& controller = node.Add<CharacterController>();
-                controller.SetRadius(2);
+                controller.SetRadius(1.5f);
                 controller.SetHeight(10);
                 controller.SetCenter({0, 5, 0});
                 controller.stepOffset = 2;
