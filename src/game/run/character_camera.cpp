@@ -62,7 +62,7 @@ void CharacterCamera::Awake() {
 }
 
 float CharacterCamera::Aspect() const {
-    return Screen::Aspect();
+    return _camera ? _camera->Aspect() : Screen::Aspect();
 }
 
 void CharacterCamera::UpdatePosition(Vec3 position, Quat rotation, float deltaTime,
