@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_table.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,7 @@ void Register() {
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
+    sounds::RegisterSounds(resources);
 }
 
 }  // namespace content
