@@ -1,4 +1,5 @@
 #include "desktop/play.h"
+#include "engine/audio/audio_system.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "desktop/host_events.h"
 #include "desktop/launch.h"
 #include "desktop/quit_signals.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/errors.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
@@ -70,6 +72,8 @@ int Play(const LaunchOptions& options) {
     RequireDisplay();
     const std::unique_ptr<engine::App> app =
         Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight());
+    // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
+    engine::AudioSystem::Instance().OpenDevice();
     SDL_StartTextInput();
 
     HostEvents events;

@@ -8,8 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+struct Roots {
+    std::vector<Ref<UiRoot>> all;
+};
+
+}  // namespace
+
 Ref<UiRoot> UiRoot::Instance() {
     return SceneInstance<UiRoot>();
+}
+
+const std::vector<Ref<UiRoot>>& UiRoot::All() {
+    std::vector<Ref<UiRoot>>& all = Shared<Roots>().all;
+    std::erase_if(all, [](const Ref<UiRoot>& root) { return !root; });
+    return all;
+}
+
+void UiRoot::OnDestroy() {
+    std::erase_if(Shared<Roots>().all,
+                  [this](const Ref<UiRoot>& root) { return !root || root.Get() == this; });
 }
 
 UiRoot& UiRoot::Create(std::string name, float cameraDepth) {
@@ -44,6 +63,7 @@ void UiRoot::Awake() {
     activeHeight_ = ActiveHeightFor(Screen::Width(), Screen::Height());
     node().layer = kUiLayer;
     node().SetLocalScale(2.0f / static_cast<float>(activeHeight_));
+    Shared<Roots>().all.emplace_back(*this);
 }
 
 void UiRoot::Update() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/clone.h"
@@ -20,6 +21,8 @@ public:
     static constexpr int kManualHeight = 1280;
 
     static Ref<UiRoot> Instance();  // The first root of the scene, if any.
+    // Every root that is awake, oldest first.
+    static const std::vector<Ref<UiRoot>>& All();
     // A root on the interface layer with an orthographic camera that draws that layer over the
     // cameras of lower depth.
     static UiRoot& Create(std::string name = "UI Root", float cameraDepth = 10);
@@ -43,6 +46,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     int activeHeight_ = kManualHeight;
