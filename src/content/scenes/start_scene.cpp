@@ -11,8 +11,8 @@ void BuildStartScene(Node& root) {
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
     // Start-up runs at creation, so it comes before everything else of the scene.
     GlobalInit& init = root.AddChild("GlobalInit").Add<GlobalInit>();
-    init.citiesScenename = {"Mine"};
-    init.cityScenename = "Mine";
+    init.citiesScenename = CityScenes();
+    init.cityScenename = init.citiesScenename.empty() ? "" : init.citiesScenename.front();
     init.documentFormat = Strings::DocumentFormat::TXT;
     root.AddChild("Settings").Add<Settings>();
     // Online: the sign-in counts its frames from here, and the clock asks at once.
@@ -23,6 +23,7 @@ void BuildStartScene(Node& root) {
     HighestScoreSystem& rivals = root.AddChild("HighestScoreSystem").Add<HighestScoreSystem>();
     rivals.topRuns_AI = {
         {"Ravi", 9000, 1}, {"Maren", 4500, 2}, {"Tobi", 2000, 3}, {"Ines", 800, 4}, {"Kofi", 250, 5}};
+    BuildLoadingScreen(root);
 }
 
 }  // namespace content
