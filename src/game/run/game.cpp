@@ -20,7 +20,6 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
-#include "game/powerups/raft.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
@@ -67,7 +66,6 @@ void Game::Awake() {
     running = Running::Instance();
     minecar = MineCar::Instance();
     flypack = Flypack::Instance();
-    raft = &Raft::Instance();
     die = Die::Instance();
     wallWalking = WallWalking::Instance();
     springJump = SpringJump::Instance();
@@ -441,8 +439,10 @@ void Game::PickupFlypack() {
 }
 
 void Game::StartFlypack() {
-    flypack->headStart = false;
-    flypack->powerType = PropType::flypack;
+    if (Flypack* state = flypack.Get()) {
+        state->headStart = false;
+        state->powerType = PropType::flypack;
+    }
     ChangeState(flypack);
 }
 
@@ -452,8 +452,10 @@ void Game::PickupPogostick(bool willShowPickup) {
 }
 
 void Game::StartSpringJump(bool willShowPickup) {
-    springJump->powerType = PropType::springJump;
-    springJump->WillShowPickup = willShowPickup;
+    if (SpringJump* state = springJump.Get()) {
+        state->powerType = PropType::springJump;
+        state->WillShowPickup = willShowPickup;
+    }
     ChangeState(springJump);
 }
 
@@ -464,7 +466,7 @@ void Game::PickupBound(float jumpHeight, float jumpDistance, float totalDistance
 }
 
 void Game::StartBoundJump(float jumpHeight, float jumpDistance, float totalDistance, Vec3 position) {
-    boundJump->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position);
+    if (BoundJump* state = boundJump.Get()) state->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position);
     ChangeState(boundJump);
 }
 
@@ -478,7 +480,8 @@ void Game::PickupMineBound(float jumpHeight, float jumpDistance, float totalDist
 
 void Game::StartMineBoundJump(float jumpHeight, float jumpDistance, float totalDistance, Vec3 position,
                               bool isoutCtl, float curspeed, Ref<Node> endpos) {
-    mineBoundJump->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position, isoutCtl, curspeed, endpos);
+    if (MineBoundJump* state = mineBoundJump.Get())
+        state->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position, isoutCtl, curspeed, endpos);
     ChangeState(mineBoundJump);
 }
 
@@ -487,14 +490,16 @@ void Game::PickupTransition() {
 }
 
 void Game::OnStartWall(SwipeDir dir, Ref<Wall> wall) {
-    wallWalking->SetData(dir, wall->Height(), wall->bounds.max.z);
+    if (WallWalking* state = wallWalking.Get()) state->SetData(dir, wall->Height(), wall->bounds.max.z);
     ChangeState(wallWalking);
 }
 
 void Game::Megaheadstart() {
     if (!isDead) {
-        flypack->headStart = true;
-        flypack->powerType = PropType::headstart2000;
+        if (Flypack* state = flypack.Get()) {
+            state->headStart = true;
+            state->powerType = PropType::headstart2000;
+        }
         ChangeState(flypack);
     }
     OnTurboHeadstartInput();

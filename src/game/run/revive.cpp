@@ -18,7 +18,7 @@ Ref<Revive> Revive::Instance() {
     return SceneInstance<Revive>();
 }
 
-void Revive::Awake() {
+void Revive::Start() {
     character = Character::Instance();
     game = Game::Instance();
     trackController = TrackController::Instance();

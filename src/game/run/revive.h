@@ -35,7 +35,8 @@ public:
     Event<> OnSwitchToRunning;
 
 protected:
-    void Awake() override;
+    // After every creation of the scene, so that Game is there to be found.
+    void Start() override;
 
 private:
     Routine ReviveSequence();

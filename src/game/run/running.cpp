@@ -31,7 +31,7 @@ Ref<Running> Running::Instance() {
     return SceneInstance<Running>();
 }
 
-void Running::Awake() {
+void Running::Start() {
     game = Game::Instance();
     character = Character::Instance();
     characterCamera = CharacterCamera::Instance();
