@@ -41,7 +41,8 @@ struct RunServices {
     std::function<void()> onNewGameStart;     // The choreography leaves the menu stage.
     std::function<void()> continueChoreography;
     std::function<void(bool enabled)> setFollowZ;  // What follows the runner's z in the run.
-    // Subscribes a one-shot call to the end of the runner's or the guard's intro path. Empty: never.
+    // Subscribes a one-shot call to the end of the runner's or the guard's intro path. Empty: there
+    // is no path; the runner's intro ends as the on-foot state starts, and the guard stays close.
     std::function<void(std::function<void()>)> onPlayerPathStop;
     std::function<void(std::function<void()>)> onGuardPathStop;
 

@@ -88,7 +88,9 @@ Routine Running::Begin() {
     for (;; co_await NextFrame{}) {
         if (pause_) continue;
         const float frame = Time::Delta();
-        if (intro && characterTransform->Position().z > 0) IntroEnd();
+        // With no choreography there is no runner path to wait for: the intro ends as play begins.
+        const bool noPath = !RunServices::Instance().onPlayerPathStop;
+        if (intro && (noPath || characterTransform->Position().z > 0)) IntroEnd();
         if (!intro) {
             game->currentSpeed = game->currentLevelSpeed;
             if (!game->GoingBackToCheckpoint()) {
