@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
 
 namespace content {
@@ -6,6 +7,8 @@ namespace content {
 // Components wake and start in the order they are added here.
 void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
+    root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
+    root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
 }
 
 }  // namespace content

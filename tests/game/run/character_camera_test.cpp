@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "game/core/device_info.h"
 #include "game/run/camera_culling.h"
 #include "game/run/camera_shake_controller.h"
 #include "game/run/character_camera.h"
@@ -104,6 +106,41 @@ TEST_F(RunCamera, ATunnelFollowsItsProgressAndEndsWhereItBegan) {
     EXPECT_NEAR(camera->CurrentCameraConfig.PositionOffset.y, 30, 1e-3);
 }
 
+TEST_F(RunCamera, AStairDownPassesThroughTheCentreViewAndEndsInTheNormalOne) {
+    UndertubeCameraSettings& settings = camera->UndertubeStairCameraSettings;
+    settings.UndertubeDownCenterCameraConfig = Config({0, 10, -30}, {0, 0, 40}, 40);
+    settings.DescendLookAtYoffsetAC = settings.DescendPositionYoffsetAC = Curve::Linear(0, 0, 1, 1);
+    camera->UndertubeEnterStairCameraBlending = camera->UndertubePostStairCameraBlending =
+        Curve::Linear(0, 0, 1, 1);
+    camera->SetCameraTransition(CameraFollowMode::StairDown, 1);
+    const std::vector<std::pair<float, float>> heights{{0, 30}, {0.3f, 20}, {0.6f, 10}, {0.8f, 26}, {1, 30}};
+    for (const auto& [progress, height] : heights) {
+        camera->SetUndertubeEnterCameraProgress(progress);
+        Follow({0, 0, 0}, false);
+        EXPECT_NEAR(camera->CurrentCameraConfig.PositionOffset.y, height, 1e-3) << progress;
+    }
+    EXPECT_EQ(camera->CurrentFollowMode, CameraFollowMode::Normal);
+}
+
+TEST_F(RunCamera, APogoLaunchSwingsUpThenDownAndBackToNormal) {
+    camera->currentCameraFollowPlayerConfig.SpringConfig = Config({0, 50, -50}, {0, 0, 40}, 40);
+    camera->UndertubeSpringUpCameraBlending = camera->UndertubeSpringDownCameraBlending =
+        Curve::Linear(0, 0, 1, 1);
+    camera->UndertubeCameraSpringBlending = Curve::Linear(0, 0, 1, 1);
+    camera->SetStartPositionY(0);
+    camera->SetCameraTransition(CameraFollowMode::SpringUp, 1);
+    camera->SetCurrentSpringProgress(0.5f);
+    Follow({0, 100, 0}, false);
+    EXPECT_NEAR(camera->CurrentCameraConfig.PositionOffset.y, 40, 1e-3);
+    EXPECT_NEAR(CameraPosition().y, 70, 1e-3);  // Halfway from the launch height to the follow.
+    camera->SetCurrentSpringProgress(1);
+    Follow({0, 100, 0}, false);
+    EXPECT_EQ(camera->CurrentFollowMode, CameraFollowMode::SpringDown);
+    camera->SetCurrentSpringProgress(1);
+    Follow({0, 0, 0}, false);
+    EXPECT_EQ(camera->CurrentFollowMode, CameraFollowMode::Normal);
+}
+
 TEST_F(RunCamera, TheMenuViewIsTheSceneViewAndNoFollowMovesIt) {
     camera->SetCameraToTopMenu();
     EXPECT_NEAR(CameraPosition().z, -70, 1e-3);
@@ -126,6 +163,18 @@ TEST_F(RunCamera, AShakeMovesTheCameraOnlyForItsLength) {
     EXPECT_GT(moved, 0.01);
     for (int frame = 0; frame < 20; ++frame) Follow({0, 0, 0}, false);
     EXPECT_NEAR(CameraPosition().x, 0, 1e-4);
+}
+
+TEST_F(RunCamera, ATabletSeesWiderUpToALimit) {
+    auto& view = Node::Create("view").Add<Camera>();
+    const std::vector<std::pair<float, float>> cases{{60, 70}, {40, 66}};
+    for (const auto& formFactor : {DeviceInfo::FormFactor::small, DeviceInfo::FormFactor::iPad}) {
+        DeviceInfo::Instance().formFactor = formFactor;
+        for (const auto& [state, applied] : cases) {
+            CameraState{{}, kNoRotation, state}.ApplyToCamera(view);
+            EXPECT_FLOAT_EQ(view.fieldOfView, formFactor == DeviceInfo::FormFactor::iPad ? applied : state);
+        }
+    }
 }
 
 using CameraFade = AppTest;
