@@ -129,7 +129,8 @@ protected:
         ProfileServices::Instance().removeProgressForThis = [](TaskTarget) {};
     }
 
-    Node& Solid(const std::string& name, Vec3 center, Vec3 size, const std::string& tag, int layer = kObstacleLayer) {
+    Node& Solid(const std::string& name, Vec3 center, Vec3 size, const std::string& tag,
+                int layer = kObstacleLayer) {
         Node& node = Node::Create(name);
         node.tag = tag;
         node.layer = layer;

@@ -19,7 +19,8 @@ TEST_F(RunGuard, FallsBackAfterTheStartAndClosesInAfterAStumble) {
     EXPECT_FALSE(loop->IsPlaying());
     EXPECT_NEAR(boss->node().Position().z, Position().z - 50, 0.01);
 
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
+                             "side");
     EXPECT_TRUE(boss->isShowing);
     EXPECT_TRUE(loop->IsPlaying());
     Wait(0.35f);
@@ -71,7 +72,8 @@ TEST_F(RunGuard, AnUnPauseResumesOnlyTheLoopThePauseInterrupted) {
     Step();
     EXPECT_FALSE(loop->IsPlaying());
 
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
+                             "side");
     Step();
     game->TriggerPause(true);
     EXPECT_FALSE(loop->IsPlaying());

@@ -148,8 +148,10 @@ TEST_F(RunLifeCycle, AWaterDeathRevivesWithoutAHopAndIsForgottenByTheNextRun) {
     EXPECT_NEAR(character->verticalSpeed, 0, 1e-3);
 
     // A stumble death later is no water death.
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Right, StumbleVerticalHit::Middle, "side");
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Right, StumbleVerticalHit::Middle, "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Right, StumbleVerticalHit::Middle,
+                             "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Right, StumbleVerticalHit::Middle,
+                             "side");
     Wait(0.3f);
     ASSERT_TRUE(game->isDead);
     EXPECT_EQ(game->HitType(), CriticalHitType::Train);
@@ -164,10 +166,12 @@ TEST_F(RunLifeCycle, AWaterDeathRevivesWithoutAHopAndIsForgottenByTheNextRun) {
 TEST_F(RunLifeCycle, ASecondStumbleWhileStumblingKillsAFifthOfASecondLater) {
     StartRun();
     Wait(1);
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
+                             "side");
     Wait(0.5f);
     EXPECT_FALSE(game->isDead);  // One stumble only slows the runner and brings the guard.
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
+                             "side");
     Wait(0.1f);
     EXPECT_FALSE(game->isDead);
     Wait(0.15f);
@@ -193,8 +197,10 @@ TEST_F(RunLifeCycle, QuittingToTheMenuMidRunLeavesNothingBehind) {
     game->GetAttachment().Add(board);
     Stats().RegisterPowerup(PropType::coinmagnet);
     // A stumble death under way, and a missed once-portal.
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
-    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
+                             "side");
+    character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
+                             "side");
     game->cityOnceShowCount = 1;
     game->StartTopMenu();
     Wait(2);

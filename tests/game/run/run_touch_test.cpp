@@ -21,7 +21,8 @@ protected:
         Input::Instance().Press(from);
         Step();
         for (int step = 1; step <= steps; ++step) {
-            Input::Instance().Move(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            Input::Instance().Move(from +
+                                   (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
             Step();
             moves.push_back(character->trackIndexTarget);
         }
