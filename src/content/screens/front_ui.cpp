@@ -39,14 +39,14 @@ void AddTopBar(Node& root, MainScreen& screen) {
     top.Add<Anchor>().side = Anchor::Side::Top;
     MainScreenTopUI& bar = top.Add<MainScreenTopUI>();
     screen.topUI = Ref<MainScreenTopUI>(bar);
-    Sprite& level = style::AddSprite(top, "level", "badge", {96, 96}, {-286, -74, 0}, style::kContent + 2);
-    bar.levelAmountLabel = Ref<Label>(style::AddText(level.node(), "LV. 1", {90, 40}, 22, {0, 0, 0},
-                                                     style::TextKind::OnButton, style::kTop));
-    game::ProgressBar& exp = style::AddProgressBar(top, {150, 30}, 0, {-166, -74, 0}, "bar_fill");
+    Sprite& level = style::AddSprite(top, "level", "ribbon", {150, 60}, {-264, -54, 0}, style::kContent + 2);
+    bar.levelAmountLabel = Ref<Label>(
+        style::AddText(level.node(), "LV. 1", {130, 40}, 28, {0, 4, 0}, style::TextKind::Title, style::kTop));
+    game::ProgressBar& exp = style::AddProgressBar(top, {170, 34}, 0, {-264, -110, 0}, "bar_fill");
     bar.expSlider = Ref<game::ProgressBar>(exp);
     bar.expAmountLabel = Ref<Label>(
-        style::AddText(top, "0/8", {140, 28}, 22, {-166, -74, 0}, style::TextKind::OnButton, style::kTop));
-    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {60, -74, 0}, false, 200);
+        style::AddText(top, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
+    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, false, 200);
     bar.coinAmountLabel = Ref<Label>(*coins.amount);
     style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, false, 170);
     bar.keyAmountLabel = Ref<Label>(*gems.amount);
@@ -67,14 +67,14 @@ void BuildFrontUI(Node& root) {
     // Menu entries down both sides, shown once the guided start is over.
     Node& left = root.AddChild("left");
     left.Add<Anchor>().side = Anchor::Side::Left;
-    Node& leftColumn = left.AddChild("entries", {86, 120, 0});
+    Node& leftColumn = left.AddChild("entries", {86, -60, 0});
     screen.taskBtn =
         Ref<Node>(AddEntry(leftColumn, {"missions", "menu_missions", "Task_popup", kPopup}, kEntryGap));
     AddEntry(leftColumn, {"daily", "menu_daily", "DailyRewardsPopup", kPopup}, 0);
     AddEntry(leftColumn, {"rank", "menu_rank", "RankScreen", kScreen}, -kEntryGap);
     Node& right = root.AddChild("right");
     right.Add<Anchor>().side = Anchor::Side::Right;
-    Node& rightColumn = right.AddChild("entries", {-86, 120, 0});
+    Node& rightColumn = right.AddChild("entries", {-86, -60, 0});
     AddEntry(rightColumn, {"settings", "menu_settings", "SettingsPopup", kPopup}, kEntryGap);
     screen.onlineBtn =
         Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));

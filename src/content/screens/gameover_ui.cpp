@@ -39,20 +39,22 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
 
     Node& panel = style::AddPanelFrame(show, "panel", {620, 560});
     screen.scoreTitleLabel = Ref<Label>(style::AddRibbon(panel, "", 540, {0, 274, 0}));
-    Node& best = style::AddSprite(panel, "best", "badge", {180, 64}, {0, 196, 0}, style::kContent).node();
-    style::AddText(best, Strings::Get(LanguageKey::BRAG_CELEBRATION_NEW_HIGHSCORE), {300, 44}, 26, {},
-                   style::TextKind::OnButton, style::kContentTop);
-    best.SetLocalScale(1);
+    Node& best = style::AddSprite(panel, "best", "pill", {400, 56}, {0, 190, 0}, style::kContent).node();
+    Label& bestText =
+        style::AddText(best, Strings::Get(LanguageKey::BRAG_CELEBRATION_NEW_HIGHSCORE), {370, 44}, 28,
+                       {0, 2, 0}, style::TextKind::OverScene, style::kContentTop);
+    bestText.color = style::kYellow;
     screen.hightScoreTip = Ref<Node>(best);
 
     style::AddInset(panel, {540, 170}, {0, 70, 0});
     Label& score = style::AddText(panel, "0", {420, 120}, 100, {-30, 70, 0}, style::TextKind::Title);
     score.color = style::kYellow;
     screen.scoreLabel = Ref<Label>(score);
-    Node& level = panel.AddChild("level", {200, 70, 0});
-    style::AddSprite(level, "star", "badge", {96, 96}, {}, style::kContent);
+    Node& level = panel.AddChild("level", {196, 70, 0});
+    style::AddSprite(level, "star", "ribbon", {130, 56}, {}, style::kContent);
+    style::AddText(level, "LV.", {60, 30}, 22, {0, 50, 0}, style::TextKind::OnPanel, style::kContentTop);
     screen.levelLabel = Ref<Label>(
-        style::AddText(level, "1", {80, 60}, 44, {0, 2, 0}, style::TextKind::OnButton, style::kContentTop));
+        style::AddText(level, "1", {110, 44}, 36, {0, 4, 0}, style::TextKind::Title, style::kContentTop));
 
     style::AddInset(panel, {540, 120}, {0, -100, 0});
     style::AddIcon(panel, "jinbi", 84, {-180, -100, 0}, style::kContentTop);
@@ -86,9 +88,9 @@ void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     style::KitButton twice =
         style::AddButton(down, "double", style::ButtonColor::Yellow, "", {270, 150}, {150, 0, 0});
     select.doubleViewGo = Ref<Button>(*twice.button);
-    select.adDoubleViewLbl = Ref<Label>(style::AddText(*twice.face, "", {180, 50}, 32, {24, 32, 0},
+    select.adDoubleViewLbl = Ref<Label>(style::AddText(*twice.face, "", {170, 44}, 30, {20, 32, 0},
                                                        style::TextKind::OnButton, style::kContentTop + 2));
-    style::AddIcon(*twice.face, "menu_video", 52, {-96, 32, 0}, style::kContentTop + 2);
+    style::AddIcon(*twice.face, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
     style::AddIcon(*twice.face, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
     select.label_double = Ref<Label>(style::AddText(*twice.face, "0", {150, 48}, 38, {30, -24, 0},
                                                     style::TextKind::OnButton, style::kContentTop + 2));

@@ -66,13 +66,13 @@ void BuildSaveMePopup(Node& root) {
 
     Node& clock = body.AddChild("clock", {0, 90, 0});
     SaveMeAnimateClock& animate = clock.Add<SaveMeAnimateClock>();
-    style::AddSprite(clock, "face", "dot", {300, 300}, {}, style::kFrame + 1).color = style::kNavy;
-    Sprite& fill = style::AddSprite(clock, "fill", "dot", {270, 270}, {}, style::kFrame + 2);
+    style::AddSprite(clock, "face", "clock_face", {300, 300}, {}, style::kFrame + 1);
+    Sprite& fill = style::AddSprite(clock, "fill", "clock_disc", {264, 264}, {}, style::kFrame + 2);
     fill.color = style::kBlue;
     fill.type = Sprite::Type::Filled;
     fill.fillDirection = Sprite::FillDirection::Radial360;
     animate.clockSprite = Ref<Sprite>(fill);
-    style::AddSprite(clock, "inner", "dot", {200, 200}, {}, style::kFrame + 3).color = style::kCream;
+    style::AddSprite(clock, "inner", "clock_disc", {196, 196}, {}, style::kFrame + 3).color = style::kCream;
     Label& seconds = style::AddText(clock, "10", {180, 130}, 110, {0, 4, 0});
     animate.timeLabel = Ref<Label>(seconds);
     popup.saveMeAnimateClock = Ref<SaveMeAnimateClock>(animate);
