@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/models/models.h"
 #include "content/scenes/scenes.h"
 
 namespace content {
@@ -26,6 +27,7 @@ void Register() {
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
+    RegisterModels();
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/models/models.h"
 #include "content/scenes/scenes.h"
 #include "game/core/routine_host.h"
 
@@ -6,6 +7,7 @@ namespace content {
 // Components wake and start in the order they are added here.
 void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
+    AddModelFactories(root);
 }
 
 }  // namespace content
