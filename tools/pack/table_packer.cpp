@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -42,13 +41,8 @@ Json Read(const fs::path& file) {
 
 void Write(const fs::path& file, const Json& value) {
     fs::create_directories(file.parent_path());
-    const std::string text = value.dump(1, '\t');
-    std::ifstream old(file);
-    std::stringstream existing;
-    existing << old.rdbuf();
-    if (old && existing.str() == text) return;  // Leaves the time stamp alone, so nothing rebuilds.
     std::ofstream out(file);
-    out << text;
+    out << value.dump(1, '\t');
     if (!out) throw PackError(file.string() + ": cannot be written");
 }
 

@@ -81,10 +81,9 @@ std::vector<fs::path> FileUtil::GetFilesForPath(const fs::path& path, bool slots
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
         const std::string file = entry.path().filename().string();
-        if (!file.starts_with(slotsOnly ? name + "." : name)) continue;
-        if (!entry.is_regular_file(error)) continue;
         const bool bare = !slotsOnly && EqualsIgnoringCase(file, name);
-        if (bare || GetSlotForPath(entry.path()) >= 0)
+        const bool slot = file.starts_with(name + ".") && GetSlotForPath(entry.path()) >= 0;
+        if ((bare || slot) && entry.is_regular_file(error))
             found.emplace_back(WriteTime(entry.path()), entry.path());
     }
     std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -1,12 +1,15 @@
 #include "game/core/global_init.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/host/host.h"
 #include "engine/host/preferences.h"
+#include "engine/host/screen.h"
 #include "engine/scene/app.h"
 #include "game/core/layers.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/economy/catalogues.h"
+#include "game/economy/in_app.h"
 #include "game/platform/vesk_sdk.h"
 
 namespace game {
@@ -17,8 +20,6 @@ constexpr int kHighestSegment = 3;
 
 struct StartupState {
     Ref<GlobalInit> instance;
-    std::function<void()> createStore;
-    std::function<void(float)> setListenerVolume;
 };
 
 StartupState& State() {
@@ -32,7 +33,7 @@ struct SettingsState {
 };
 
 void SetVolume(float volume) {
-    if (State().setListenerVolume) State().setListenerVolume(volume);
+    AudioListener::SetVolume(volume);
 }
 
 void Count(std::string_view counter) {
@@ -72,14 +73,6 @@ Ref<GlobalInit> GlobalInit::Instance() {
     return State().instance;
 }
 
-std::function<void()>& GlobalInit::createStore() {
-    return State().createStore;
-}
-
-std::function<void(float)>& GlobalInit::setListenerVolume() {
-    return State().setListenerVolume;
-}
-
 std::string GlobalInit::SelectLanguage() {
     const SystemLanguage language = TheHost().language;
     Log::Info("System language: {}", EnumName(language));
@@ -101,7 +94,7 @@ void GlobalInit::Awake() {
     LoadCatalogues();
     Count("app_game_startup");
     SetVolume(0);
-    if (State().createStore) State().createStore();
+    InAppManager::Init();
     Layers::Init();
     RestoreAfterTrial();
     FirstOrLaterStart();
@@ -324,6 +317,31 @@ void Settings::LoadOptionsIfNeeded() {
 }
 
 // Launch picture.
+
+void LaunchAdpter::Awake() {
+    Screen::Instance().OnResized.Subscribe(this, &LaunchAdpter::ScreenSizeChanged);
+}
+
+void LaunchAdpter::OnDestroy() {
+    Screen::Instance().OnResized.Unsubscribe(this);
+}
+
+void LaunchAdpter::Start() {
+    height = RoundToInt(texture->height());
+    width = RoundToInt(texture->width());
+    Adpter();
+    mStarted = true;
+}
+
+void LaunchAdpter::ScreenSizeChanged() {
+    if (mStarted) Adpter();
+}
+
+void LaunchAdpter::Adpter() {
+    const float activeHeight = static_cast<float>(root ? root->activeHeight() : UiRoot::kManualHeight);
+    texture->size = Fit(width, height, static_cast<float>(Screen::Width()),
+                        static_cast<float>(Screen::Height()), activeHeight);
+}
 
 Vec2 LaunchAdpter::Fit(int width, int height, float screenWidth, float screenHeight, float activeHeight) {
     constexpr float kWidest = 16.0f / 9.0f;

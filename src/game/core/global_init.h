@@ -4,10 +4,11 @@
 // carries the scene configuration that the loading screen, the track and the run read.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
 #include "game/core/strings.h"
 #include "game/prelude.h"
 
@@ -22,11 +23,6 @@ public:
 
     // The first instance that came up.
     static Ref<GlobalInit> Instance();
-
-    // What the start-up hands on to parts that do not exist in every build: the store, and the
-    // master volume of the sound. Empty ones do nothing.
-    static std::function<void()>& createStore();
-    static std::function<void(float volume)>& setListenerVolume();
 
     // The language of the texts, from the system's.
     std::string SelectLanguage();
@@ -70,10 +66,24 @@ protected:
 
 // Keeps the launch picture covering the screen: in a screen taller than 16:9 it fills the height,
 // otherwise the width, keeping its proportions.
-struct LaunchAdpter {
+class LaunchAdpter : public Component {
+public:
     // The picture's size for its designed `width` x `height`, a screen of `screenWidth` x
     // `screenHeight` pixels and an interface `activeHeight` units high.
     static Vec2 Fit(int width, int height, float screenWidth, float screenHeight, float activeHeight);
+
+    void Adpter();
+    void ScreenSizeChanged();
+
+    Ref<Widget> texture;  // The picture.
+    Ref<UiRoot> root;
+    bool mStarted = false;
+    int height = 0, width = 0;  // The picture's designed size, taken at its start.
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,15 @@ struct Globals {
     static OrderedMap<std::string, std::string> convertStringToStringStringDictionary(std::string_view text);
     static OrderedMap<std::string, int> convertStringToStringIntDictionary(std::string_view text);
 
+    // The stored name of a map key; throws std::invalid_argument for a value the enumeration does not
+    // declare, so that a save never writes a key that cannot be read back.
+    template <class E>
+    static std::string_view KeyName(E value) {
+        const std::string_view name = EnumName(value);
+        if (name.empty()) throw std::invalid_argument("Key is not enum constant");
+        return name;
+    }
+
 private:
     // Pairs of pieces from the start; an odd last piece is dropped. Nothing for an empty text.
     static std::vector<std::pair<std::string, std::string>> Pairs(std::string_view text);
@@ -57,7 +67,7 @@ template <class E>
 std::string Globals::convertEnumBoolDictionaryToString(const OrderedMap<E, bool>& map) {
     std::vector<std::string> pieces;
     for (const auto& [key, value] : map) {
-        pieces.emplace_back(EnumName(key));
+        pieces.emplace_back(KeyName(key));
         pieces.push_back(BoolText(value));
     }
     return Join(pieces, ",");
@@ -67,7 +77,7 @@ template <class E>
 std::string Globals::convertEnumIntDictionaryToString(const OrderedMap<E, int>& map) {
     std::vector<std::string> pieces;
     for (const auto& [key, value] : map) {
-        pieces.emplace_back(EnumName(key));
+        pieces.emplace_back(KeyName(key));
         pieces.push_back(std::to_string(value));
     }
     return Join(pieces, ",");
@@ -77,7 +87,7 @@ template <class E>
 std::string Globals::convertEnumIntArrayDictionaryToString(const OrderedMap<E, std::vector<int>>& map) {
     std::vector<std::string> entries;
     for (const auto& [key, values] : map)
-        entries.push_back(std::string(EnumName(key)) + "-" + convertAllIntToString(values));
+        entries.push_back(std::string(KeyName(key)) + "-" + convertAllIntToString(values));
     return Join(entries, ";");
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/file_util.h"
 #include "game/core/globals.h"
 #include "game/core/player_info.h"
+#include "game/core/utils.h"
 #include "game/economy/tasks_data.h"
 
 namespace game {
@@ -38,8 +39,7 @@ bool LoadBool(const Texts& texts, PlayerInfo::Key key, bool fallback) {
 
 DateTime LoadDateTime(const Texts& texts, PlayerInfo::Key key, DateTime fallback) {
     const std::string* text = Find(texts, key);
-    if (!text || text->empty()) return fallback;
-    return DateTime::Parse(*text).value_or(fallback);
+    return text ? Utils::StringToDateTime(*text, fallback) : fallback;
 }
 
 template <class E>
@@ -59,7 +59,7 @@ std::vector<T> PadTo(std::vector<T> values, int size, T fill) {
 void WriteIntTable(BinaryWriter& writer, const OrderedMap<PropType, int>& table) {
     writer.WriteInt32(static_cast<std::int32_t>(table.size()));
     for (const auto& [type, value] : table) {
-        writer.WriteString(EnumName(type));
+        writer.WriteString(Globals::KeyName(type));
         writer.WriteInt32(value);
     }
 }

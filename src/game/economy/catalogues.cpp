@@ -5,6 +5,7 @@
 #include "game/economy/characters.h"
 #include "game/economy/chests_data.h"
 #include "game/economy/daily_landing_awards.h"
+#include "game/economy/economy_services.h"
 #include "game/economy/helmets.h"
 #include "game/economy/level_exp_manager.h"
 #include "game/economy/tasks_data.h"
@@ -29,6 +30,7 @@ void LoadCatalogues() {
     Achievements::LoadFile();
     Report(Helmets::Load(), Helmets::path);
     LevelExpManager::LoadFile();
+    ConnectEconomyToProfile();
 }
 
 }  // namespace game

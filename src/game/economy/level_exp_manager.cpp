@@ -97,6 +97,10 @@ const LevelExpManager::PrizeEntry& LevelExpManager::LevelExpData::Roll() const {
     return Roll(engine::Random::Value());
 }
 
+LevelExpManager& LevelExpManager::Instance() {
+    return engine::Shared<LevelExpManager>();
+}
+
 void LevelExpManager::FillDefaults() {
     const auto band = [](int min, int max, int coefficient) {
         LevelExpData data;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/time_cool_down.h"
+
 namespace game {
 
 class LevelExpManager {
@@ -48,6 +50,16 @@ public:
     };
 
     static constexpr int kDefaultExpCoefficient = 29;
+    static constexpr int kNextTaskSetSeconds = 4 * 3600;
+
+    // The process-wide owner of the wait before the next mission set.
+    static LevelExpManager& Instance();
+
+    bool IsCoolingDownOver() const { return freeCoolDown_.IsCoolingDownOver(); }
+    std::string GetCoolingDownTime() const { return freeCoolDown_.GetCoolingDownTime3(); }
+    void SetNewTime() { freeCoolDown_.SetFreeTime(); }
+    void ForceCoolingDownOver() { freeCoolDown_.ForceCoolingDownOver(); }
+
     static constexpr int kDefaultLevelupReward = 2;
 
     // Band number -> band, in file order.
@@ -72,6 +84,8 @@ public:
 
 private:
     static void FillDefaults();
+
+    TimeCoolDown freeCoolDown_{"GetNextTaskCoolingDown", kNextTaskSetSeconds};
 };
 
 }  // namespace game

@@ -163,14 +163,14 @@ TEST_F(ProfileSave, SavesRotateThroughFiveSlotsAfterTheNewest) {
 
 TEST_F(ProfileSave, ABareFileIsReadButNeverWritten) {
     SaveProfile(300, 1);
-    fs::rename(Slot(0), dataDirectory.Path() / "playerdata");
+    fs::rename(Slot(0), dataDirectory.Path() / "PlayerData");
     fs::remove(Slot(1));
     KillAndRelaunch();
     EXPECT_EQ(Profile().amountOfCoins(), 300);
     SaveProfile(301, 1);
     EXPECT_TRUE(fs::exists(Slot(0)));
     EXPECT_TRUE(fs::exists(Slot(1)));
-    EXPECT_TRUE(fs::exists(dataDirectory.Path() / "playerdata"));
+    EXPECT_TRUE(fs::exists(dataDirectory.Path() / "PlayerData"));
 }
 
 TEST_F(ProfileSave, ADamagedNewestSaveGivesThePreviousOne) {
@@ -272,6 +272,14 @@ TEST_F(ProfileSave, AFailureOnEverySlotLeavesTheProfileDirtyAndTheOldFilesWhole)
     EXPECT_FALSE(Profile().Dirty());
     KillAndRelaunch();
     EXPECT_EQ(Profile().amountOfCoins(), 200);
+}
+
+TEST_F(ProfileSave, AMapKeyThatNamesNoValueFailsTheSave) {
+    Profile().UnlockTheme(static_cast<Characters::CharacterType>(40), 1);
+    Profile().SaveIfDirty();
+    EXPECT_TRUE(Logged("Error saving player info: Key is not enum constant"));
+    EXPECT_TRUE(Profile().Dirty());
+    EXPECT_FALSE(fs::exists(Slot(0)));
 }
 
 TEST_F(ProfileSave, FilesDatedInTheFutureMoveBackInOrder) {

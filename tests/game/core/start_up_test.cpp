@@ -1,6 +1,9 @@
 #include "content/content.h"
 #include "content/scenes/scenes.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/host/preferences.h"
+#include "engine/host/screen.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/global_init.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
@@ -168,10 +171,11 @@ TEST_F(StartUp, AMissingTrialKeyRestoresNothingAndTheMigrationNeverLowersTheLeve
 }
 
 TEST_F(StartUp, OptionsSurviveARestart) {
-    std::vector<float> volumes;
-    GlobalInit::setListenerVolume() = [&](float volume) { volumes.push_back(volume); };
     Launch();
-    EXPECT_THAT(volumes, ElementsAre(0, 1));  // Muted by start-up, then the sound option.
+    EXPECT_EQ(AudioListener::volume(), 1);  // Start-up mutes it, then the sound option sets it.
+    Settings::SetOptionSound(false);
+    EXPECT_EQ(AudioListener::volume(), 0);
+    Settings::SetOptionSound(true);
     Settings::SetOptionRecord(false);
     LaunchAgain();
     EXPECT_FALSE(Settings::optionRecord());
@@ -186,6 +190,22 @@ TEST_F(StartUp, TheLaunchPictureCoversTheScreen) {
     const Vec2 tall = LaunchAdpter::Fit(720, 1280, 540, 1170, 1560);
     EXPECT_FLOAT_EQ(tall.y, 1560);
     EXPECT_FLOAT_EQ(tall.x, 1560 * 720.0f / 1280);
+
+    // The picture refits when the screen changes.
+    Screen::Instance().Resize(540, 960);
+    Node& node = Node::Create("launch");
+    UiTexture& picture = node.Add<UiTexture>();
+    picture.size = {800, 1280};
+    LaunchAdpter& adapter = node.Add<LaunchAdpter>();
+    adapter.texture = picture;
+    Step();
+    EXPECT_FLOAT_EQ(picture.size.x, 720);
+    EXPECT_FLOAT_EQ(picture.size.y, 1152);
+    Screen::Instance().Resize(540, 1170);
+    EXPECT_FLOAT_EQ(picture.size.x, 800);
+    EXPECT_FLOAT_EQ(picture.size.y, 1280);
+    Screen::Instance().Resize(1080, 1920);
+    EXPECT_FLOAT_EQ(picture.size.x, 720);
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 #include <set>
 
 #include "engine/base/enum_names.h"
+#include "game/core/strings.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/characters.h"
 #include "game/economy/chests_data.h"
 #include "game/economy/daily_landing_awards.h"
+#include "game/economy/free_reward_manager.h"
 #include "game/economy/helmets.h"
 #include "game/economy/level_exp_manager.h"
+#include "game/economy/online_reward_manager.h"
 #include "game/economy/tasks_data.h"
+#include "game/economy/trial_manager.h"
 #include "game/economy/upgrades.h"
 #include "support/app_test.h"
 
@@ -257,6 +261,8 @@ TEST_F(ShippedTables, EveryMissionCanCompleteAndHasItsTemplate) {
         EXPECT_NE(row.description, LanguageKey{});
         EXPECT_NE(row.ultraShortDescription, LanguageKey{});
         EXPECT_NE(row.taskTarget, TaskTarget::none);
+        EXPECT_FALSE(Strings::Get(row.description).empty());
+        EXPECT_THAT(Strings::Get(row.ultraShortDescription), testing::HasSubstr("{0}")) << "the goal goes in";
         if (type == TaskType::GetExactlyAmountOfCoins || type == TaskType::BeatOwnHighscore) {
             EXPECT_FALSE(row.singleRun) << "reported after the run record closes";
         }
@@ -282,6 +288,58 @@ TEST_F(ShippedTables, TwentyAchievementsPayCoinsOrGems) {
         EXPECT_GT(info.rewardAmount, 0);
         EXPECT_FALSE(info.icon.empty());
     }
+}
+
+TEST_F(ShippedTables, SceneRewardTablesAndTrialOffersCanBeWon) {
+    const std::vector<TrialInfo> offers = TrialManager::DefaultInfos();
+    ASSERT_EQ(offers.size(), std::size_t(TrialManager::NUMBER_OF_TRIALS));
+    std::vector<int> orders = TrialManager{}.orders;
+    std::ranges::sort(orders);
+    EXPECT_EQ(orders, (std::vector<int>{0, 1, 2}));
+    for (const TrialInfo& offer : offers) {
+        EXPECT_GE(offer.days, 1) << "no days would rotate for ever";
+        EXPECT_TRUE(offer.aim >= 1 && offer.aim <= 3) << "the bar has three slots";
+        EXPECT_GT(offer.taskAim, 0);
+        EXPECT_FALSE(offer.icon.empty() || offer.idel.empty() || offer.alert.empty());
+        if (offer.type == TrialInfo::TrialType::Helmet) {
+            const auto unlock = Helmets::Get(offer.helmetType).unlockType;
+            EXPECT_TRUE(unlock == Helmets::UnlockType::coins || unlock == Helmets::UnlockType::keys);
+        } else if (offer.characterThemeId > 0) {
+            EXPECT_EQ(Characters::Get(offer.characterType).unlockType, CharUnlock::free)
+                << "buying the outfit would select a character not owned";
+            EXPECT_TRUE(CharacterThemes::GetThemeForCharacter(offer.characterType, offer.characterThemeId));
+        } else {
+            const auto unlock = Characters::Get(offer.characterType).unlockType;
+            EXPECT_TRUE(unlock == CharUnlock::coins || unlock == CharUnlock::keys);
+        }
+    }
+
+    const auto zones = OnlineRewardManager::DefaultZones();
+    ASSERT_EQ(zones.size(), std::size_t(OnlineRewardManager::NUMBER_OF_ONLINEZONE));
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        EXPECT_EQ(zones[i].rewards.size(), 1u);
+        if (i > 0) {
+            EXPECT_LT(zones[i - 1].deadline, zones[i].deadline);
+        }
+    }
+    const auto updates = UpdateRewardManager::DefaultUpdateRewards();
+    ASSERT_FALSE(updates.empty());
+    for (const UpdateReward& reward : updates)
+        EXPECT_NE(reward.rewardType, UpdateReward::UpdateRewardType::Chest);
+
+    const auto shown = DefaultWheelDisplayRewards();
+    EXPECT_EQ(shown.size(), DefaultWheelRewards().size());
+    for (const WheelReward& prize : shown) EXPECT_GE(prize.probability, 5);
+}
+
+TEST_F(ShippedTables, EachLevelUnlocksAtMostOneCharacterOrBoard) {
+    // The level-up popup shows at most two new things, and a city may be one of them.
+    std::map<int, int> unlocks;
+    for (const auto& [type, row] : Characters::characterData())
+        if (row.Level > 1) ++unlocks[row.Level];
+    for (const auto& [type, row] : Helmets::helmData())
+        if (row.level > 1) ++unlocks[row.level];
+    for (const auto& [level, count] : unlocks) EXPECT_EQ(count, 1) << "level " << level;
 }
 
 }  // namespace

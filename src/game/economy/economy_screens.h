@@ -1,0 +1,39 @@
+// What the economy asks of the screens, which are built apart from it: opening popups by name, the
+// chest celebration and the character screen's purchase outcome. The screen controller and the
+// character screen manager fill these in; an empty one does nothing, so the rules run alone.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/economy/character_type.h"
+#include "game/prelude.h"
+
+namespace game {
+
+struct EconomyScreens {
+    static EconomyScreens& Instance() { return Shared<EconomyScreens>(); }
+
+    std::function<bool()> hasScreenController;  // popups are only opened when there is one
+    std::function<void(std::string_view popup)> pushPopup;
+    std::function<void(std::string_view popup)> queuePopup;
+    std::function<bool(std::string_view popup)> isPopupAlreadyQueued;
+    std::function<void()> queueChest;
+    std::function<bool()> checkNetwork;
+
+    // The character screen manager.
+    std::function<void(Characters::CharacterType type, int theme)> selectCharacter;
+    std::function<void(Characters::CharacterType type, int theme)> characterPurchaseSuccessful;
+    std::function<void()> characterPurchaseFailure;
+    std::function<void()> clearPurchaseInProgress;
+
+    bool ControllerExists() const { return hasScreenController && hasScreenController(); }
+    void Push(std::string_view popup) const {
+        if (ControllerExists() && pushPopup) pushPopup(popup);
+    }
+    void Queue(std::string_view popup) const {
+        if (ControllerExists() && queuePopup) queuePopup(popup);
+    }
+};
+
+}  // namespace game
