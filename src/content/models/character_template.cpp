@@ -95,16 +95,16 @@ CharacterCustomization::CustomControl AddRig(Node& group, const RunnerDesign& de
     rig.SetActive(false);
     auto& control = rig.Add<CustomizeControl>();
     control.clipdata = RestPose(design.proportions);
-    SkinnedMeshRenderer& body =
-        AddSkin(rig.AddChild("body"), bones, design.proportions, [key = design.key] { return RunnerBodyMesh(key); },
-                LookMaterial(design.key, 0));
+    SkinnedMeshRenderer& body = AddSkin(
+        rig.AddChild("body"), bones, design.proportions, [key = design.key] { return RunnerBodyMesh(key); },
+        LookMaterial(design.key, 0));
     control.body = Ref<SkinnedMeshRenderer>(body);
     for (int look = 0; look < design.looks; ++look) {
         Node& skin = rig.AddChild(fmt::format("look{}", look));
         skin.SetActive(false);
-        control.Skins.emplace_back(
-            AddSkin(skin, bones, design.proportions, [key = design.key, look] { return RunnerLookMesh(key, look); },
-                    LookMaterial(design.key, look)));
+        control.Skins.emplace_back(AddSkin(
+            skin, bones, design.proportions, [key = design.key, look] { return RunnerLookMesh(key, look); },
+            LookMaterial(design.key, look)));
     }
     return {std::string(design.key), Ref<CustomizeControl>(control)};
 }
@@ -126,10 +126,10 @@ Node& Bone(const std::vector<Ref<Node>>& bones, content::Bone bone) {
 
 void BuildBlobShadow(Node& root, Ref<MeshRenderer>& into) {
     Node& shadow = root.AddChild("BlobShadow");
-    const auto mesh = Resources::Instance().Cached<Mesh>("Meshes/Characters/blobShadow", [] {
-        return Figure::BlobShadow();
-    });
-    into = Ref<MeshRenderer>(AddMesh(shadow, mesh, SharedMaterial("Materials/Characters/blobShadow", Shader::Unlit)));
+    const auto mesh = Resources::Instance().Cached<Mesh>("Meshes/Characters/blobShadow",
+                                                         [] { return Figure::BlobShadow(); });
+    into = Ref<MeshRenderer>(
+        AddMesh(shadow, mesh, SharedMaterial("Materials/Characters/blobShadow", Shader::Unlit)));
 }
 
 // The run's extras on the full model, all off until a power-up shows them.
@@ -151,26 +151,29 @@ void BuildPowerups(CharacterModel& model, Node& player, const std::vector<Ref<No
     model.meshSuperShoes = Ref<SkinnedMeshRenderer>(shoeRenderer);
 
     Node& hand = Bone(bones, content::Bone::HandR);
-    model.meshCoinMagnet = Ref<MeshRenderer>(AddMesh(
-        hand.AddChild("CoinMagnet"), resources.Cached<Mesh>("Meshes/Characters/magnet", [] { return CoinMagnetMesh(false); }),
-        PropMaterial()));
-    model.meshMineCoinMagnet = Ref<MeshRenderer>(AddMesh(
-        hand.AddChild("MineCoinMagnet"), resources.Cached<Mesh>("Meshes/Characters/mineMagnet", [] { return CoinMagnetMesh(true); }),
-        PropMaterial()));
+    model.meshCoinMagnet = Ref<MeshRenderer>(
+        AddMesh(hand.AddChild("CoinMagnet"),
+                resources.Cached<Mesh>("Meshes/Characters/magnet", [] { return CoinMagnetMesh(false); }),
+                PropMaterial()));
+    model.meshMineCoinMagnet = Ref<MeshRenderer>(
+        AddMesh(hand.AddChild("MineCoinMagnet"),
+                resources.Cached<Mesh>("Meshes/Characters/mineMagnet", [] { return CoinMagnetMesh(true); }),
+                PropMaterial()));
     model.meshCoinMagnet->SetEnabled(false);
     model.meshMineCoinMagnet->SetEnabled(false);
 
     Node& chest = Bone(bones, content::Bone::Chest);
     Node& jetpack = chest.AddChild("Jetpack");
     model.animFlypack = Ref<ClipPlayer>(jetpack.Add<ClipPlayer>());
-    auto& pack = AddMesh(jetpack.AddChild("JetpackBody"), resources.Cached<Mesh>("Meshes/Characters/jetpack", JetpackMesh),
-                         PropMaterial());
+    auto& pack = AddMesh(jetpack.AddChild("JetpackBody"),
+                         resources.Cached<Mesh>("Meshes/Characters/jetpack", JetpackMesh), PropMaterial());
     pack.SetEnabled(false);
     model.meshFlypack.emplace_back(pack);
     Node& cloud = jetpack.AddChild("JetpackCloud", {0, -1.6f, -1.3f});
     model.flypackCloudPosition = Ref<Node>(cloud);
 
-    const auto prop = [&](const char* name, const char* path, std::shared_ptr<Mesh> (*make)(), Ref<ClipPlayer>& into) {
+    const auto prop = [&](const char* name, const char* path, std::shared_ptr<Mesh> (*make)(),
+                          Ref<ClipPlayer>& into) {
         Node& node = hand.AddChild(name, {0, -0.6f, 0.5f});
         AddMesh(node, resources.Cached<Mesh>(path, make), PropMaterial());
         into = Ref<ClipPlayer>(node.Add<ClipPlayer>());
@@ -188,7 +191,8 @@ void BuildCharacterModel(Node& root) {
     const std::vector<Ref<Node>> bones = BuildSkeleton(player);
     Node& group = player.AddChild("Rigs");
     auto& customization = root.Add<CharacterCustomization>();
-    for (const RunnerDesign& design : RunnerDesigns()) customization.Customs.push_back(AddRig(group, design, bones));
+    for (const RunnerDesign& design : RunnerDesigns())
+        customization.Customs.push_back(AddRig(group, design, bones));
 
     auto& model = root.Add<CharacterModel>();
     model.characterAnimation = Ref<ClipPlayer>(animation);
@@ -249,15 +253,16 @@ void BuildGuard(Node& root) {
 std::shared_ptr<Mesh> RunnerBodyMesh(std::string_view key) {
     if (!FindRunnerDesign(key)) return nullptr;
     const std::string name(key);
-    return Resources::Instance().Cached<Mesh>(BodyPath(key), [name] { return BuildMesh(*FindRunnerDesign(name), -1); });
+    return Resources::Instance().Cached<Mesh>(BodyPath(key),
+                                              [name] { return BuildMesh(*FindRunnerDesign(name), -1); });
 }
 
 std::shared_ptr<Mesh> RunnerLookMesh(std::string_view key, int look) {
     const RunnerDesign* design = FindRunnerDesign(key);
     if (!design || look < 0 || look >= design->looks) return nullptr;
     const std::string name(key);
-    return Resources::Instance().Cached<Mesh>(LookPath(key, look),
-                                              [name, look] { return BuildMesh(*FindRunnerDesign(name), look); });
+    return Resources::Instance().Cached<Mesh>(
+        LookPath(key, look), [name, look] { return BuildMesh(*FindRunnerDesign(name), look); });
 }
 
 Template CharacterModelTemplate() {

@@ -36,7 +36,8 @@ std::shared_ptr<Mesh> ChestBody(ChestType type) {
     const ChestLook look = LookOf(type);
     MeshBuilder kit;
     kit.RoundedBox({kWidth, kHeight, kDepth}, 0.3f, look.wood, {.at = {0, kHeight / 2, 0}}, 1);
-    for (const float x : {-1.6f, 1.6f}) kit.Box({0.5f, kHeight + 0.1f, kDepth + 0.15f}, look.band, {.at = {x, kHeight / 2, 0}}, 0.08f);
+    for (const float x : {-1.6f, 1.6f})
+        kit.Box({0.5f, kHeight + 0.1f, kDepth + 0.15f}, look.band, {.at = {x, kHeight / 2, 0}}, 0.08f);
     kit.Box({kWidth + 0.15f, 0.35f, kDepth + 0.15f}, look.trim, {.at = {0, kHeight - 0.15f, 0}}, 0.08f);
     // The lock plate in front, with the kind's emblem.
     kit.RoundedBox({1.1f, 1.2f, 0.3f}, 0.15f, look.band, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.1f}}, 1);
@@ -44,7 +45,8 @@ std::shared_ptr<Mesh> ChestBody(ChestType type) {
         const Vec2 play[] = {{-0.25f, -0.35f}, {0.35f, 0}, {-0.25f, 0.35f}};
         kit.Extrude(play, 0.1f, look.emblem, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.28f}});
     } else {
-        kit.Sphere(0.3f, look.emblem, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.28f}, .scale = {1, 1, 0.5f}}, 6);
+        kit.Sphere(0.3f, look.emblem, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.28f}, .scale = {1, 1, 0.5f}},
+                   6);
     }
     return kit.GroundShade(0, 2, 0.75f).Build();
 }
@@ -62,17 +64,20 @@ std::shared_ptr<Mesh> ChestLid(ChestType type) {
     const Place across{.at = {0, 0, kDepth / 2}, .turn = {0, 90, 0}};
     kit.Extrude(arch, kWidth, look.wood.Shaded(1.1f), across, 0.2f);
     for (const float x : {-1.6f, 1.6f})
-        kit.Extrude(arch, 0.5f, look.band, {.at = {x, 0.02f, kDepth / 2}, .turn = {0, 90, 0}, .scale = {1.05f, 1.06f, 1}}, 0.05f);
+        kit.Extrude(arch, 0.5f, look.band,
+                    {.at = {x, 0.02f, kDepth / 2}, .turn = {0, 90, 0}, .scale = {1.05f, 1.06f, 1}}, 0.05f);
     if (type == ChestType::Free)
         for (const float side : {-1.0f, 1.0f})
-            kit.Sphere(0.6f, look.emblem, {.at = {side * 0.55f, 1.35f, kDepth / 2}, .scale = {1, 0.6f, 0.5f}}, 6);
+            kit.Sphere(0.6f, look.emblem, {.at = {side * 0.55f, 1.35f, kDepth / 2}, .scale = {1, 0.6f, 0.5f}},
+                       6);
     if (type == ChestType::Gold || type == ChestType::Game)
         kit.Sphere(0.45f, look.emblem, {.at = {0, 1.25f, kDepth / 2}}, 6);
     return kit.Build();
 }
 
 std::shared_ptr<Material> ChestMaterial() {
-    return Resources::Instance().Cached<Material>("Materials/Chests", [] { return Material(Shader::Lit, "Chests"); });
+    return Resources::Instance().Cached<Material>("Materials/Chests",
+                                                  [] { return Material(Shader::Lit, "Chests"); });
 }
 
 void ShowMesh(Node& node, std::shared_ptr<Mesh> mesh) {
@@ -83,9 +88,11 @@ void ShowMesh(Node& node, std::shared_ptr<Mesh> mesh) {
 
 void BuildChest(Node& root, ChestType type) {
     const std::string key = std::to_string(static_cast<int>(type));
-    ShowMesh(root.AddChild("Body"), Resources::Instance().Cached<Mesh>("Meshes/Chests/" + key, [type] { return ChestBody(type); }));
+    ShowMesh(root.AddChild("Body"),
+             Resources::Instance().Cached<Mesh>("Meshes/Chests/" + key, [type] { return ChestBody(type); }));
     Node& lid = root.AddChild("Lid", {0, kHeight, -kDepth / 2});
-    ShowMesh(lid, Resources::Instance().Cached<Mesh>("Meshes/Chests/" + key + "/lid", [type] { return ChestLid(type); }));
+    ShowMesh(lid, Resources::Instance().Cached<Mesh>("Meshes/Chests/" + key + "/lid",
+                                                     [type] { return ChestLid(type); }));
 }
 
 ClipHandle AppearClip() {
@@ -101,7 +108,9 @@ ClipHandle OpenClip() {
     return Resources::Instance().Cached<Clip>("Clips/Chests/Open", [] {
         auto clip = MakeClip("Open");
         clip->Scale("", 0, Vec3(1)).Scale("", 0.15f, {1.1f, 0.85f, 1.1f}).Scale("", 0.3f, Vec3(1));
-        clip->Rotation("Lid", 0, {0, 0, 0}).Rotation("Lid", 0.2f, {0, 0, 0}).Rotation("Lid", 0.45f, {-118, 0, 0});
+        clip->Rotation("Lid", 0, {0, 0, 0})
+            .Rotation("Lid", 0.2f, {0, 0, 0})
+            .Rotation("Lid", 0.45f, {-118, 0, 0});
         clip->Rotation("Lid", 0.6f, {-105, 0, 0});
         return clip;
     });

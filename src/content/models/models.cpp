@@ -11,9 +11,9 @@ namespace {
 
 using Helmets::HelmType;
 
-constexpr std::array<HelmType, 8> kBoardTypes = {HelmType::notset,  HelmType::normal,  HelmType::bouncer,
-                                                 HelmType::snowhelm, HelmType::miami,   HelmType::monster,
-                                                 HelmType::rome,    HelmType::star};
+constexpr std::array<HelmType, 8> kBoardTypes = {HelmType::notset,   HelmType::normal, HelmType::bouncer,
+                                                 HelmType::snowhelm, HelmType::miami,  HelmType::monster,
+                                                 HelmType::rome,     HelmType::star};
 constexpr std::array<ChestType, 6> kChestTypes = {ChestType::Normal, ChestType::Sliver, ChestType::Gold,
                                                   ChestType::View,   ChestType::Free,   ChestType::Game};
 
@@ -42,7 +42,8 @@ void RegisterModels() {
     resources.AddTemplate(model_path::Raft, RaftTemplate());
     resources.AddTemplate(model_path::MineCar, MineCarTemplate());
     for (const HelmType type : kBoardTypes)
-        if (type != HelmType::notset) resources.AddTemplate("Helmets/" + ModelName(type), BoardTemplate(type));
+        if (type != HelmType::notset)
+            resources.AddTemplate("Helmets/" + ModelName(type), BoardTemplate(type));
     for (const ChestType type : kChestTypes) {
         const std::string name(EnumName(type));
         resources.AddTemplate("Chests/" + name + "/Cell", ChestCellTemplate(type));
@@ -51,8 +52,9 @@ void RegisterModels() {
 }
 
 void AddModelFactories(Node& parent) {
-    parent.AddChild("CharacterModelSampleFactory").Add<CharacterModelSampleFactory>().characterModelSamplePrefab =
-        CharacterSampleTemplate();
+    parent.AddChild("CharacterModelSampleFactory")
+        .Add<CharacterModelSampleFactory>()
+        .characterModelSamplePrefab = CharacterSampleTemplate();
 
     auto& boards = parent.AddChild("HelmetModelPreviewFactory").Add<HelmetModelPreviewFactory>();
     boards.WaitForParticlesDelay = kParticlesDelay;

@@ -7,8 +7,8 @@ namespace content {
 namespace {
 
 // The character keys in their enumeration's order.
-constexpr std::array<std::string_view, 13> kOrder = {"slick", "clown",  "strong", "spike",    "zorin",
-                                                     "frank", "lee",    "turtlefok", "nijia", "darcy",
+constexpr std::array<std::string_view, 13> kOrder = {"slick",  "clown",    "strong",    "spike", "zorin",
+                                                     "frank",  "lee",      "turtlefok", "nijia", "darcy",
                                                      "venice", "explorer", "valmira"};
 
 std::vector<RunnerDesign> MakeDesigns() {

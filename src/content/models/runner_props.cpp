@@ -36,7 +36,8 @@ std::shared_ptr<Mesh> CoinMagnetMesh(bool mine) {
     kit.Push({.at = {0, -0.6f, 0.6f}, .turn = {90, 0, 0}});
     for (int i = 0; i < 6; ++i) {
         const float a = kPi * static_cast<float>(i) / 5;
-        kit.Box({0.45f, 0.45f, 0.5f}, body, {.at = {std::cos(a) * 0.7f, -std::sin(a) * 0.7f, 0}, .turn = {0, 0, -a * 57.3f}});
+        kit.Box({0.45f, 0.45f, 0.5f}, body,
+                {.at = {std::cos(a) * 0.7f, -std::sin(a) * 0.7f, 0}, .turn = {0, 0, -a * 57.3f}});
     }
     for (const float x : {-0.7f, 0.7f}) {
         kit.Box({0.45f, 0.7f, 0.5f}, body, {.at = {x, 0.35f, 0}});
@@ -73,7 +74,8 @@ std::shared_ptr<Mesh> FlowerMesh() {
     kit.Cylinder(0.08f, 2.0f, Hex(0x3FA83A), {.at = {0, 1.0f, 0}}, 5);
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * kPi / 3;
-        kit.Sphere(0.3f, Hex(0xF58BC0), {.at = {std::cos(a) * 0.38f, 2.1f, std::sin(a) * 0.38f}, .scale = {1, 0.4f, 1}}, 5);
+        kit.Sphere(0.3f, Hex(0xF58BC0),
+                   {.at = {std::cos(a) * 0.38f, 2.1f, std::sin(a) * 0.38f}, .scale = {1, 0.4f, 1}}, 5);
     }
     kit.Sphere(0.22f, Hex(0xF4D23C), {.at = {0, 2.15f, 0}}, 5);
     return kit.Build();

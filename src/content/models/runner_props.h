@@ -8,9 +8,9 @@
 
 namespace content {
 
-std::shared_ptr<Mesh> SuperShoesMesh();      // skinned to the feet
+std::shared_ptr<Mesh> SuperShoesMesh();           // skinned to the feet
 std::shared_ptr<Mesh> CoinMagnetMesh(bool mine);  // held in the right hand, local to it
-std::shared_ptr<Mesh> JetpackMesh();         // local to the chest, on the back
+std::shared_ptr<Mesh> JetpackMesh();              // local to the chest, on the back
 std::shared_ptr<Mesh> BallMesh();
 std::shared_ptr<Mesh> FlowerMesh();
 std::shared_ptr<Mesh> HeartMesh();

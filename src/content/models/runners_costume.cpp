@@ -55,26 +55,37 @@ void ClownOutfit(Figure& f, int look) {
     for (const float side : {-1.0f, 1.0f})
         for (int i = 0; i < 3; ++i)
             f.kit.Sphere(0.55f, Hex(0xF07A22),
-                         {.at = c + Vec3(side * (1.45f + 0.15f * static_cast<float>(i % 2)), 0.1f + static_cast<float>(i) * 0.45f - 0.3f, -0.2f - static_cast<float>(i) * 0.25f)}, 6);
+                         {.at = c + Vec3(side * (1.45f + 0.15f * static_cast<float>(i % 2)),
+                                         0.1f + static_cast<float>(i) * 0.45f - 0.3f,
+                                         -0.2f - static_cast<float>(i) * 0.25f)},
+                         6);
     f.Torso(p.top, p.top, p.bottom, {2.9f, 1.9f, 1.9f});
     f.On(Bone::Chest);
     f.kit.Torus(1.05f, 0.4f, ruffs[look], {.at = chest + Vec3(0, 1.35f, 0)}, 12, 5);
     if (look != 2) {
-        const Vec3 spots[] = {{-0.7f, 0.9f, 1.0f}, {0.6f, 0.3f, 1.0f}, {0.1f, -0.1f, 1.0f}, {-0.5f, 0.2f, -1.0f}, {0.7f, 0.8f, -1.0f}};
+        const Vec3 spots[] = {{-0.7f, 0.9f, 1.0f},
+                              {0.6f, 0.3f, 1.0f},
+                              {0.1f, -0.1f, 1.0f},
+                              {-0.5f, 0.2f, -1.0f},
+                              {0.7f, 0.8f, -1.0f}};
         for (const Vec3 at : spots)
             f.kit.Sphere(0.28f, dots[look], {.at = chest + at, .scale = {1, 1, 0.35f}}, 6);
-        for (const float y : {0.2f, 0.9f}) f.kit.Sphere(0.2f, dots[look], {.at = chest + Vec3(0, y, 1.02f)}, 5);
+        for (const float y : {0.2f, 0.9f})
+            f.kit.Sphere(0.2f, dots[look], {.at = chest + Vec3(0, y, 1.02f)}, 5);
     }
     f.On(Bone::Head);
     if (look == 0) {
         // A little bowler hat tipped to one side.
         f.kit.Cylinder(1.0f, 0.14f, kInk, {.at = c + Vec3(0.35f, 1.5f, 0), .turn = {0, 0, -15}}, 12);
-        f.kit.Sphere(0.7f, kInk, {.at = c + Vec3(0.4f, 1.7f, 0), .turn = {0, 0, -15}, .scale = {1, 0.8f, 1}}, 8);
-        f.kit.Box({0.3f, 0.5f, 0.1f}, Hex(0xE82020), {.at = c + Vec3(0.65f, 1.75f, 0.6f), .turn = {0, 0, -15}});
+        f.kit.Sphere(0.7f, kInk, {.at = c + Vec3(0.4f, 1.7f, 0), .turn = {0, 0, -15}, .scale = {1, 0.8f, 1}},
+                     8);
+        f.kit.Box({0.3f, 0.5f, 0.1f}, Hex(0xE82020),
+                  {.at = c + Vec3(0.65f, 1.75f, 0.6f), .turn = {0, 0, -15}});
     } else if (look == 1) {
         // Party: a striped cone hat with a pompom.
         f.kit.Cone(1.0f, 0.1f, 2.6f, Hex(0xF58BC0), {.at = c + Vec3(0, 2.5f, -0.1f), .turn = {-8, 0, 0}}, 10);
-        f.kit.Cone(0.75f, 0.5f, 0.5f, Hex(0xF6D03C), {.at = c + Vec3(0, 2.35f, -0.05f), .turn = {-8, 0, 0}}, 10);
+        f.kit.Cone(0.75f, 0.5f, 0.5f, Hex(0xF6D03C), {.at = c + Vec3(0, 2.35f, -0.05f), .turn = {-8, 0, 0}},
+                   10);
         f.kit.Sphere(0.38f, Hex(0xF6D03C), {.at = c + Vec3(0, 3.85f, -0.3f)}, 6);
     } else {
         // Circus: a ringmaster's top hat and a tailcoat with gold buttons.
@@ -82,10 +93,12 @@ void ClownOutfit(Figure& f, int look) {
         f.kit.Cylinder(1.0f, 2.2f, kInk, {.at = c + Vec3(0, 2.6f, 0)}, 12);
         f.kit.Cylinder(1.03f, 0.35f, kGold, {.at = c + Vec3(0, 1.75f, 0)}, 12);
         f.On(Bone::Chest);
-        for (const float y : {0.0f, 0.5f, 1.0f}) f.kit.Sphere(0.16f, kGold, {.at = chest + Vec3(0.45f, y, 0.98f)}, 5);
+        for (const float y : {0.0f, 0.5f, 1.0f})
+            f.kit.Sphere(0.16f, kGold, {.at = chest + Vec3(0.45f, y, 0.98f)}, 5);
         f.On(Bone::Hips);
         for (const float x : {-0.55f, 0.55f})
-            f.kit.Box({0.9f, 2.0f, 0.25f}, suits[2].Shaded(0.85f), {.at = f.Joint(Bone::Hips) + Vec3(x, -0.6f, -1.0f), .turn = {8, 0, x * 10}}, 0.1f);
+            f.kit.Box({0.9f, 2.0f, 0.25f}, suits[2].Shaded(0.85f),
+                      {.at = f.Joint(Bone::Hips) + Vec3(x, -0.6f, -1.0f), .turn = {8, 0, x * 10}}, 0.1f);
         p.bottom = kCloth;
     }
     f.Arms(p, cut);
@@ -122,10 +135,14 @@ void TurtleOutfit(Figure& f, int look) {
     // The plastron in front and the domed shell behind, with its plates.
     f.kit.RoundedBox({1.9f, 2.3f, 0.4f}, 0.18f, Hex(0xF2D68A), {.at = chest + Vec3(0, 0.25f, 0.78f)}, 1);
     f.kit.Sphere(2.05f, shells[look], {.at = chest + Vec3(0, 0.2f, -0.9f), .scale = {1, 1.2f, 0.62f}}, 12);
-    f.kit.Torus(1.95f, 0.25f, shells[look].Shaded(0.8f), {.at = chest + Vec3(0, 0.2f, -0.85f), .turn = {90, 0, 0}, .scale = {1, 1, 1.2f}}, 14, 4);
+    f.kit.Torus(1.95f, 0.25f, shells[look].Shaded(0.8f),
+                {.at = chest + Vec3(0, 0.2f, -0.85f), .turn = {90, 0, 0}, .scale = {1, 1, 1.2f}}, 14, 4);
     const Vec2 spots[] = {{0, 0.4f}, {-0.9f, 1.0f}, {0.9f, 1.0f}, {-0.9f, -0.3f}, {0.9f, -0.3f}, {0, -1.0f}};
     for (const Vec2 at : spots)
-        f.kit.Sphere(0.55f, plates[look], {.at = chest + Vec3(at.x, 0.2f + at.y, -2.05f + std::abs(at.x) * 0.25f), .scale = {1, 1, 0.3f}}, 6);
+        f.kit.Sphere(
+            0.55f, plates[look],
+            {.at = chest + Vec3(at.x, 0.2f + at.y, -2.05f + std::abs(at.x) * 0.25f), .scale = {1, 1, 0.3f}},
+            6);
     Belt(f, Hex(0x5A3A22), kGold);
     f.On(Bone::Head);
     if (look == 1) {
@@ -139,7 +156,8 @@ void TurtleOutfit(Figure& f, int look) {
         // The mask's knot and its two tails behind.
         f.kit.Sphere(0.3f, bands[look], {.at = c + Vec3(0, 0.1f, -1.55f)}, 5);
         for (const float side : {-1.0f, 1.0f})
-            f.kit.Box({0.3f, 1.5f, 0.12f}, bands[look], {.at = c + Vec3(side * 0.3f, -0.6f, -1.7f), .turn = {20, 0, side * 20}});
+            f.kit.Box({0.3f, 1.5f, 0.12f}, bands[look],
+                      {.at = c + Vec3(side * 0.3f, -0.6f, -1.7f), .turn = {20, 0, side * 20}});
         // The eye holes of the mask stay dark around the eyes.
         for (const float side : {-1.0f, 1.0f})
             f.kit.Box({0.95f, 0.55f, 0.2f}, bands[look], {.at = c + Vec3(side * 0.55f, 0.48f, 1.32f)}, 0.05f);
@@ -149,7 +167,10 @@ void TurtleOutfit(Figure& f, int look) {
         for (int i = 0; i < 7; ++i) {
             const float a = static_cast<float>(i) * kPi * 2 / 7;
             f.kit.Sphere(0.55f, Hex(0x3FA83A),
-                         {.at = c + Vec3(std::sin(a) * 1.2f, 1.3f, std::cos(a) * 1.2f), .turn = {0, a * 57.3f, 30}, .scale = {0.4f, 1.3f, 0.9f}}, 5);
+                         {.at = c + Vec3(std::sin(a) * 1.2f, 1.3f, std::cos(a) * 1.2f),
+                          .turn = {0, a * 57.3f, 30},
+                          .scale = {0.4f, 1.3f, 0.9f}},
+                         5);
         }
     }
     f.Arms(p, cut);
@@ -180,16 +201,18 @@ void NinjaOutfit(Figure& f, int look) {
     const Vec3 chest = f.Joint(Bone::Chest);
     f.On(Bone::Head);
     // The hood wraps all but a band across the eyes; the mask covers the rest of the face.
-    f.kit.Sphere(1.66f, gi, {.at = c + Vec3(0, 0.25f, -0.22f)}, 12);
+    f.kit.Sphere(1.66f, gi, {.at = c + Vec3(0, 0.25f, -0.22f), .turn = {0, 0, 90}}, 10);
     f.kit.RoundedBox({2.9f, 1.25f, 1.2f}, 0.5f, gi, {.at = c + Vec3(0, -0.75f, 0.65f)}, 2);
     f.kit.Box({2.2f, 0.55f, 0.5f}, gi, {.at = c + Vec3(0, 0.82f, 1.18f), .turn = {-15, 0, 0}}, 0.15f);
     if (look == 1)
         for (const float side : {-1.0f, 1.0f})
-            f.kit.Box({0.7f, 0.16f, 0.1f}, Hex(0xB07AF0), {.at = c + Vec3(side * 0.55f, 0.45f, 1.5f), .turn = {0, 0, side * -12}});
+            f.kit.Box({0.7f, 0.16f, 0.1f}, Hex(0xB07AF0),
+                      {.at = c + Vec3(side * 0.55f, 0.45f, 1.5f), .turn = {0, 0, side * -12}});
     // Headband tails stream out behind the hood.
     f.kit.Torus(1.62f, 0.12f, trim, {.at = c + Vec3(0, 0.7f, -0.1f), .turn = {-10, 0, 0}}, 14, 4);
     for (const float side : {-1.0f, 1.0f})
-        f.kit.Box({0.32f, 0.14f, 2.0f}, trim, {.at = c + Vec3(side * 0.25f, 0.4f, -2.4f), .turn = {-25, side * 15, 0}});
+        f.kit.Box({0.32f, 0.14f, 2.0f}, trim,
+                  {.at = c + Vec3(side * 0.25f, 0.4f, -2.4f), .turn = {-25, side * 15, 0}});
     f.Torso(gi, trim, gi, {2.4f, 1.75f, 1.55f});
     f.On(Bone::Chest);
     f.kit.Torus(0.9f, 0.28f, trim, {.at = chest + Vec3(0, 1.3f, 0)}, 12, 5);
@@ -212,7 +235,8 @@ void NinjaOutfit(Figure& f, int look) {
     f.Legs(p, cut);
     // Wraps at the shins.
     for (const Bone leg : {Bone::LowerLegL, Bone::LowerLegR})
-        f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.52f, trim.Shaded(0.7f), 0.45f, 0.8f, 6);
+        f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.52f, trim.Shaded(0.7f), 0.45f,
+                  0.8f, 6);
     f.Shoes(p, 0.95f);
 }
 
@@ -235,10 +259,12 @@ void FrankBody(Figure& f) {
     f.On(Bone::Head);
     f.kit.RoundedBox({2.7f, 3.0f, 2.5f}, 0.5f, kFrank, {.at = c}, 2);
     for (const float side : {-1.0f, 1.0f})
-        f.kit.Cylinder(0.25f, 0.7f, Hex(0xA9B3BE), {.at = f.Joint(Bone::Head) + Vec3(side * 0.75f, 0.05f, 0), .turn = {0, 0, 90}}, 6);
+        f.kit.Cylinder(0.25f, 0.7f, Hex(0xA9B3BE),
+                       {.at = f.Joint(Bone::Head) + Vec3(side * 0.75f, 0.05f, 0), .turn = {0, 0, 90}}, 6);
     f.kit.Box({1.2f, 0.1f, 0.1f}, Hex(0x3A4A34), {.at = c + Vec3(0.3f, 0.95f, 1.27f)});
     for (int i = 0; i < 4; ++i)
-        f.kit.Box({0.08f, 0.3f, 0.1f}, Hex(0x3A4A34), {.at = c + Vec3(-0.15f + static_cast<float>(i) * 0.3f, 0.95f, 1.28f)});
+        f.kit.Box({0.08f, 0.3f, 0.1f}, Hex(0x3A4A34),
+                  {.at = c + Vec3(-0.15f + static_cast<float>(i) * 0.3f, 0.95f, 1.28f)});
     f.Face(p, c + Vec3(0, -0.05f, -0.1f), 1.4f, 0.6f);
     f.Hands(kFrank, 0.6f);
 }
@@ -262,7 +288,8 @@ void FrankOutfit(Figure& f, int look) {
         f.On(Bone::Hips);
         // Coat tails down to the knees.
         for (const float x : {-0.6f, 0.6f})
-            f.kit.Box({1.1f, 2.2f, 0.3f}, p.top.Shaded(0.9f), {.at = f.Joint(Bone::Hips) + Vec3(x, -0.7f, -0.85f), .turn = {6, 0, x * 8}}, 0.1f);
+            f.kit.Box({1.1f, 2.2f, 0.3f}, p.top.Shaded(0.9f),
+                      {.at = f.Joint(Bone::Hips) + Vec3(x, -0.7f, -0.85f), .turn = {6, 0, x * 8}}, 0.1f);
         f.On(Bone::Chest);
         f.kit.Box({0.9f, 1.6f, 0.15f}, Hex(0xD8CBB8), {.at = chest + Vec3(0, 0.5f, 0.92f)});
     } else {
@@ -270,9 +297,11 @@ void FrankOutfit(Figure& f, int look) {
         const Color blue = Hex(0x2E4FA8);
         f.kit.RoundedBox({3.0f, 1.0f, 2.7f}, 0.3f, kGold, {.at = c + Vec3(0, 1.2f, -0.05f)}, 1);
         for (const float side : {-1.0f, 1.0f}) {
-            f.kit.Box({0.6f, 3.0f, 1.4f}, kGold, {.at = c + Vec3(side * 1.55f, -0.5f, -0.1f), .turn = {0, 0, side * -6}}, 0.1f);
+            f.kit.Box({0.6f, 3.0f, 1.4f}, kGold,
+                      {.at = c + Vec3(side * 1.55f, -0.5f, -0.1f), .turn = {0, 0, side * -6}}, 0.1f);
             for (const float y : {-1.2f, -0.3f, 0.6f})
-                f.kit.Box({0.64f, 0.3f, 1.44f}, blue, {.at = c + Vec3(side * 1.57f, y, -0.1f), .turn = {0, 0, side * -6}});
+                f.kit.Box({0.64f, 0.3f, 1.44f}, blue,
+                          {.at = c + Vec3(side * 1.57f, y, -0.1f), .turn = {0, 0, side * -6}});
         }
         f.kit.Box({3.04f, 0.3f, 2.74f}, blue, {.at = c + Vec3(0, 1.0f, -0.05f)});
         f.kit.Cylinder(0.2f, 0.8f, kGold, {.at = c + Vec3(0, 1.6f, 1.25f), .turn = {-30, 0, 0}}, 6);
@@ -289,9 +318,11 @@ void FrankOutfit(Figure& f, int look) {
         f.kit.Cylinder(1.3f, 0.32f, blue, {.at = chest + Vec3(0, 0.95f, 0)}, 14);
         f.On(Bone::Hips);
         f.kit.Cone(1.7f, 1.2f, 1.6f, kCloth, {.at = f.Joint(Bone::Hips) + Vec3(0, -0.4f, 0)}, 10);
-        f.kit.Box({0.7f, 1.5f, 0.15f}, kGold, {.at = f.Joint(Bone::Hips) + Vec3(0, -0.4f, 1.15f), .turn = {-10, 0, 0}});
+        f.kit.Box({0.7f, 1.5f, 0.15f}, kGold,
+                  {.at = f.Joint(Bone::Hips) + Vec3(0, -0.4f, 1.15f), .turn = {-10, 0, 0}});
         for (const Bone arm : {Bone::UpperArmL, Bone::UpperArmR})
-            f.Segment(arm, arm == Bone::UpperArmL ? Bone::LowerArmL : Bone::LowerArmR, 0.42f, kGold, 0.5f, 0.6f, 6);
+            f.Segment(arm, arm == Bone::UpperArmL ? Bone::LowerArmL : Bone::LowerArmR, 0.42f, kGold, 0.5f,
+                      0.6f, 6);
     }
     f.Arms(p, cut);
     f.Legs(p, cut);
@@ -307,7 +338,8 @@ void ExplorerBody(Figure& f) {
     f.On(Bone::Head);
     const Vec3 c = f.HeadCentre();
     for (const float side : {-1.0f, 1.0f})
-        f.kit.Box({0.6f, 0.22f, 0.2f}, Hex(0x7A4A2A), {.at = c + Vec3(side * 0.32f, -0.55f, 1.48f), .turn = {0, 0, side * -12}}, 0.05f);
+        f.kit.Box({0.6f, 0.22f, 0.2f}, Hex(0x7A4A2A),
+                  {.at = c + Vec3(side * 0.32f, -0.55f, 1.48f), .turn = {0, 0, side * -12}}, 0.05f);
     f.Hands(Hex(0xE0AC84));
 }
 
@@ -330,18 +362,21 @@ void ExplorerOutfit(Figure& f, int look) {
         p.bottom = Hex(0x8A6A44);
         f.Torso(p.top, p.top, p.bottom);
         f.On(Bone::Chest);
-        for (const float x : {-0.55f, 0.55f}) f.kit.Box({0.6f, 0.5f, 0.12f}, p.top.Shaded(0.85f), {.at = chest + Vec3(x, 0.75f, 0.83f)});
+        for (const float x : {-0.55f, 0.55f})
+            f.kit.Box({0.6f, 0.5f, 0.12f}, p.top.Shaded(0.85f), {.at = chest + Vec3(x, 0.75f, 0.83f)});
         f.kit.Box({0.7f, 0.4f, 0.4f}, kInk, {.at = chest + Vec3(0, 0.15f, 1.0f)}, 0.08f);
         for (const Bone leg : {Bone::LowerLegL, Bone::LowerLegR})
-            f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.42f, Hex(0xE8DCC0), 0.3f, 0.85f, 6);
+            f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.42f, Hex(0xE8DCC0), 0.3f,
+                      0.85f, 6);
     } else {
         // Desert: a wrapped headscarf with a long tail, goggles, and a long sand robe.
         const Color scarf = Hex(0xF0E2C0);
-        f.kit.Sphere(1.7f, scarf, {.at = c + Vec3(0, 0.35f, -0.3f)}, 12);
+        f.kit.Sphere(1.7f, scarf, {.at = c + Vec3(0, 0.35f, -0.3f), .turn = {0, 0, 90}}, 10);
         f.kit.Torus(1.55f, 0.25f, Hex(0xC8384F), {.at = c + Vec3(0, 0.9f, 0)}, 14, 4);
         f.kit.Box({1.4f, 2.6f, 0.2f}, scarf, {.at = c + Vec3(0, -1.2f, -1.75f), .turn = {12, 0, 0}}, 0.08f);
         for (const float side : {-1.0f, 1.0f})
-            f.kit.Cylinder(0.36f, 0.3f, Hex(0x58E0E8), {.at = c + Vec3(side * 0.5f, 1.15f, 1.25f), .turn = {70, 0, 0}}, 8);
+            f.kit.Cylinder(0.36f, 0.3f, Hex(0x58E0E8),
+                           {.at = c + Vec3(side * 0.5f, 1.15f, 1.25f), .turn = {70, 0, 0}}, 8);
         f.kit.Box({2.2f, 0.16f, 0.2f}, Hex(0x5A3A22), {.at = c + Vec3(0, 1.15f, 1.15f)});
         p.top = p.sleeve = Hex(0xD9B36A);
         p.bottom = Hex(0xB08A4A);
@@ -349,7 +384,8 @@ void ExplorerOutfit(Figure& f, int look) {
         cut.leg = 1;
         f.Torso(p.top, p.top, p.top);
         f.On(Bone::Hips);
-        f.kit.Cone(1.75f, 1.25f, 1.7f, p.top.Shaded(0.95f), {.at = f.Joint(Bone::Hips) + Vec3(0, -0.55f, 0)}, 10);
+        f.kit.Cone(1.75f, 1.25f, 1.7f, p.top.Shaded(0.95f), {.at = f.Joint(Bone::Hips) + Vec3(0, -0.55f, 0)},
+                   10);
         f.On(Bone::Chest);
         f.kit.Torus(0.85f, 0.35f, Hex(0xC8384F), {.at = chest + Vec3(0, 1.3f, 0)}, 12, 5);
     }
@@ -357,7 +393,8 @@ void ExplorerOutfit(Figure& f, int look) {
     f.On(Bone::Chest);
     f.kit.RoundedBox({2.0f, 2.2f, 1.1f}, 0.3f, Hex(0x6E5A3A), {.at = chest + Vec3(0, 0.3f, -1.3f)}, 1);
     f.kit.Cylinder(0.55f, 2.8f, Hex(0x3E7A6A), {.at = chest + Vec3(0, 1.75f, -1.3f), .turn = {0, 0, 90}}, 8);
-    for (const float x : {-0.6f, 0.6f}) f.kit.Box({0.25f, 2.0f, 0.12f}, Hex(0x5A3A22), {.at = chest + Vec3(x, 0.5f, 0.84f)});
+    for (const float x : {-0.6f, 0.6f})
+        f.kit.Box({0.25f, 2.0f, 0.12f}, Hex(0x5A3A22), {.at = chest + Vec3(x, 0.5f, 0.84f)});
     Belt(f, Hex(0x5A3A22), Hex(0xC9A040));
     f.Arms(p, cut);
     f.Legs(p, cut);
@@ -388,8 +425,9 @@ void ValmiraOutfit(Figure& f, int) {
     const Vec3 c = f.HeadCentre();
     const Vec3 chest = f.Joint(Bone::Chest);
     f.On(Bone::Head);
-    f.kit.Sphere(1.62f, hair, {.at = c + Vec3(0, 0.3f, -0.3f)}, 12);
-    f.kit.RoundedBox({2.5f, 0.5f, 0.9f}, 0.22f, hair, {.at = c + Vec3(0, 1.05f, 1.0f), .turn = {-25, 0, 0}}, 1);
+    f.kit.Sphere(1.62f, hair, {.at = c + Vec3(0, 0.3f, -0.3f), .turn = {0, 0, 90}}, 12);
+    f.kit.RoundedBox({2.5f, 0.5f, 0.9f}, 0.22f, hair, {.at = c + Vec3(0, 1.05f, 1.0f), .turn = {-25, 0, 0}},
+                     1);
     f.kit.RoundedBox({3.0f, 3.4f, 0.8f}, 0.35f, hair, {.at = c + Vec3(0, -1.2f, -1.1f)}, 1);
     // A crescent moon in the hair.
     std::vector<Vec2> moon;
@@ -406,12 +444,16 @@ void ValmiraOutfit(Figure& f, int) {
     f.On(Bone::Chest);
     // The collar stands up behind the head; the cape falls from the shoulders to the calves.
     for (const float side : {-1.0f, 1.0f}) {
-        f.kit.Box({1.5f, 1.9f, 0.18f}, lining, {.at = chest + Vec3(side * 0.75f, 1.8f, -0.55f), .turn = {-15, side * 30, side * -20}});
-        f.kit.Box({1.56f, 1.96f, 0.12f}, cape, {.at = chest + Vec3(side * 0.78f, 1.8f, -0.66f), .turn = {-15, side * 30, side * -20}});
+        f.kit.Box({1.5f, 1.9f, 0.18f}, lining,
+                  {.at = chest + Vec3(side * 0.75f, 1.8f, -0.55f), .turn = {-15, side * 30, side * -20}});
+        f.kit.Box({1.56f, 1.96f, 0.12f}, cape,
+                  {.at = chest + Vec3(side * 0.78f, 1.8f, -0.66f), .turn = {-15, side * 30, side * -20}});
     }
-    const Vec2 outline[] = {{-1.3f, 1.2f}, {1.3f, 1.2f}, {2.3f, -3.6f}, {1.2f, -3.9f}, {0, -3.6f}, {-1.2f, -3.9f}, {-2.3f, -3.6f}};
+    const Vec2 outline[] = {{-1.3f, 1.2f}, {1.3f, 1.2f},   {2.3f, -3.6f}, {1.2f, -3.9f},
+                            {0, -3.6f},    {-1.2f, -3.9f}, {-2.3f, -3.6f}};
     f.kit.Extrude(outline, 0.22f, cape, {.at = chest + Vec3(0, 0.5f, -1.05f), .turn = {-8, 0, 0}}, 0.06f);
-    f.kit.Extrude(outline, 0.1f, lining, {.at = chest + Vec3(0, 0.52f, -0.9f), .turn = {-8, 0, 0}, .scale = {0.94f, 0.97f, 1}});
+    f.kit.Extrude(outline, 0.1f, lining,
+                  {.at = chest + Vec3(0, 0.52f, -0.9f), .turn = {-8, 0, 0}, .scale = {0.94f, 0.97f, 1}});
     f.kit.Sphere(0.25f, kGold, {.at = chest + Vec3(0, 1.2f, 0.8f)}, 6);
     f.Skirt(dress, 1.5f, 1.6f);
     f.Arms(p, cut);
@@ -428,7 +470,8 @@ void GuardBody(Figure& f) {
     f.On(Bone::Head);
     const Vec3 c = f.HeadCentre(1.5f);
     for (const float side : {-1.0f, 1.0f})
-        f.kit.Sphere(0.42f, Hex(0x5A3A22), {.at = c + Vec3(side * 0.38f, -0.6f, 1.38f), .scale = {1.3f, 0.6f, 0.6f}}, 6);
+        f.kit.Sphere(0.42f, Hex(0x5A3A22),
+                     {.at = c + Vec3(side * 0.38f, -0.6f, 1.38f), .scale = {1.3f, 0.6f, 0.6f}}, 6);
     f.Hands(kCloth, 0.6f);
 }
 
@@ -451,7 +494,8 @@ void GuardOutfit(Figure& f, int) {
     f.kit.Box({0.5f, 0.5f, 0.12f}, kGold, {.at = c + Vec3(0, 1.3f, 1.7f)}, 0.05f);
     f.Torso(p.top, p.top, navy, {2.9f, 1.9f, 1.9f});
     f.On(Bone::Spine);
-    f.kit.Sphere(1.45f, p.top, {.at = f.Joint(Bone::Spine) + Vec3(0, 0.3f, 0.25f), .scale = {1.05f, 0.9f, 0.9f}}, 10);
+    f.kit.Sphere(1.45f, p.top,
+                 {.at = f.Joint(Bone::Spine) + Vec3(0, 0.3f, 0.25f), .scale = {1.05f, 0.9f, 0.9f}}, 10);
     f.On(Bone::Chest);
     f.kit.Box({0.45f, 0.5f, 0.12f}, kGold, {.at = chest + Vec3(-0.7f, 0.9f, 1.0f)}, 0.05f);
     for (const float y : {0.0f, 0.6f}) f.kit.Sphere(0.14f, kGold, {.at = chest + Vec3(0, y, 1.0f)}, 4);

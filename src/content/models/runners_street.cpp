@@ -16,7 +16,9 @@ const Color kWhiteCloth = Hex(0xF4F1EA), kBlack = Hex(0x24242C), kDenim = Hex(0x
 // The scalp: a shell behind and above the face, so that only the forehead, top and back show hair.
 void Scalp(Figure& f, Color hair, float lift = 0.32f, float back = 0.3f, float radius = 1.6f) {
     f.On(Bone::Head);
-    f.kit.Sphere(radius, hair, {.at = f.HeadCentre() + Vec3(0, lift, -back), .scale = {1.06f, 1, 1}}, 12);
+    f.kit.Sphere(radius, hair,
+                 {.at = f.HeadCentre() + Vec3(0, lift, -back), .turn = {0, 0, 90}, .scale = {1, 1.06f, 1}},
+                 12);
 }
 
 void Fringe(Figure& f, Color hair, float width = 2.3f) {
@@ -50,7 +52,8 @@ void Tie(Figure& f, Color shirt, Color tie) {
 void JerseyTrim(Figure& f, Color trim) {
     f.On(Bone::Chest);
     const Vec3 chest = f.Joint(Bone::Chest);
-    for (const float z : {-1.0f, 1.0f}) f.kit.Box({1.1f, 0.9f, 0.12f}, trim, {.at = chest + Vec3(0, 0.35f, z * 0.84f)});
+    for (const float z : {-1.0f, 1.0f})
+        f.kit.Box({1.1f, 0.9f, 0.12f}, trim, {.at = chest + Vec3(0, 0.35f, z * 0.84f)});
     f.kit.Torus(0.62f, 0.12f, trim, {.at = chest + Vec3(0, 1.3f, 0)}, 10, 4);
 }
 
@@ -70,10 +73,12 @@ void EllenBody(Figure& f) {
 void Ponytail(Figure& f, Color hair) {
     f.On(Bone::Head);
     const Vec3 c = f.HeadCentre();
-    f.kit.Sphere(0.42f, Hex(0xF2507B), {.at = c + Vec3(0, 1.35f, -1.35f)}, 6);
-    const Vec3 points[] = {{0, 1.45f, -2.0f}, {0, 1.05f, -2.55f}, {0, 0.35f, -2.8f}, {0, -0.4f, -2.75f}};
-    const float radii[] = {0.7f, 0.75f, 0.62f, 0.42f};
-    for (int i = 0; i < 4; ++i) f.kit.Sphere(radii[i], hair, {.at = c + points[i]}, 7);
+    // Tied high at the back, it swings out and falls past the collar, outside the head's outline.
+    f.kit.Torus(0.42f, 0.18f, Hex(0xF2507B), {.at = c + Vec3(0, 1.1f, -1.6f), .turn = {70, 0, 0}}, 8, 4);
+    const Vec3 points[] = {{0, 1.15f, -2.1f}, {0, 0.4f, -2.45f}, {0, -0.5f, -2.45f}, {0, -1.35f, -2.2f}};
+    const float radii[] = {0.62f, 0.72f, 0.62f, 0.4f};
+    for (int i = 0; i < 4; ++i)
+        f.kit.Sphere(radii[i], hair.Shaded(0.9f), {.at = c + points[i], .scale = {0.85f, 1.1f, 0.8f}}, 8);
 }
 
 void EllenOutfit(Figure& f, int look) {
@@ -91,11 +96,13 @@ void EllenOutfit(Figure& f, int look) {
         p.shoe = Hex(0xFF5E8E);
         f.Torso(p.top, p.top, p.bottom);
         f.On(Bone::Chest);
-        f.kit.RoundedBox({1.9f, 0.7f, 0.8f}, 0.3f, p.top.Shaded(0.85f), {.at = chest + Vec3(0, 1.2f, -0.8f)}, 1);
+        f.kit.RoundedBox({1.9f, 0.7f, 0.8f}, 0.3f, p.top.Shaded(0.85f), {.at = chest + Vec3(0, 1.2f, -0.8f)},
+                         1);
         for (const float x : {-0.35f, 0.35f})
             f.kit.Box({0.12f, 0.8f, 0.12f}, kWhiteCloth, {.at = chest + Vec3(x, 0.75f, 0.88f)});
         f.On(Bone::Spine);
-        f.kit.Box({1.6f, 0.6f, 0.2f}, p.top.Shaded(0.85f), {.at = f.Joint(Bone::Spine) + Vec3(0, 0.3f, 0.78f)});
+        f.kit.Box({1.6f, 0.6f, 0.2f}, p.top.Shaded(0.85f),
+                  {.at = f.Joint(Bone::Spine) + Vec3(0, 0.3f, 0.78f)});
         for (const Bone leg : {Bone::LowerLegL, Bone::LowerLegR}) {
             const Bone foot = leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR;
             f.Segment(leg, foot, 0.4f, kWhiteCloth, 0.25f, 0.85f, 6);
@@ -111,17 +118,22 @@ void EllenOutfit(Figure& f, int look) {
         cut.leg = 1;
         f.Torso(p.top, p.top, p.bottom);
         f.On(Bone::Chest);
-        const Vec3 patches[] = {{-0.7f, 0.8f, 0.85f}, {0.5f, 0.2f, 0.86f}, {0.8f, 0.9f, -0.86f}, {-0.4f, 0.1f, -0.86f}};
+        const Vec3 patches[] = {
+            {-0.7f, 0.8f, 0.85f}, {0.5f, 0.2f, 0.86f}, {0.8f, 0.9f, -0.86f}, {-0.4f, 0.1f, -0.86f}};
         for (const Vec3 at : patches)
             f.kit.Box({0.7f, 0.45f, 0.1f}, Hex(0x3E5226), {.at = chest + at, .turn = {0, 0, at.x * 20}});
         f.kit.Box({0.3f, 0.4f, 0.1f}, Hex(0xC9CED6), {.at = chest + Vec3(0.2f, 0.55f, 0.92f)});
         for (const Bone leg : {Bone::UpperLegL, Bone::UpperLegR}) {
             f.On(leg);
             const Vec3 at = f.Joint(leg);
-            f.kit.Box({0.35f, 0.6f, 0.7f}, p.bottom.Shaded(0.85f), {.at = at + Vec3(at.x > 0 ? 0.5f : -0.5f, -0.8f, 0)});
+            f.kit.Box({0.35f, 0.6f, 0.7f}, p.bottom.Shaded(0.85f),
+                      {.at = at + Vec3(at.x > 0 ? 0.5f : -0.5f, -0.8f, 0)});
         }
         f.On(Bone::Head);
-        f.kit.Sphere(1.45f, Hex(0x3E5226), {.at = f.HeadCentre() + Vec3(0.3f, 1.3f, 0), .turn = {0, 0, -14}, .scale = {1.15f, 0.35f, 1.1f}}, 10);
+        f.kit.Sphere(
+            1.45f, Hex(0x3E5226),
+            {.at = f.HeadCentre() + Vec3(0.3f, 1.3f, 0), .turn = {0, 0, -14}, .scale = {1.15f, 0.35f, 1.1f}},
+            10);
     } else {
         // Cool: a leather jacket over a tee, torn jeans, sunglasses and headphones.
         p.top = Hex(0x2A2A33);
@@ -134,13 +146,16 @@ void EllenOutfit(Figure& f, int look) {
         f.On(Bone::Chest);
         f.kit.Box({1.0f, 1.5f, 0.2f}, Hex(0xF4D23C), {.at = chest + Vec3(0, 0.45f, 0.82f)});
         for (const float x : {-1.0f, 1.0f})
-            f.kit.Box({0.5f, 0.9f, 0.2f}, Hex(0x3C3C48), {.at = chest + Vec3(x * 0.55f, 1.0f, 0.86f), .turn = {0, 0, x * 25}});
+            f.kit.Box({0.5f, 0.9f, 0.2f}, Hex(0x3C3C48),
+                      {.at = chest + Vec3(x * 0.55f, 1.0f, 0.86f), .turn = {0, 0, x * 25}});
         Sunglasses(f, kBlack, Hex(0x1A1A24));
         f.On(Bone::Head);
         const Vec3 c = f.HeadCentre();
-        f.kit.Torus(1.72f, 0.15f, Hex(0xE24B4B), {.at = c + Vec3(0, 0.15f, 0.05f), .turn = {0, 0, 90}, .scale = {1, 1, 0.5f}}, 14, 4);
+        f.kit.Torus(1.72f, 0.15f, Hex(0xE24B4B),
+                    {.at = c + Vec3(0, 0.15f, 0.05f), .turn = {0, 0, 90}, .scale = {1, 1, 0.5f}}, 14, 4);
         for (const float side : {-1.0f, 1.0f})
-            f.kit.Cylinder(0.6f, 0.45f, Hex(0xE24B4B), {.at = c + Vec3(side * 1.62f, -0.05f, 0.05f), .turn = {0, 0, 90}}, 10);
+            f.kit.Cylinder(0.6f, 0.45f, Hex(0xE24B4B),
+                           {.at = c + Vec3(side * 1.62f, -0.05f, 0.05f), .turn = {0, 0, 90}}, 10);
     }
     f.Arms(p, cut);
     f.Legs(p, cut);
@@ -158,8 +173,8 @@ void Spikes(Figure& f, Color hair) {
     f.On(Bone::Head);
     const Vec3 c = f.HeadCentre();
     // Each spike leans out from the crown: forward and up at the front, back and down behind.
-    const Vec3 turns[] = {{-40, 0, 0}, {-20, 0, 30}, {-20, 0, -30}, {0, 0, 0}, {10, 0, 45}, {10, 0, -45},
-                          {40, 0, 15}, {40, 0, -15}, {70, 0, 0}, {60, 0, 40}, {60, 0, -40}};
+    const Vec3 turns[] = {{-40, 0, 0}, {-20, 0, 30}, {-20, 0, -30}, {0, 0, 0},   {10, 0, 45}, {10, 0, -45},
+                          {40, 0, 15}, {40, 0, -15}, {70, 0, 0},    {60, 0, 40}, {60, 0, -40}};
     for (const Vec3 turn : turns) {
         const Quat q = Euler(turn);
         const Vec3 dir = q * kUp;
@@ -184,7 +199,8 @@ void TagOutfit(Figure& f, int look) {
         f.kit.Box({1.6f, 0.7f, 0.3f}, Hex(0x264A8C), {.at = chest + Vec3(0, -0.1f, -1.8f)}, 0.1f);
         for (const float x : {-0.6f, 0.6f}) {
             f.kit.Box({0.25f, 1.9f, 0.12f}, Hex(0x1F3B70), {.at = chest + Vec3(x, 0.5f, 0.84f)});
-            f.kit.Cylinder(0.25f, 1.1f, x < 0 ? Hex(0xE8D23A) : Hex(0xE2416A), {.at = chest + Vec3(x, 1.7f, -1.3f)}, 6);
+            f.kit.Cylinder(0.25f, 1.1f, x < 0 ? Hex(0xE8D23A) : Hex(0xE2416A),
+                           {.at = chest + Vec3(x, 1.7f, -1.3f)}, 6);
             f.kit.Cylinder(0.14f, 0.25f, kWhiteCloth, {.at = chest + Vec3(x, 2.35f, -1.3f)}, 5);
         }
     } else {
@@ -217,7 +233,8 @@ void Quiff(Figure& f, Color hair) {
     Scalp(f, hair, 0.3f, 0.32f);
     f.On(Bone::Head);
     const Vec3 c = f.HeadCentre();
-    f.kit.Sphere(1.05f, hair, {.at = c + Vec3(0, 1.65f, 0.75f), .turn = {-25, 0, 0}, .scale = {1.15f, 0.85f, 1.5f}}, 9);
+    f.kit.Sphere(1.05f, hair,
+                 {.at = c + Vec3(0, 1.65f, 0.75f), .turn = {-25, 0, 0}, .scale = {1.15f, 0.85f, 1.5f}}, 9);
     for (const float side : {-1.0f, 1.0f})
         f.kit.Box({0.25f, 0.8f, 0.5f}, hair, {.at = c + Vec3(side * 1.5f, -0.1f, 0.2f)});
 }
@@ -248,7 +265,8 @@ void LeeOutfit(Figure& f, int look) {
         f.Torso(p.top, p.top, p.bottom);
         f.On(Bone::Chest);
         for (const float x : {-1.0f, 1.0f})
-            f.kit.Box({0.9f, 1.2f, 0.15f}, Hex(0xD9932A), {.at = chest + Vec3(x * 0.7f, 1.55f, -0.55f), .turn = {-20, x * 30, x * -15}});
+            f.kit.Box({0.9f, 1.2f, 0.15f}, Hex(0xD9932A),
+                      {.at = chest + Vec3(x * 0.7f, 1.55f, -0.55f), .turn = {-20, x * 30, x * -15}});
         f.kit.Box({0.5f, 1.6f, 0.12f}, Hex(0xE84FA0), {.at = chest + Vec3(0, 0.45f, 0.84f)});
         f.On(Bone::Head);
         const Vec3 c = f.HeadCentre();
@@ -280,7 +298,7 @@ void KelvinBody(Figure& f) {
 
 void Afro(Figure& f, Color hair, float radius = 1.95f) {
     f.On(Bone::Head);
-    f.kit.Sphere(radius, hair, {.at = f.HeadCentre() + Vec3(0, 0.65f, -0.6f)}, 12);
+    f.kit.Sphere(radius, hair, {.at = f.HeadCentre() + Vec3(0, 0.65f, -0.6f), .turn = {0, 0, 90}}, 12);
 }
 
 void KelvinOutfit(Figure& f, int look) {
@@ -297,7 +315,8 @@ void KelvinOutfit(Figure& f, int look) {
         p.shoe = Hex(0xE2323C);
         f.Torso(p.top, p.top, p.top);
         f.On(Bone::Chest);
-        f.kit.Torus(0.85f, 0.1f, Hex(0xF4C430), {.at = chest + Vec3(0, 1.2f, 0.35f), .turn = {-60, 0, 0}}, 12, 4);
+        f.kit.Torus(0.85f, 0.1f, Hex(0xF4C430), {.at = chest + Vec3(0, 1.2f, 0.35f), .turn = {-60, 0, 0}}, 12,
+                    4);
         f.kit.Sphere(0.22f, Hex(0xF4C430), {.at = chest + Vec3(0, 0.55f, 0.9f)}, 5);
     } else if (look == 1) {
         // Smooth: a cream suit over a black shirt and a fedora on the afro.
@@ -314,7 +333,8 @@ void KelvinOutfit(Figure& f, int look) {
         const Vec3 top = f.HeadCentre() + Vec3(0, 2.1f, -0.4f);
         f.kit.Cylinder(2.1f, 0.2f, Hex(0x3A3A44), {.at = top, .turn = {-10, 0, 0}}, 14);
         f.kit.Cylinder(1.3f, 1.1f, Hex(0x3A3A44), {.at = top + Vec3(0, 0.6f, 0.1f), .turn = {-10, 0, 0}}, 12);
-        f.kit.Cylinder(1.33f, 0.3f, Hex(0xC9302C), {.at = top + Vec3(0, 0.25f, 0.05f), .turn = {-10, 0, 0}}, 12);
+        f.kit.Cylinder(1.33f, 0.3f, Hex(0xC9302C), {.at = top + Vec3(0, 0.25f, 0.05f), .turn = {-10, 0, 0}},
+                       12);
     } else {
         // Hoops: a sleeveless jersey, long shorts, a sweatband and tall socks.
         Afro(f, hair, 1.85f);
@@ -329,7 +349,8 @@ void KelvinOutfit(Figure& f, int look) {
         JerseyTrim(f, kWhiteCloth);
         Headband(f, kWhiteCloth, 0.55f);
         for (const Bone leg : {Bone::LowerLegL, Bone::LowerLegR})
-            f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.4f, kWhiteCloth, 0.35f, 0.85f, 6);
+            f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.4f, kWhiteCloth, 0.35f,
+                      0.85f, 6);
     }
     f.Arms(p, cut);
     f.Legs(p, cut);
@@ -363,8 +384,10 @@ void StrongOutfit(Figure& f, int look) {
         f.On(Bone::Head);
         for (int i = 0; i < 5; ++i) {
             const float a = -0.5f + static_cast<float>(i) * 0.55f;
-            f.kit.Box({0.35f, 0.9f, 0.6f}, color,
-                      {.at = c + Vec3(0, std::cos(a) * 1.45f, std::sin(a) * 1.45f), .turn = {-a * 57.3f, 0, 0}}, 0.1f);
+            f.kit.Box(
+                {0.35f, 0.9f, 0.6f}, color,
+                {.at = c + Vec3(0, std::cos(a) * 1.45f, std::sin(a) * 1.45f), .turn = {-a * 57.3f, 0, 0}},
+                0.1f);
         }
     };
     if (look == 0) {
@@ -376,7 +399,8 @@ void StrongOutfit(Figure& f, int look) {
         p.lace = Hex(0xE8332E);
         f.Torso(p.top, p.top, p.bottom, big);
         for (const Bone hand : {Bone::LowerArmL, Bone::LowerArmR})
-            f.Segment(hand, hand == Bone::LowerArmL ? Bone::HandL : Bone::HandR, 0.5f, Hex(0xE8332E), 0.75f, 0.9f, 6);
+            f.Segment(hand, hand == Bone::LowerArmL ? Bone::HandL : Bone::HandR, 0.5f, Hex(0xE8332E), 0.75f,
+                      0.9f, 6);
     } else if (look == 1) {
         // Smooth: a grey suit with a tie, slick hair and shades.
         Scalp(f, Hex(0x1A1210), 0.3f, 0.35f, 1.45f);
@@ -391,7 +415,8 @@ void StrongOutfit(Figure& f, int look) {
         Tie(f, kWhiteCloth, Hex(0x2B3A67));
         f.On(Bone::Head);
         for (const float side : {-1.0f, 1.0f})
-            f.kit.RoundedBox({0.85f, 0.5f, 0.2f}, 0.12f, kBlack, {.at = c + Vec3(side * 0.52f, 0.05f, 1.42f)}, 1);
+            f.kit.RoundedBox({0.85f, 0.5f, 0.2f}, 0.12f, kBlack, {.at = c + Vec3(side * 0.52f, 0.05f, 1.42f)},
+                             1);
         f.kit.Box({2.4f, 0.12f, 0.15f}, kBlack, {.at = c + Vec3(0, 0.25f, 1.42f)});
     } else {
         // Hoops: a purple jersey, long shorts and a sweatband.
@@ -424,7 +449,8 @@ void Buns(Figure& f, Color hair, Color ribbon) {
     const Vec3 c = f.HeadCentre();
     for (const float side : {-1.0f, 1.0f}) {
         f.kit.Sphere(0.8f, hair, {.at = c + Vec3(side * 1.05f, 1.45f, -0.3f)}, 8);
-        f.kit.Torus(0.55f, 0.14f, ribbon, {.at = c + Vec3(side * 0.85f, 1.2f, -0.3f), .turn = {0, 0, side * -40}}, 10, 4);
+        f.kit.Torus(0.55f, 0.14f, ribbon,
+                    {.at = c + Vec3(side * 0.85f, 1.2f, -0.3f), .turn = {0, 0, side * -40}}, 10, 4);
     }
 }
 
@@ -444,7 +470,8 @@ void DarcyOutfit(Figure& f, int look) {
             f.kit.Box({0.8f, 1.7f, 1.6f}, p.sleeve, {.at = chest + Vec3(x * 0.78f, 0.55f, 0)}, 0.2f);
         f.Skirt(Hex(0xF05A8C), 1.3f, 1.75f);
         for (const Bone leg : {Bone::LowerLegL, Bone::LowerLegR})
-            f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.44f, Hex(0x3A3A48), 0.1f, 0.3f, 6);
+            f.Segment(leg, leg == Bone::LowerLegL ? Bone::FootL : Bone::FootR, 0.44f, Hex(0x3A3A48), 0.1f,
+                      0.3f, 6);
     } else {
         // Smooth: a red party dress, gold bows on the buns.
         Buns(f, Hex(0x2B1B3A), Hex(0xF4C430));
@@ -476,7 +503,10 @@ void LongHair(Figure& f, Color hair) {
     f.On(Bone::Chest);
     const Vec3 chest = f.Joint(Bone::Chest);
     for (int i = 0; i < 3; ++i)
-        f.kit.Sphere(0.7f, hair, {.at = chest + Vec3(static_cast<float>(i - 1) * 0.85f, 0.2f, -1.2f), .scale = {1, 1.4f, 0.7f}}, 7);
+        f.kit.Sphere(
+            0.7f, hair,
+            {.at = chest + Vec3(static_cast<float>(i - 1) * 0.85f, 0.2f, -1.2f), .scale = {1, 1.4f, 0.7f}},
+            7);
 }
 
 void Boater(Figure& f, Color straw, Color band, float brim) {
@@ -506,7 +536,8 @@ void VeniceOutfit(Figure& f, int look) {
         // Smooth: a wide pink sunhat with a ribbon, an elegant dress and gold shoes.
         Boater(f, Hex(0xF2A8B8), kWhiteCloth, 2.8f);
         f.On(Bone::Head);
-        f.kit.Box({0.3f, 1.6f, 0.1f}, kWhiteCloth, {.at = f.HeadCentre() + Vec3(0.4f, 0.6f, -1.9f), .turn = {20, 0, 10}});
+        f.kit.Box({0.3f, 1.6f, 0.1f}, kWhiteCloth,
+                  {.at = f.HeadCentre() + Vec3(0.4f, 0.6f, -1.9f), .turn = {20, 0, 10}});
         p.top = p.sleeve = Hex(0x51658A);
         p.shoe = Hex(0xF4C430);
         cut.leg = 0;
@@ -514,7 +545,8 @@ void VeniceOutfit(Figure& f, int look) {
         f.Torso(p.top, p.top, p.top, {2.2f, 1.7f, 1.45f});
         f.Skirt(p.top, 2.4f, 1.7f);
         f.On(Bone::Chest);
-        f.kit.Torus(0.7f, 0.1f, kWhiteCloth, {.at = chest + Vec3(0, 1.25f, 0.2f), .turn = {-40, 0, 0}}, 12, 4);
+        f.kit.Torus(0.7f, 0.1f, kWhiteCloth, {.at = chest + Vec3(0, 1.25f, 0.2f), .turn = {-40, 0, 0}}, 12,
+                    4);
     }
     f.Arms(p, cut);
     f.Legs(p, cut);

@@ -63,17 +63,22 @@ std::shared_ptr<Mesh> BoardMesh(HelmType type) {
             Deck(kit, kLength, kWidth, Hex(0xF2842B), Hex(0x8A3A1A));
             for (const float side : {-1.0f, 1.0f}) {
                 const Vec2 wing[] = {{0, 1.5f}, {2.4f, -0.4f}, {2.2f, -1.4f}, {0, -1.2f}};
-                kit.Extrude(wing, 0.2f, Hex(0xFFE24A), {.at = {side * 1.3f, -0.2f, -1.5f}, .turn = {90, 0, 0}, .scale = {side, 1, 1}});
+                kit.Extrude(wing, 0.2f, Hex(0xFFE24A),
+                            {.at = {side * 1.3f, -0.2f, -1.5f}, .turn = {90, 0, 0}, .scale = {side, 1, 1}});
             }
             for (const float z : {-2.6f, 2.6f})
-                for (int i = 0; i < 3; ++i) kit.Torus(0.5f, 0.12f, Hex(0xC9CED6), {.at = {0, -0.7f - static_cast<float>(i) * 0.35f, z}}, 8, 4);
+                for (int i = 0; i < 3; ++i)
+                    kit.Torus(0.5f, 0.12f, Hex(0xC9CED6),
+                              {.at = {0, -0.7f - static_cast<float>(i) * 0.35f, z}}, 8, 4);
             break;
         case HelmType::snowhelm:
             Deck(kit, kLength, kWidth * 0.9f, Hex(0xE8F6FF), Hex(0x58A8E0), 1.8f);
             kit.Box({0.3f, 0.06f, kLength * 0.7f}, Hex(0x58E0E8), {.at = {0, 0.04f, 0}});
             // The comet's tail of flame behind.
-            kit.Cone(1.0f, 0, 3.2f, Hex(0xFF9A3C), {.at = {0, -0.6f, -kLength / 2 - 1.2f}, .turn = {-90, 0, 0}}, 8);
-            kit.Cone(0.6f, 0, 2.2f, Hex(0xFFE24A), {.at = {0, -0.6f, -kLength / 2 - 0.8f}, .turn = {-90, 0, 0}}, 8);
+            kit.Cone(1.0f, 0, 3.2f, Hex(0xFF9A3C),
+                     {.at = {0, -0.6f, -kLength / 2 - 1.2f}, .turn = {-90, 0, 0}}, 8);
+            kit.Cone(0.6f, 0, 2.2f, Hex(0xFFE24A),
+                     {.at = {0, -0.6f, -kLength / 2 - 0.8f}, .turn = {-90, 0, 0}}, 8);
             Thrusters(kit, kLength, Hex(0x58A8E0));
             break;
         case HelmType::miami:
@@ -87,19 +92,27 @@ std::shared_ptr<Mesh> BoardMesh(HelmType type) {
         case HelmType::monster:
             Deck(kit, kLength, kWidth * 1.05f, Hex(0x6CC04A), Hex(0x2E5A22));
             for (int i = 0; i < 5; ++i)
-                kit.Cone(0.3f, 0, 0.7f, kWhite, {.at = {-1.2f + static_cast<float>(i) * 0.6f, -0.5f, kLength / 2 - 0.3f}, .turn = {180, 0, 0}}, 4);
+                kit.Cone(0.3f, 0, 0.7f, kWhite,
+                         {.at = {-1.2f + static_cast<float>(i) * 0.6f, -0.5f, kLength / 2 - 0.3f},
+                          .turn = {180, 0, 0}},
+                         4);
             for (const float x : {-0.8f, 0.8f}) {
                 kit.Sphere(0.45f, kWhite, {.at = {x, 0.15f, kLength / 2 - 1.3f}}, 8);
                 kit.Sphere(0.22f, Hex(0x24242C), {.at = {x, 0.3f, kLength / 2 - 1.05f}}, 5);
             }
             for (const float x : {-1.0f, 1.0f})
-                for (const float z : {-2.5f, 2.5f}) kit.Cone(0.35f, 0, 1.0f, Hex(0x2E5A22), {.at = {x * 1.3f, -0.9f, z}, .turn = {180, 0, 0}}, 5);
+                for (const float z : {-2.5f, 2.5f})
+                    kit.Cone(0.35f, 0, 1.0f, Hex(0x2E5A22), {.at = {x * 1.3f, -0.9f, z}, .turn = {180, 0, 0}},
+                             5);
             break;
         case HelmType::rome:
             Deck(kit, kLength, kWidth, Hex(0x5FB8A0), Hex(0x2F7D6D));
             for (int i = 0; i < 5; ++i) {
                 const float a = (static_cast<float>(i) - 2) * 0.45f;
-                kit.Cone(0.25f, 0, 1.2f, kGold, {.at = {std::sin(a) * 1.3f, 0.5f, kLength / 2 - 0.6f + std::cos(a) * 0.1f}, .turn = {0, 0, -a * 57.3f}}, 4);
+                kit.Cone(0.25f, 0, 1.2f, kGold,
+                         {.at = {std::sin(a) * 1.3f, 0.5f, kLength / 2 - 0.6f + std::cos(a) * 0.1f},
+                          .turn = {0, 0, -a * 57.3f}},
+                         4);
             }
             kit.Cylinder(0.25f, 1.2f, kGold, {.at = {0, 0.5f, -kLength / 2 + 0.5f}}, 6);
             kit.Sphere(0.4f, Hex(0xFF9A3C), {.at = {0, 1.3f, -kLength / 2 + 0.5f}, .scale = {1, 1.4f, 1}}, 6);
@@ -116,17 +129,17 @@ std::shared_ptr<Mesh> BoardMesh(HelmType type) {
             }
             for (const float z : {-2.2f, 0.0f, 2.2f})
                 kit.Extrude(star, 0.1f, Hex(0xFFE24A), {.at = {0, 0.04f, z}, .turn = {90, 0, 0}});
-            for (const float z : {-2.6f, 2.6f}) kit.Torus(1.1f, 0.15f, Hex(0xC65CF2), {.at = {0, -0.9f, z}}, 12, 4);
+            for (const float z : {-2.6f, 2.6f})
+                kit.Torus(1.1f, 0.15f, Hex(0xC65CF2), {.at = {0, -0.9f, z}}, 12, 4);
             break;
         }
     }
     return kit.Build();
 }
 
-
-
 std::shared_ptr<Material> VehicleMaterial() {
-    return Resources::Instance().Cached<Material>("Materials/Vehicles", [] { return Material(Shader::Lit, "Vehicles"); });
+    return Resources::Instance().Cached<Material>("Materials/Vehicles",
+                                                  [] { return Material(Shader::Lit, "Vehicles"); });
 }
 
 void ShowMesh(Node& node, std::shared_ptr<Mesh> mesh) {
@@ -179,16 +192,21 @@ Template BoardTemplate(HelmType type) {
     if (type == HelmType::notset) return {};
     return [type](Node& root) {
         const std::string path = "Meshes/Boards/" + std::to_string(static_cast<int>(type));
-        ShowMesh(root.AddChild("Deck"), Resources::Instance().Cached<Mesh>(path, [type] { return BoardMesh(type); }));
+        ShowMesh(root.AddChild("Deck"),
+                 Resources::Instance().Cached<Mesh>(path, [type] { return BoardMesh(type); }));
     };
 }
 
 Template RaftTemplate() {
-    return [](Node& root) { ShowMesh(root.AddChild("Dinghy"), Resources::Instance().Cached<Mesh>("Meshes/Raft", RaftMesh)); };
+    return [](Node& root) {
+        ShowMesh(root.AddChild("Dinghy"), Resources::Instance().Cached<Mesh>("Meshes/Raft", RaftMesh));
+    };
 }
 
 Template MineCarTemplate() {
-    return [](Node& root) { ShowMesh(root.AddChild("Body"), Resources::Instance().Cached<Mesh>("Meshes/MineCar", MineCarMesh)); };
+    return [](Node& root) {
+        ShowMesh(root.AddChild("Body"), Resources::Instance().Cached<Mesh>("Meshes/MineCar", MineCarMesh));
+    };
 }
 
 }  // namespace content

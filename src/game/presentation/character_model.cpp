@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/resources.h"
 #include "game/core/layers.h"
 #include "game/core/player_info.h"
 #include "game/economy/characters.h"
@@ -224,10 +225,11 @@ void CharacterModel::DeleteHelmModels() {
 Ref<Node> CharacterModel::SetNewHelmet(Ref<Node> root, const Template& newHelm, const std::string& helmName) {
     if (currentHelmet) currentHelmet->Destroy();
     DeleteHelmModels();
-    if (!root || !newHelm) return {};
-    Node& board = root->InstantiateChild(newHelm, helmName);
+    if (!newHelm) return {};
+    Node& board = root ? root->InstantiateChild(newHelm, helmName) : Node::Instantiate(newHelm, helmName);
     board.ResetLocalPose();
-    root->SetLayerRecursively(Layers::Instance()._3DGUI);
+    if (const int layer = Layers::Instance()._3DGUI; layer >= 0)
+        (root ? *root : board).SetLayerRecursively(layer);
     currentHelmet = Ref<Node>(board);
     return currentHelmet;
 }
@@ -236,7 +238,7 @@ void CharacterModel::AddModuleHelmetModel(const Template& modelPrefab, bool isMe
     if (!modelPrefab || !parent) return;
     Node& model = parent->InstantiateChild(modelPrefab);
     model.ResetLocalPose();
-    if (isMenu) model.SetLayerRecursively(Layers::Instance()._3DGUI);
+    if (const int layer = Layers::Instance()._3DGUI; isMenu && layer >= 0) model.SetLayerRecursively(layer);
     currentModuleHelmModels.emplace_back(model);
 }
 

@@ -108,8 +108,8 @@ public:
     Ref<MeshRenderer> meshBlobShadow;
     Ref<ClipPlayer> characterAnimation;
     Ref<MeshRenderer> shadow;
-    Ref<Node> spineTransform, shoulderTransform, flypackCloudPosition, leftFoot, rightFoot, headJoint, footJoint,
-        rightHand;
+    Ref<Node> spineTransform, shoulderTransform, flypackCloudPosition, leftFoot, rightFoot, headJoint,
+        footJoint, rightHand;
     Ref<Node> mineCar;
     Ref<ParticleSystem> mineCarLandingParticle;
     Ref<Node> currentRaft;

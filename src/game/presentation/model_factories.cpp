@@ -35,7 +35,8 @@ Ref<Node> CharacterModelSampleFactory::GetCharacterModelSample(const std::string
         if (!characterModelSamplePrefab) return {};
         sample = Ref<Node>(Node::Instantiate(characterModelSamplePrefab, name));
     }
-    if (const Ref<CharacterModelSample> model = sample->Get<CharacterModelSample>()) model->Dress(name, version);
+    if (const Ref<CharacterModelSample> model = sample->Get<CharacterModelSample>())
+        model->Dress(name, version);
     return sample;
 }
 
@@ -78,7 +79,8 @@ const HelmetModelPreviewFactory::HelmetSelection* HelmetModelPreviewFactory::Get
     return nullptr;
 }
 
-const HelmetModelPreviewFactory::HelmetSelection* HelmetModelPreviewFactory::GetHelmetSelection(int index) const {
+const HelmetModelPreviewFactory::HelmetSelection* HelmetModelPreviewFactory::GetHelmetSelection(
+    int index) const {
     if (index < 0 || index >= static_cast<int>(HelmetSelector.size())) return nullptr;
     return &HelmetSelector[static_cast<std::size_t>(index)];
 }
@@ -109,7 +111,8 @@ void HelmetModelPreviewFactory::ChangeHelmet(Helmets::HelmType helmType, Ref<Nod
     }
     if (!updateAnimation || !characterAnimation) return;
     if (data.hangtimeClip) {
-        if (!characterAnimation->State(data.hangtimeClip->name)) characterAnimation->AddClip(data.hangtimeClip);
+        if (!characterAnimation->State(data.hangtimeClip->name))
+            characterAnimation->AddClip(data.hangtimeClip);
         if (const Ref<ClipState> state = characterAnimation->State(data.hangtimeClip->name))
             state->wrapMode = WrapMode::Once;
         characterAnimation->Play(data.hangtimeClip->name);
@@ -126,7 +129,8 @@ Quat HelmetModelPreviewFactory::GetHelmetDefaultRotation(const std::string& name
     return CarouselRotation(found->second->eulerAngles);
 }
 
-Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& name, Helmets::HelmType) const {
+Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& name,
+                                                             Helmets::HelmType) const {
     const auto found = name2setup.find(name);
     if (found == name2setup.end()) return {};
     const HelmetModelMenuData& data = *found->second;

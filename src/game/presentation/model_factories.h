@@ -11,8 +11,8 @@
 #include "engine/animation/clip.h"
 #include "game/economy/chest_type.h"
 #include "game/economy/helm_type.h"
-#include "game/presentation/character_model.h"
 #include "game/prelude.h"
+#include "game/presentation/character_model.h"
 
 namespace game {
 
@@ -32,7 +32,9 @@ public:
 
 class CharacterModelSampleFactory : public Component {
 public:
-    static Ref<CharacterModelSampleFactory> Instance() { return SceneInstance<CharacterModelSampleFactory>(); }
+    static Ref<CharacterModelSampleFactory> Instance() {
+        return SceneInstance<CharacterModelSampleFactory>();
+    }
 
     Template characterModelSamplePrefab;
     std::map<std::string, Ref<Node>> CMPreviews;
