@@ -51,12 +51,19 @@ void RegisterModels() {
     }
 }
 
-void AddModelFactories(Node& parent) {
-    parent.AddChild("CharacterModelSampleFactory")
-        .Add<CharacterModelSampleFactory>()
-        .characterModelSamplePrefab = CharacterSampleTemplate();
+// Each factory is filled before it wakes, as it would be in a template.
+template <class T>
+T& AddAsleep(Node& parent, const char* name) {
+    Node& node = parent.AddChild(name);
+    node.SetActive(false);
+    return node.Add<T>();
+}
 
-    auto& boards = parent.AddChild("HelmetModelPreviewFactory").Add<HelmetModelPreviewFactory>();
+void AddModelFactories(Node& parent) {
+    auto& samples = AddAsleep<CharacterModelSampleFactory>(parent, "CharacterModelSampleFactory");
+    samples.characterModelSamplePrefab = CharacterSampleTemplate();
+
+    auto& boards = AddAsleep<HelmetModelPreviewFactory>(parent, "HelmetModelPreviewFactory");
     boards.WaitForParticlesDelay = kParticlesDelay;
     for (const HelmType type : kBoardTypes) {
         boards.HelmetSelector.push_back({type, BoardOrFirst(type)});
@@ -66,9 +73,11 @@ void AddModelFactories(Node& parent) {
                                   .helmetPrefab = BoardOrFirst(type)});
     }
 
-    auto& chests = parent.AddChild("ChestModelFactory").Add<ChestModelFactory>();
+    auto& chests = AddAsleep<ChestModelFactory>(parent, "ChestModelFactory");
     for (const ChestType type : kChestTypes)
         chests.chestSelections.push_back({type, ChestCellTemplate(type), ChestOpenTemplate(type)});
+
+    for (Node* node : {&samples.node(), &boards.node(), &chests.node()}) node->SetActive(true);
 }
 
 }  // namespace content
