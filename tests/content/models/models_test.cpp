@@ -134,7 +134,8 @@ TEST_F(ShippedModels, BentRunnersStayJoined) {
                 const Ref<Node> above = player->node().Find(BonePath(static_cast<Bone>(parent)));
                 const Vec4 joint(RestJoint(bone, design->proportions), 1);
                 const Vec3 byChild = Vec3(child->WorldMatrix() * bind[static_cast<std::size_t>(b)] * joint);
-                const Vec3 byParent = Vec3(above->WorldMatrix() * bind[static_cast<std::size_t>(parent)] * joint);
+                const Vec3 byParent =
+                    Vec3(above->WorldMatrix() * bind[static_cast<std::size_t>(parent)] * joint);
                 EXPECT_LT(glm::distance(byChild, byParent), 0.01f)
                     << design->key << " " << BoneName(bone) << " at " << time;
             }
