@@ -42,7 +42,7 @@ std::shared_ptr<Mesh> ChestBody(ChestType type) {
     // The lock plate in front, with the kind's emblem.
     kit.RoundedBox({1.1f, 1.2f, 0.3f}, 0.15f, look.band, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.1f}}, 1);
     if (type == ChestType::View) {
-        const Vec2 play[] = {{-0.25f, -0.35f}, {0.35f, 0}, {-0.25f, 0.35f}};
+        const Vec2 play[] = {{0.25f, -0.35f}, {0.25f, 0.35f}, {-0.35f, 0}};
         kit.Extrude(play, 0.1f, look.emblem, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.28f}});
     } else {
         kit.Sphere(0.3f, look.emblem, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.28f}, .scale = {1, 1, 0.5f}},

@@ -133,15 +133,18 @@ void TurtleOutfit(Figure& f, int look) {
     f.Torso(kTurtle, kTurtle, p.bottom, {2.6f, 1.8f, 1.6f});
     f.On(Bone::Chest);
     // The plastron in front and the domed shell behind, with its plates.
-    f.kit.RoundedBox({1.9f, 2.3f, 0.4f}, 0.18f, Hex(0xF2D68A), {.at = chest + Vec3(0, 0.25f, 0.78f)}, 1);
+    f.kit.RoundedBox({2.0f, 2.4f, 0.5f}, 0.24f, Hex(0xF4D86A), {.at = chest + Vec3(0, 0.25f, 0.76f)}, 1);
+    for (const float y : {-0.45f, 0.25f, 0.95f})
+        f.kit.Box({1.8f, 0.1f, 0.1f}, Hex(0xC9A040), {.at = chest + Vec3(0, y, 1.03f)});
     f.kit.Sphere(2.05f, shells[look], {.at = chest + Vec3(0, 0.2f, -0.9f), .scale = {1, 1.2f, 0.62f}}, 12);
     f.kit.Torus(1.95f, 0.25f, shells[look].Shaded(0.8f),
                 {.at = chest + Vec3(0, 0.2f, -0.85f), .turn = {90, 0, 0}, .scale = {1, 1, 1.2f}}, 14, 4);
     const Vec2 spots[] = {{0, 0.4f}, {-0.9f, 1.0f}, {0.9f, 1.0f}, {-0.9f, -0.3f}, {0.9f, -0.3f}, {0, -1.0f}};
     for (const Vec2 at : spots)
-        f.kit.Sphere(
-            0.55f, plates[look],
-            {.at = chest + Vec3(at.x, 0.2f + at.y, -2.05f + std::abs(at.x) * 0.25f), .scale = {1, 1, 0.3f}},
+        f.kit.Cylinder(
+            0.5f, 0.3f, plates[look],
+            {.at = chest + Vec3(at.x, 0.2f + at.y, -2.0f + std::abs(at.x) * 0.3f + std::abs(at.y) * 0.15f),
+             .turn = {90, 0, 30}},
             6);
     Belt(f, Hex(0x5A3A22), kGold);
     f.On(Bone::Head);

@@ -279,6 +279,19 @@ void LeeOutfit(Figure& f, int look) {
         for (const float side : {-1.0f, 1.0f})
             f.kit.Extrude(star, 0.15f, Hex(0xE84FA0), {.at = c + Vec3(side * 0.58f, 0.05f, 1.6f)});
     }
+    // A big emblem across the back of the jacket: a band, or a star.
+    f.On(Bone::Chest);
+    if (look == 0) {
+        f.kit.Box({2.5f, 0.5f, 0.12f}, stripe, {.at = chest + Vec3(0, 0.6f, -0.86f), .turn = {0, 0, 20}});
+    } else {
+        std::vector<Vec2> star;
+        for (int i = 0; i < 10; ++i) {
+            const float a = kPi / 2 + static_cast<float>(i) * kPi / 5;
+            const float r = i % 2 == 0 ? 0.9f : 0.4f;
+            star.push_back({std::cos(a) * r, std::sin(a) * r});
+        }
+        f.kit.Extrude(star, 0.12f, Hex(0xE84FA0), {.at = chest + Vec3(0, 0.5f, -0.88f)});
+    }
     f.Arms(p, cut);
     f.Legs(p, cut);
     // Stripes down the sides of the sleeves and trousers.

@@ -173,7 +173,9 @@ std::shared_ptr<Mesh> MineCarMesh() {
     for (const float y : {1.8f, 4.6f}) {
         kit.Box({6.4f, 0.35f, 8.6f}, iron, {.at = {0, y, 0}}, 0.08f);
     }
-    kit.Box({6.9f, 0.5f, 9.2f}, rust, {.at = {0, 5.4f, 0}}, 0.15f);
+    // A rim round the open top.
+    for (const float x : {-3.3f, 3.3f}) kit.Box({0.5f, 0.5f, 9.2f}, rust, {.at = {x, 5.45f, 0}}, 0.12f);
+    for (const float z : {-4.35f, 4.35f}) kit.Box({6.9f, 0.5f, 0.5f}, rust, {.at = {0, 5.45f, z}}, 0.12f);
     for (const float x : {-2.7f, 2.7f})
         for (const float z : {-2.6f, 2.6f}) {
             kit.Cylinder(1.1f, 0.5f, iron, {.at = {x, 1.0f, z}, .turn = {0, 0, 90}}, 10);

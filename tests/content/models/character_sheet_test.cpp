@@ -154,9 +154,9 @@ Node& Show(const Template& build, Vec3 at, float turn, const char* name) {
 
 // The guard, the seven boards, the raft, the cart and the six chests, seen from the front and above.
 TEST_F(ModelSheet, GuardBoardsRaftCartAndChests) {
-    Show(GuardTemplate(), {-14, 26, 0}, 20, "Guard");
-    Show(RaftTemplate(), {0, 30, 0}, 200, "Raft");
-    Show(MineCarTemplate(), {14, 28, 0}, 210, "Cart");
+    Show(GuardTemplate(), {14, 26, 0}, 20, "Guard");
+    Show(RaftTemplate(), {0, 30, 0}, 20, "Raft");
+    Show(MineCarTemplate(), {-14, 28, 0}, 30, "Cart");
     const Helmets::HelmType boards[] = {Helmets::HelmType::normal,   Helmets::HelmType::bouncer,
                                         Helmets::HelmType::snowhelm, Helmets::HelmType::miami,
                                         Helmets::HelmType::monster,  Helmets::HelmType::rome,
@@ -164,13 +164,13 @@ TEST_F(ModelSheet, GuardBoardsRaftCartAndChests) {
     for (int i = 0; i < 7; ++i) {
         const float x = static_cast<float>(i % 4) * 9.5f - 14.25f + static_cast<float>(i / 4) * 4.75f,
                     y = 14 - static_cast<float>(i / 4) * 10;
-        Show(BoardTemplate(boards[i]), {x, y, 0}, 150, "Board");
+        Show(BoardTemplate(boards[i]), {-x, y, 0}, 150, "Board");
     }
     const ChestType chests[] = {ChestType::Normal, ChestType::Sliver, ChestType::Gold,
                                 ChestType::View,   ChestType::Free,   ChestType::Game};
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(i % 3) * 12 - 12, y = -12 - static_cast<float>(i / 3) * 9;
-        Show(ChestOpenTemplate(chests[i]), {x, y, 0}, 200, "Chest");
+        Show(ChestOpenTemplate(chests[i]), {-x, y, 0}, 20, "Chest");
     }
     Node& eye = Node::Create("Camera");
     eye.SetPosition({0, 60, 120});
