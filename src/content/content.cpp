@@ -2,6 +2,7 @@
 
 #include "content/models/models.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_table.h"
 
 namespace content {
 namespace {
@@ -28,6 +29,7 @@ void Register() {
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
     RegisterModels();
+    sounds::RegisterSounds(resources);
 }
 
 }  // namespace content

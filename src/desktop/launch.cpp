@@ -1,1 +1,49 @@
-// The desktop layer.
+#include "desktop/launch.h"
+
+#include <random>
+
+#include "content/content.h"
+#include "desktop/settings.h"
+#include "engine/host/http.h"
+#include "engine/host/screen.h"
+#include "engine/host/system.h"
+#include "engine/render/renderer.h"
+
+namespace desktop {
+
+engine::Host SystemHost(const LaunchOptions& options) {
+    std::random_device entropy;
+    engine::Host host;
+    host.seed = (static_cast<std::uint64_t>(entropy()) << 32) | entropy();
+    host.utcNow = engine::SystemUtcNow;
+    host.localOffset = engine::SystemLocalOffset;
+    host.dataDirectory = options.dataDirectory.empty() ? engine::UserDataDirectory() : options.dataDirectory;
+    host.resourceDirectories = {engine::ProgramDirectory() / "packed", PackagedData()};
+    host.http = engine::MakeNetworkTransport();
+    host.language = options.language.value_or(engine::SystemLanguageSetting());
+    host.device = engine::SystemDevice();
+    return host;
+}
+
+std::filesystem::path PackagedData() {
+    return engine::ProgramDirectory() / "data";
+}
+
+game::AppConfig LaunchSettings(const LaunchOptions& options) {
+    return ReadSettings(PackagedData() / "settings.json", options.settings);
+}
+
+std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings, int pixelWidth,
+                                    int pixelHeight) {
+    auto app = std::make_unique<engine::App>(std::move(host));
+    app->targetFrameRate = 60;
+    game::AppConfig::Instance() = settings;
+    // Known before the first scene lays itself out; the renderer keeps it up to date from then on.
+    const engine::ViewPlacement view = engine::PlacePortraitView(pixelWidth, pixelHeight);
+    engine::Screen::Instance().Resize(view.width, view.height);
+    content::Register();
+    engine::Scene::Current().Load(content::kFirstScene);
+    return app;
+}
+
+}  // namespace desktop

@@ -1,5 +1,6 @@
 #include "content/models/models.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
 
 namespace content {
@@ -7,6 +8,8 @@ namespace content {
 // Components wake and start in the order they are added here.
 void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
+    root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
+    root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
     AddModelFactories(root);
 }
 

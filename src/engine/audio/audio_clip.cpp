@@ -3,24 +3,53 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
+namespace {
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {
+void CheckFormat(int sampleRate, int channels) {
     if (sampleRate <= 0 || (channels != 1 && channels != 2)) {
         throw std::invalid_argument("an audio clip needs a positive rate and one or two channels");
     }
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples)
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {
+    CheckFormat(sampleRate, channels);
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int sampleRate, int channels,
-                                                 const std::vector<float>& samples) {
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, Make make)
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), make_(std::move(make)) {
+    CheckFormat(sampleRate, channels);
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+    if (make_ || pending_.valid()) {
+        samples_ = pending_.valid() ? pending_.get() : std::exchange(make_, nullptr)();
+        samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+    }
+    return samples_;
+}
+
+void AudioClip::Prepare() const {
+    if (make_) pending_ = std::async(std::launch::async, std::exchange(make_, nullptr));
+}
+
+std::vector<std::int16_t> AudioClip::ToPcm(const std::vector<float>& samples) {
     std::vector<std::int16_t> pcm(samples.size());
     std::ranges::transform(samples, pcm.begin(), [](float sample) {
         return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
     });
-    return std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::move(pcm));
+    return pcm;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFloats(std::string name, int sampleRate, int channels,
+                                                 const std::vector<float>& samples) {
+    return std::make_shared<AudioClip>(std::move(name), sampleRate, channels, ToPcm(samples));
 }
 
 }  // namespace engine

@@ -34,6 +34,21 @@ void Ease(std::vector<float>& gain, float step, bool forward, bool looped) {
     }
 }
 
+// The correction that smooths the jump of a saw or square wave at phase 0 over one sample either side
+// of it, which keeps the harmonics above half the rate from folding back as harsh false tones.
+float Blep(float phase, float increment) {
+    if (increment <= 0) return 0;
+    if (phase < increment) {
+        const float t = phase / increment;
+        return t + t - t * t - 1;
+    }
+    if (phase > 1 - increment) {
+        const float t = (phase - 1) / increment;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 float Envelope::Level(float time, float gate) const {
@@ -75,6 +90,7 @@ void Mix::Add(const Tone& tone, float at, bool wrap) {
             const float progress = std::min(1.0f, t / std::max(tone.duration, 1e-4f));
             frequency = tone.frequency * std::pow(tone.endFrequency / tone.frequency, progress);
         }
+        const float increment = std::min(frequency / static_cast<float>(rate_), 0.5f);
         phase += frequency / rate_;
         phase -= std::floor(phase);
         const float p = static_cast<float>(phase);
@@ -82,10 +98,13 @@ void Mix::Add(const Tone& tone, float at, bool wrap) {
         switch (tone.wave) {
             case Wave::Sine: value = static_cast<float>(std::sin(kTau * phase)); break;
             // Less its mean, so that a narrow pulse carries no offset.
-            case Wave::Square:
-                value = (p < tone.pulseWidth ? 1.0f : -1.0f) - (2 * tone.pulseWidth - 1);
+            case Wave::Square: {
+                const float fall = p + 1 - tone.pulseWidth;
+                value = (p < tone.pulseWidth ? 1.0f : -1.0f) + Blep(p, increment) -
+                        Blep(fall - std::floor(fall), increment) - (2 * tone.pulseWidth - 1);
                 break;
-            case Wave::Saw: value = 2 * p - 1; break;
+            }
+            case Wave::Saw: value = 2 * p - 1 - Blep(p, increment); break;
             case Wave::Triangle: value = 1 - 4 * std::abs(p - 0.5f); break;
             case Wave::Noise:
                 noise ^= noise << 13;
@@ -139,6 +158,15 @@ void Mix::Limit(float ceiling, bool looped) {
     }
 }
 
+void Mix::Scale(float gain) {
+    for (float& s : samples_) s *= gain;
+}
+
+void Mix::Normalise(float peak) {
+    const float loudest = Peak();
+    if (loudest > 0) Scale(peak / loudest);
+}
+
 float Mix::Peak() const {
     float peak = 0;
     for (const float s : samples_) peak = std::max(peak, std::abs(s));
@@ -187,7 +215,7 @@ Mix Sequencer::Render(int rate) const {
             Tone tone = track.tone;
             if (note.pitch >= 0) {
                 const float ratio = tone.endFrequency > 0 ? tone.endFrequency / tone.frequency : 0;
-                tone.frequency = NoteFrequency(note.pitch);
+                tone.frequency = NoteFrequency(note.pitch) * track.tune;
                 if (ratio > 0) tone.endFrequency = tone.frequency * ratio;
                 tone.duration = step * static_cast<float>(note.steps) * kGate;
             }

@@ -59,6 +59,11 @@ public:
     // treated as endless, so its end leads into its start.
     void Limit(float ceiling = 0.89f, bool looped = false);
 
+    // Multiplies every sample, as a change of level.
+    void Scale(float gain);
+    // Scales the mix so that its loudest sample reaches `peak`; silence stays silent.
+    void Normalise(float peak);
+
     float Peak() const;
     float Seconds() const { return static_cast<float>(samples_.size()) / static_cast<float>(rate_); }
     int Rate() const { return rate_; }
@@ -84,6 +89,7 @@ public:
         Tone tone;
         std::vector<Note> notes;
         float gain = 1;
+        float tune = 1;  // A ratio on every pitched note's frequency, to detune a doubled voice.
     };
 
     float tempo = 120;  // Beats a minute.

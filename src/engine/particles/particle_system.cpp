@@ -41,17 +41,40 @@ void ParticleSystem::OnDisable() {
     App::Current().On(Phase::Animation).Unsubscribe(this);
 }
 
+template <class Act>
+void ParticleSystem::WithChildren(Act act) {
+    for (const Ref<ParticleSystem>& system : node().GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
+        act(*system);
+}
+
 void ParticleSystem::Play() {
-    if (!playing_) {
-        playedFor_ = 0;
-        owed_ = 0;
-    }
-    playing_ = true;
+    WithChildren([](ParticleSystem& system) {
+        if (!system.playing_) {
+            system.playedFor_ = 0;
+            system.owed_ = 0;
+        }
+        system.playing_ = true;
+    });
 }
 
 void ParticleSystem::Stop(bool clear) {
-    playing_ = false;
-    if (clear) Clear();
+    WithChildren([clear](ParticleSystem& system) {
+        system.playing_ = false;
+        if (clear) system.particles_.clear();
+    });
+}
+
+void ParticleSystem::Clear() {
+    WithChildren([](ParticleSystem& system) { system.particles_.clear(); });
+}
+
+Mat4 ParticleSystem::SpaceToWorld() const {
+    switch (simulationSpace) {
+        case Space::World: return Mat4(1);
+        case Space::Local: return node().WorldMatrix();
+        case Space::Custom: return customSpace ? customSpace->WorldMatrix() : Mat4(1);
+    }
+    return Mat4(1);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -73,13 +96,16 @@ void ParticleSystem::Born(Particle& particle) {
                                          random_.Range(0.0f, radius)
                                    : Vec3(0);
     const float velocity = speed + random_.Range(-speedSpread, speedSpread);
-    if (simulateInWorld) {
-        const Quat rotation = node().Rotation();
-        particle.position = node().Position() + rotation * offset;
-        particle.velocity = rotation * local * velocity;
+    const Quat rotation = node().Rotation();
+    const Vec3 position = node().Position() + rotation * offset;
+    const Vec3 heading = rotation * local * velocity;
+    if (simulationSpace == Space::World) {
+        particle.position = position;
+        particle.velocity = heading;
     } else {
-        particle.position = offset;
-        particle.velocity = local * velocity;
+        const Mat4 fromWorld = glm::inverse(SpaceToWorld());
+        particle.position = fromWorld * Vec4(position, 1);
+        particle.velocity = fromWorld * Vec4(heading, 0);
     }
     particle.age = 0;
     particle.lifetime = std::max(lifetime + random_.Range(-lifetimeSpread, lifetimeSpread), 0.01f);
@@ -101,7 +127,8 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Advance(float seconds) {
     if (seconds <= 0) return;
-    const Vec3 pull = simulateInWorld ? gravity : Vec3(glm::inverse(node().Rotation()) * gravity);
+    const Vec3 pull =
+        simulationSpace == Space::World ? gravity : Vec3(glm::inverse(SpaceToWorld()) * Vec4(gravity, 0));
     const float keep = std::max(0.0f, 1 - drag * seconds);
     for (Particle& particle : particles_) {
         particle.age += seconds;
@@ -127,7 +154,7 @@ void ParticleSystem::Collect(const Camera& camera, DrawList& list) {
     if (particles_.empty() || !material) return;
     const Quat facing = camera.node().Rotation();
     const Vec3 right = facing * kRight, up = facing * kUp;
-    const Mat4 toWorld = simulateInWorld ? Mat4(1) : node().WorldMatrix();
+    const Mat4 toWorld = SpaceToWorld();
     mesh_.vertices.clear();
     mesh_.indices.clear();
     const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -15,7 +15,7 @@
 namespace engine {
 
 struct Particle {
-    Vec3 position{};              // In the world, or in the node's space when not simulated in the world.
+    Vec3 position{};              // In the system's simulation space.
     Vec3 velocity{};              // Units a second, in the same space.
     float age = 0, lifetime = 1;  // Seconds.
     float size = 1;               // Across, at birth.
@@ -24,7 +24,7 @@ struct Particle {
 
 class ParticleSystem : public Drawable {
 public:
-    CLONEABLE(ParticleSystem, Drawable)
+    CLONEABLE(ParticleSystem, Drawable, customSpace)
 
     ParticleSystem();
 
@@ -33,7 +33,11 @@ public:
     float duration = 5;  // Seconds of emission when not looping.
     float rate = 10;     // Particles a second while playing.
     int maxParticles = 300;
-    bool simulateInWorld = true;  // Particles already born stay where they are when the node moves.
+    // Where particles live once born: in the world, so that they stay put when the node moves; in the
+    // node's own space, moving with it; or in the space of another node, `customSpace`.
+    enum class Space { World, Local, Custom };
+    Space simulationSpace = Space::World;
+    Ref<Node> customSpace;
 
     float lifetime = 1, lifetimeSpread = 0;
     float speed = 5, speedSpread = 0;
@@ -51,10 +55,11 @@ public:
     // Unlit, additive and soft-edged unless set otherwise.
     std::shared_ptr<Material> material;
 
+    // Each of these acts on the systems on the nodes below too.
     void Play();
     // Ends emission; the particles already out live on unless `clear`.
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear();
     void Emit(int count);
     // Runs the system on by this many seconds at once, as if they had passed.
     void Simulate(float seconds);
@@ -78,6 +83,9 @@ protected:
 
 private:
     void Born(Particle& particle);
+    Mat4 SpaceToWorld() const;
+    template <class Act>
+    void WithChildren(Act act);
     void StepFrame();
 
     std::vector<Particle> particles_;

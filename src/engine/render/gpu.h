@@ -19,15 +19,16 @@ inline constexpr int kMaxBones = 48;  // Fits the 224 uniform vectors every GL E
 
 struct Program {
     GLuint id = 0;
-    GLint viewProjection = -1, inverseViewProjection = -1, forward = -1, distort = -1, skinned = -1,
-          bones = -1, color = -1, emission = -1, sunDirection = -1, sunColor = -1, ambient = -1, fog = -1,
-          fogColor = -1, texture = -1, textured = -1, clipBand = -1, viewport = -1, skyTop = -1,
-          skyHorizon = -1, skyOffset = -1, texel = -1;
+    GLint viewProjection = -1, inverseViewProjection = -1, forward = -1, distort = -1, bones = -1, color = -1,
+          emission = -1, sunDirection = -1, sunColor = -1, ambient = -1, fog = -1, fogColor = -1,
+          texture = -1, textured = -1, clipBand = -1, viewport = -1, skyTop = -1, skyHorizon = -1,
+          skyOffset = -1, texel = -1;
 };
 
-enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, Count };
+enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, LitSkinned, UnlitSkinned, Count };
 
-ProgramKind ProgramFor(Shader shader);
+// Skinned surfaces have programs of their own, so that rigid ones pay nothing for bones.
+ProgramKind ProgramFor(Shader shader, bool skinned);
 Program BuildProgram(ProgramKind kind);
 
 // Lets GPU objects outlive the renderer that made them without touching a context that is gone.

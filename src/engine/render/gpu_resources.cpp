@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstddef>
 
+#include "engine/base/log.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -75,7 +77,14 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        // An index past the vertices would have the driver read beyond the buffer: such a mesh is
+        // not drawn.
+        const bool valid =
+            std::ranges::all_of(mesh.indices, [&](std::uint32_t i) { return i < mesh.vertices.size(); });
+        if (!valid)
+            Log::Error("A mesh of {} vertices names a vertex past its end; it is not drawn",
+                       mesh.vertices.size());
+        gpu.indexCount = valid ? static_cast<GLsizei>(mesh.indices.size()) : 0;
         gpu.version = mesh.Version();
     }
     return gpu;
@@ -98,17 +107,10 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     if (gpu.version != texture.Version()) {
-        // Pictures come top row first; texture coordinates count v up from the bottom row.
         const Image& image = texture.Pixels();
-        const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-        std::vector<std::uint8_t> rows(image.pixels.size());
-        for (int y = 0; y < image.height && stride > 0; ++y) {
-            std::copy_n(&image.pixels[static_cast<std::size_t>(image.height - 1 - y) * stride], stride,
-                        &rows[static_cast<std::size_t>(y) * stride]);
-        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rows.empty() ? nullptr : rows.data());
+                     image.pixels.empty() ? nullptr : image.pixels.data());
         if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         gpu.version = texture.Version();
     }

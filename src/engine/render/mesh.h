@@ -37,6 +37,8 @@ public:
           indices(other.indices),
           version_(other.version_),
           bounds_(other.bounds_) {}
+    Mesh(Mesh&&) = default;
+    Mesh& operator=(Mesh&&) = default;
     Mesh& operator=(const Mesh& other) {
         if (this != &other) {
             vertices = other.vertices;

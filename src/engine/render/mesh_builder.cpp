@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -69,6 +70,41 @@ std::vector<Vec2> Inset(std::span<const Vec2> ccw, float distance) {
         inset[i] = cur - bisector * (distance / std::max(glm::dot(bisector, normalOut), 0.3f));
     }
     return inset;
+}
+
+bool SameCorner(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.normal == b.normal && a.color == b.color && a.uv == b.uv &&
+           a.bone0 == b.bone0 && a.bone1 == b.bone1 && a.weight == b.weight;
+}
+
+// Triangles of one flat face meet at corners that are the same in every way; drawing them once
+// each saves the rasteriser a third of its vertex work on quads.
+void ShareCorners(Mesh& mesh) {
+    std::vector<Vertex> corners = std::move(mesh.vertices);
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    mesh.indices.reserve(corners.size());
+    std::unordered_multimap<std::uint64_t, std::uint32_t> seen;
+    seen.reserve(corners.size());
+    for (const Vertex& corner : corners) {
+        const Vec3 p = corner.position;
+        const auto key = static_cast<std::uint64_t>(
+            std::hash<float>()(p.x) * 73856093u ^ std::hash<float>()(p.y) * 19349663u ^
+            std::hash<float>()(p.z) * 83492791u ^ std::hash<float>()(corner.normal.x));
+        std::uint32_t index = static_cast<std::uint32_t>(mesh.vertices.size());
+        const auto [first, last] = seen.equal_range(key);
+        for (auto it = first; it != last; ++it) {
+            if (SameCorner(mesh.vertices[it->second], corner)) {
+                index = it->second;
+                break;
+            }
+        }
+        if (index == mesh.vertices.size()) {
+            mesh.vertices.push_back(corner);
+            seen.emplace(key, index);
+        }
+        mesh.indices.push_back(index);
+    }
 }
 
 }  // namespace
@@ -328,6 +364,36 @@ MeshBuilder& MeshBuilder::Add(const MeshBuilder& other, const Place& place) {
     return Add(raw, place);
 }
 
+MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 thickness, Color color, float bevel) {
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    if (length <= 0) return *this;
+    // Upright beams keep x as their width; any other keeps its width level.
+    const Vec3 direction = along / length;
+    const Vec3 side = std::abs(direction.y) > 0.999f ? kRight : Normalized(glm::cross(kUp, direction));
+    const Vec3 up = glm::cross(direction, side);
+    Mat4 frame(1);
+    frame[0] = Vec4(side, 0);
+    frame[1] = Vec4(up, 0);
+    frame[2] = Vec4(direction, 0);
+    frame[3] = Vec4((from + to) * 0.5f, 1);
+    stack_.push_back((stack_.empty() ? Mat4(1) : stack_.back()) * frame);
+    Box({thickness.x, thickness.y, length}, color, {}, bevel);
+    stack_.pop_back();
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Part(const Place& place, const std::function<void(MeshBuilder&)>& part) {
+    Push(place);
+    part(*this);
+    return Pop();
+}
+
+MeshBuilder& MeshBuilder::Mirrored(const std::function<void(MeshBuilder&)>& part) {
+    part(*this);
+    return Part({.scale = {-1, 1, 1}}, part);
+}
+
 MeshBuilder& MeshBuilder::Push(const Place& place) {
     stack_.push_back(Current(place));
     return *this;
@@ -371,8 +437,7 @@ Mesh MeshBuilder::BuildMesh() const {
             vertex.color = Color32::From(color);
         }
     }
-    mesh.indices.resize(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.indices.size(); ++i) mesh.indices[i] = static_cast<std::uint32_t>(i);
+    ShareCorners(mesh);
     mesh.MarkChanged();
     return mesh;
 }

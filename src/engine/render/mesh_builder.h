@@ -14,6 +14,7 @@
 // the bottom of the finished mesh, which stands in for the shade of the ground (see GroundShade).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -63,9 +64,16 @@ public:
     MeshBuilder& Add(const Mesh& mesh, const Place& place = {});
     MeshBuilder& Add(const MeshBuilder& other, const Place& place = {});
 
+    // A square-ended bar from one point to another, `thickness` across: girders, legs, rails.
+    MeshBuilder& Beam(Vec3 from, Vec3 to, Vec2 thickness, Color color, float bevel = 0);
+
     // Shapes added until the matching Pop go through `place` as well, inside any earlier Push.
     MeshBuilder& Push(const Place& place);
     MeshBuilder& Pop();
+    // The same as a Push, the shapes `part` adds, and a Pop.
+    MeshBuilder& Part(const Place& place, const std::function<void(MeshBuilder&)>& part);
+    // What `part` adds, and again mirrored across x = 0: both arms, both sides of a car.
+    MeshBuilder& Mirrored(const std::function<void(MeshBuilder&)>& part);
 
     // Shapes added from now on follow one bone, or two with `weight` on the first.
     MeshBuilder& Bone(int bone) { return Bones(bone, bone, 1); }

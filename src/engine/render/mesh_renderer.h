@@ -35,7 +35,7 @@ private:
 };
 
 // Each vertex follows its bones; bone i is bones[i], with bindPoses[i] taking the mesh's space
-// into that bone's space as the mesh was modelled.
+// into that bone's space as the mesh was modelled. At most 48 bones.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     CLONEABLE(SkinnedMeshRenderer, MeshRenderer, bones)

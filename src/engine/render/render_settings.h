@@ -26,7 +26,7 @@ struct RenderSettings {
     Color ambient = Color::Hex(0x6F7FA8);  // The cool shade of faces turned from the sun.
 
     // The global "_Distort" bend: the world curves away from the camera, x sideways and y down,
-    // by this much per (distance ahead)^2.
+    // by this much per (distance ahead)^2. Orthographic cameras draw without it.
     Vec2 distort{0, 0};
     // How far ahead the bend begins, in world units; nearer things stay straight.
     float distortStart = 0;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct RendererGpu;
+
 struct RenderStats {
     int triangles = 0;
     int drawCalls = 0;
@@ -46,12 +48,7 @@ public:
     Smoothing smoothing = Smoothing::Automatic;
 
 private:
-    struct Gpu;
-    struct Frame;
-
-    void DrawCamera(Frame& frame, const class Camera& camera);
-
-    std::unique_ptr<Gpu> gpu_;
+    std::unique_ptr<RendererGpu> gpu_;
     RenderStats stats_;
 };
 

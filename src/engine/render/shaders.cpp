@@ -22,8 +22,9 @@ layout(location = 8) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform vec3 uForward;
 uniform vec3 uDistort;  // Sideways and downward bend per squared distance, and where it starts.
-uniform bool uSkinned;
+#ifdef SKINNED
 uniform mat4 uBones[48];
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uSunDirection;
@@ -36,13 +37,12 @@ out vec2 vUv;
 out vec3 vRelative;
 
 void main() {
-    mat4 model;
-    if (uSkinned) {
-        float weight = aBones.z / 255.0;
-        model = uBones[int(aBones.x)] * weight + uBones[int(aBones.y)] * (1.0 - weight);
-    } else {
-        model = mat4(aModel0, aModel1, aModel2, aModel3);
-    }
+#ifdef SKINNED
+    float weight = aBones.z / 255.0;
+    mat4 model = uBones[int(aBones.x)] * weight + uBones[int(aBones.y)] * (1.0 - weight);
+#else
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
     vec3 position = (model * vec4(aPosition, 1.0)).xyz;  // Relative to the camera.
     vec4 color = aColor * uColor;
 #ifdef LIT
@@ -143,11 +143,14 @@ out vec4 outColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    vec3 middle = texture(uTexture, uv).rgb;
-    float nw = dot(texture(uTexture, uv + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);
-    float ne = dot(texture(uTexture, uv + vec2(1.0, 1.0) * uTexel).rgb, kLuma);
-    float sw = dot(texture(uTexture, uv + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);
-    float se = dot(texture(uTexture, uv + vec2(1.0, -1.0) * uTexel).rgb, kLuma);
+    // Unfiltered reads for the test, which most pixels stop at.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uTexture, 0) - 1;
+    vec3 middle = texelFetch(uTexture, at, 0).rgb;
+    float nw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb, kLuma);
+    float ne = dot(texelFetch(uTexture, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb, kLuma);
+    float sw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb, kLuma);
+    float se = dot(texelFetch(uTexture, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb, kLuma);
     float m = dot(middle, kLuma);
     float lowest = min(m, min(min(nw, ne), min(sw, se)));
     float highest = max(m, max(max(nw, ne), max(sw, se)));
@@ -185,7 +188,9 @@ GLuint Compile(GLenum stage, const std::string& source) {
 std::string Defines(ProgramKind kind) {
     switch (kind) {
         case ProgramKind::Lit: return "#define LIT\n#define WORLD\n";
+        case ProgramKind::LitSkinned: return "#define LIT\n#define WORLD\n#define SKINNED\n";
         case ProgramKind::Unlit: return "#define WORLD\n";
+        case ProgramKind::UnlitSkinned: return "#define WORLD\n#define SKINNED\n";
         case ProgramKind::Particle: return "#define WORLD\n#define PARTICLE\n";
         default: return "";
     }
@@ -193,10 +198,10 @@ std::string Defines(ProgramKind kind) {
 
 }  // namespace
 
-ProgramKind ProgramFor(Shader shader) {
+ProgramKind ProgramFor(Shader shader, bool skinned) {
     switch (shader) {
-        case Shader::Lit: return ProgramKind::Lit;
-        case Shader::Unlit: return ProgramKind::Unlit;
+        case Shader::Lit: return skinned ? ProgramKind::LitSkinned : ProgramKind::Lit;
+        case Shader::Unlit: return skinned ? ProgramKind::UnlitSkinned : ProgramKind::Unlit;
         case Shader::Sky: return ProgramKind::Sky;
         case Shader::Ui: return ProgramKind::Ui;
         case Shader::Particle: return ProgramKind::Particle;
@@ -230,7 +235,6 @@ Program BuildProgram(ProgramKind kind) {
     program.inverseViewProjection = at("uInverseViewProjection");
     program.forward = at("uForward");
     program.distort = at("uDistort");
-    program.skinned = at("uSkinned");
     program.bones = at("uBones");
     program.color = at("uColor");
     program.emission = at("uEmission");

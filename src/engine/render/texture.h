@@ -1,5 +1,6 @@
 // A picture the renderer can sample: loaded, rasterised from SVG, or drawn into (glyph pages).
-// Texture coordinates run from (0, 0) at the picture's bottom left to (1, 1) at its top right.
+// Texture coordinates run from (0, 0) at the picture's top left, its first pixel, to (1, 1) at its
+// bottom right, as atlas rectangles are measured.
 #pragma once
 
 #include <cstdint>

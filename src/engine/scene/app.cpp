@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/type_name.h"
+#include "engine/host/http.h"
 #include "engine/host/input.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/time.h"
@@ -47,6 +48,8 @@ void App::Step(float realSeconds) {
     clock.delta = std::min(realSeconds, kLongestFrame) * clock.scale;
     clock.game += clock.delta;
 
+    // Before anything runs, so that no reply ever comes in the frame of its request.
+    if (host.http) host.http->Poll();
     Input::Instance().BeginFrame();
     scene.AdvanceLoads();
     scene.RunStarts();

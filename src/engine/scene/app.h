@@ -23,7 +23,7 @@ struct FrameClock {
 };
 
 // Where the engine's own systems take their turn. A frame runs:
-//   Input, Contacts, every Update, routines, Animation, every LateUpdate, Present,
+//   web replies, Input, Contacts, every Update, routines, Animation, every LateUpdate, Present,
 //   routines waiting for the end of the frame, destruction.
 // Start runs for new components between any two of these. Drawing comes between frames.
 enum class Phase { Input, Contacts, Animation, Present };

@@ -1,7 +1,8 @@
-// What differs between installations of the game: keys, server addresses and the app's id.
-// The launcher fills it in from the settings before the first scene is loaded.
+// What differs between installations of the game: keys, server addresses, the app's id and the
+// remote configuration. The launcher fills it in from the settings before the first scene is loaded.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "game/prelude.h"
@@ -19,6 +20,9 @@ struct AppConfig {
     std::string gameServer;
     std::string timeServer;
     std::string appServer;
+
+    // What the platform's remote configuration answers, by key; a missing key answers empty.
+    std::map<std::string, std::string> remoteConfig;
 };
 
 }  // namespace game

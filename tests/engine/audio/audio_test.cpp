@@ -205,5 +205,25 @@ TEST(Synth, EnvelopesAndTheLimiterKeepTheirBounds) {
     EXPECT_NEAR(synth::NoteFrequency(57), 220, 1e-3);
 }
 
+// A clip made on first use is made once, whether it is read first or prepared ahead on a thread.
+TEST(AudioClipMaking, AClipIsMadeOnceWhenFirstReadOrPrepared) {
+    for (const bool prepare : {false, true}) {
+        int made = 0;
+        const AudioClip clip("later", 100, 2, [&made] {
+            ++made;
+            return std::vector<std::int16_t>(201, 7);
+        });
+        EXPECT_EQ(clip.Name(), "later");
+        EXPECT_FALSE(clip.IsMade());
+        if (prepare) clip.Prepare();
+        EXPECT_EQ(clip.Frames(), 100);  // An odd sample out of a pair is dropped.
+        EXPECT_FLOAT_EQ(clip.Length(), 1);
+        EXPECT_TRUE(clip.IsMade());
+        clip.Prepare();
+        EXPECT_EQ(clip.Samples().size(), 200u);
+        EXPECT_EQ(made, 1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -101,6 +101,40 @@ TEST_F(Particles, AnInactiveSystemDoesNotStepAndKeepsToItsMaximum) {
     EXPECT_EQ(system.ParticleCount(), 3);
 }
 
+TEST_F(Particles, InAnotherNodesSpaceTheyFollowThatNode) {
+    Node& target = Node::Create("Target");
+    target.SetPosition({100, 0, 0});
+    ParticleSystem& system = System();
+    system.simulationSpace = ParticleSystem::Space::Custom;
+    system.customSpace = Ref<Node>(target);
+    system.speed = 0;
+    system.Emit(1);
+    // Born at the system's node, written in the target's space.
+    EXPECT_EQ(system.Particles()[0].position, Vec3(-100, 10, 0));
+    target.SetPosition({100, 50, 0});
+    Step();
+    EXPECT_EQ(system.Particles()[0].position, Vec3(-100, 10, 0));
+    system.Particles()[0].position = {};  // Pulled to the target's origin.
+    Step();
+    EXPECT_EQ(system.Particles()[0].position, Vec3(0));
+}
+
+TEST_F(Particles, PlayStopAndClearReachTheSystemsBelow) {
+    ParticleSystem& parent = System();
+    Node& child = parent.node().AddChild("Embers");
+    auto& embers = child.Add<ParticleSystem>();
+    embers.rate = 0;
+    parent.Stop();
+    EXPECT_FALSE(embers.IsPlaying());
+    embers.Emit(3);
+    parent.Clear();
+    EXPECT_EQ(embers.ParticleCount(), 0);
+    parent.Play();
+    EXPECT_TRUE(embers.IsPlaying());
+    embers.Stop();
+    EXPECT_TRUE(parent.IsPlaying());  // But not upward.
+}
+
 using Trails = AppTest;
 
 TEST_F(Trails, AMovingNodeLeavesPointsThatExpire) {

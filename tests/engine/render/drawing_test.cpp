@@ -134,6 +134,17 @@ TEST_F(Drawing, CopiesOfOneMeshGoAsOneDrawAndWhatIsOutOfSightIsSkipped) {
     EXPECT_EQ(Renderer::Instance().LastStats().triangles, 50 * mesh->TriangleCount());
 }
 
+TEST_F(Drawing, AMeshNamingAVertexPastItsEndIsNotDrawn) {
+    AddCamera({});
+    MeshRenderer& panel = Panel({0, 0, 10}, 4, kRed);
+    auto broken = std::make_shared<Mesh>(*panel.mesh);
+    broken->indices.back() = 100000;
+    broken->MarkChanged();
+    panel.mesh = broken;
+    EXPECT_TRUE(Near(Middle(Draw()), kBlack));
+    EXPECT_TRUE(Logged("past its end"));
+}
+
 TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
     Camera& camera = AddCamera({});
     camera.layerCullDistances[4] = 30;
@@ -177,6 +188,20 @@ TEST_F(Drawing, AClipBandHidesAModelOutsideIt) {
     EXPECT_TRUE(Near(At(image, kWidth / 2, kHeight / 2 + kHeight / 5), kBlack));  // Below it.
 }
 
+TEST_F(Drawing, TheBendLowersFarThingsButNotInAnOrthographicView) {
+    RenderSettings& settings = RenderSettings::Instance();
+    Camera& camera = AddCamera({});
+    Panel({0, 0, 100}, 12, kRed);
+    settings.distort = {0, 0.002f};  // 20 units down at 100 ahead, above the half-height of 57.
+    settings.distortStart = 0;
+    const Image bent = Draw();
+    EXPECT_TRUE(Near(Middle(bent), kBlack));
+    EXPECT_TRUE(Near(At(bent, kWidth / 2, kHeight / 2 + 80), kRed));
+    camera.orthographic = true;
+    camera.orthographicSize = 10;
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+}
+
 TEST_F(Drawing, EdgesAreSmoothed) {
     AddCamera({});
     Node& node = Node::Create("Tilted");
@@ -185,11 +210,21 @@ TEST_F(Drawing, EdgesAreSmoothed) {
     auto& renderer = node.Add<MeshRenderer>();
     renderer.mesh = MeshBuilder().NoGroundShade().Box({6, 6, 0.01f}, kWhite).Build();
     renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
-    const Image image = Draw();
-    int between = 0;
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
-        between += image.pixels[i] > 30 && image.pixels[i] < 225;
-    EXPECT_GT(between, 100);
+    using Smoothing = Renderer::Smoothing;
+    const auto greys = [this] {
+        const Image image = Draw();
+        int between = 0;
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+            between += image.pixels[i] > 30 && image.pixels[i] < 225;
+        return between;
+    };
+    for (const Smoothing smoothing : {Smoothing::Automatic, Smoothing::Multisample, Smoothing::EdgeBlend}) {
+        Renderer::Instance().smoothing = smoothing;
+        EXPECT_GT(greys(), 100) << static_cast<int>(smoothing);
+    }
+    Renderer::Instance().smoothing = Smoothing::None;
+    EXPECT_LT(greys(), 10);
+    Renderer::Instance().smoothing = Smoothing::Automatic;
 }
 
 }  // namespace

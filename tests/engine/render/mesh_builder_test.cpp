@@ -76,6 +76,24 @@ TEST(MeshBuilder, PartsMergeThroughNestedPlacesIntoOneMesh) {
     EXPECT_NEAR(Measure(mesh).volume, 9, 1e-3f);
 }
 
+TEST(MeshBuilder, BeamsSpanTheirEndsAndMirroredPartsComeInPairs) {
+    const Mesh beam = MeshBuilder().Beam({0, 0, 0}, {3, 4, 0}, {1, 1}, kWhite).BuildMesh();
+    EXPECT_NEAR(Measure(beam).volume, 5, 1e-3f);
+    const Mesh upright = MeshBuilder().Beam({2, 0, 2}, {2, 6, 2}, {1, 0.5f}, kWhite).BuildMesh();
+    EXPECT_NEAR(upright.LocalBounds().Size().x, 1, 1e-4f);
+    EXPECT_NEAR(upright.LocalBounds().Size().y, 6, 1e-4f);
+    EXPECT_NEAR(upright.LocalBounds().Size().z, 0.5f, 1e-4f);
+
+    MeshBuilder kit;
+    kit.Mirrored([](MeshBuilder& side) { side.Box(Vec3(1), kWhite, {.at = {3, 0, 0}}); });
+    const Mesh pair = kit.BuildMesh();
+    EXPECT_FLOAT_EQ(pair.LocalBounds().min.x, -3.5f);
+    EXPECT_FLOAT_EQ(pair.LocalBounds().max.x, 3.5f);
+    const Solid solid = Measure(pair);
+    EXPECT_NEAR(solid.volume, 2, 1e-3f);  // Both halves still face outward.
+    EXPECT_TRUE(solid.normalsAgree);
+}
+
 TEST(MeshBuilder, ColoursDarkenTowardTheGround) {
     const Mesh mesh =
         MeshBuilder().GroundShade(0, 4, 0.5f).Box({1, 8, 1}, kWhite, {.at = {0, 4, 0}}).BuildMesh();

@@ -139,9 +139,10 @@ void Bridge(MeshBuilder& kit, float z) {
     kit.Box({150, 3, 10}, kTeal.Shaded(0.8f), {.at = {0, 44, 0}}, 0.5f);
     for (const float side : {-4.5f, 4.5f}) {
         kit.Box({150, 1.2f, 1.2f}, kTeal, {.at = {0, 54, side}});
+        // A truss: uprights, with diagonals zigzagging between the chords.
         for (float x = -72; x <= 72; x += 12) {
-            kit.Box({1, 10, 1}, kTeal, {.at = {x, 49.5f, side}});
-            kit.Box({1, 14.5f, 0.9f}, kTeal, {.at = {x + 6, 49.5f, side}, .turn = {0, 0, 45}});
+            kit.Beam({x, 45.5f, side}, {x, 54, side}, {1, 1}, kTeal);
+            if (x < 72) kit.Beam({x, 45.5f, side}, {x + 12, 54, side}, {0.9f, 0.9f}, kTeal);
         }
     }
     kit.Box({150, 0.6f, 10.4f}, kSnow, {.at = {0, 55, 0}});
@@ -154,8 +155,9 @@ void Train(MeshBuilder& kit, Vec3 at, float length) {
     constexpr float kWidth = 15, kBody = 12;
     kit.Push({.at = at});
     kit.Box({kWidth, kBody, length}, kSnow.Shaded(0.96f), {.at = {0, 3.5f + kBody / 2, 0}}, 0.8f);
-    kit.Box({kWidth + 0.3f, 3.2f, length - 1}, kTeal, {.at = {0, 5.6f, 0}}, 0.4f);
-    kit.Box({kWidth + 0.35f, 0.8f, length - 1}, kBrick, {.at = {0, 7.6f, 0}});
+    // The livery wraps round the ends too.
+    kit.Box({kWidth + 0.3f, 3.2f, length + 0.3f}, kTeal, {.at = {0, 5.6f, 0}}, 0.4f);
+    kit.Box({kWidth + 0.35f, 0.8f, length + 0.35f}, kBrick, {.at = {0, 7.6f, 0}});
     // The roof is an arch pushed along the car.
     std::vector<Vec2> arch;
     for (int i = 0; i <= 8; ++i) {
@@ -196,6 +198,16 @@ void Headlamps(MeshBuilder& kit, Vec3 at, float length) {
                      8);
 }
 
+// A puff of a few flattened balls; its underside greys a little, like the ground shade.
+void Cloud(MeshBuilder& kit, Vec3 at, float size) {
+    kit.Part({.at = at, .scale = Vec3(size)}, [](MeshBuilder& cloud) {
+        cloud.Sphere(1, kSnow, {.scale = {1.6f, 0.8f, 1}}, 8);
+        cloud.Sphere(0.8f, kSnow, {.at = {1.3f, -0.1f, 0.2f}, .scale = {1.3f, 0.8f, 1}}, 8);
+        cloud.Sphere(0.7f, kSnow, {.at = {-1.4f, -0.2f, -0.1f}, .scale = {1.3f, 0.75f, 1}}, 8);
+        cloud.Sphere(0.6f, kSnow, {.at = {0.4f, 0.6f, 0}}, 8);
+    });
+}
+
 void Coins(MeshBuilder& kit) {
     for (int i = 0; i < 8; ++i) {
         const float z = 24 + static_cast<float>(i) * 11;
@@ -224,7 +236,11 @@ PictureScene BuildPictureScene(int pieces) {
         Show(piece.NoGroundShade().Build(), lit, "Track piece", scene.triangles);
         Show(street[i].GroundShade(0, 14).Build(), lit, "Street piece", scene.triangles);
     }
-    MeshBuilder bridge, train, lamps, coins;
+    MeshBuilder bridge, train, lamps, coins, clouds;
+    Cloud(clouds, {-50, 190, 420}, 16);
+    Cloud(clouds, {70, 230, 520}, 20);
+    Cloud(clouds, {10, 260, 640}, 14);
+    Show(clouds.GroundShade(150, 40, 0.86f).Build(), glowing, "Clouds", scene.triangles);
     Bridge(bridge, 240);
     const Vec3 trainAt{20, 0, 95};
     Train(train, trainAt, 70);

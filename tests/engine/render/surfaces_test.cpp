@@ -81,9 +81,10 @@ TEST_F(Surfaces, WidgetsDrawTextureTimesColourOverTheWorldWithinTheirClip) {
     veil.clip = Rect{0, 0, kWidth, kHeight / 2.0f};  // Only the lower half of the view.
 
     const Image image = Draw();
-    // The lower left quarter of the texture is black, the lower right white: times orange.
-    EXPECT_TRUE(Near(At(image, kWidth / 2 - 30, kHeight / 2 + 30), kBlack));
-    EXPECT_TRUE(Near(At(image, kWidth / 2 + 30, kHeight / 2 + 30), Color::Hex(0xFF8000)));
+    // Texture coordinates count down from the picture's top row, so the quad's bottom (v = 0)
+    // shows the top row: white on the left, black on the right, times orange.
+    EXPECT_TRUE(Near(At(image, kWidth / 2 - 30, kHeight / 2 + 30), Color::Hex(0xFF8000)));
+    EXPECT_TRUE(Near(At(image, kWidth / 2 + 30, kHeight / 2 + 30), kBlack));
     EXPECT_TRUE(Near(At(image, 5, kHeight - 5), Color::Hex(0x204080)));
     // The veil lies in the upper part of the view, all of it outside its clip.
     EXPECT_TRUE(Near(At(image, 5, 30), Color::Hex(0x204080)));
@@ -117,6 +118,12 @@ TEST_F(Surfaces, ABoneCarriesTheVerticesWeightedToIt) {
     EXPECT_TRUE(lit(image, left, middle));
     EXPECT_FALSE(lit(image, right, middle));
     EXPECT_TRUE(lit(image, right, middle - 83));
+
+    // Culled by where its bones take it: both behind the camera.
+    hips.SetLocalPosition({0, 0, -40});
+    hand.SetLocalPosition({0, 0, -40});
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().triangles, 0);
 }
 
 TEST(Materials, ACopyOrAnOwnMaterialLeavesTheSharedOneAlone) {

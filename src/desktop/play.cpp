@@ -1,0 +1,92 @@
+#include "desktop/play.h"
+#include "engine/audio/audio_system.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "desktop/host_events.h"
+#include "desktop/launch.h"
+#include "desktop/quit_signals.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/errors.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+WindowGeometry GeometryOf(const engine::Window& window) {
+    WindowGeometry geometry{.pixelWidth = window.PixelWidth(), .pixelHeight = window.PixelHeight()};
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window.NativeHandle()), &geometry.width, &geometry.height);
+    return geometry;
+}
+
+// Keeps frames a fixed period apart; after a stall it starts counting afresh rather than rushing.
+class FramePacer {
+public:
+    explicit FramePacer(int framesPerSecond)
+        : period_(std::chrono::duration_cast<Clock::duration>(
+              std::chrono::duration<double>(1.0 / framesPerSecond))) {}
+
+    // The real seconds since the last call.
+    float Next() {
+        deadline_ += period_;
+        const Clock::time_point now = Clock::now();
+        if (deadline_ < now) {
+            deadline_ = now;
+        } else {
+            std::this_thread::sleep_until(deadline_);
+        }
+        const Clock::time_point woke = Clock::now();
+        const float elapsed = std::chrono::duration<float>(woke - last_).count();
+        last_ = woke;
+        return elapsed;
+    }
+
+private:
+    Clock::duration period_;
+    Clock::time_point deadline_ = Clock::now();
+    Clock::time_point last_ = Clock::now();
+};
+
+// With no display SDL falls back on drawing off screen, where nobody would see the game.
+void RequireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view chosen = driver ? driver : "";
+    if (!std::getenv("SDL_VIDEODRIVER") && (chosen == "offscreen" || chosen == "dummy")) {
+        throw engine::FatalError("There is no display to show the window on");
+    }
+}
+
+}  // namespace
+
+int Play(const LaunchOptions& options) {
+    CatchQuitSignals();
+    const game::AppConfig settings = LaunchSettings(options);
+    // Paced by the loop below, so that a faster display does not run the game faster.
+    const std::unique_ptr<engine::Window> window = engine::Window::Open(
+        {.width = options.width, .height = options.height, .fullscreen = options.fullscreen, .vsync = false});
+    RequireDisplay();
+    const std::unique_ptr<engine::App> app =
+        Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight());
+    // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
+    engine::AudioSystem::Instance().OpenDevice();
+    SDL_StartTextInput();
+
+    HostEvents events;
+    FramePacer pacer(app->targetFrameRate);
+    while (!events.closed && !app->QuitRequested() && !QuitSignalled()) {
+        const WindowGeometry geometry = GeometryOf(*window);
+        for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event, *app, geometry);
+        app->Step(pacer.Next());
+        engine::Renderer::Instance().Draw(window->PixelWidth(), window->PixelHeight());
+        window->Present();
+    }
+    app->Quit();
+    return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,57 @@
+// The renderer's own state on the graphics card, and the scratch space of one camera's pass.
+// Only the renderer's files include this.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_order.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Camera;
+
+struct ScissorBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const ScissorBox&, const ScissorBox&) = default;
+};
+
+// Kept between frames so that its vectors keep their room: drawing allocates nothing once warm.
+struct FrameScratch {
+    DrawList list;
+    std::vector<int> layers;  // Of each item in `list`.
+    std::vector<QueuedDraw> queued;
+    std::vector<Mat4> instances;
+    std::vector<Mat4> bones;
+    std::vector<const Camera*> cameras;
+    std::vector<Drawable*> drawables;
+    RenderStats stats;
+};
+
+struct RendererGpu {
+    RendererGpu();
+    ~RendererGpu();
+    RendererGpu(const RendererGpu&) = delete;
+
+    const Program& Use(ProgramKind kind) const;
+    void DrawFullScreen();
+
+    std::shared_ptr<int> context = std::make_shared<int>(0);
+    std::array<Program, static_cast<std::size_t>(ProgramKind::Count)> programs;
+    GLuint instances = 0;
+    GLuint emptyVertexArray = 0;
+    GLuint white = 0;
+    FrameTargets targets;
+    ViewPlacement view;
+    bool software = false;  // A rasteriser on the CPU, where every sample costs.
+    FrameScratch frame;
+};
+
+// Clears as the camera says, then draws what it sees into the bound target.
+void DrawCameraPass(RendererGpu& gpu, const Camera& camera);
+
+}  // namespace engine

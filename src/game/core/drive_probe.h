@@ -1,0 +1,39 @@
+// What the driver may ask of the game: which screen is up, where a button is, what the run is doing,
+// and how the bot would steer. The screens, the widgets and the run fill in these hooks as they come
+// up; a command that needs a hook left empty fails and says which.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/host/input.h"
+#include "game/prelude.h"
+
+namespace game {
+
+struct DriveProbe {
+    static DriveProbe& Instance() { return Shared<DriveProbe>(); }
+
+    // The names of the screen and of the popup on top; empty when there is none.
+    std::function<std::string()> screen;
+    std::function<std::string()> popup;
+
+    // The names of the buttons that a tap would reach now.
+    std::function<std::vector<std::string>()> buttons;
+    // Where a tap on the named button lands, in screen pixels from the bottom left, or why it cannot:
+    // there is no such button, or it is hidden or covered.
+    std::function<std::variant<Vec2, std::string>(const std::string& name)> locateButton;
+
+    // The gesture the bot makes in this frame, from what lies ahead of the runner; nothing for none.
+    std::function<std::optional<Gesture>()> botMove;
+    std::function<bool()> dead;
+
+    // The run's values, each a name and its value as JSON text, in the order they are shown.
+    std::function<std::vector<std::pair<std::string, std::string>>()> runState;
+};
+
+}  // namespace game

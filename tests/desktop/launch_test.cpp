@@ -1,0 +1,34 @@
+#include "desktop/launch.h"
+
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "engine/host/screen.h"
+#include "engine/scene/scene.h"
+#include "support/temporary_directory.h"
+
+namespace desktop {
+namespace {
+
+TEST(Launch, TheSettingsAreInPlaceBeforeTheFirstSceneComesUp) {
+    TemporaryDirectory saves;
+    LaunchOptions options{.dataDirectory = saves.Path()};
+    game::AppConfig settings = LaunchSettings(options);
+    settings.appId = "launch test";
+    engine::Host host = SystemHost(options);
+    host.http = nullptr;
+    const std::unique_ptr<engine::App> app = Launch(std::move(host), settings, 1000, 960);
+
+    EXPECT_EQ(game::AppConfig::Instance().appId, "launch test");
+    EXPECT_EQ(game::AppConfig::Instance().saveDigestText, settings.saveDigestText);
+    EXPECT_EQ(engine::TheHost().dataDirectory, saves.Path());
+    EXPECT_TRUE(engine::Scene::Current().Top().Find(content::kFirstScene));
+    EXPECT_EQ(engine::Screen::Width(), 540);  // The portrait view, letterboxed.
+    EXPECT_EQ(engine::Screen::Height(), 960);
+    app->Step(1.0f / 60);
+    EXPECT_EQ(app->faults, 0);
+    app->Quit();
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,322 @@
+#include "drive/driver.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/enum_names.h"
+#include "engine/host/files.h"
+#include "engine/host/input.h"
+#include "engine/host/screen.h"
+#include "engine/text/json.h"
+#include "engine/text/text.h"
+#include "game/core/drive_probe.h"
+
+namespace drive {
+namespace {
+
+using engine::Gesture;
+using engine::Input;
+using engine::Json;
+using game::DriveProbe;
+
+constexpr float kUntilSeconds = 30;
+// The monkey rests between its gestures for up to this long.
+constexpr float kMonkeyRestSeconds = 0.5f;
+constexpr int kMonkeyTapsInTen = 7;
+
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (text = engine::Trim(text); !text.empty(); text = engine::Trim(text)) {
+        const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return words;
+}
+
+float Number(std::string_view word, std::string_view what) {
+    const std::optional<float> number = engine::ParseFloat(word);
+    if (!number || !std::isfinite(*number) || *number < 0) {
+        throw Failure(fmt::format("{} must be a number of 0 or more, not \"{}\"", what, word));
+    }
+    return *number;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+double Milliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);  // Counted in kilobytes.
+}
+
+template <class Hook>
+const Hook& Need(const Hook& hook, std::string_view missing) {
+    if (!hook) throw Failure(std::string(missing));
+    return hook;
+}
+
+}  // namespace
+
+struct Driver::Command {
+    std::string_view name;
+    void (Driver::*run)(std::string_view arguments);
+};
+
+const Driver::Command Driver::kCommands[] = {
+    {"wait", &Driver::Wait},
+    {"until", &Driver::Until},
+    {"tap", &Driver::Tap},
+    {"swipe", &Driver::Swipe},
+    {"doubletap", &Driver::DoubleTap},
+    {"key", &Driver::PressKey},
+    {"type", &Driver::Type},
+    {"bot", &Driver::Bot},
+    {"monkey", &Driver::Monkey},
+    {"shot", &Driver::Shot},
+    {"state", &Driver::State},
+    {"bench", &Driver::Bench},
+};
+
+Driver::Driver(engine::App& app, std::ostream& out, std::uint64_t seed, Canvas* canvas)
+    : app_(app), out_(out), monkey_(seed), canvas_(canvas) {}
+
+std::string Driver::Run(std::string_view line) {
+    line = engine::Trim(line);
+    if (line.empty() || line.starts_with('#')) return {};
+    const std::size_t gap = std::min(line.find_first_of(" \t"), line.size());
+    const std::string_view name = line.substr(0, gap);
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) return fmt::format("there is no command \"{}\"", name);
+    try {
+        (this->*command->run)(engine::Trim(line.substr(gap)));
+    } catch (const engine::FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+void Driver::Step() {
+    app_.Step(kStep);
+}
+
+void Driver::StepUntilInputDone() {
+    do {
+        Step();
+    } while (!Input::Instance().Idle());
+}
+
+void Driver::Touch(engine::Vec2 position) {
+    Input::Instance().Press(position);
+    Input::Instance().Release(position);
+    StepUntilInputDone();
+}
+
+int Driver::Frames(std::string_view seconds) const {
+    return static_cast<int>(std::lround(Number(seconds, "the seconds") / kStep));
+}
+
+void Driver::Wait(std::string_view arguments) {
+    const std::vector<std::string_view> words = Words(arguments);
+    if (words.size() != 1) throw Failure("wait takes the seconds to step");
+    for (int frames = Frames(words[0]); frames > 0; --frames) Step();
+}
+
+void Driver::Until(std::string_view arguments) {
+    const std::vector<std::string_view> words = Words(arguments);
+    if (words.empty() || words.size() > 2)
+        throw Failure("until takes a screen or popup and may take seconds");
+    const DriveProbe& probe = DriveProbe::Instance();
+    if (!probe.screen && !probe.popup) throw Failure("no screen controller answers which screen is on top");
+    const std::string name(words[0]);
+    const float seconds = words.size() == 2 ? Number(words[1], "the seconds") : kUntilSeconds;
+    for (int left = static_cast<int>(std::lround(seconds / kStep)); !OnTop(name); --left) {
+        if (left == 0)
+            throw Failure(fmt::format("{} was not on top after {} s; {} is", name, seconds, TopName()));
+        Step();
+    }
+}
+
+bool Driver::OnTop(const std::string& name) const {
+    return TopName() == name;
+}
+
+std::string Driver::TopName() const {
+    const DriveProbe& probe = DriveProbe::Instance();
+    std::string top = probe.popup ? probe.popup() : "";
+    if (top.empty() && probe.screen) top = probe.screen();
+    return top.empty() ? "nothing" : top;
+}
+
+// A touch in picture coordinates, from the top left corner as a shot shows them, or on a named button.
+void Driver::Tap(std::string_view arguments) {
+    const std::vector<std::string_view> words = Words(arguments);
+    if (words.size() == 2) {
+        const float x = Number(words[0], "x"), y = Number(words[1], "y");
+        const auto width = static_cast<float>(engine::Screen::Width());
+        const auto height = static_cast<float>(engine::Screen::Height());
+        if (x >= width || y >= height) {
+            throw Failure(fmt::format("{} {} lies outside the {} by {} screen", x, y, width, height));
+        }
+        Touch({x, height - y});
+        return;
+    }
+    if (words.size() != 1 || engine::ParseFloat(words[0]))
+        throw Failure("tap takes a button's name, or x and y");
+    const auto& locate = Need(DriveProbe::Instance().locateButton, "no widgets answer where a button is");
+    const std::variant<engine::Vec2, std::string> found = locate(std::string(words[0]));
+    if (const std::string* reason = std::get_if<std::string>(&found)) throw Failure(*reason);
+    Touch(std::get<engine::Vec2>(found));
+}
+
+void Driver::Swipe(std::string_view arguments) {
+    const std::optional<Gesture> gesture = engine::ParseEnum<Gesture>("Swipe" + std::string(arguments), true);
+    if (!gesture || *gesture == Gesture::DoubleTap) throw Failure("swipe takes left, right, up or down");
+    Input::Instance().Perform(*gesture);
+    StepUntilInputDone();
+}
+
+void Driver::DoubleTap(std::string_view arguments) {
+    if (!arguments.empty()) throw Failure("doubletap takes nothing");
+    Input::Instance().Perform(Gesture::DoubleTap);
+    StepUntilInputDone();
+}
+
+void Driver::PressKey(std::string_view arguments) {
+    const std::optional<engine::Key> key = engine::ParseEnum<engine::Key>(arguments, true);
+    if (!key) throw Failure("key takes escape, home, backspace or return");
+    Input::Instance().PressKey(*key);
+    Step();
+}
+
+void Driver::Type(std::string_view arguments) {
+    Input::Instance().Type(arguments);
+    Step();
+}
+
+bool Driver::BotStep() {
+    const DriveProbe& probe = DriveProbe::Instance();
+    if (probe.dead && probe.dead()) return false;
+    if (Input::Instance().Idle()) {
+        if (const std::optional<Gesture> gesture = probe.botMove()) Input::Instance().Perform(*gesture);
+    }
+    Step();
+    return true;
+}
+
+void Driver::Bot(std::string_view arguments) {
+    Need(DriveProbe::Instance().botMove, "no bot is there to play the run");
+    for (int left = Frames(arguments); left > 0 && BotStep(); --left) {
+    }
+}
+
+void Driver::Monkey(std::string_view arguments) {
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    const int frames = Frames(arguments);
+    const std::int64_t end = app_.clock.frame + frames;
+    while (app_.clock.frame < end) {
+        if (monkey_.Range(0, 10) < kMonkeyTapsInTen) {
+            const engine::Vec2 point{monkey_.Range(0.0f, width - 1), monkey_.Range(0.0f, height - 1)};
+            Input::Instance().Press(point);
+            Input::Instance().Release(point);
+        } else {
+            Input::Instance().Perform(static_cast<Gesture>(monkey_.Range(0, 5)));
+        }
+        StepUntilInputDone();
+        for (int rest = static_cast<int>(monkey_.Range(0.0f, kMonkeyRestSeconds) / kStep);
+             rest > 0 && app_.clock.frame < end; --rest) {
+            Step();
+        }
+    }
+}
+
+void Driver::Shot(std::string_view arguments) {
+    if (arguments.empty() || !arguments.ends_with(".png"))
+        throw Failure("shot takes a file name ending in .png");
+    if (!canvas_) throw Failure("there is nothing to draw on");
+    canvas_->Draw();
+    const std::string png = engine::EncodePng(canvas_->Picture());
+    if (!engine::FileWriter().Write(std::filesystem::path(arguments), png)) {
+        throw Failure(fmt::format("{} could not be written", arguments));
+    }
+}
+
+void Driver::State(std::string_view arguments) {
+    if (!arguments.empty()) throw Failure("state takes nothing");
+    const DriveProbe& probe = DriveProbe::Instance();
+    Json state = Json::object();
+    state["frame"] = app_.clock.frame;
+    state["time"] = Rounded(app_.clock.game);
+    state["screen"] = probe.screen ? Json(probe.screen()) : Json();
+    state["popup"] = probe.popup ? Json(probe.popup()) : Json();
+    state["buttons"] = probe.buttons ? Json(probe.buttons()) : Json::array();
+    if (probe.runState) {
+        for (const auto& [name, value] : probe.runState()) state[name] = Json::parse(value);
+    }
+    state["faults"] = app_.faults;
+    out_ << state.dump() << std::endl;
+}
+
+void Driver::Bench(std::string_view arguments) {
+    if (!canvas_) throw Failure("there is nothing to draw on");
+    const bool bot = static_cast<bool>(DriveProbe::Instance().botMove);
+    const int frames = Frames(arguments);
+    std::vector<double> steps, draws;
+    int triangles = 0, drawCalls = 0;
+    const std::uint64_t allocationsBefore = allocations ? allocations() : 0;
+    using Clock = std::chrono::steady_clock;
+
+    for (int frame = 0; frame < frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        if (bot) {
+            if (!BotStep()) break;
+        } else {
+            Step();
+        }
+        const Clock::time_point stepped = Clock::now();
+        canvas_->Draw();
+        draws.push_back(Milliseconds(Clock::now() - stepped));
+        steps.push_back(Milliseconds(stepped - start));
+        triangles = std::max(triangles, canvas_->Stats().triangles);
+        drawCalls = std::max(drawCalls, canvas_->Stats().drawCalls);
+    }
+    const std::uint64_t allocated = (allocations ? allocations() : 0) - allocationsBefore;
+    const auto measured = static_cast<double>(std::max<std::size_t>(steps.size(), 1));
+
+    Json bench = Json::object();
+    bench["frames"] = steps.size();
+    bench["stepMsMedian"] = Rounded(Percentile(steps, 0.5));
+    bench["stepMsP99"] = Rounded(Percentile(steps, 0.99));
+    bench["drawMsMedian"] = Rounded(Percentile(draws, 0.5));
+    bench["drawMsP99"] = Rounded(Percentile(draws, 0.99));
+    bench["trianglesMax"] = triangles;
+    bench["drawCallsMax"] = drawCalls;
+    bench["allocationsPerFrame"] = Rounded(static_cast<double>(allocated) / measured);
+    bench["peakRssMb"] = PeakResidentMegabytes();
+    out_ << bench.dump() << std::endl;
+}
+
+}  // namespace drive
