@@ -233,10 +233,10 @@ void Quiff(Figure& f, Color hair) {
     Scalp(f, hair, 0.3f, 0.32f);
     f.On(Bone::Head);
     const Vec3 c = f.HeadCentre();
+    // A pompadour rolled high and forward over the brow, and a duck's tail at the nape.
     f.kit.Sphere(1.05f, hair,
-                 {.at = c + Vec3(0, 1.65f, 0.75f), .turn = {-25, 0, 0}, .scale = {1.15f, 0.85f, 1.5f}}, 9);
-    for (const float side : {-1.0f, 1.0f})
-        f.kit.Box({0.25f, 0.8f, 0.5f}, hair, {.at = c + Vec3(side * 1.5f, -0.1f, 0.2f)});
+                 {.at = c + Vec3(0, 1.7f, 0.8f), .turn = {-30, 0, 0}, .scale = {1.45f, 0.8f, 1.6f}}, 12);
+    f.kit.Box({1.5f, 0.8f, 0.6f}, hair, {.at = c + Vec3(0, -0.75f, -1.75f), .turn = {-30, 0, 0}}, 0.15f);
 }
 
 void LeeOutfit(Figure& f, int look) {

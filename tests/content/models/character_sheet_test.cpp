@@ -8,6 +8,7 @@
 #include "content/models/pose_check.h"
 #include "content/models/runner_designs.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
@@ -134,6 +135,26 @@ TEST_F(CharacterSheet, EachLookStaysNearItsTriangleBudget) {
         EXPECT_LT(triangles, 2600) << look.key << " look " << look.look;
         EXPECT_GT(triangles, 1000) << look.key << " look " << look.look;
     }
+    table +=
+        fmt::format("{:>10} {:>7}\n", "guard",
+                    RunnerBodyMesh("guard")->TriangleCount() + RunnerLookMesh("guard", 0)->TriangleCount());
+    // The other models, as their templates draw them.
+    const auto drawn = [](const Template& build) {
+        Node& node = Node::Instantiate(build, "Counted");
+        int triangles = 0;
+        for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+            if (renderer->mesh) triangles += renderer->mesh->TriangleCount();
+        node.Destroy();
+        return triangles;
+    };
+    for (const Helmets::HelmType board : EnumValues<Helmets::HelmType>())
+        if (board != Helmets::HelmType::notset)
+            table += fmt::format("{:>10} {:>7}\n", EnumName(board), drawn(BoardTemplate(board)));
+    table += fmt::format("{:>10} {:>7}\n", "raft", drawn(RaftTemplate()));
+    table += fmt::format("{:>10} {:>7}\n", "cart", drawn(MineCarTemplate()));
+    for (const ChestType chest : EnumValues<ChestType>())
+        if (chest != ChestType::None)
+            table += fmt::format("{:>10} {:>7}\n", EnumName(chest), drawn(ChestOpenTemplate(chest)));
     std::cout << table;
 }
 
