@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/models/models.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -188,6 +189,20 @@ std::shared_ptr<Mesh> MineCarMesh() {
     return kit.GroundShade(0, 3, 0.7f).Build();
 }
 
+// A slow bob and sway of the deck under the rider.
+ClipHandle HoverClip() {
+    return Resources::Instance().Cached<Clip>("Clips/Boards/hover", [] {
+        auto clip = MakeClip("hover", WrapMode::Loop);
+        clip->Position("Deck", 0, {0, 0, 0})
+            .Position("Deck", 0.6f, {0, 0.25f, 0})
+            .Position("Deck", 1.2f, {0, 0, 0});
+        clip->Rotation("Deck", 0, {0, 0, -2})
+            .Rotation("Deck", 0.6f, {0, 0, 2})
+            .Rotation("Deck", 1.2f, {0, 0, -2});
+        return clip;
+    });
+}
+
 }  // namespace
 
 Template BoardTemplate(HelmType type) {
@@ -196,6 +211,9 @@ Template BoardTemplate(HelmType type) {
         const std::string path = "Meshes/Boards/" + std::to_string(static_cast<int>(type));
         ShowMesh(root.AddChild("Deck"),
                  Resources::Instance().Cached<Mesh>(path, [type] { return BoardMesh(type); }));
+        // The board's own player mirrors the runner's clips by name; until one plays, it hovers.
+        auto& player = root.Add<ClipPlayer>();
+        player.clip = HoverClip();
     };
 }
 

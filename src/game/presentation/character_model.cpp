@@ -251,8 +251,12 @@ void CharacterModel::SetRaft(Ref<Node> raft) {
     if (raft && raftRoot) PlaceUnder(*raft, *raftRoot);
 }
 
+// Left where it was unparented, the raft would stay on the track after the ride: hide it too.
 void CharacterModel::RemoveRaft() {
-    if (currentRaft) currentRaft->SetParent({}, true);
+    if (currentRaft) {
+        currentRaft->SetParent({}, true);
+        currentRaft->SetActive(false);
+    }
     currentRaft = {};
 }
 

@@ -80,6 +80,11 @@ TEST_F(ShippedModels, FactoriesHoldEveryBoardAndChestOnce) {
         ASSERT_TRUE(boards->helmetThatMatchHelmType.contains(type));
         EXPECT_TRUE(*boards->helmetThatMatchHelmType[type]);
         EXPECT_TRUE(boards->name2setup.contains(Helmets::Get(type).helmModelName));
+        // Runner clips are mirrored by the player on the board's root, which needs a clip of its own.
+        Node& board = Node::Instantiate(*boards->helmetThatMatchHelmType[type], "Board");
+        const Ref<ClipPlayer> player = board.Get<ClipPlayer>();
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(player->clip);
     }
     EXPECT_EQ(boards->HelmetSelector.size(), EnumValues<HelmType>().size()) << "no repeats";
     EXPECT_FALSE(BoardTemplate(HelmType::notset));

@@ -136,6 +136,7 @@ TEST_F(CharacterModelTest, ANewBoardReplacesTheLastAndTheRaftSitsOnItsMount) {
     EXPECT_EQ(raft.LocalPosition(), Vec3(0));
     model->RemoveRaft();
     EXPECT_FALSE(raft.Parent());
+    EXPECT_FALSE(raft.ActiveSelf()) << "not left standing on the track";
     EXPECT_FALSE(model->currentRaft);
 }
 
