@@ -220,8 +220,8 @@ TEST_F(ModelSheet, BentJointsStayJoined) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             Node& model = Show(CharacterModelTemplate(),
-                               {static_cast<float>(column) * 10 - 15, 30 - static_cast<float>(row) * 14, 0},
-                               -90, keys[row]);
+                               {13.5f - static_cast<float>(column) * 9, 30 - static_cast<float>(row) * 14, 0},
+                               -60, keys[row]);
             auto& character = *model.Get<game::CharacterModel>();
             character.ChangeCharacterModel(keys[row], 0);
             const Ref<ClipPlayer> player = character.GetAnimation();
