@@ -7,7 +7,9 @@
 #include "game/core/player_info.h"
 #include "game/economy/characters.h"
 #include "game/economy/trial_manager.h"
+#include "game/powerups/super_shoes.h"
 #include "game/presentation/model_factories.h"
+#include "game/run/character.h"
 
 namespace game {
 namespace {
@@ -145,9 +147,10 @@ void CharacterModel::ChangeCharacterModel(const std::string& name, int themeInde
         if (const Ref<SkinnedMeshRenderer> body = characterCustomization->Customize(name, themeIndex))
             currentRender = body;
     }
-    // Asked while the runner is still being built, the shoes count as off.
-    const RunnerShoes& shoes = runnerShoes();
-    if (meshSuperShoes && shoes.active && shoes.active()) meshSuperShoes->SetEnabled(true);
+    // While the runner is still being built it has no shoes to ask: they count as off.
+    const Ref<Character> runner = Character::Instance();
+    if (meshSuperShoes && runner && runner->superShoes && runner->superShoes->IsActive)
+        meshSuperShoes->SetEnabled(true);
 }
 
 Ref<ClipPlayer> CharacterModel::GetAnimation() {

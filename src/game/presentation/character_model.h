@@ -91,12 +91,6 @@ public:
     Ref<SkinnedMeshRenderer> Customize(const std::string& name, int themeIndex);
 };
 
-// Whether the run's super shoes are on now. The run core answers it once it exists; until then the
-// shoes count as off.
-struct RunnerShoes {
-    std::function<bool()> active;
-};
-
 class CharacterModel : public Component, public ICharacterModel {
 public:
     Ref<SkinnedMeshRenderer> currentRender;
@@ -119,8 +113,6 @@ public:
     Ref<CharacterCustomization> characterCustomization;
     Ref<Node> helmetRoot;
     Ref<Node> raftRoot;
-
-    static RunnerShoes& runnerShoes() { return Shared<RunnerShoes>(); }
 
     void ChangeCharacterOfPlayByPlayerInfo();
     void ChangeCharacterModel(const std::string& name, int themeIndex);

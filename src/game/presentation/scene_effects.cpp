@@ -126,7 +126,9 @@ void OnlyOneTheme::Awake() {
         glowGold->SetColor(names.MainColor, glowGoldColor);
         glowGold->SetFloat(names.Falloff, glowGoldFalloff);
     }
-    if (cameraCulling) cameraCulling(glowGoldFalloff);
+    if (!cameraCulling)
+        cameraCulling = Scene::Current().Top().GetInChildren<CameraCulling>(Search::IncludeInactive);
+    if (cameraCulling) cameraCulling->SetTransparentFXCullingDistance(glowGoldFalloff);
     RenderSettings::Instance().fogColor = fogColor;
     ApplyGlobalColours();
     if (const Ref<Camera> main = Camera::Main()) main->background = fogGradientBottom;

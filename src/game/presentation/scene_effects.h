@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/prelude.h"
+#include "game/run/camera_culling.h"
 
 namespace engine {
 class Widget;
@@ -81,8 +82,7 @@ public:
     std::shared_ptr<Material> glowGold;
     Color glowGoldColor = kWhite;
     float glowGoldFalloff = 200;
-    // Sets the run camera's culling distance for see-through effects; none until the run camera exists.
-    std::function<void(float)> cameraCulling;
+    Ref<CameraCulling> cameraCulling;  // the run camera's; found in the scene when not set
 
     void ApplyGlobalColours();
 
@@ -107,9 +107,7 @@ public:
     std::shared_ptr<Texture> Initialize();
 };
 
-struct FadeData {
-    Color color = kBlack;
-    float fadeInDuration = 0, onDuration = 0, fadeOutDuration = 0;  // seconds
-};
+// A full-screen colour fade: to the colour, hold, and back. The run camera keeps the record.
+using FadeData = CameraCulling::FadeData;
 
 }  // namespace game

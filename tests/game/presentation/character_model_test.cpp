@@ -3,7 +3,9 @@
 #include "game/presentation/character_model.h"
 
 #include "game/economy/catalogues.h"
+#include "game/powerups/super_shoes.h"
 #include "game/presentation/model_factories.h"
+#include "game/run/character.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -108,11 +110,15 @@ TEST_F(CharacterModelTest, AnUnknownNameLeavesEveryRigOffAndTheLastBodyCurrent) 
 TEST_F(CharacterModelTest, SuperShoesShowWhenDressedDuringThemAndAreNeverHiddenByDressing) {
     model->ChangeCharacterModel("ann", 0);
     EXPECT_FALSE(model->meshSuperShoes->Enabled()) << "with no runner the shoes count as off";
-    bool active = true;
-    CharacterModel::runnerShoes().active = [&active] { return active; };
+    auto& runner = Node::Create("Runner").Add<Character>();
+    model->ChangeCharacterModel("bob", 0);
+    EXPECT_FALSE(model->meshSuperShoes->Enabled()) << "a runner still being built has no shoes yet";
+    SuperShoes& shoes = SuperShoes::Instance();
+    runner.superShoes = &shoes;
+    shoes.IsActive = true;
     model->ChangeCharacterModel("bob", 0);
     EXPECT_TRUE(model->meshSuperShoes->Enabled());
-    active = false;
+    shoes.IsActive = false;
     model->ChangeCharacterModel("ann", 0);
     EXPECT_TRUE(model->meshSuperShoes->Enabled());
 }

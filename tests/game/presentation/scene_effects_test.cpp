@@ -66,13 +66,13 @@ TEST_F(SceneEffects, ResumingRestoresTheSkyColoursButNotTheFogOrBackground) {
     theme.fogGradientBottom = Color::Hex(0x778899);
     theme.glowGold = std::make_shared<Material>();
     theme.glowGoldColor = Color::Hex(0xFFC629);
-    float culled = 0;
-    theme.cameraCulling = [&culled](float distance) { culled = distance; };
+    auto& culling = Node::Create("Run camera").Add<CameraCulling>();
     node.SetActive(true);
     RenderSettings& settings = RenderSettings::Instance();
     EXPECT_EQ(settings.fogColor, Color::Hex(0x112233));
     EXPECT_FLOAT_EQ(theme.glowGold->GetFloat("_Falloff"), 200);
-    EXPECT_FLOAT_EQ(culled, 200);
+    EXPECT_EQ(theme.cameraCulling, Ref<CameraCulling>(culling)) << "found in the scene";
+    EXPECT_FLOAT_EQ(culling.distances[1], 200);
 
     settings.skyTop = kBlack;
     settings.fogColor = kBlack;
