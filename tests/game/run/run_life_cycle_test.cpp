@@ -16,7 +16,8 @@ using RunLifeCycle = RunTest;
 TEST_F(RunLifeCycle, GoesFromTheMenuThroughPlayToTheGameOver) {
     EXPECT_FALSE(game->GetCharacterState());
     EXPECT_TRUE(game->IsInTopMenu.Value());
-    EXPECT_FALSE(game->firstStart);  // The first menu pan is over.
+    EXPECT_FALSE(game->firstStart);               // The first menu pan is over.
+    Preferences::SetInt("IsNewPlayerStatus", 1);  // The tutorial has just ended.
 
     int ended = 0;
     game->OnGameEnded.Subscribe(&spy, [&ended] { ++ended; });
@@ -51,6 +52,7 @@ TEST_F(RunLifeCycle, GoesFromTheMenuThroughPlayToTheGameOver) {
     revive->SendSkipRevive();
     StepUntil([this] { return game->IsInTopMenu.Value(); });
     EXPECT_EQ(screens.back(), "GameOver");
+    EXPECT_EQ(Preferences::GetInt("IsNewPlayerStatus"), 2);
     EXPECT_FALSE(game->GetCharacterState());
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_FALSE(boss->isShowing);
