@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/models/models.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_table.h"
 
@@ -37,6 +38,7 @@ void Register() {
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
+    RegisterModels();
     sounds::RegisterSounds(resources);
 }
 
