@@ -11,7 +11,7 @@
 namespace content::style {
 namespace {
 
-constexpr const char* kSpriteFolder = "sprites";
+constexpr const char* kSpriteFolder = "Sprites/Kit";
 constexpr const char* kAtlasPath = "Style/KitAtlas";
 // Far larger than any screen's visible area, so that the dim covers it whatever the window's shape.
 constexpr Vec2 kBlockerSize{4000, 6000};

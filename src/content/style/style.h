@@ -1,5 +1,5 @@
 // The style kit every screen and popup is made from: one atlas of drawn sprites (the SVGs under
-// data/sprites), the palette, and builders for the pieces of the shared look. A screen template is
+// data/Sprites/Kit), the palette, and builders for the pieces of the shared look. A screen template is
 // a few dozen lines of these calls; see src/content/screens/friends_screen.cpp for a worked example.
 //
 //     Node& popup = root;                                  // the template's node
@@ -48,7 +48,7 @@ inline constexpr float kPopupSpringSeconds = 0.25f;
 // Depths of widgets inside a panel, from the back.
 enum Depth : int { kBehind = -10, kFrame = 0, kRibbon = 4, kContent = 6, kContentTop = 10, kTop = 14 };
 
-// The atlas of every sprite under data/sprites, built once. Each SVG's width and height are its
+// The atlas of every sprite under data/Sprites/Kit, built once. Each SVG's width and height are its
 // natural size in units; a `data-slice="left right top bottom"` attribute makes it nine-sliced.
 std::shared_ptr<Atlas> KitAtlas();
 // The sprites of the atlas, for a sprite-less fallback: whether it has one of that name.
