@@ -29,5 +29,6 @@ void BuildPauseUI(Node& root);
 void BuildSaveMePopup(Node& root);
 void BuildGameoverUI(Node& root);
 void BuildConfirmPopup(Node& root);
+void BuildCoinbox(Node& root);
 
 }  // namespace content
