@@ -8,6 +8,7 @@
 #include "game/ui/kit_widgets.h"
 #include "game/ui/main_screen.h"
 #include "game/ui/main_screen_top_ui.h"
+#include "game/ui/menu_slider.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -24,6 +25,7 @@ constexpr UIButtonChangeScreen::ScreenChangeType kPopup = UIButtonChangeScreen::
 constexpr UIButtonChangeScreen::ScreenChangeType kScreen = UIButtonChangeScreen::ScreenChangeType::PushScreen;
 constexpr float kEntrySize = 104;
 constexpr float kEntryGap = 132;
+constexpr float kFoldSeconds = 0.3f;
 
 Node& AddEntry(Node& column, const Entry& entry, float y) {
     style::KitButton button =
@@ -52,6 +54,36 @@ void AddTopBar(Node& root, MainScreen& screen) {
     bar.keyAmountLabel = Ref<Label>(*gems.amount);
 }
 
+// The fold-out side menu: a toggle with an arrow, and the entries that slide out below it over a
+// lighter well. Returns the missions entry, which the guided start points at.
+Node& AddSideMenu(Node& column) {
+    MenuSlider& slider = column.Add<MenuSlider>();
+    slider.duration = kFoldSeconds;
+    slider.direction = MenuSlider::ScrollDirection::Down;
+    Sprite& well =
+        style::AddSprite(column, "well", "panel_inset", {124, 4 * kEntryGap}, {0, 40, 0}, style::kFrame);
+    well.pivot = {0.5f, 1};
+    slider.menuBg = Ref<Sprite>(well);
+    slider.menuBgHideValue = kEntrySize + 30;
+    Node& missions = AddEntry(column, {"missions", "menu_missions", "Task_popup", kPopup}, -kEntryGap);
+    Node& daily = AddEntry(column, {"daily", "menu_daily", "DailyRewardsPopup", kPopup}, -2 * kEntryGap);
+    Node& rank = AddEntry(column, {"rank", "menu_rank", "RankScreen", kScreen}, -3 * kEntryGap);
+    for (Node* item : {&missions, &daily, &rank}) slider.tweens.push_back({Ref<Node>(*item), {}, {}});
+    style::KitButton toggle = style::AddButton(column, "sideMenu", style::ButtonColor::Green, "",
+                                               {kEntrySize, kEntrySize}, {}, style::kContentTop);
+    Node& arrow = toggle.face->AddChild("arrow");
+    style::AddIcon(arrow, "menu_play", 56, {}, style::kTop).node().SetLocalEulerAngles({0, 0, -90});
+    slider.menuArrow = Ref<Node>(arrow);
+    toggle.button->onClick.Subscribe(&slider, &MenuSlider::Show);
+    // Taps wait while the menu moves.
+    TouchArea& mask = column.AddChild("mask").Add<TouchArea>();
+    mask.size = {140, 4 * kEntryGap};
+    mask.center = {0, -1.5f * kEntryGap};
+    mask.depth = 100;
+    slider._menuMask = Ref<TouchArea>(mask);
+    return missions;
+}
+
 }  // namespace
 
 void BuildFrontUI(Node& root) {
@@ -67,11 +99,8 @@ void BuildFrontUI(Node& root) {
     // Menu entries down both sides, shown once the guided start is over.
     Node& left = root.AddChild("left");
     left.Add<Anchor>().side = Anchor::Side::Left;
-    Node& leftColumn = left.AddChild("entries", {86, -60, 0});
-    screen.taskBtn =
-        Ref<Node>(AddEntry(leftColumn, {"missions", "menu_missions", "Task_popup", kPopup}, kEntryGap));
-    AddEntry(leftColumn, {"daily", "menu_daily", "DailyRewardsPopup", kPopup}, 0);
-    AddEntry(leftColumn, {"rank", "menu_rank", "RankScreen", kScreen}, -kEntryGap);
+    Node& leftColumn = left.AddChild("entries", {86, 160, 0});
+    screen.taskBtn = Ref<Node>(AddSideMenu(leftColumn));
     Node& right = root.AddChild("right");
     right.Add<Anchor>().side = Anchor::Side::Right;
     Node& rightColumn = right.AddChild("entries", {-86, -60, 0});
