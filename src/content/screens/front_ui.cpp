@@ -26,6 +26,7 @@ constexpr UIButtonChangeScreen::ScreenChangeType kScreen = UIButtonChangeScreen:
 constexpr float kEntrySize = 104;
 constexpr float kEntryGap = 132;
 constexpr float kFoldSeconds = 0.3f;
+constexpr float kFingerArtTurn = 80;
 
 Node& AddEntry(Node& column, const Entry& entry, float y) {
     style::KitButton button =
@@ -144,7 +145,10 @@ void BuildFrontUI(Node& root) {
     Node& tutorial = root.AddChild("tutorialRoot");
     style::AddScreenPanel(tutorial, depth::Screen + 5);
     screen.tutorialRoot = Ref<Node>(tutorial);
-    screen.finger = Ref<Node>(style::AddIcon(tutorial, "finger", 120).node());
+    // The drawn finger points up; turned so that the table's angles point it at the button.
+    Node& finger = tutorial.AddChild("finger");
+    style::AddIcon(finger, "finger", 120).node().SetLocalEulerAngles({0, 0, kFingerArtTurn});
+    screen.finger = Ref<Node>(finger);
 }
 
 }  // namespace content
