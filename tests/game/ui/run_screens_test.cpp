@@ -256,3 +256,44 @@ TEST(PowerupBar, AHeadStartWithoutADurationShowsAnEmptyBar) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The menu shows what the guided start's step allows and moves the step on from what other
+// screens have seen.
+TEST_F(RunScreens, TheMenuFollowsTheGuidedStart) {
+    struct Case {
+        int step;
+        bool taskDone;
+        int chestsOpened;
+        int expected;
+        std::vector<const char*> tappable, hidden;
+    };
+    const Case cases[] = {
+        {0, false, 0, 0, {"start"}, {"character", "shop", "missions"}},
+        {1, false, 0, 1, {"start", "character"}, {"shop", "missions"}},
+        {2, false, 0, 2, {"start", "character", "shop"}, {"missions"}},
+        {3, true, 0, 4, {"start", "character", "shop", "missions"}, {}},
+        {8, true, 0, 4, {"start", "missions"}, {}},
+        {9, true, 0, 10, {"start", "missions"}, {}},
+        {11, false, 1, 13, {"start", "missions"}, {}},
+    };
+    PlayerInfo& player = PlayerInfo::Instance();
+    for (const Case& c : cases) {
+        player.SetTutorialStep(c.step);
+        player.SetHasTaskCompleted(c.taskDone);
+        player.SetOpenNormalChestCount(c.chestsOpened);
+        screens->SwitchScreen("IngameUI");
+        Step(2);
+        screens->SwitchScreen("FrontUI");
+        Wait(0.5f);
+        EXPECT_EQ(player.tutorialStep(), c.expected) << "from " << c.step;
+        for (const char* name : c.tappable) EXPECT_TRUE(CanTap(name)) << name << " at " << c.step;
+        for (const char* name : c.hidden) EXPECT_FALSE(CanTap(name)) << name << " at " << c.step;
+    }
+    EXPECT_TRUE(player.tutorialCompleted());
+}
+
+}  // namespace
+}  // namespace game
