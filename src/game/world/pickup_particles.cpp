@@ -45,7 +45,8 @@ void PickupParticles::OnDestroy() {
 float PickupParticles::CoinPitch(float y) {
     if (y > kHighInTheAir) {
         coinStairway = 0;
-        const float pitch = std::pow(2.0f, compressCurve.Evaluate(static_cast<float>(flyCount) / kFlightCoinSpan));
+        const float pitch =
+            std::pow(2.0f, compressCurve.Evaluate(static_cast<float>(flyCount) / kFlightCoinSpan));
         flyCount += 1;
         return pitch;
     }
@@ -62,7 +63,8 @@ float PickupParticles::CoinPitch(float y) {
 
 void PickupParticles::PickedupCoin(Vec3 position) {
     const float pitch = CoinPitch(position.y);
-    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound("mardo_Hr_coin", pitch, position);
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
+        audio->PlaySound("mardo_Hr_coin", pitch, position);
     if (coinPs) coinPs->Play();
 }
 
@@ -80,7 +82,8 @@ Routine PickupParticles::Flash() {
         const float t = duration > 0 ? std::min(elapsed / duration, 1.0f) : 1.0f;
         if (renderer) {
             renderer->SetEnabled(true);
-            if (const auto material = renderer->SharedMaterial()) material->SetColor("_MainColor", Lerp(kWhite, kBlack, t));
+            if (const auto material = renderer->SharedMaterial())
+                material->SetColor("_MainColor", Lerp(kWhite, kBlack, t));
         }
         if (target) target->SetLocalScale(powerupEffect.scaleCurve.Evaluate(t));
         if (t >= 1) break;

@@ -61,7 +61,8 @@ void PickupRotate::Awake() {
 void PickupRotate::OnActivate() {
     z_ = node().Position().z;
     std::vector<Ref<PickupRotate>>& rotators = ActiveRotators();
-    if (std::none_of(rotators.begin(), rotators.end(), [this](const Ref<PickupRotate>& r) { return r.Get() == this; }))
+    if (std::none_of(rotators.begin(), rotators.end(),
+                     [this](const Ref<PickupRotate>& r) { return r.Get() == this; }))
         rotators.emplace_back(this);
     SetEnabled(true);
 }
@@ -81,7 +82,9 @@ void Glow::Awake() {
     if (!meshRenderer) meshRenderer = node().GetInChildren<MeshRenderer>(Search::IncludeInactive);
     if (!anim) anim = node().GetInChildren<ClipPlayer>(Search::IncludeInactive);
     if (DeviceInfo::Instance().performanceLevel != DeviceInfo::PerformanceLevel::Low) return;
-    const auto named = [](const Ref<Node>& node) { return node && node->name.find("coin") != std::string::npos; };
+    const auto named = [](const Ref<Node>& node) {
+        return node && node->name.find("coin") != std::string::npos;
+    };
     const Ref<Node> parent = node().Parent();
     if (!named(parent) && !(parent && named(parent->Parent()))) return;
     for (const Ref<Node>& child : node().Children()) child->Destroy();

@@ -46,7 +46,7 @@ public:
     float Z() const { return z_; }
 
     Ref<Node> target;
-    float speed = 180;        // Degrees a second.
+    float speed = 180;         // Degrees a second.
     float rotatePhase = 0.9f;  // Degrees a unit of z.
 
 protected:

@@ -20,7 +20,8 @@ void Track::Awake() {
                        static_cast<float>(numberOfTracks - 1);
     }
     LoadCity();
-    if (const Ref<TrackController> controller = TrackController::Instance()) controller->AddTrack(cityName, *this);
+    if (const Ref<TrackController> controller = TrackController::Instance())
+        controller->AddTrack(cityName, *this);
     Restart(false);
 }
 
@@ -83,7 +84,8 @@ bool Track::AllowFlypack() const {
 void Track::ChangeBackgroundMusic() {
     const SubScene* subScene = CurrentSubScene();
     if (!subScene || subScene->mainMusic.empty()) return;
-    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlayMusic(subScene->mainMusic, 0.5f, 0.5f, 0.5f);
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
+        audio->PlayMusic(subScene->mainMusic, 0.5f, 0.5f, 0.5f);
 }
 
 Vec3 Track::GetPosition(float x, float z) const {

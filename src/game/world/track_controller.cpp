@@ -1,6 +1,7 @@
 #include "game/world/track_controller.h"
 
 #include <algorithm>
+#include <span>
 
 #include "game/core/init_assets.h"
 #include "game/core/player_info.h"
@@ -19,18 +20,23 @@ namespace game {
 
 namespace {
 
-constexpr int kMaxRedraws = 500;           // Draws of a piece still laid before another way is taken.
+constexpr int kMaxRedraws = 500;             // Draws of a piece still laid before another way is taken.
 constexpr float kFlypackClearFactor = 1.1f;  // Times the ahead distance kept free of sub-scene changes.
-constexpr float kChestFlypackGuard = 300;  // No jetpack this close before a due chest.
-constexpr float kMusicLead = 360;          // A new sub-scene's music starts this far before it.
-constexpr float kCityGap = 180;            // Left empty between two cities.
-constexpr float kCityDropIn = 250;         // How far into a new city the runner is put.
+constexpr float kChestFlypackGuard = 300;    // No jetpack this close before a due chest.
+constexpr float kMusicLead = 360;            // A new sub-scene's music starts this far before it.
+constexpr float kCityGap = 180;              // Left empty between two cities.
+constexpr float kCityDropIn = 250;           // How far into a new city the runner is put.
 constexpr float kMusicFade = 0.5f;
 
 float MineCityOrder() {
     const Ref<MineCar> mineCar = MineCar::Instance();
     return mineCar ? mineCar->MineCityOrder : MineCar{}.MineCityOrder;
 }
+
+// The pacing flags of one normal draw.
+struct Pacing {
+    bool forcePutChest, changeEnvEnable, forceChangeEnv, changeCityEnable, forceChangeCity;
+};
 
 }  // namespace
 
@@ -110,7 +116,8 @@ SubScene* TrackController::GetCurrentSubScene() const {
 
 bool TrackController::AllowFlypack() const {
     if (nextChestIndex < kChestCount &&
-        trackPieceZ >= static_cast<float>(chestZ[static_cast<std::size_t>(nextChestIndex)]) - kChestFlypackGuard) {
+        trackPieceZ >=
+            static_cast<float>(chestZ[static_cast<std::size_t>(nextChestIndex)]) - kChestFlypackGuard) {
         return false;
     }
     return currentTrack && currentTrack->AllowFlypack();
@@ -123,8 +130,8 @@ void TrackController::LayTrackPieces(float characterZ) {
 float TrackController::LayJetpackPieces(float characterZ, float flyLength) {
     LayTracksUpTo(characterZ, flyLength, true);
     const float landingZ = trackPieceZ;
-    const Ref<TrackPiece> landing = Reusable(trackPieces->GetPieceBySpecialTrackPieceType(TrackPieceType::Jetpacklanding),
-                                             characterZ);
+    const Ref<TrackPiece> landing =
+        Reusable(trackPieces->GetPieceBySpecialTrackPieceType(TrackPieceType::Jetpacklanding), characterZ);
     if (landing) {
         StartRoutine(LayTrackPieceAsync(landing));
     } else {
@@ -134,7 +141,14 @@ float TrackController::LayJetpackPieces(float characterZ, float flyLength) {
 }
 
 void TrackController::LayTracksUpTo(float characterZ, float trackAheadDistance, bool jetpackMode) {
-    if (!trackPieces->CanDeliver() || !currentTrack) return;
+    if (!currentTrack) return;
+    // A draw of one kind (the tutorial, a landing) that found no piece leaves the pick list empty;
+    // rebuild it unforced rather than stop laying for the rest of the run.
+    if (!trackPieces->CanDeliver()) {
+        if (SubScene* subScene = GetCurrentSubScene())
+            trackPieces->MoveForward(subScene->LastZ, false, false, false, false, false);
+        if (!trackPieces->CanDeliver()) return;
+    }
     const float target = characterZ + trackAheadDistance;
     if (trackPieceZ < target) CleanupTrackPieces(characterZ);
     int i = 0;
@@ -145,7 +159,7 @@ void TrackController::LayTracksUpTo(float characterZ, float trackAheadDistance, 
             piece = trackPieces->GetPieceBySpecialTrackPieceType(TrackPieceType::Tutorial);
             firstTrackPiece = false;
             if (piece && !piece->CheckPoints.empty()) IsRunningOnTutorialTrack = true;
-            piece = Reusable(piece, characterZ);
+            piece = piece ? Reusable(piece, characterZ) : ChooseNormalPiece(characterZ);
         } else if (jetpackMode && !jetpackListDone) {
             piece = Reusable(trackPieces->GetJetPakPiece(i++), characterZ);
             // Past the list, or at a piece still under the runner: the flight goes on over normal track.
@@ -168,30 +182,31 @@ Ref<TrackPiece> TrackController::ChooseNormalPiece(float characterZ) {
     const float P = trackPieceZ;
     const float sinceSub = P - lastSubsceneZ;
     const bool flyClear = P - lastFlypackSpawnZ >= kFlypackClearFactor * currentTrack->aheadDistance;
-    bool changeEnvEnable = flyClear && (sinceSub > static_cast<float>(subScene->minLength) ||
+    const bool envEnable = flyClear && (sinceSub > static_cast<float>(subScene->minLength) ||
                                         sinceSub > static_cast<float>(subScene->maxLength));
-    bool forceChangeEnv = flyClear && sinceSub > static_cast<float>(subScene->maxLength);
-    bool changeCityEnable = false, forceChangeCity = false;
+    const bool envForce = flyClear && sinceSub > static_cast<float>(subScene->maxLength);
+    Pacing pacing{false, envEnable, envForce, false, false};
     if (subScene->allowCityEnd && P - lastCityZ > static_cast<float>(city->minLength)) {
         const float sincePortal = P - lastPortalZ;
-        changeCityEnable = sincePortal > static_cast<float>(city->minIntervalLength);
+        pacing.changeCityEnable = sincePortal > static_cast<float>(city->minIntervalLength);
         if (sincePortal > static_cast<float>(city->maxIntervalLength)) {
-            forceChangeCity = changeCityEnable = true;
-            changeEnvEnable = forceChangeEnv = false;
+            pacing.forceChangeCity = pacing.changeCityEnable = true;
+            pacing.changeEnvEnable = pacing.forceChangeEnv = false;
         }
     }
-    bool forcePutChest = false;
-    if (nextChestIndex < kChestCount && P >= static_cast<float>(chestZ[static_cast<std::size_t>(nextChestIndex)]) &&
-        static_cast<float>(city->order) != MineCityOrder()) {
-        forcePutChest = true;
-        changeEnvEnable = forceChangeEnv = changeCityEnable = forceChangeCity = false;
-    }
-    trackPieces->MoveForward(subScene->LastZ, forcePutChest, changeEnvEnable, forceChangeEnv, changeCityEnable,
-                             forceChangeCity);
+    const bool chestDue = nextChestIndex < kChestCount &&
+                          P >= static_cast<float>(chestZ[static_cast<std::size_t>(nextChestIndex)]) &&
+                          static_cast<float>(city->order) != MineCityOrder();
     // A forced kind that no piece survives for would leave nothing to draw, and the track would end
-    // for good: choose again without the force, keeping the other rules.
-    if (!trackPieces->CanDeliver() && (forcePutChest || forceChangeEnv || forceChangeCity)) {
-        trackPieces->MoveForward(subScene->LastZ, false, changeEnvEnable, false, changeCityEnable, false);
+    // for good: each fallback drops one force and keeps the other rules.
+    const Pacing withoutPortalForce{false, envEnable, envForce, pacing.changeCityEnable, false};
+    const Pacing unforced{false, envEnable, false, pacing.changeCityEnable, false};
+    const std::array<Pacing, 4> tries{Pacing{true, false, false, false, false}, pacing, withoutPortalForce,
+                                      unforced};
+    for (const Pacing& flags : std::span(tries).subspan(chestDue ? 0 : 1)) {
+        trackPieces->MoveForward(subScene->LastZ, flags.forcePutChest, flags.changeEnvEnable,
+                                 flags.forceChangeEnv, flags.changeCityEnable, flags.forceChangeCity);
+        if (trackPieces->CanDeliver()) break;
     }
 
     Ref<TrackPiece> piece = trackPieces->GetRandomActive();
@@ -212,7 +227,8 @@ Ref<TrackPiece> TrackController::Reusable(Ref<TrackPiece> piece, float character
     // taken back first, so that it is neither listed nor brought to life twice.
     if (piece->node().Position().z + piece->zSize >= characterZ) return {};
     piece->Deactivate();
-    std::erase_if(activeTrackPieces, [&piece](const Ref<TrackPiece>& laid) { return laid.Get() == piece.Get(); });
+    std::erase_if(activeTrackPieces,
+                  [&piece](const Ref<TrackPiece>& laid) { return laid.Get() == piece.Get(); });
     return piece;
 }
 
@@ -228,14 +244,13 @@ Routine TrackController::LayTrackPieceAsync(Ref<TrackPiece> trackPiece) {
         case TrackPieceType::SubsceneTransition:
             ChangeSubscene(currentTrack->ChangeToNextSubScene(piece.subscene));
             break;
-        case TrackPieceType::CityTransition:
-            lastPortalZ = trackPieceZ;
-            break;
+        case TrackPieceType::CityTransition: lastPortalZ = trackPieceZ; break;
         case TrackPieceType::Chest: {
             // The chest keeps the bit of its own place in the schedule, so two chests due together
             // still set two bits.
             const int index = nextChestIndex < kChestCount ? nextChestIndex : -1;
-            for (const Ref<ChestPickup>& chest : piece.node().GetAllInChildren<ChestPickup>(Search::IncludeInactive)) {
+            for (const Ref<ChestPickup>& chest :
+                 piece.node().GetAllInChildren<ChestPickup>(Search::IncludeInactive)) {
                 chest->chestIndex = index;
             }
             nextChestIndex += 1;
@@ -244,8 +259,7 @@ Routine TrackController::LayTrackPieceAsync(Ref<TrackPiece> trackPiece) {
         case TrackPieceType::Jetpacklanding:
             if (flypack) flypack->PlacePickups(piece.node().Position().z);
             break;
-        default:
-            break;
+        default: break;
     }
     piece.RestoreHiddenObstacles();
     co_await PerformRecursiveRandomizer(piece.node(), true);
@@ -266,7 +280,8 @@ void TrackController::CleanupTrackPieces(float characterZ) {
     }
     for (const Ref<TrackPiece>& piece : trackPiecesForDeactivation) {
         if (piece->trackPieceType != TrackPieceType::Tutorial) piece->Deactivate();
-        std::erase_if(activeTrackPieces, [&piece](const Ref<TrackPiece>& laid) { return laid.Get() == piece.Get(); });
+        std::erase_if(activeTrackPieces,
+                      [&piece](const Ref<TrackPiece>& laid) { return laid.Get() == piece.Get(); });
     }
     std::erase_if(activeTrackPieces, [](const Ref<TrackPiece>& laid) { return !laid; });
 }
@@ -410,7 +425,8 @@ const City* TrackController::NextTaskSetWithUnlockCity(int taskSet) const {
     for (const auto& [name, track] : trackDict) {
         const City* city = track && track->city ? track->city.get() : nullptr;
         if (!city) continue;
-        if (city->lockedTaskSet > taskSet && (!next || city->lockedTaskSet < next->lockedTaskSet)) next = city;
+        if (city->lockedTaskSet > taskSet && (!next || city->lockedTaskSet < next->lockedTaskSet))
+            next = city;
         if (!greatest || city->lockedTaskSet > greatest->lockedTaskSet) greatest = city;
     }
     return next ? next : greatest;

@@ -27,9 +27,10 @@ void TrackPiece::Awake() {
     std::sort(CheckPoints.begin(), CheckPoints.end(),
               [](const TrackCheckPoint& a, const TrackCheckPoint& b) { return a.Z < b.Z; });
     if (!hasSorted) {
-        std::stable_sort(objects.begin(), objects.end(), [](const Ref<TrackObject>& a, const Ref<TrackObject>& b) {
-            return a->node().Position().z < b->node().Position().z;
-        });
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](const Ref<TrackObject>& a, const Ref<TrackObject>& b) {
+                             return a->node().Position().z < b->node().Position().z;
+                         });
         hasSorted = true;
     }
 }
@@ -53,8 +54,9 @@ void TrackPiece::DeactiveObstaclesRecursive(Node& child, float maxZ) {
     }
     if (z >= maxZ || child.layer == kLateLayer) return;
     const Ref<Node> handle(child);
-    const bool remembered = std::any_of(hiddenObstacles.begin(), hiddenObstacles.end(),
-                                        [&handle](const auto& entry) { return entry.first.Get() == handle.Get(); });
+    const bool remembered =
+        std::any_of(hiddenObstacles.begin(), hiddenObstacles.end(),
+                    [&handle](const auto& entry) { return entry.first.Get() == handle.Get(); });
     const Vec3 local = child.LocalPosition();
     if (!remembered) hiddenObstacles.emplace_back(handle, local);
     child.SetLocalPosition({local.x, kHiddenY, local.z});

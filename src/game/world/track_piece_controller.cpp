@@ -72,7 +72,8 @@ void TrackPieceController::MoveForward(float z, bool forcePutChest, bool changeE
     std::erase_if(activeTrackPieces, IsSpecial);
     if (trackPieces) {
         for (auto& [type, list] : *trackPieces) {
-            if (!Passes(type, forcePutChest, changeEnvEnable, forceChangeEnv, changeCityEnable, forceChangeCity))
+            if (!Passes(type, forcePutChest, changeEnvEnable, forceChangeEnv, changeCityEnable,
+                        forceChangeCity))
                 continue;
             if (type == TrackPieceType::Normal) {
                 for (int i = lastAddedIndex + 1; i < static_cast<int>(list.size()); ++i) {
@@ -97,15 +98,13 @@ void TrackPieceController::MoveForward(float z, bool forcePutChest, bool changeE
     Recalculate(forcePutChest || forceChangeEnv || forceChangeCity);
 }
 
-bool TrackPieceController::Passes(TrackPieceType type, bool forcePutChest, bool changeEnvEnable, bool forceChangeEnv,
-                                  bool changeCityEnable, bool forceChangeCity) {
+bool TrackPieceController::Passes(TrackPieceType type, bool forcePutChest, bool changeEnvEnable,
+                                  bool forceChangeEnv, bool changeCityEnable, bool forceChangeCity) {
     switch (type) {
         case TrackPieceType::Tutorial:
         case TrackPieceType::Jetpack:
-        case TrackPieceType::Jetpacklanding:
-            return false;
-        default:
-            break;
+        case TrackPieceType::Jetpacklanding: return false;
+        default: break;
     }
     if (forcePutChest) return type == TrackPieceType::Chest;
     if (type == TrackPieceType::Chest) return false;

@@ -51,7 +51,8 @@ Routine TrackController::PerformRecursiveRandomizer(Ref<Node> parent, bool sortS
     }
 
     if (spawns.empty()) co_return;
-    std::stable_sort(spawns.begin(), spawns.end(), [](const Visited& a, const Visited& b) { return a.z < b.z; });
+    std::stable_sort(spawns.begin(), spawns.end(),
+                     [](const Visited& a, const Visited& b) { return a.z < b.z; });
     std::vector<Ref<Node>> chosen;
     for (const Visited& spawn : spawns) {
         if (!spawn.node) continue;
