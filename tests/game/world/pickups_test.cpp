@@ -1,9 +1,9 @@
+#include "game/world/pickups.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/player_info.h"
 #include "game/run/game_stats.h"
 #include "game/world/pickup_particles.h"
-#include "game/world/pickups.h"
 #include "game/world/randomizer.h"
 #include "game/world/track_fixture.h"
 
@@ -101,7 +101,8 @@ TEST_F(Pickups, DroppedRandomizerBranchesNeverComeToLife) {
         }
         Node& hold = piece.AddChild("hold", {0, 0, 200});
         auto& holdRandomizer = hold.Add<RandomizerHold>();
-        for (int i = 0; i < 4; ++i) holdRandomizer.children.push_back(hold.AddChild("hold " + std::to_string(i)));
+        for (int i = 0; i < 4; ++i)
+            holdRandomizer.children.push_back(hold.AddChild("hold " + std::to_string(i)));
     };
     MakeCity(OneSubScene(), pieces);
     controller->LayTrackPieces(0);
@@ -116,7 +117,8 @@ TEST_F(Pickups, DroppedRandomizerBranchesNeverComeToLife) {
     }
     EXPECT_EQ(shown, 1);
     // The hold reads the run's pattern; a value of 4 or 5 has no child among four, and shows none.
-    const int value = RandomizerHold::pattern().randomIndices[(2 * RandomizerHold::pattern().startIndex) % 21];
+    const int value =
+        RandomizerHold::pattern().randomIndices[(2 * RandomizerHold::pattern().startIndex) % 21];
     Node& hold = *Piece("normal 0")->node().Find("hold");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(hold.Child(i).ActiveSelf(), i == value) << i;
 }
