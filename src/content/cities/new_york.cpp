@@ -41,11 +41,17 @@ void BuildNewYorkTrack(Node& node) {
     BuildTrackPieces(node, "Tracks/NewYork");
 }
 
+// The city's scene, loaded beside the shared one; for now it holds the track alone.
+void BuildNewYorkScene(Node& root) {
+    root.InstantiateChild(BuildNewYorkTrack, "Track");
+}
+
 }  // namespace
 
 void RegisterCities(Resources& resources) {
     resources.Add<City>("City/NewYork", NewYorkCity);
     resources.AddTemplate("Cities/NewYork", BuildNewYorkTrack);
+    resources.AddTemplate("Scenes/NewYork", BuildNewYorkScene);
 }
 
 }  // namespace content::cities

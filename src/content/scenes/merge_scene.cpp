@@ -1,6 +1,8 @@
+#include "content/models/models.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
+#include "game/world/track_controller.h"
 
 namespace content {
 
@@ -9,6 +11,9 @@ void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
+    // Before the city scenes, whose tracks register with it as they load.
+    root.AddChild("TrackController").Add<TrackController>();
+    AddModelFactories(root);
 }
 
 }  // namespace content
