@@ -1,5 +1,6 @@
 #include "content/models/models.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
 #include "game/world/track_controller.h"
@@ -14,6 +15,7 @@ void BuildMergeScene(Node& root) {
     // Before the city scenes, whose tracks register with it as they load.
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
+    BuildInterface(true);
 }
 
 }  // namespace content
