@@ -97,13 +97,15 @@ void TrackController::SetStartCity() {
         return;
     }
     currentTrack = start;
-    TakeSubScene(*currentTrack->CurrentSubScene());
+    TakeSubScene(currentTrack->CurrentSubScene());
     willChangeMainMusic = false;
     currentTrack->ChangeBackgroundMusic();
 }
 
-void TrackController::TakeSubScene(SubScene& subScene) {
-    trackPieces->trackPieces = &subScene.TrackPieces();
+void TrackController::TakeSubScene(SubScene* subScene) {
+    if (!subScene)
+        Log::Error("{} has no sub-scene {}", currentTrack->cityName, currentTrack->currentSubSceneId);
+    trackPieces->trackPieces = subScene ? &subScene->TrackPieces() : nullptr;
 }
 
 const City* TrackController::GetCurrentCity() const {
@@ -288,7 +290,7 @@ void TrackController::CleanupTrackPieces(float characterZ) {
 
 void TrackController::ChangeSubscene(int subId) {
     lastSubsceneZ = trackPieceZ;
-    TakeSubScene(currentTrack->GetSubSceneByName(subId));
+    TakeSubScene(&currentTrack->GetSubSceneByName(subId));
     trackPieces->Initialize(0);
     willChangeMainMusic = true;
 }
@@ -339,7 +341,7 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ;
     if (!LeftMineCity()) trackPieceZ += kCityGap;
     StopAllRoutines();
-    TakeSubScene(*currentTrack->CurrentSubScene());
+    TakeSubScene(currentTrack->CurrentSubScene());
     trackPieces->Initialize(0);
     currentTrack->ChangeBackgroundMusic();
 }
