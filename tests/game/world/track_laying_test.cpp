@@ -454,3 +454,42 @@ TEST_F(TrackCities, ANewSubScenesMusicWaitsUntilTheRunnerIsNear) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TrackLaying, ALaidPieceComesToLifeAnObjectAFrameAndStopsAtTheMenu) {
+    std::vector<PieceSpec> pieces = Normals(1, 800);
+    pieces[0].build = [](Node& piece) {
+        for (int i = 0; i < 6; ++i) {
+            Node& object =
+                piece.AddChild("later " + std::to_string(i), {0, 0, 100.0f + 50 * static_cast<float>(i)});
+            object.Add<TrackObject>();
+            object.Add<ActivationProbe>();
+        }
+    };
+    MakeCity(OneSubScene(), pieces);
+    const auto activated = [this] {
+        int count = 0;
+        for (const Ref<ActivationProbe>& probe :
+             Piece("normal 0")->node().GetAllInChildren<ActivationProbe>(Search::IncludeInactive))
+            count += probe->activations;
+        return count;
+    };
+    controller->LayTrackPieces(0);
+    // Eight nodes are switched on four a frame, then the seven objects wake one a frame.
+    EXPECT_EQ(activated(), 0);
+    Step(2);
+    EXPECT_EQ(activated(), 1);
+    Step(2);
+    EXPECT_EQ(activated(), 3);
+    controller->DeactivateTrackPieces();
+    Step(10);
+    EXPECT_EQ(activated(), 3);
+    for (const Ref<ActivationProbe>& probe :
+         Piece("normal 0")->node().GetAllInChildren<ActivationProbe>(Search::IncludeInactive))
+        EXPECT_EQ(probe->deactivations, 1);
+}
+
+}  // namespace
+}  // namespace game
