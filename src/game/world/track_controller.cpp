@@ -9,9 +9,11 @@
 #include "game/powerups/mine_car.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/run/run_services.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/city.h"
 #include "game/world/randomizer.h"
+#include "game/world/spawn_upgrade.h"
 #include "game/world/track.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece_controller.h"
@@ -48,6 +50,8 @@ TrackController::TrackController() : trackPieces(std::make_unique<TrackPieceCont
 TrackController::~TrackController() = default;
 
 void TrackController::Awake() {
+    // The power-up spawn choice starts over with the track at each run start.
+    RunServices::Instance().restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
     flypack = Flypack::Instance();
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ = lastFlypackSpawnZ = 0;
 }
