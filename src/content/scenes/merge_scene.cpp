@@ -15,6 +15,7 @@ void BuildMergeScene(Node& root) {
     // Before the city scenes, whose tracks register with it as they load.
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
+    BuildRun(root);
     BuildInterface(true);
 }
 
