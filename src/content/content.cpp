@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_table.h"
 
@@ -28,6 +29,7 @@ void Register() {
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
     sounds::RegisterSounds(resources);
+    models::RegisterTrackObjects(resources);
 }
 
 }  // namespace content

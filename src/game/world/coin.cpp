@@ -39,6 +39,11 @@ void Coin::OnActivate() {
     if (glow) glow->node().SetLocalPosition(initialGlowPosition);
 }
 
+void Coin::SetVisible(bool visible) {
+    IPickup::SetVisible(visible);
+    if (shadow) shadow->SetEnabled(visible);
+}
+
 void Coin::NotifyPickup(PickupParticles& pickupParticles) {
     if (!canPickup) return;
     GameStats& stats = gameStats ? *gameStats : GameStats::Instance();

@@ -15,12 +15,15 @@ class Coin : public IPickup {
 public:
     void OnActivate() override;
     void NotifyPickup(PickupParticles& pickupParticles) override;
+    // The blob shadow goes with the coin.
+    void SetVisible(bool visible) override;
     // What the magnets pull.
     Ref<Node> PivotTransform() const { return pivot; }
 
     Ref<game::Character> character;
     GameStats* gameStats = nullptr;
     Ref<Node> pivot;
+    Ref<MeshRenderer> shadow;
     Vec3 initialPivotPosition{};
     Vec3 initialGlowPosition{};
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/run/character.h"
 #include "game/run/game_stats.h"
 #include "game/world/coin_pool.h"
@@ -37,6 +38,11 @@ void CoinBag::OnActivate() {
 void CoinBag::OnDeactivate() {
     if (particleSystem) particleSystem->Stop();
     IPickup::OnDeactivate();
+}
+
+void CoinBag::SetVisible(bool visible) {
+    IPickup::SetVisible(visible);
+    if (shadow) shadow->SetEnabled(visible);
 }
 
 void CoinBag::NotifyPickup(PickupParticles& /*pickupParticles*/) {

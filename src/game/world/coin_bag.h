@@ -11,6 +11,7 @@
 
 namespace engine {
 class AudioSource;
+class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 
@@ -26,6 +27,8 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void NotifyPickup(PickupParticles& pickupParticles) override;
+    // The blob shadow goes with the coin.
+    void SetVisible(bool visible) override;
     bool Bursting() const { return static_cast<bool>(burst_); }
 
     int bagCoinValue = 10;
@@ -42,6 +45,7 @@ public:
     std::vector<Vec3> rotaVector, OriVector;
     Vec3 offsetCoinBagParent{};
     Ref<ParticleSystem> particleSystem;
+    Ref<MeshRenderer> shadow;
 
 protected:
     void Start() override;
