@@ -51,6 +51,33 @@ void Stripes(MeshBuilder& kit, Vec3 size, Vec3 at, int bands, Color a, Color b) 
     }
 }
 
+// Keeps the part of a convex outline where a x + b y + c >= 0.
+std::vector<Vec2> Clip(const std::vector<Vec2>& outline, float a, float b, float c) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 p = outline[i], q = outline[(i + 1) % outline.size()];
+        const float dp = a * p.x + b * p.y + c, dq = a * q.x + b * q.y + c;
+        if (dp >= 0) kept.push_back(p);
+        if ((dp >= 0) != (dq >= 0)) kept.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    return kept;
+}
+
+// Hazard stripes slanting across a board of `size` (x by y), facing -z, `depth` thick.
+void DiagonalStripes(MeshBuilder& kit, Vec2 size, float depth, Vec3 at, float band, Color a, Color b) {
+    const std::vector<Vec2> board = {{-size.x / 2, -size.y / 2}, {size.x / 2, -size.y / 2},
+                                     {size.x / 2, size.y / 2}, {-size.x / 2, size.y / 2}};
+    const int first = static_cast<int>(std::floor((-size.x / 2 - size.y / 2) / band)) - 1;
+    const int last = static_cast<int>(std::ceil((size.x / 2 + size.y / 2) / band)) + 1;
+    for (int i = first; i <= last; ++i) {
+        // The band where i band <= x + y < (i + 1) band.
+        const std::vector<Vec2> piece =
+            Clip(Clip(board, 1, 1, -band * static_cast<float>(i)), -1, -1, band * static_cast<float>(i + 1));
+        if (piece.size() < 3) continue;
+        kit.Extrude(piece, depth, (i % 2 + 2) % 2 == 0 ? a : b, {.at = at});
+    }
+}
+
 // One carriage, `length` long, centred on z 0.
 void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
     constexpr float w = kTrainWidth, floor = 4.5f, roof = kTrainHeight - 4;
@@ -212,15 +239,10 @@ std::shared_ptr<Mesh> RollBarrierMesh() {
     // pointing down to the gap.
     const float board = top - bottom;
     kit.Box({w - 2.8f, board, 1.4f}, kEdge, {.at = {0, bottom + board / 2, 0}}, 0.4f);
-    kit.Push({.at = {0, bottom + board / 2, -0.2f}});
-    for (int i = -4; i <= 4; ++i) {
-        kit.Box({2.2f, board * 1.25f, 1.3f}, i % 2 == 0 ? kHazard : kEdge.Shaded(1.3f),
-                {.at = {static_cast<float>(i) * 1.6f, 0, 0}, .turn = {0, 0, 35}});
-    }
-    kit.Pop();
-    kit.Box({w - 4, 5, 1.6f}, kWhite, {.at = {0, top - 4, -0.1f}}, 0.3f);
-    kit.Extrude(std::vector<Vec2>{{-2.4f, 1.2f}, {2.4f, 1.2f}, {0, -1.8f}}, 0.4f, kRed,
-                {.at = {0, top - 4, -1}});
+    DiagonalStripes(kit, {w - 4.4f, board - 1.6f}, 0.4f, {0, bottom + board / 2, -0.8f}, 2.4f, kHazard, kEdge);
+    kit.Box({w - 6, 4.4f, 0.5f}, kWhite, {.at = {0, bottom + board / 2, -1.1f}}, 0.2f);
+    kit.Extrude(std::vector<Vec2>{{-1.8f, 1.1f}, {1.8f, 1.1f}, {0, -1.5f}}, 0.3f, kRed,
+                {.at = {0, bottom + board / 2, -1.4f}});
     return kit.GroundShade(0, 3, 0.7f).Build();
 }
 
@@ -229,13 +251,8 @@ std::shared_ptr<Mesh> HighBarrierMesh() {
     constexpr float w = kObstacleWidth, h = kHighBarrierHeight;
     kit.Box({w, h - 2, 2.4f}, kEdge, {.at = {0, (h - 2) / 2 + 2, 0}}, 0.5f);
     kit.Box({w + 1, 2, 5}, kEdge, {.at = {0, 1, 0}}, 0.4f);
-    // Chevrons in hazard paint on the face toward the runner.
-    for (int row = 0; row < 3; ++row) {
-        const float y = 6.5f + static_cast<float>(row) * 6.4f;
-        for (const float side : {-1.0f, 1.0f})
-            kit.Box({8.4f, 2.2f, 0.6f}, kRed, {.at = {side * 3.6f, y, -1.3f}, .turn = {0, 0, side * 28}});
-        kit.Box({w - 1.5f, 0.6f, 0.5f}, kWhite, {.at = {0, y + 3.2f, -1.3f}});
-    }
+    // Red and white stripes over the face toward the runner, framed in dark.
+    DiagonalStripes(kit, {w - 2.4f, h - 5}, 0.4f, {0, (h - 2) / 2 + 2, -1.3f}, 3, kRed, kWhite);
     for (const float x : {-1.0f, 1.0f})
         kit.Cylinder(1, 1, kHazard, {.at = {x * (w / 2 - 1.5f), h + 0.5f, 0}}, 8);
     return kit.GroundShade(0, 4, 0.7f).Build();
