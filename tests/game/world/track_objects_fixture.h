@@ -49,12 +49,12 @@ protected:
     template <class Build>
     Node& Laid(const char* name, Vec3 at, Build build) {
         Node& node = Node::Instantiate(
-            [build](Node& n) {
+            [build, at](Node& n) {
+                n.SetPosition(at);
                 n.Add<TrackObject>();
                 build(n);
             },
             name);
-        node.SetPosition(at);
         return node;
     }
 
