@@ -397,15 +397,15 @@ std::shared_ptr<Mesh> SoftDisc(float radius, Color centre, int rings, bool uprig
 }  // namespace
 
 std::shared_ptr<Mesh> CoinGlowMesh() {
-    return SoftDisc(5.5f, Color::Hex(0xFFC640, 0.55f), 3, true);
+    return SoftDisc(4.4f, Color::Hex(0xFFB020, 0.32f), 3, true);
 }
 
 std::shared_ptr<Mesh> GemGlowMesh() {
-    return SoftDisc(6, Color::Hex(0xD98CFF, 0.55f), 3, true);
+    return SoftDisc(4.8f, Color::Hex(0xB050F0, 0.32f), 3, true);
 }
 
 std::shared_ptr<Mesh> BlobShadowMesh(float radius) {
-    return SoftDisc(radius, Color::Hex(0x10141E, 0.45f), 3, false);
+    return SoftDisc(radius, Color::Hex(0x10141E, 0.38f), 3, false);
 }
 
 std::shared_ptr<Mesh> GemMesh() {
@@ -428,10 +428,10 @@ std::shared_ptr<Mesh> CoinBagMesh() {
               kSack.Shaded(0.9f), {}, 8);
     kit.Box({0.5f, 2.6f, 0.5f}, kRope, {.at = {1.2f, 7.0f, -1.4f}, .turn = {20, 0, -15}});
     // Coins peep out of the neck and a patch on the front shows a coin.
-    kit.Cylinder(1.3f, 0.4f, kGold, {.at = {-1, 10.6f, 0.3f}, .turn = {70, 0, 20}}, 10);
-    kit.Cylinder(1.3f, 0.4f, kGold, {.at = {1, 10.9f, -0.2f}, .turn = {80, 0, -25}}, 10);
-    kit.Cylinder(1.7f, 0.3f, kGold, {.at = {0, 4.2f, -4.45f}, .turn = {90, 0, 0}}, 12);
-    kit.Cylinder(1.1f, 0.35f, kBrightGold, {.at = {0, 4.2f, -4.55f}, .turn = {90, 0, 0}}, 12);
+    kit.Cylinder(1.2f, 0.4f, kBrightGold, {.at = {-0.7f, 10.5f, -0.6f}, .turn = {100, 0, 15}}, 10);
+    kit.Cylinder(1.2f, 0.4f, kBrightGold, {.at = {0.8f, 10.7f, -0.3f}, .turn = {95, 0, -20}}, 10);
+    kit.Cylinder(1.7f, 0.3f, kBrightGold, {.at = {0, 4.2f, -4.45f}, .turn = {90, 0, 0}}, 12);
+    kit.Cylinder(1.1f, 0.35f, kGold.Shaded(1.1f), {.at = {0, 4.2f, -4.55f}, .turn = {90, 0, 0}}, 12);
     return kit.GroundShade(0, 4, 0.75f).Build();
 }
 

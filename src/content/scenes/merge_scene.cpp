@@ -1,3 +1,4 @@
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
@@ -9,6 +10,7 @@ void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
+    root.InstantiateChild(models::BuildCoinPool, "CoinPool");
 }
 
 }  // namespace content

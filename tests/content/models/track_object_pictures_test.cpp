@@ -120,14 +120,48 @@ TEST_F(TrackObjectPictures, TheSheetsShowEveryObject) {
     EXPECT_GT(Renderer::Instance().LastStats().triangles, 3000);
 }
 
+// Each model alone, turned three quarters toward the viewer, in a grid: the sheet to judge them by.
+TEST_F(TrackObjectPictures, EachModelOnItsOwn) {
+    content::Register();
+    Resources& resources = Resources::Instance();
+    const char* grid[] = {"JumpBarrier", "RollBarrier", "HighBarrier", "LightSignal", "Bush", "PowerBox",
+                          "FlowerBed",   "Car",         "WaterBoard",  "CoinBag",     "Coin", "Gem"};
+    for (int i = 0; i < 12; ++i) {
+        Node& node =
+            Node::Instantiate(*resources.FindTemplate(std::string(kObjectsFolder) + grid[i]), "sample");
+        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        node.SetPosition({-15 + 30 * column, 0, 190 - 32 * row});
+        node.SetRotation(Euler(0, 25, 0));
+    }
+    MeshBuilder ground;
+    ground.Quad({400, 400}, Color::Hex(0xDCE3EA), {.at = {0, 0, 100}});
+    auto& floor = Node::Create("floor").Add<MeshRenderer>();
+    floor.mesh = ground.NoGroundShade().Build();
+    floor.SetSharedMaterial(WorldMaterial());
+    Shoot("models_sheet.png", {0, 150, -30}, {0, 0, 112}, 46);
+    EXPECT_GT(Renderer::Instance().LastStats().triangles, 2000);
+}
+
+TEST_F(TrackObjectPictures, TheLongOnes) {
+    content::Register();
+    Resources& resources = Resources::Instance();
+    Bed(-40, 400);
+    Place(*resources.FindTemplate("Objects/Ramp"), {-20, 0, 20});
+    Place(*resources.FindTemplate("Objects/Train2"), {-20, 0, 80});
+    Place(*resources.FindTemplate("Objects/MovingTrain2"), {20, 0, 60});
+    Place(*resources.FindTemplate("Objects/Bus"), {0, 0, 120});
+    Shoot("trains.png", {-70, 45, -30}, {0, 10, 90}, 55);
+    EXPECT_GT(Renderer::Instance().LastStats().triangles, 5000);
+}
+
 TEST_F(TrackObjectPictures, ThePickupsUpClose) {
     content::Register();
     Resources& resources = Resources::Instance();
     Bed(-20, 60);
     for (const auto& [name, x] :
-         std::vector<std::pair<const char*, float>>{{"Coin", -12}, {"CoinBag", 0}, {"Gem", 12}})
+         std::vector<std::pair<const char*, float>>{{"Coin", -8}, {"CoinBag", 0}, {"Gem", 8}})
         Place(*resources.FindTemplate(std::string(kObjectsFolder) + name), {x, 0, 20});
-    Shoot("pickups.png", {0, 12, -6}, {0, 4, 20}, 45);
+    Shoot("pickups.png", {0, 18, -28}, {0, 4, 20}, 40);
     // Gold at the coin: the pickup that pays is the one gold thing in the picture.
     EXPECT_GT(Renderer::Instance().LastStats().triangles, 200);
 }
