@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/models/models.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_table.h"
@@ -22,12 +23,23 @@ void NameLayers(Scene& scene) {
 
 }  // namespace
 
+std::vector<std::string> CityScenes() {
+    static constexpr std::array kCities = {"NewYork", "Paris", "Bangkok", "Mine"};
+    std::vector<std::string> present;
+    for (const char* city : kCities) {
+        if (Resources::Instance().FindTemplate(fmt::format("Scenes/{}", city))) present.emplace_back(city);
+    }
+    return present;
+}
+
 void Register() {
+    ConnectDriveProbe();
     NameLayers(Scene::Current());
 
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
+    RegisterModels();
     sounds::RegisterSounds(resources);
     models::RegisterTrackObjects(resources);
 }

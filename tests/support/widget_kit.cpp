@@ -52,35 +52,21 @@ std::shared_ptr<Atlas> KitTest::MakeAtlas() {
 }
 
 Node& KitTest::AddPanel(Node& parent, const std::string& name, int depth) {
-    Node& node = parent.AddChild(name);
-    node.Add<Panel>().depth = depth;
-    return node;
+    return MakePanel(parent, name, depth);
 }
 
 Sprite& KitTest::AddSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
                            Vec3 at, int depth) {
-    Sprite& widget = parent.AddChild(name, at).Add<Sprite>();
-    widget.atlas = atlas;
-    widget.spriteName = sprite;
-    widget.type = atlas->Find(sprite)->borderLeft > 0 ? Sprite::Type::Sliced : Sprite::Type::Simple;
-    widget.size = size;
-    widget.depth = depth;
-    return widget;
+    return MakeSprite(parent, name, atlas, sprite, size, at, depth);
 }
 
 Label& KitTest::AddLabel(Node& parent, const std::string& text, Vec2 size, float fontSize, Vec3 at,
                          int depth) {
-    Label& label = parent.AddChild("label", at).Add<Label>();
-    label.SetText(text);
-    label.size = size;
-    label.style.fontSize = fontSize;
-    label.depth = depth;
-    return label;
+    return MakeLabel(parent, "label", text, size, fontSize, at, depth);
 }
 
 Button& KitTest::AddButton(Node& parent, const std::string& name, Vec2 size, Vec3 at, int depth) {
-    Sprite& face = AddSprite(parent, name, "button_green", size, at, depth);
-    return face.node().Add<Button>();
+    return MakeButton(parent, name, atlas, "button_green", size, at, depth);
 }
 
 void KitTest::Press(Vec2 at) {

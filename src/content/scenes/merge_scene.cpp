@@ -1,3 +1,4 @@
+#include "content/models/models.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_table.h"
@@ -10,6 +11,7 @@ void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
+    AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
 }
 

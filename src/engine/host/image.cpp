@@ -55,6 +55,19 @@ std::optional<std::pair<int, int>> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Whether the opening tag gives the drawing a size. The rasteriser leaks what it parsed when it
+// finds none, so such text is refused before it gets there.
+bool SvgHasSize(std::string_view svg) {
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return false;
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) return false;
+    const std::string_view tag = svg.substr(open, close - open);
+    const bool sized =
+        tag.find("width=") != std::string_view::npos && tag.find("height=") != std::string_view::npos;
+    return sized || tag.find("viewBox=") != std::string_view::npos;
+}
+
 // The surface, whatever its format, as straight RGBA bytes in memory order.
 std::optional<Image> FromSurface(SDL_Surface* loaded) {
     if (!loaded) return std::nullopt;
@@ -173,6 +186,7 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
 
 std::optional<Image> RasteriseSvg(std::string_view svg, int width, int height) {
     if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    if (!SvgHasSize(svg)) return std::nullopt;
     SDL_RWops* source = ReadFrom(svg);
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
     SDL_RWclose(source);

@@ -20,6 +20,9 @@ struct AtlasSprite {
     int x = 0, y = 0, width = 0, height = 0;  // Pixels of the page, from its top left corner.
     // How far in from each edge the stretchable middle begins, in pixels, for nine-slicing.
     int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+    // Clear margin around the picture that packing trimmed away. Drawings are packed whole, so
+    // these stay 0; the full extent is padding plus size.
+    int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
 };
 
 class Atlas {

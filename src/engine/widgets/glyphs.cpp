@@ -20,13 +20,17 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+// The page starts small, so that refreshing it on the graphics card is cheap, and doubles as
+// languages and sizes add letters; only a full page of the largest size is started afresh.
+constexpr int kFirstPageSize = 1024;
+constexpr int kLargestPageSize = 4096;
 constexpr int kPadding = 2;
 constexpr int kMetricPixels = 64;  // Outlines are scaled exactly, so one size gives every advance.
 // The Chinese face is lighter than the heavy face it stands in for; its strokes are thickened by
 // this share of an em, by weight, so that mixed text keeps one colour.
 constexpr std::array<float, 2> kFallbackEmbolden = {0.07f, 0.04f};
-constexpr std::array<int, 7> kBuckets = {16, 24, 32, 48, 64, 96, 128};
+// Sizes a sixth apart or less, so that letters are never drawn much larger or smaller than made.
+constexpr std::array<int, 13> kBuckets = {16, 20, 24, 28, 32, 38, 44, 52, 60, 72, 86, 104, 128};
 
 struct FontWanted {
     const char* family;
@@ -112,7 +116,7 @@ Glyphs::Glyphs() : faces_(std::make_unique<Faces>()) {
     const FT_Face face = faces_->primary[0];
     ascender_ = static_cast<float>(face->ascender) / static_cast<float>(face->units_per_EM);
     descender_ = static_cast<float>(face->descender) / static_cast<float>(face->units_per_EM);
-    page_ = std::make_shared<Texture>(Image(kPageSize, kPageSize));
+    page_ = std::make_shared<Texture>(Image(kFirstPageSize, kFirstPageSize));
     material_ = MakeUiMaterial(page_);
     material_->name = "glyphs";
 }
@@ -139,8 +143,23 @@ float Glyphs::Advance(FontWeight weight, char32_t character) {
 
 int Glyphs::BucketFor(float pixels) {
     for (const int bucket : kBuckets)
-        if (bucket >= pixels * 0.9f) return bucket;
+        if (static_cast<float>(bucket) >= pixels * 0.97f) return bucket;
     return kBuckets.back();
+}
+
+bool Glyphs::GrowPage() {
+    const int size = page_->Width();
+    if (size >= kLargestPageSize) return false;
+    Image bigger(size * 2, size * 2);
+    const Image& old = page_->Pixels();
+    for (int y = 0; y < size; ++y)
+        std::copy_n(old.At(0, y), static_cast<std::size_t>(size) * 4, bigger.At(0, y));
+    page_->EditPixels() = std::move(bigger);
+    for (auto& [key, glyph] : bitmaps_) {
+        glyph.uvMin *= 0.5f;
+        glyph.uvMax *= 0.5f;
+    }
+    return true;
 }
 
 void Glyphs::ClearPage() {
@@ -170,12 +189,13 @@ const GlyphBitmap& Glyphs::Bitmap(FontWeight weight, char32_t character, int pix
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
     if (w > 0 && h > 0) {
-        if (shelfX_ + w + kPadding > kPageSize) {
+        const int pageSize = page_->Width();
+        if (shelfX_ + w + kPadding > pageSize) {
             shelfX_ = 0;
             shelfY_ += shelfHeight_;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + h + kPadding > kPageSize) ClearPage();
+        if (shelfY_ + h + kPadding > pageSize && !GrowPage()) ClearPage();
         const int x = shelfX_ + kPadding / 2, y = shelfY_ + kPadding / 2;
         Image& page = page_->EditPixels();
         for (int row = 0; row < h; ++row) {
@@ -188,7 +208,7 @@ const GlyphBitmap& Glyphs::Bitmap(FontWeight weight, char32_t character, int pix
         }
         shelfX_ += w + kPadding;
         shelfHeight_ = std::max(shelfHeight_, h + kPadding);
-        const auto size = static_cast<float>(kPageSize);
+        const auto size = static_cast<float>(page_->Width());
         const auto em = static_cast<float>(pixels);
         glyph.uvMin = {x / size, y / size};
         glyph.uvMax = {(x + w) / size, (y + h) / size};

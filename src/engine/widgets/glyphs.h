@@ -54,6 +54,7 @@ private:
     struct Faces;
     struct Place;
 
+    bool GrowPage();  // False once the page is as large as it may be.
     void ClearPage();
 
     std::unique_ptr<Faces> faces_;

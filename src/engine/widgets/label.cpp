@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/material.h"
@@ -10,15 +11,17 @@ namespace engine {
 namespace {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.weight == b.weight && a.fontSize == b.fontSize && a.spacingX == b.spacingX &&
-           a.spacingY == b.spacingY && a.alignment == b.alignment &&
+    return a.weight == b.weight && a.fontSize == b.fontSize && a.minFontSize == b.minFontSize &&
+           a.spacingX == b.spacingX && a.spacingY == b.spacingY && a.alignment == b.alignment &&
            a.verticalAlignment == b.verticalAlignment && a.overflow == b.overflow &&
            a.multiLine == b.multiLine && a.maxLineCount == b.maxLineCount && a.markup == b.markup;
 }
 
-// The offsets at which an outline repeats the letters, as multiples of the effect distance.
-constexpr Vec2 kOutline[] = {{-1, 0},        {1, 0},       {0, -1},       {0, 1},
-                             {-0.7f, -0.7f}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}};
+// An outline repeats the letters around a circle of the effect's size, in more steps as it grows
+// on screen, so that a thick one shows no notches between the copies.
+constexpr int kOutlineSteps = 8;
+constexpr int kThickOutlineSteps = 16;
+constexpr float kThickOutlinePixels = 2.5f;
 
 }  // namespace
 
@@ -69,7 +72,12 @@ void Label::Fill(WidgetGeometry& geometry) {
         }
     };
     if (effect == Effect::Outline) {
-        for (const Vec2 direction : kOutline) emit(direction * effectDistance, true);
+        const float reach = std::max(effectDistance.x, effectDistance.y) * pixelsPerUnit;
+        const int steps = reach > kThickOutlinePixels ? kThickOutlineSteps : kOutlineSteps;
+        for (int i = 0; i < steps; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(steps);
+            emit(Vec2(std::cos(angle), std::sin(angle)) * effectDistance, true);
+        }
     } else if (effect == Effect::Shadow) {
         emit({effectDistance.x, -effectDistance.y}, true);
     }

@@ -93,6 +93,7 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
             return false;
         }
         ++batch.widgets;
+        widget.drawOrder_ = DrawOrder(static_cast<int>(batches.size() - 1));
         return true;
     };
     for (const Ref<Widget>& widget : Widgets()) {
@@ -108,7 +109,8 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
         // Once a draw, with the material that an effect on it drives: the second if there is one.
         widget->onRender(second ? *second : *material);
     }
-    std::erase_if(batches, [](const PanelBatch& batch) { return batch.indices.empty(); });
+    // A batch whose widgets were all clipped away stays, empty, so that every batch keeps the draw
+    // order its widgets were told.
     return batches;
 }
 
@@ -130,6 +132,7 @@ void Panel::Collect(const Camera& camera, DrawList& list) {
     while (drawn_.list.size() < batches.size()) drawn_.list.push_back({std::make_shared<Mesh>(), nullptr});
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const PanelBatch& batch = batches[i];
+        if (batch.indices.empty()) continue;
         Mesh& mesh = *drawn_.list[i].mesh;
         mesh.vertices = batch.vertices;
         mesh.indices = batch.indices;

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_bar.h"
 #include "engine/widgets/spring.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "engine/widgets/ui_root.h"
@@ -37,6 +38,45 @@ void ScrollView::Awake() {
 void ScrollView::Start() {
     startPosition_ = node().LocalPosition();
     startClipOffset_ = panel().clipOffset;
+    UpdateScrollbars();
+}
+
+void ScrollView::UpdateScrollbars() {
+    // Bars may be given at any time; subscribing twice changes nothing.
+    if (horizontalScrollBar) horizontalScrollBar->onChange.Subscribe(this, &ScrollView::HorizontalBarMoved);
+    if (verticalScrollBar) verticalScrollBar->onChange.Subscribe(this, &ScrollView::VerticalBarMoved);
+    const Bounds content = bounds();
+    const Vec4 clip = panel().finalClipRegion();
+    if (horizontalScrollBar) {
+        const float range = content.Size().x - clip.z;
+        const float left = clip.x - clip.z * 0.5f;
+        horizontalScrollBar->Show(range > 0 ? (left - content.min.x) / range : 0,
+                                  range > 0 ? clip.z / content.Size().x : 1);
+    }
+    if (verticalScrollBar) {
+        const float range = content.Size().y - clip.w;
+        const float top = clip.y + clip.w * 0.5f;
+        verticalScrollBar->Show(range > 0 ? (content.max.y - top) / range : 0,
+                                range > 0 ? clip.w / content.Size().y : 1);
+    }
+}
+
+void ScrollView::SetDragAmount(float x, float y) {
+    const Bounds content = bounds();
+    const Vec4 clip = panel().finalClipRegion();
+    Vec3 offset{};
+    if (x >= 0 && canMoveHorizontally() && content.Size().x > clip.z) {
+        const float left = clip.x - clip.z * 0.5f;
+        offset.x = (left - content.min.x) - Clamp01(x) * (content.Size().x - clip.z);
+    }
+    if (y >= 0 && canMoveVertically() && content.Size().y > clip.w) {
+        const float top = clip.y + clip.w * 0.5f;
+        offset.y = Clamp01(y) * (content.Size().y - clip.w) - (content.max.y - top);
+    }
+    currentMomentum = {};
+    if (const Ref<SpringPanel> spring = node().Get<SpringPanel>()) spring->SetEnabled(false);
+    MoveRelative(offset);
+    InvalidateBounds();
 }
 
 void ScrollView::SyncArea() {
@@ -133,7 +173,8 @@ void ScrollView::ResetPosition() {
 }
 
 void ScrollView::Press(bool pressed) {
-    if (!IsActiveAndEnabled() && pressed) return;
+    // A disabled view still follows the finger; only its momentum and springing wait for it.
+    if (!node().ActiveInHierarchy() && pressed) return;
     if (pressed) {
         pressed_ = true;
         dragged_ = false;
@@ -154,7 +195,7 @@ void ScrollView::Press(bool pressed) {
 }
 
 void ScrollView::Drag(Vec2 screenDelta) {
-    if (!pressed_ || !IsActiveAndEnabled() || !shouldMove()) return;
+    if (!pressed_ || !node().ActiveInHierarchy() || !shouldMove()) return;
     if (!dragged_) {
         dragged_ = true;
         onDragStarted();
@@ -184,7 +225,7 @@ void ScrollView::Drag(Vec2 screenDelta) {
 }
 
 void ScrollView::Scroll(float notches) {
-    if (!IsActiveAndEnabled() || !shouldMove()) return;
+    if (!node().ActiveInHierarchy() || !shouldMove()) return;
     Vec3 offset{};
     // Turning away from the user moves the content down the list, as on any desktop.
     if (canMoveVertically())
@@ -197,6 +238,8 @@ void ScrollView::Scroll(float notches) {
 void ScrollView::LateUpdate() {
     const float delta = Time::RealDelta();
     boundsStale_ = true;  // Content may come and go between frames.
+    SyncArea();           // And the window may have been resized.
+    if (horizontalScrollBar || verticalScrollBar) UpdateScrollbars();
     if (pressed_) {
         // Holding still lets the fling die away.
         SpringDampen(currentMomentum, dampenStrength, delta);

@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/clone.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/scroll_bar.h"
 #include "engine/widgets/touch_dispatch.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class TouchArea;
 
 class ScrollView : public Component {
 public:
-    CLONEABLE(ScrollView, Component, area_, onDragStarted, onMomentumMove, onStoppedMoving)
+    CLONEABLE(ScrollView, Component, area_, horizontalScrollBar, verticalScrollBar, onDragStarted,
+              onMomentumMove, onStoppedMoving)
 
     enum class Movement { Horizontal, Vertical, Unrestricted };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
@@ -34,9 +36,10 @@ public:
     float springStrength = 13;     // Back inside the bounds.
 
     Vec3 currentMomentum{};
+    Ref<ScrollBar> horizontalScrollBar, verticalScrollBar;
 
     Event<> onDragStarted;
-    std::function<void()> onDragFinished;  // One callback, which a snapping helper may replace.
+    std::function<void()> onDragFinished;  // One callback, which a snapping component may replace.
     Event<> onMomentumMove;
     Event<> onStoppedMoving;
 
@@ -57,6 +60,9 @@ public:
     bool RestrictWithinBounds(bool instant);
     bool shouldMove();
     void ResetPosition();  // Back to where it was at start-up.
+    void UpdateScrollbars();
+    // Places the content so that the window lies that far along it, 0..1 on each axis.
+    void SetDragAmount(float x, float y);
 
     // From the touch dispatch, for touches on anything below the panel.
     void Press(bool pressed);
@@ -70,6 +76,8 @@ protected:
 
 private:
     void SyncArea();
+    void HorizontalBarMoved(float x) { SetDragAmount(x, -1); }
+    void VerticalBarMoved(float y) { SetDragAmount(-1, y); }
 
     Ref<TouchArea> area_;  // Catches drags on the empty parts of the window.
     bool pressed_ = false;

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kSmallestFont = 8;
 constexpr float kShrinkStep = 1;
 
 bool IsSpace(char32_t c) {
@@ -226,8 +225,9 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Vec2 box) {
     for (;;) {
         std::vector<Line> lines = BreakLines(characters, sized, box.x);
         const bool fits = Fits(lines, sized, box);
-        if (fits || sized.fontSize <= kSmallestFont) return Place(lines, sized, box, fits);
-        sized.fontSize = std::max(kSmallestFont, sized.fontSize - kShrinkStep);
+        const float floor = std::min(style.minFontSize, style.fontSize);
+        if (fits || sized.fontSize <= floor) return Place(lines, sized, box, fits);
+        sized.fontSize = std::max(floor, sized.fontSize - kShrinkStep);
     }
 }
 

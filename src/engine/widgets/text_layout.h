@@ -23,6 +23,9 @@ enum class TextOverflow {
 struct TextStyle {
     FontWeight weight = FontWeight::Black;
     float fontSize = 32;  // Units per em.
+    // Shrinking stops here, the smallest type the interface shows; text that still does not fit
+    // is laid out at this size and reported as not fitting.
+    float minFontSize = 22;
     float spacingX = 0, spacingY = 0;
     TextAlignment alignment = TextAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;

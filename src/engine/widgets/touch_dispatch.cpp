@@ -17,8 +17,15 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<TouchArea>> AllAreas() {
-    return Scene::Current().Top().GetAllInChildren<TouchArea>();
+// Only what lies under a root can be touched, so the rest of the scene is never searched.
+template <class T>
+std::vector<Ref<T>> UnderRoots() {
+    std::vector<Ref<T>> found;
+    for (const Ref<UiRoot>& root : UiRoot::All()) {
+        const std::vector<Ref<T>> more = root->node().GetAllInChildren<T>();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
 }
 
 template <class Call>
@@ -68,7 +75,7 @@ TouchDispatch& TouchDispatch::Instance() {
 Ref<TouchArea> TouchDispatch::HitTest(Vec2 screen) const {
     Ref<TouchArea> best;
     std::pair<int, int> bestRank{};
-    for (const Ref<TouchArea>& area : AllAreas()) {
+    for (const Ref<TouchArea>& area : UnderRoots<TouchArea>()) {
         if (!area->IsActiveAndEnabled()) continue;
         const Ref<UiRoot> root = area->node().GetInParent<UiRoot>();
         if (!root || !area->Contains(root->ScreenToWorld(screen))) continue;
@@ -103,7 +110,7 @@ std::optional<Vec2> TouchDispatch::TapPointOf(const Node& button) const {
 }
 
 std::optional<Vec2> TouchDispatch::TapPoint(std::string_view buttonName) const {
-    for (const Ref<Button>& button : Scene::Current().Top().GetAllInChildren<Button>()) {
+    for (const Ref<Button>& button : UnderRoots<Button>()) {
         if (button->node().name != buttonName || !button->IsActiveAndEnabled() || !button->isEnabled())
             continue;
         if (const std::optional<Vec2> point = TapPointOf(button->node())) return point;
@@ -113,7 +120,7 @@ std::optional<Vec2> TouchDispatch::TapPoint(std::string_view buttonName) const {
 
 std::vector<std::string> TouchDispatch::TappableButtons() const {
     std::vector<std::string> names;
-    for (const Ref<Button>& button : Scene::Current().Top().GetAllInChildren<Button>()) {
+    for (const Ref<Button>& button : UnderRoots<Button>()) {
         if (!button->IsActiveAndEnabled() || !button->isEnabled()) continue;
         if (std::ranges::find(names, button->node().name) != names.end()) continue;
         if (TapPointOf(button->node())) names.push_back(button->node().name);

@@ -56,6 +56,11 @@ float ApplyCurve(TweenCurve curve, float t) {
         case TweenCurve::EaseInOut: return t - std::sin(t * 2 * kPi) / (2 * kPi);
         case TweenCurve::BounceIn: return 1 - Bounce(1 - t);
         case TweenCurve::BounceOut: return Bounce(t);
+        case TweenCurve::Overshoot: {
+            constexpr float kOvershoot = 1.70158f;  // About a tenth past the end at the peak.
+            const float u = t - 1;
+            return 1 + u * u * ((kOvershoot + 1) * u + kOvershoot);
+        }
     }
     return t;
 }

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class TweenCurve { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
+// Overshoot runs a little past the end and settles back, as a popup that springs in.
+enum class TweenCurve { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut, Overshoot };
 
 float ApplyCurve(TweenCurve curve, float t);
 

@@ -8,15 +8,34 @@
 
 namespace engine {
 
+namespace {
+
+struct Roots {
+    std::vector<Ref<UiRoot>> all;
+};
+
+}  // namespace
+
 Ref<UiRoot> UiRoot::Instance() {
     return SceneInstance<UiRoot>();
 }
 
-UiRoot& UiRoot::Create(std::string name, float cameraDepth) {
+const std::vector<Ref<UiRoot>>& UiRoot::All() {
+    std::vector<Ref<UiRoot>>& all = Shared<Roots>().all;
+    std::erase_if(all, [](const Ref<UiRoot>& root) { return !root; });
+    return all;
+}
+
+void UiRoot::OnDestroy() {
+    std::erase_if(Shared<Roots>().all,
+                  [this](const Ref<UiRoot>& root) { return !root || root.Get() == this; });
+}
+
+UiRoot& UiRoot::Create(std::string name, float cameraDepth, Ref<Node> parent) {
     // In interface units. The camera stays close in world terms, since lit models in the interface
     // are fogged by their distance from the eye.
     constexpr float kCameraDistance = 1000;
-    Node& top = Node::Create(std::move(name));
+    Node& top = parent ? parent->AddChild(std::move(name)) : Node::Create(std::move(name));
     top.layer = kUiLayer;
     UiRoot& root = top.Add<UiRoot>();
     Node& eye = top.AddChild("Camera", {0, 0, -kCameraDistance});
@@ -44,6 +63,7 @@ void UiRoot::Awake() {
     activeHeight_ = ActiveHeightFor(Screen::Width(), Screen::Height());
     node().layer = kUiLayer;
     node().SetLocalScale(2.0f / static_cast<float>(activeHeight_));
+    Shared<Roots>().all.emplace_back(*this);
 }
 
 void UiRoot::Update() {

@@ -7,7 +7,7 @@ namespace engine {
 
 void WidgetGeometry::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    // uvMin is the picture's top left: uv y runs down the picture while position y runs up.
+    // uv run down the picture from its top left corner, as the renderer reads them.
     const Vec2 corners[4] = {{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
     const Vec2 uvs[4] = {{uvMin.x, uvMax.y}, {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}};
     for (int i = 0; i < 4; ++i) {

@@ -20,7 +20,8 @@ struct WidgetGeometry {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
-    // Corners from the bottom left, going clockwise; uv likewise (uv y grows downward in the picture).
+    // Corners from the bottom left, going clockwise. uv are in the picture's terms, 0,0 its top left
+    // corner and y growing down its rows, as textures are sampled.
     void Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color);
     void Triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 uvA, Vec2 uvB, Vec2 uvC, Color32 color);
     bool Empty() const { return indices.empty(); }
@@ -58,6 +59,14 @@ public:
 
     // Called each time the widget is drawn, with the material in use.
     Event<Material&> onRender;
+
+    // The draw order, within the transparent queue, that the widget was last drawn with; -1 if it
+    // has not been drawn. Something that must sort against the widget can take its place from this.
+    int drawOrder() const { return drawOrder_; }
+
+private:
+    friend class Panel;
+    int drawOrder_ = -1;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "game/core/layers.h"
 #include "game/core/routine_host.h"
 #include "game/economy/tasks_manager.h"
 #include "game/powerups/helmet.h"
@@ -32,6 +33,7 @@ Ref<Character> Character::Instance() {
 }
 
 void Character::Initialize() {
+    layers = &Layers::Instance();
     game = Game::Instance();
     if (game) game->IsInGame.OnChange.Subscribe(this, &Character::DelegateIsInGame);
     squeezeCollider.OnChange.Subscribe(this, &Character::DelegateSqueeze);

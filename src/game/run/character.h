@@ -34,6 +34,7 @@ class CharacterModel;
 class Game;
 class Helmet;
 class IPickup;
+class Layers;
 class OnTriggerObject;
 class PickupParticles;
 class Revive;
@@ -184,6 +185,7 @@ public:
     int onewayId = -1;
     int lastObstacleTriggerTrackIndex = 0;
     ObstacleType lastObstacleTriggerType = ObstacleType::JumpHighBarrier;
+    const Layers* layers = nullptr;
     Ref<game::Revive> revive;
     VariableBool squeezeCollider;  // While anyone holds it, both capsules are squeezed to 4 high.
     bool startedJumpFromGround = false;

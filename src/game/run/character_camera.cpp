@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "game/core/device_info.h"
 #include "game/run/camera_shake_controller.h"
 #include "game/run/camera_wobble_controller.h"
 
@@ -36,8 +37,11 @@ CameraState CameraState::Of(const Node& node) {
 }
 
 void CameraState::ApplyToCamera(Camera& camera) const {
+    // Tablets see wider, up to a limit.
+    constexpr float kTabletWidening = 26, kTabletLimit = 70;
     ApplyToObject(camera.node());
-    camera.fieldOfView = FieldOfView;
+    const bool tablet = DeviceInfo::Instance().formFactor == DeviceInfo::FormFactor::iPad;
+    camera.fieldOfView = tablet ? std::min(FieldOfView + kTabletWidening, kTabletLimit) : FieldOfView;
 }
 
 void CameraState::ApplyToObject(Node& node) const {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/character_controller.h"
+#include "game/core/layers.h"
 #include "game/core/routine_host.h"
 #include "game/powerups/mine_car.h"
 #include "game/run/boss.h"
@@ -32,10 +33,6 @@ constexpr float kHopHeight = 8;
 constexpr float kSendBackDuration = 0.5f;
 constexpr float kSendBackDurationTutorial = 0.2f;
 constexpr float kBoundSidePushDuration = 0.2f;
-
-int Layer(const char* name) {
-    return Scene::Current().LayerByName(name);
-}
 
 // A zone set holds each collider once; the flag is whether it holds any.
 void Enter(std::vector<Ref<Collider>>& set, Collider& collider, bool& flag) {
@@ -84,7 +81,7 @@ void Character::OnCharacterColliderEnter(Collider& collider) {
     }
     if (stopColliding) return;
     const int layer = collider.layer();
-    if (layer == Layer("KeepOnHelmet")) return;
+    if (layer == layers->KeepOnHelmet) return;
 
     Node& other = collider.node();
     if (const Ref<IPickup> pickup = other.GetInChildren<IPickup>()) {
@@ -96,7 +93,7 @@ void Character::OnCharacterColliderEnter(Collider& collider) {
     } else if (const Ref<Wall> wall = other.GetInChildren<Wall>()) {
         walls[wall->swipeDir == SwipeDir::Left ? 0 : 1] = wall;
         wall->OnTrigger();
-    } else if (layer == Layer("Default")) {
+    } else if (layer == layers->Default) {
         if (!collider.isTrigger) return;
         if (characterController->isGrounded()) IsGrounded.SetValue(true);
         const ObstacleType kind = ObstacleTypeByTag(tag);
@@ -141,7 +138,7 @@ void Character::SolidHit(Collider& collider) {
                          : runnerX > obstacleX ? trackMovement == -1
                                                : true;
     const bool inFront = runner.Center().z < obstacle.min.z;
-    const bool bounceOnly = collider.layer() == Layer("HitBounceOnly");
+    const bool bounceOnly = collider.layer() == layers->HitBounceOnly;
     const int m = trackMovement;
     const std::string& name = collider.node().name;
 

@@ -123,6 +123,7 @@ TEST(TweenCurves, StartAtZeroEndAtOneAndEaseAsNamed) {
     }
     EXPECT_LT(ApplyCurve(TweenCurve::EaseIn, 0.5f), 0.5f);
     EXPECT_GT(ApplyCurve(TweenCurve::EaseOut, 0.5f), 0.5f);
+    EXPECT_GT(ApplyCurve(TweenCurve::Overshoot, 0.7f), 1.05f);
 }
 
 TEST(Springs, MoveTheSameWhateverTheFrameRate) {

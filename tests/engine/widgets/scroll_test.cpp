@@ -106,12 +106,57 @@ TEST_F(ScrollingList, DraggingFromAButtonInTheListScrollsItAndDoesNotClick) {
     EXPECT_NE(button.state(), Button::State::Pressed);
 }
 
+TEST_F(ScrollingList, ADisabledViewStillFollowsTheFingerSoItCanWakeItself) {
+    ScrollView& view = MakeList();
+    bool started = false;
+    Tracked owner;
+    view.onDragStarted.Subscribe(&owner, [&] {
+        started = true;
+        view.SetEnabled(true);
+    });
+    view.SetEnabled(false);
+    Press(Middle());
+    MoveTo(Middle() + Vec2(0, 60));
+    MoveTo(Middle() + Vec2(0, 90));
+    EXPECT_TRUE(started);
+    EXPECT_GT(Y(view), 80);
+}
+
 TEST_F(ScrollingList, TheWheelScrollsTheListUnderThePointer) {
     ScrollView& view = MakeList();
     Input::Instance().Move(Middle());
     Input::Instance().TurnWheel(-2);  // Toward the user: further down the list.
     Wait(1);
     EXPECT_GT(Y(view), 20);
+}
+
+TEST_F(ScrollingList, TheScrollBarShowsTheWindowsShareAndPlaceAndMovesTheList) {
+    Node& bar = root->node().AddChild("bar", {300, 0, 0});
+    Sprite& track = AddSprite(bar, "track", "row", {20, 300});
+    Sprite& thumb = AddSprite(bar, "thumb", "row", {20, 300}, {}, 1);
+    ScrollBar& scrollBar = bar.Add<ScrollBar>();
+    scrollBar.background = track;
+    scrollBar.foreground = thumb;
+    ScrollView& view = MakeList();
+    view.verticalScrollBar = scrollBar;
+    Step();
+    EXPECT_NEAR(scrollBar.barSize(), 0.3f, 0.001f);
+    EXPECT_EQ(scrollBar.value(), 0);
+    EXPECT_NEAR(thumb.size.y, 90, 0.01f);
+    EXPECT_NEAR(thumb.node().LocalPosition().y, 105, 0.01f);
+
+    view.SetDragAmount(-1, 1);
+    Step();
+    EXPECT_NEAR(Y(view), 700, 0.01f);
+    EXPECT_NEAR(scrollBar.value(), 1, 0.001f);
+
+    // A finger at the middle of the track brings the middle of the list into the window.
+    const Ref<TouchArea> hit = TouchDispatch::Instance().HitTest(root->LocalToScreen({300, 0}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->node().name, "bar");
+    Tap(root->LocalToScreen({300, 0}));
+    EXPECT_NEAR(scrollBar.value(), 0.5f, 0.01f);
+    EXPECT_NEAR(Y(view), 350, 0.5f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "engine/text/text.h"
 #include "support/app_test.h"
 
@@ -76,6 +77,11 @@ TEST_F(TextLayouts, ShrinkingFindsTheLargestSizeThatFitsAndClampingDropsLines) {
     bigger.overflow = TextOverflow::ClampContent;
     EXPECT_FALSE(LayoutText("Unlock all the characters", bigger, box).fits);
 
+    // Never below the smallest type the interface shows: what still does not fit is reported.
+    const TextLayout floor = LayoutText("Far too much to say in so small a box", style, {100, 30});
+    EXPECT_EQ(floor.fontSize, 22);
+    EXPECT_FALSE(floor.fits);
+
     // Short text keeps its size; a single line may not wrap to fit.
     EXPECT_EQ(LayoutText("OK", style, {300, Glyphs::Instance().LineHeight() * 60}).fontSize, 60);
     style.multiLine = false;
@@ -110,6 +116,26 @@ TEST_F(TextLayouts, EveryLanguageHasItsGlyphs) {
         EXPECT_TRUE(Glyphs::Instance().Has(c)) << static_cast<std::uint32_t>(c);
         EXPECT_FALSE(Glyphs::Instance().Bitmap(FontWeight::Black, c, 32).empty);
     }
+}
+
+TEST_F(TextLayouts, TheGlyphPageGrowsWithoutLosingWhatItHolds) {
+    Glyphs& glyphs = Glyphs::Instance();
+    const auto coverage = [&](const GlyphBitmap& glyph) {
+        const Image& page = glyphs.page()->Pixels();
+        long sum = 0;
+        for (int y = RoundToInt(glyph.uvMin.y * page.height); y < RoundToInt(glyph.uvMax.y * page.height);
+             ++y)
+            for (int x = RoundToInt(glyph.uvMin.x * page.width); x < RoundToInt(glyph.uvMax.x * page.width);
+                 ++x)
+                sum += page.At(x, y)[3];
+        return sum;
+    };
+    const int firstSize = glyphs.page()->Width();
+    const long before = coverage(glyphs.Bitmap(FontWeight::Black, U'金', 128));
+    ASSERT_GT(before, 0);
+    for (char32_t c = 0x4E00; c < 0x4E00 + 200; ++c) glyphs.Bitmap(FontWeight::Black, c, 128);
+    EXPECT_GT(glyphs.page()->Width(), firstSize);
+    EXPECT_EQ(coverage(glyphs.Bitmap(FontWeight::Black, U'金', 128)), before);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "game/core/device_info.h"
 #include "game/run/camera_culling.h"
 #include "game/run/camera_shake_controller.h"
 #include "game/run/character_camera.h"
@@ -161,6 +163,18 @@ TEST_F(RunCamera, AShakeMovesTheCameraOnlyForItsLength) {
     EXPECT_GT(moved, 0.01);
     for (int frame = 0; frame < 20; ++frame) Follow({0, 0, 0}, false);
     EXPECT_NEAR(CameraPosition().x, 0, 1e-4);
+}
+
+TEST_F(RunCamera, ATabletSeesWiderUpToALimit) {
+    auto& view = Node::Create("view").Add<Camera>();
+    const std::vector<std::pair<float, float>> cases{{60, 70}, {40, 66}};
+    for (const auto& formFactor : {DeviceInfo::FormFactor::small, DeviceInfo::FormFactor::iPad}) {
+        DeviceInfo::Instance().formFactor = formFactor;
+        for (const auto& [state, applied] : cases) {
+            CameraState{{}, kNoRotation, state}.ApplyToCamera(view);
+            EXPECT_FLOAT_EQ(view.fieldOfView, formFactor == DeviceInfo::FormFactor::iPad ? applied : state);
+        }
+    }
 }
 
 using CameraFade = AppTest;

@@ -1,3 +1,4 @@
+#include "game/powerups/helmet.h"
 #include "game/run/runner_fixture.h"
 
 namespace game {
@@ -81,6 +82,22 @@ TEST_F(CharacterCollisions, WaterIsACrashWithoutAStumble) {
     EXPECT_EQ(falls, 1);
     EXPECT_THAT(crashes, ElementsAre("FallIntoWater"));
     EXPECT_THAT(stumbles, IsEmpty());
+}
+
+TEST_F(CharacterCollisions, OnTheHoverboardATrainOrWaterThrowsTheRunnerUpInstead) {
+    Helmet::Instance().IsActive = true;
+    std::vector<std::string> events;
+    character->OnHitByTrain.Subscribe(&spy, [&] { events.push_back("hit"); });
+    character->OnFallIntoWater.Subscribe(&spy, [&] { events.push_back("water"); });
+    character->OnJumpIfHitByTrain.Subscribe(&spy, [&] { events.push_back("thrown up"); });
+    Solid("train", {0, 15, 80}, {17, 30, 40}, "HitMovingTrain");
+    Trigger("water", {20, 0, 200}, {17, 8, 40}, "FallIntoWater", kObstacleLayer);
+    RunTo(60);
+    character->ChangeTrack(+1, 0.1f);
+    RunTo(240);
+    EXPECT_THAT(events, ElementsAre("thrown up", "thrown up"));
+    EXPECT_THAT(crashes, ElementsAre("MovingTrain", "FallIntoWater"));  // Game decides what they cost.
+    Helmet::Instance().IsActive = false;
 }
 
 TEST_F(CharacterCollisions, BarrierTriggersCountOnlyWhenLeftInTheLaneTheyWereMet) {

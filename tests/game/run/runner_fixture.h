@@ -39,6 +39,7 @@ protected:
     static constexpr int kObstacleLayer = 10;
     static constexpr int kBounceLayer = 8;
     static constexpr int kKeepOnHelmetLayer = 9;
+    static constexpr int kCharacterLayer = 11;
 
     // The hit capsule is wider than the controller and reaches further forward, so that what stops the
     // controller is always met by the hit capsule first; it is lifted off the feet, so that the
@@ -47,6 +48,10 @@ protected:
         Scene::Current().NameLayer(0, "Default");
         Scene::Current().NameLayer(kBounceLayer, "HitBounceOnly");
         Scene::Current().NameLayer(kKeepOnHelmetLayer, "KeepOnHelmet");
+        Scene::Current().NameLayer(kCharacterLayer, "Character");
+        for (const auto& [layer, name] :
+             {std::pair{5, "3DGUI"}, {6, "CELEBRATION"}, {7, "2DGUI"}, {12, "LoadScreenLayer"}})
+            Scene::Current().NameLayer(layer, name);
         Solid("floor", {0, -1, 5000}, {100, 2, 10200}, "Ground", 0);
 
         Node::Instantiate(
