@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cities/cities.h"
 #include "content/models/models.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
@@ -42,6 +43,7 @@ void Register() {
     RegisterModels();
     sounds::RegisterSounds(resources);
     models::RegisterTrackObjects(resources);
+    cities::RegisterCities(resources);
 }
 
 }  // namespace content

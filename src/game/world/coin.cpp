@@ -68,3 +68,13 @@ void Coin::NotifyPickup(PickupParticles& pickupParticles) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// The feedback takes the root's place: it lies on the surface the coin belongs to, which is what the
+// pitch reads.
+void PickupParticles::PickedupCoin(Coin& pickup) {
+    PickedupCoin(pickup.node().Position());
+}
+
+}  // namespace game

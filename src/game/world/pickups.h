@@ -1,11 +1,12 @@
-// Spins a pickup while its piece is laid. Every spinner turns at the same speed, with a phase that
-// advances along the track, so a row of coins ripples; the coin pool steps them all once a frame.
+// The collectables of this world beyond coins and power-ups: keys and super chests; the spin and
+// the glow that pickups share.
 #pragma once
 
 #include <vector>
 
 #include "game/prelude.h"
 #include "game/world/base_o.h"
+#include "game/world/i_pickup.h"
 
 namespace engine {
 class ClipPlayer;
@@ -14,13 +15,33 @@ class MeshRenderer;
 
 namespace game {
 
+// One key.
+class GemPickup : public IPickup {
+public:
+    void NotifyPickup(PickupParticles& pickupParticles) override;
+};
+
+// One super chest counted in the run.
+class PickupSuperChest : public IPickup {
+public:
+    void NotifyPickup(PickupParticles& pickupParticles) override;
+};
+
+// A super chest given as a reward at once; it stays shown, with its collider on, after it is taken.
+class SuperChestPickup : public IPickup {
+public:
+    void NotifyPickup(PickupParticles& pickupParticles) override;
+};
+
+// Spins a pickup about the up axis, with a phase that advances along the track so a row of pickups
+// turns like a wave. The coin pool steps every active one once a frame.
 class PickupRotate : public BaseO {
 public:
     static std::vector<Ref<PickupRotate>>& ActiveRotators();
+    static void RotateAll();
 
     void OnActivate() override;
     void OnDeactivate() override;
-    // Sets the target's turn from the game clock and the place where the pickup was laid.
     void PhasedRotate();
     float Z() const { return z_; }
 
@@ -35,7 +56,7 @@ private:
     float z_ = 0;
 };
 
-// The soft light under a pickup. Coins drop theirs on the weakest devices.
+// The glow under a pickup. Coins lose theirs on the slowest devices.
 class Glow : public Component {
 public:
     void SetVisible(bool visible);

@@ -16,8 +16,6 @@ namespace game {
 
 class TrackObjectsTest : public RunnerTest {
 protected:
-    static constexpr int kCharacterLayer = 13;
-
     // A coin as the pool makes it: the root on the surface, the drawn pivot first and raised.
     static void PlainCoin(Node& root) {
         root.Add<TrackObject>();
@@ -33,7 +31,6 @@ protected:
     }
 
     TrackObjectsTest() {
-        Scene::Current().NameLayer(kCharacterLayer, "Character");
         character->characterCollider->node().layer = kCharacterLayer;
         Shared<detail::Found<Game>>().component = game;
         game->speed.min = 110;
