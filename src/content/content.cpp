@@ -43,6 +43,7 @@ void Register() {
     RegisterModels();
     sounds::RegisterSounds(resources);
     models::RegisterTrackObjects(resources);
+    models::RegisterTrackObjectKinds();
     cities::RegisterCities(resources);
 }
 

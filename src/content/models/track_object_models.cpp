@@ -65,8 +65,10 @@ std::vector<Vec2> Clip(const std::vector<Vec2>& outline, float a, float b, float
 
 // Hazard stripes slanting across a board of `size` (x by y), facing -z, `depth` thick.
 void DiagonalStripes(MeshBuilder& kit, Vec2 size, float depth, Vec3 at, float band, Color a, Color b) {
-    const std::vector<Vec2> board = {{-size.x / 2, -size.y / 2}, {size.x / 2, -size.y / 2},
-                                     {size.x / 2, size.y / 2}, {-size.x / 2, size.y / 2}};
+    const std::vector<Vec2> board = {{-size.x / 2, -size.y / 2},
+                                     {size.x / 2, -size.y / 2},
+                                     {size.x / 2, size.y / 2},
+                                     {-size.x / 2, size.y / 2}};
     const int first = static_cast<int>(std::floor((-size.x / 2 - size.y / 2) / band)) - 1;
     const int last = static_cast<int>(std::ceil((size.x / 2 + size.y / 2) / band)) + 1;
     for (int i = first; i <= last; ++i) {
@@ -239,7 +241,8 @@ std::shared_ptr<Mesh> RollBarrierMesh() {
     // pointing down to the gap.
     const float board = top - bottom;
     kit.Box({w - 2.8f, board, 1.4f}, kEdge, {.at = {0, bottom + board / 2, 0}}, 0.4f);
-    DiagonalStripes(kit, {w - 4.4f, board - 1.6f}, 0.4f, {0, bottom + board / 2, -0.8f}, 2.4f, kHazard, kEdge);
+    DiagonalStripes(kit, {w - 4.4f, board - 1.6f}, 0.4f, {0, bottom + board / 2, -0.8f}, 2.4f, kHazard,
+                    kEdge);
     kit.Box({w - 6, 4.4f, 0.5f}, kWhite, {.at = {0, bottom + board / 2, -1.1f}}, 0.2f);
     kit.Extrude(std::vector<Vec2>{{-1.8f, 1.1f}, {1.8f, 1.1f}, {0, -1.5f}}, 0.3f, kRed,
                 {.at = {0, bottom + board / 2, -1.4f}});

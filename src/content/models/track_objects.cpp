@@ -290,6 +290,7 @@ void BuildCoinBag(Node& root) {
 }
 
 void BuildGemLook(Node& root) {
+    root.Add<TrackObject>();
     root.layer = layer::Default;
     Node& pivot = root.AddChild("pivot", {0, kCoinLift + 1, 0});
     Look(pivot, Shared("Gem", GemMesh), GemMaterial());

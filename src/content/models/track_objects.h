@@ -27,5 +27,7 @@ void BuildMovingTrain(Node& root, int carriages);
 // HighBarrier, LightSignal, Bush, PowerBox, WaterBoard, Ramp, CoinLine, CoinPlaceholder,
 // CoinJumpCurve, CoinJumpCurveShoes, BoundJumpCoins, Tunnel, Upstair, Downstair, WallLeft, WallRight.
 void RegisterTrackObjects(Resources& resources);
+// The builders of the layout lines that place these objects, over the stand-ins.
+void RegisterTrackObjectKinds();
 
 }  // namespace content::models
