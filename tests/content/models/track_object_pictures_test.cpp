@@ -154,6 +154,17 @@ TEST_F(TrackObjectPictures, TheLongOnes) {
     EXPECT_GT(Renderer::Instance().LastStats().triangles, 5000);
 }
 
+// A row of coins costs a draw for the coins, one for their glows and one for their shadows, over
+// the sky's.
+TEST_F(TrackObjectPictures, CoinsAreDrawnTogether) {
+    content::Register();
+    const Template coin = *Resources::Instance().FindTemplate("Objects/Coin");
+    for (int i = 0; i < 40; ++i) Place(coin, {0, 0, 20.0f + 8.0f * static_cast<float>(i)});
+    Shoot("coins.png", {0, 30, -30}, {0, 4, 80}, 50);
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 4);
+    EXPECT_GE(Renderer::Instance().LastStats().triangles, 40 * CoinMesh()->TriangleCount());
+}
+
 TEST_F(TrackObjectPictures, ThePickupsUpClose) {
     content::Register();
     Resources& resources = Resources::Instance();
