@@ -1,6 +1,7 @@
 #include "content/models/models.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
 #include "game/world/track_controller.h"
@@ -16,6 +17,7 @@ void BuildMergeScene(Node& root) {
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
+    BuildInterface(true);
 }
 
 }  // namespace content

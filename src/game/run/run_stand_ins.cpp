@@ -31,17 +31,33 @@ STAND_IN void TrackController::LayEmptyPieces(float, float) {}
 STAND_IN void TrackController::DeactivateTrackPieces() {}
 
 // Movement states: none is in the scene yet.
-STAND_IN Ref<Flypack> Flypack::Instance() { return {}; }
-STAND_IN Ref<SpringJump> SpringJump::Instance() { return {}; }
-STAND_IN Ref<BoundJump> BoundJump::Instance() { return {}; }
-STAND_IN Ref<MineBoundJump> MineBoundJump::Instance() { return {}; }
-STAND_IN Ref<SpeedUp> SpeedUp::Instance() { return {}; }
-STAND_IN Ref<TraversingCity> TraversingCity::Instance() { return {}; }
-STAND_IN Ref<WallWalking> WallWalking::Instance() { return {}; }
+STAND_IN Ref<Flypack> Flypack::Instance() {
+    return {};
+}
+STAND_IN Ref<SpringJump> SpringJump::Instance() {
+    return {};
+}
+STAND_IN Ref<BoundJump> BoundJump::Instance() {
+    return {};
+}
+STAND_IN Ref<MineBoundJump> MineBoundJump::Instance() {
+    return {};
+}
+STAND_IN Ref<SpeedUp> SpeedUp::Instance() {
+    return {};
+}
+STAND_IN Ref<TraversingCity> TraversingCity::Instance() {
+    return {};
+}
+STAND_IN Ref<WallWalking> WallWalking::Instance() {
+    return {};
+}
 STAND_IN void BoundJump::SetBoundJumpData(float, float, float, Vec3) {}
 STAND_IN void MineBoundJump::SetBoundJumpData(float, float, float, Vec3, bool, float, Ref<Node>) {}
 STAND_IN void WallWalking::SetData(SwipeDir, float, float) {}
-STAND_IN void MineCar::EndMineCar(bool) { isActive = false; }
+STAND_IN void MineCar::EndMineCar(bool) {
+    isActive = false;
+}
 
 // Worn power-ups: a list of what was added, emptied by a stop.
 STAND_IN CharacterAttachmentCollection::CharacterAttachmentCollection()
@@ -56,14 +72,20 @@ STAND_IN bool CharacterAttachmentCollection::IsActive(const ICharacterAttachment
     return std::find(modifiers.begin(), modifiers.end(), &modifier) != modifiers.end();
 }
 STAND_IN void CharacterAttachmentCollection::Resume() {}
-STAND_IN void CharacterAttachmentCollection::Stop() { modifiers.clear(); }
-STAND_IN void CharacterAttachmentCollection::StopWithNoEnding() { modifiers.clear(); }
+STAND_IN void CharacterAttachmentCollection::Stop() {
+    modifiers.clear();
+}
+STAND_IN void CharacterAttachmentCollection::StopWithNoEnding() {
+    modifiers.clear();
+}
 STAND_IN void CharacterAttachmentCollection::Update() {}
 STAND_IN void Helmet::HardReset() {
     IsActive = false;
     isAllowed = true;
 }
-STAND_IN void SuperShoes::StopUse() { IsActive = false; }
+STAND_IN void SuperShoes::StopUse() {
+    IsActive = false;
+}
 
 // Platform hooks.
 STAND_IN void Game::checkvideorecord() {}
