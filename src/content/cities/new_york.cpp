@@ -12,6 +12,8 @@ namespace content::cities {
 namespace {
 
 constexpr float kLaneX = 20;
+// Track kept behind the runner; short, so that the city's few pieces are never all laid at once.
+constexpr float kCleanUpDistance = 300;
 
 City NewYorkCity() {
     City city;
@@ -38,6 +40,7 @@ void BuildNewYorkTrack(Node& node) {
     track.cityName = "NewYork";
     track.trackLeft = left;
     track.trackRight = right;
+    track.cleanUpDistance = kCleanUpDistance;
     BuildTrackPieces(node, "Tracks/NewYork");
 }
 

@@ -1,6 +1,7 @@
 // Stand-ins for the objects a track layout places, until each kind has its model: the right
 // colliders, tags, layers and names for the runner's contacts, in plain bright shapes.
 #include <cmath>
+#include <functional>
 
 #include "content/cities/track_pieces.h"
 #include "engine/physics/collider.h"
@@ -21,6 +22,7 @@ constexpr float kObstacleWidth = 17;
 constexpr float kCarriageLength = 60;
 constexpr float kTrainHeight = 29;  // The roof, where flat coin rows lie.
 constexpr float kThreeLanes = 60;
+constexpr int kMaxCarriages = 4;
 
 constexpr Color kBarrierRed = Color::Hex(0xD8342C);
 constexpr Color kStripe = Color::Hex(0xF4F8FC);
@@ -61,6 +63,23 @@ Node& Box(Node& parent, std::string name, Vec3 center, Vec3 size, std::string ta
     return node;
 }
 
+// The modelled object registered under "Objects/" + name, placed at the object's place; empty when
+// that model has not been made yet and the stand-in serves.
+Ref<Node> Modelled(Node& parent, std::string_view name, const LayoutObject& object,
+                   const std::function<void(Node&)>& addOn = {}) {
+    const Template* model = Resources::Instance().FindTemplate(fmt::format("Objects/{}", name));
+    if (!model) return {};
+    // The add-on is built with the model, so that both wake together.
+    Node& made = parent.InstantiateChild(
+        [model, &addOn](Node& node) {
+            (*model)(node);
+            if (addOn) addOn(node);
+        },
+        std::string(name));
+    made.SetLocalPosition(object.position);
+    return made;
+}
+
 // A root that a revive moves out of the way, at the object's place.
 Node& ObstacleRoot(Node& parent, const LayoutObject& object, std::string name) {
     Node& root = parent.AddChild(std::move(name), object.position);
@@ -69,14 +88,14 @@ Node& ObstacleRoot(Node& parent, const LayoutObject& object, std::string name) {
 }
 
 struct BarrierShape {
-    std::string_view type, name, triggerTag;
+    std::string_view type, model, name, triggerTag;
     float bottom, top;  // The solid part's heights.
 };
 
 constexpr BarrierShape kBarriers[] = {
-    {"jump", "blocker_jump", "JumpBarrier", 0, 9},
-    {"roll", "blocker_roll", "RollBarrier", 8, 24},
-    {"high", "blocker_standard", "JumpHighBarrier", 0, 16},
+    {"jump", "JumpBarrier", "blocker_jump", "JumpBarrier", 0, 9},
+    {"roll", "RollBarrier", "blocker_roll", "RollBarrier", 8, 24},
+    {"high", "HighBarrier", "blocker_standard", "JumpHighBarrier", 0, 16},
 };
 
 void Barrier(Node& parent, const LayoutObject& object) {
@@ -88,6 +107,7 @@ void Barrier(Node& parent, const LayoutObject& object) {
     if (!shape)
         throw LayoutError(object.file, object.line,
                           fmt::format("no barrier is of type \"{}\": jump, roll or high", type));
+    if (Modelled(parent, shape->model, object)) return;
     Node& root = ObstacleRoot(parent, object, "barrier");
     const float height = shape->top - shape->bottom;
     Node& solid = Box(root, std::string(shape->name), {0, shape->bottom + height / 2, 0},
@@ -107,6 +127,11 @@ void Barrier(Node& parent, const LayoutObject& object) {
 
 void Train(Node& parent, const LayoutObject& object) {
     const int cars = std::max(object.Integer("cars", 1), 1);
+    if (cars > kMaxCarriages)
+        throw LayoutError(object.file, object.line,
+                          fmt::format("a train has at most {} cars", kMaxCarriages));
+    const bool moving = object.Text("moving", "false") == "true";
+    if (Modelled(parent, fmt::format("{}Train{}", moving ? "Moving" : "", cars), object)) return;
     const float length = kCarriageLength * static_cast<float>(cars);
     Node& root = ObstacleRoot(parent, object, "train");
     Node& body = Box(root, "train", {0, kTrainHeight / 2, length / 2}, {kObstacleWidth, kTrainHeight, length},
@@ -126,6 +151,7 @@ void Train(Node& parent, const LayoutObject& object) {
 
 void Ramp(Node& parent, const LayoutObject& object) {
     const float length = object.Number("length", 60);
+    if (!object.Has("length") && Modelled(parent, "Ramp", object)) return;
     Node& root = ObstacleRoot(parent, object, "ramp");
     Node& slope = root.AddChild("ramp");
     slope.tag = "Ground";
@@ -165,6 +191,19 @@ void Coins(Node& parent, const LayoutObject& object) {
 }
 
 void Key(Node& parent, const LayoutObject& object) {
+    // The modelled key brings its look, spin, glow and trigger; the pickup's rules go on top.
+    const auto keyRules = [](Node& node) {
+        node.name = "key";
+        if (!node.Get<TrackObject>()) node.Add<TrackObject>();
+        auto& pickup = node.Add<GemPickup>();
+        pickup.pickupCollider = node.Get<Collider>();
+        pickup.meshRenderer = node.GetInChildren<MeshRenderer>(Search::IncludeInactive);
+        pickup.glow = node.GetInChildren<Glow>(Search::IncludeInactive);
+    };
+    if (const Ref<Node> modelled = Modelled(parent, "Gem", object, keyRules)) {
+        modelled->name = "key";
+        return;
+    }
     Node& key = parent.AddChild("key", object.position);
     key.Add<TrackObject>();
     auto& pickup = key.Add<GemPickup>();

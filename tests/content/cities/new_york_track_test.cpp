@@ -90,6 +90,20 @@ TEST_F(NewYorkTrack, LaysARunFromTheEntryPieceOnWithoutFaults) {
     EXPECT_EQ(controller->nextChestIndex, 3);
 }
 
+TEST_F(NewYorkTrack, AModelledObjectTakesTheStandInsPlace) {
+    Resources::Instance().AddTemplate("Objects/RollBarrier", [](Node& root) { root.AddChild("modelled"); });
+    Node& scratch = Node::Create("scratch");
+    BuildTrackPiece(scratch,
+                    ParseTrackLayout("piece a\nkind Normal\nlength 100\n"
+                                     "barrier lane left z 40 type roll\nbarrier lane mid z 50 type jump\n",
+                                     "X"));
+    const Node& piece = scratch.Child(0);
+    ASSERT_EQ(piece.ChildCount(), 2);
+    EXPECT_TRUE(piece.Child(0).Find("modelled"));
+    EXPECT_EQ(piece.Child(0).LocalPosition(), Vec3(-20, 0, 40));
+    EXPECT_TRUE(piece.Child(1).Find("blocker_jump"));
+}
+
 TEST_F(NewYorkTrack, ABrokenLayoutIsLeftOutWithItsFileLineAndCause) {
     Node& scratch = Node::Create("scratch");
     const LayoutError error = [&] {
