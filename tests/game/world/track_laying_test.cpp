@@ -406,3 +406,90 @@ TEST_F(TrackPortals, TheNextCityToUnlockIsTheNearestLockAbove) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+using TrackCities = TrackPortals;
+
+TEST_F(TrackCities, APortalTakenMovesLayingToTheNextCityAfterAGap) {
+    RunTo(1000);
+    PlayerInfo::Instance().SetForceNextCityOrder(1);
+    controller->forceNextCityOrder = 1;
+    controller->nextTrackOrder = 1;
+    const float end = controller->trackPieceZ;
+    controller->ChangeToNextCity(true);
+    EXPECT_EQ(controller->currentTrack->cityName, "Paris");
+    EXPECT_EQ(controller->trackPieceZ, end + 180);
+    EXPECT_EQ(controller->lastCityZ, end);
+    EXPECT_EQ(controller->forceNextCityOrder, 0);
+    EXPECT_EQ(PlayerInfo::Instance().forceNextCityOrder(), 0);
+    // The old city's pieces stay where they were laid.
+    EXPECT_GT(controller->activeTrackPieces.back()->node().Position().y, -1);
+
+    controller->nextTrackOrder = 7;
+    controller->ChangeToNextCity(true);
+    EXPECT_TRUE(Logged("7 has not exit!!!"));
+    EXPECT_EQ(controller->currentTrack->cityName, "Paris");
+}
+
+TEST_F(TrackCities, LeavingTheMineLeavesNoGap) {
+    Node::Create("game").Add<Game>();
+    Game::Instance()->preCityType = 3;
+    RunTo(1000);
+    const float end = controller->trackPieceZ;
+    controller->nextTrackOrder = 2;
+    controller->ChangeToNextCity(true);
+    EXPECT_EQ(controller->trackPieceZ, end);
+}
+
+TEST_F(TrackCities, ANewSubScenesMusicWaitsUntilTheRunnerIsNear) {
+    controller->willChangeMainMusic = true;
+    controller->lastSubsceneZ = 2000;
+    controller->ChangeBackgroundMusic(1600);
+    EXPECT_TRUE(controller->willChangeMainMusic);
+    controller->ChangeBackgroundMusic(1640);
+    EXPECT_FALSE(controller->willChangeMainMusic);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TrackLaying, ALaidPieceComesToLifeAnObjectAFrameAndStopsAtTheMenu) {
+    std::vector<PieceSpec> pieces = Normals(1, 800);
+    pieces[0].build = [](Node& piece) {
+        for (int i = 0; i < 6; ++i) {
+            Node& object =
+                piece.AddChild("later " + std::to_string(i), {0, 0, 100.0f + 50 * static_cast<float>(i)});
+            object.Add<TrackObject>();
+            object.Add<ActivationProbe>();
+        }
+    };
+    MakeCity(OneSubScene(), pieces);
+    const auto activated = [this] {
+        int count = 0;
+        for (const Ref<ActivationProbe>& probe :
+             Piece("normal 0")->node().GetAllInChildren<ActivationProbe>(Search::IncludeInactive))
+            count += probe->activations;
+        return count;
+    };
+    controller->LayTrackPieces(0);
+    // Eight nodes are switched on four a frame, then the seven objects wake one a frame.
+    EXPECT_EQ(activated(), 0);
+    Step(2);
+    EXPECT_EQ(activated(), 1);
+    Step(2);
+    EXPECT_EQ(activated(), 3);
+    controller->DeactivateTrackPieces();
+    Step(10);
+    EXPECT_EQ(activated(), 3);
+    for (const Ref<ActivationProbe>& probe :
+         Piece("normal 0")->node().GetAllInChildren<ActivationProbe>(Search::IncludeInactive))
+        EXPECT_EQ(probe->deactivations, 1);
+}
+
+}  // namespace
+}  // namespace game
