@@ -14,4 +14,14 @@ void MineCar::HandleCriticalHit(bool /*isShake*/) {}
 
 void MineCar::HandleSwipe(SwipeDir /*swipeDir*/) {}
 
+void MineCar::StartTunnel(float /*tunnelLength*/) {}
+
+void MineCar::StartUpstair(float /*stairLength*/, float /*slopeOfTunnel*/) {}
+
+void MineCar::StartDownstair(float /*stairLength*/, float /*slopeOfTunnel*/) {}
+
+void MineCar::EndUpstair() {}
+
+void MineCar::EndDownstair() {}
+
 }  // namespace game
