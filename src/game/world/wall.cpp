@@ -1,0 +1,7 @@
+#include "game/world/wall.h"
+
+namespace game {
+
+void Wall::OnTrigger() {}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+// A wall beside the track that the runner can run along: the runner registers it on entering its
+// volume, and a side swipe toward it starts wall walking.
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+#include "game/run/swipe_dir.h"
+#include "game/world/base_o.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace game {
+
+class Character;
+class Game;
+
+class Wall : public BaseO {
+public:
+    // The runner touched the wall's volume, after remembering the wall for its side: arm the hint.
+    void OnTrigger();
+    // The runner is grounded and headed for the wall's lane.
+    bool CanSwipe() const;
+    float Height() const { return height; }
+    Ref<BoxCollider> Collider() const { return bCollider; }
+
+    int trackIndex = 0;  // The lane from which the wall can be run.
+    bool displayText = false;
+    std::string text;  // Name of the hint's text key.
+    bool displayMesh = false;
+    float meshDir = 0;
+    float time = 1;
+    float maxDistance = 100;
+    SwipeDir swipeDir = SwipeDir::Left;  // The side the wall stands on.
+    Ref<BoxCollider> bCollider;
+    float height = 0;  // Handed to wall walking.
+    Ref<Game> game;
+    Ref<game::Character> character;
+    float distance = 0;
+    bool willShowMesh = false, hasShowMesh = false;
+    std::string cityName;
+    Bounds bounds{};  // The collider's world bounds, taken at each activation.
+};
+
+}  // namespace game
