@@ -25,6 +25,12 @@ public:
     Ref<game::Character> character;
     Ref<CharacterCamera> characterCamera;
     bool skipRevive = false;  // Cleared when the state starts.
+
+protected:
+    void Awake() override;
+
+private:
+    Routine HoldCamera(float seconds);
 };
 
 }  // namespace game
