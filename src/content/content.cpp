@@ -21,7 +21,17 @@ void NameLayers(Scene& scene) {
 
 }  // namespace
 
+std::vector<std::string> CityScenes() {
+    static constexpr std::array kCities = {"NewYork", "Paris", "Bangkok", "Mine"};
+    std::vector<std::string> present;
+    for (const char* city : kCities) {
+        if (Resources::Instance().FindTemplate(fmt::format("Scenes/{}", city))) present.emplace_back(city);
+    }
+    return present;
+}
+
 void Register() {
+    ConnectDriveProbe();
     NameLayers(Scene::Current());
 
     Resources& resources = Resources::Instance();

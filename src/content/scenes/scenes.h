@@ -8,6 +8,12 @@ namespace content {
 // The first scene: start-up, the services that need no screen, and the loading picture.
 void BuildStartScene(Node& root);
 
+// The city scenes this build holds, in the order they load and are ordered in the world.
+std::vector<std::string> CityScenes();
+
+// The launch picture with its progress bar, which brings in the other scenes.
+void BuildLoadingScreen(Node& parent);
+
 // The shared scene: the runner, the run, the station and the whole interface.
 void BuildMergeScene(Node& root);
 

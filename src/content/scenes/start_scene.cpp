@@ -8,10 +8,11 @@ void BuildStartScene(Node& root) {
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
     // Start-up runs at creation, so it comes before everything else of the scene.
     GlobalInit& init = root.AddChild("GlobalInit").Add<GlobalInit>();
-    init.citiesScenename = {"Mine"};
-    init.cityScenename = "Mine";
+    init.citiesScenename = CityScenes();
+    init.cityScenename = init.citiesScenename.empty() ? "" : init.citiesScenename.front();
     init.documentFormat = Strings::DocumentFormat::TXT;
     root.AddChild("Settings").Add<Settings>();
+    BuildLoadingScreen(root);
 }
 
 }  // namespace content

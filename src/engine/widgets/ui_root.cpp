@@ -31,11 +31,11 @@ void UiRoot::OnDestroy() {
                   [this](const Ref<UiRoot>& root) { return !root || root.Get() == this; });
 }
 
-UiRoot& UiRoot::Create(std::string name, float cameraDepth) {
+UiRoot& UiRoot::Create(std::string name, float cameraDepth, Ref<Node> parent) {
     // In interface units. The camera stays close in world terms, since lit models in the interface
     // are fogged by their distance from the eye.
     constexpr float kCameraDistance = 1000;
-    Node& top = Node::Create(std::move(name));
+    Node& top = parent ? parent->AddChild(std::move(name)) : Node::Create(std::move(name));
     top.layer = kUiLayer;
     UiRoot& root = top.Add<UiRoot>();
     Node& eye = top.AddChild("Camera", {0, 0, -kCameraDistance});

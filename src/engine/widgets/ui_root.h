@@ -24,8 +24,9 @@ public:
     // Every root that is awake, oldest first.
     static const std::vector<Ref<UiRoot>>& All();
     // A root on the interface layer with an orthographic camera that draws that layer over the
-    // cameras of lower depth.
-    static UiRoot& Create(std::string name = "UI Root", float cameraDepth = 10);
+    // cameras of lower depth; at the top of the scene, or below `parent` (a template's own node,
+    // say, so that it wakes in the template's order).
+    static UiRoot& Create(std::string name = "UI Root", float cameraDepth = 10, Ref<Node> parent = {});
 
     // The interface's height in units, fixed when the root is created: 1280, or taller on a screen
     // that is both narrower than 9:16 and over 1280 pixels high, so that its width stays 720.

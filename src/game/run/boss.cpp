@@ -63,9 +63,10 @@ void Boss::Initialize() {
         if (guardAnimation) AddOnce(*guardAnimation, set.guard);
     }
     if (!guardAnimation) return;
-    for (const auto* list : {&defaultAnimations.jumpGuard, &defaultAnimations.runGuard, &defaultAnimations.introGuard,
-                             &defaultAnimations.dodgeRigthGuard, &defaultAnimations.dodgeLeftGuard,
-                             &defaultAnimations.rollGuard, &defaultAnimations.catchupGuard}) {
+    for (const auto* list :
+         {&defaultAnimations.jumpGuard, &defaultAnimations.runGuard, &defaultAnimations.introGuard,
+          &defaultAnimations.dodgeRigthGuard, &defaultAnimations.dodgeLeftGuard, &defaultAnimations.rollGuard,
+          &defaultAnimations.catchupGuard}) {
         for (const auto& clip : *list) AddOnce(*guardAnimation, clip);
     }
 }
@@ -210,7 +211,8 @@ void Boss::ResetModelRootPosition() {
 }
 
 void Boss::PlayIntro() {
-    RunServices::Call(RunServices::Instance().onGuardPathStop, std::function<void()>([self = Ref<Boss>(*this)] {
+    RunServices::Call(RunServices::Instance().onGuardPathStop,
+                      std::function<void()>([self = Ref<Boss>(*this)] {
                           if (!self) return;
                           self->closeToCharacter = false;
                           self->CatchUp(self->catchUpDuration);
@@ -289,7 +291,8 @@ void Boss::CatchPlayer(ClipPlayer& characterAnimation) {
     StopAllRoutines();
     caught = true;
     std::vector<const CatchAnimationSet*> candidates;
-    const bool debugPick = debugCatchAnimationToPlay >= 0 && debugCatchAnimationToPlay < static_cast<int>(caughtSets.size());
+    const bool debugPick =
+        debugCatchAnimationToPlay >= 0 && debugCatchAnimationToPlay < static_cast<int>(caughtSets.size());
     if (!debugPick) {
         for (const CatchAnimationSet& set : caughtSets) {
             if (set.death && characterAnimation.IsPlaying(set.death->name)) candidates.push_back(&set);
@@ -299,7 +302,8 @@ void Boss::CatchPlayer(ClipPlayer& characterAnimation) {
         ShowEnemies(false);
         return;
     }
-    const CatchAnimationSet& set = *candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    const CatchAnimationSet& set =
+        *candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     if (guardAnimation && set.guard) guardAnimation->CrossFade(set.guard->name, 0.2f);
     const float catchTime = set.catchAvatarAnimationPlayOffset / kCatchFramesPerSecond;
     OnCatchPlayer(set.avatar ? set.avatar->name : std::string(), catchTime, set.waitTimeBeforeScreen);

@@ -20,7 +20,7 @@ Ref<Die> Die::Instance() {
     return SceneInstance<Die>();
 }
 
-void Die::Awake() {
+void Die::Start() {
     game = Game::Instance();
     character = Character::Instance();
     characterCamera = CharacterCamera::Instance();

@@ -27,7 +27,8 @@ public:
     bool skipRevive = false;  // Cleared when the state starts.
 
 protected:
-    void Awake() override;
+    // After every creation of the scene, so that Game is there to be found.
+    void Start() override;
 
 private:
     Routine HoldCamera(float seconds);

@@ -9,6 +9,7 @@
 #include "engine/host/preferences.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "game/core/init_assets.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/economy/prop_type.h"
@@ -20,12 +21,12 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
-#include "game/powerups/raft.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/powerups/wall_walking.h"
+#include "game/presentation/audio_player.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -45,7 +46,7 @@ constexpr float kStartPanSpeed = 0.6f;
 constexpr float kMenuFieldOfView = 43;
 constexpr float kStumbleDeathDelay = 0.2f;
 constexpr float kSkipReviveDelay = 0.1f;
-constexpr int kMenuMusicFadeUp = 1;
+constexpr float kMenuMusicFadeUp = 1;
 
 RunServices& Services() {
     return RunServices::Instance();
@@ -67,7 +68,6 @@ void Game::Awake() {
     running = Running::Instance();
     minecar = MineCar::Instance();
     flypack = Flypack::Instance();
-    raft = &Raft::Instance();
     die = Die::Instance();
     wallWalking = WallWalking::Instance();
     springJump = SpringJump::Instance();
@@ -118,7 +118,8 @@ void Game::Update() {
 }
 
 float Game::Speed(float t, const SpeedInfo& speedInfo) {
-    if (t < speedInfo.rampUpDuration) return speedInfo.min + (speedInfo.max - speedInfo.min) * t / speedInfo.rampUpDuration;
+    if (t < speedInfo.rampUpDuration)
+        return speedInfo.min + (speedInfo.max - speedInfo.min) * t / speedInfo.rampUpDuration;
     return speedInfo.max;
 }
 
@@ -159,7 +160,8 @@ Routine Game::TopMenu() {
     if (minecar) minecar->IntoNewCar = false;
     IsInGame.SetValue(false);
     IsInTopMenu.SetValue(true);
-    RunServices::Call(Services().playMusic, "Start_station_bg", static_cast<float>(kMenuMusicFadeUp));
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
+        audio->PlayMusic("Start_station_bg", kMenuMusicFadeUp);
     if (minecar) minecar->EndMineCar(false);
     RunServices::Call(Services().setFollowZ, false);
     if (boss) boss->MuteProximityLoop();
@@ -176,7 +178,8 @@ Routine Game::TopMenu() {
         co_return;
     }
     float panSpeed = 1;
-    float timeLeft = Services().playCameraAnimation ? Services().playCameraAnimation("introPan", panSpeed) : 0;
+    float timeLeft =
+        Services().playCameraAnimation ? Services().playCameraAnimation("introPan", panSpeed) : 0;
     while (timeLeft > 0) {
         co_await NextFrame{};
         timeLeft -= Time::Delta();
@@ -187,7 +190,8 @@ Routine Game::TopMenu() {
         }
     }
     firstStart = false;
-    if (Services().hasScreenController && Services().hasScreenController()) RunServices::Call(Services().showMainMenu);
+    if (Services().hasScreenController && Services().hasScreenController())
+        RunServices::Call(Services().showMainMenu);
     OnMenuScreenShown();
 }
 
@@ -202,7 +206,8 @@ void Game::StageMenuSequence() {
     RunServices::Call(Services().startIdleRummages);
     if (characterCamera) {
         characterCamera->SetEnabled(false);
-        if (const Ref<Camera> camera = characterCamera->GetCamera()) camera->fieldOfView = kMenuFieldOfView / Screen::Aspect();
+        if (const Ref<Camera> camera = characterCamera->GetCamera())
+            camera->fieldOfView = kMenuFieldOfView / Screen::Aspect();
     }
     OnStageMenuSequence();
     if (SuperShoes::Instance().IsActive) {
@@ -226,14 +231,16 @@ void Game::StartNewRun(bool /*duel*/) {
     SaveMeManager::IS_PURCHASE_RUNNING_INGAME() = false;
     IsInTopMenu.SetValue(false);
     IsInGame.SetValue(true);
-    RunServices::Call(Services().playSound, "ChristmasGameStart", 0.5f, 1.0f, 1.0f);
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
+        audio->PlaySound("ChristmasGameStart", 0.5f, 1.0f, 1.0f);
     haveAIRecordEditored = false;
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetNumberOfRunsPerDay(player.numberOfRunsPerDay() + 1);
     checkvideorecord();
     playType = player.tutorialCompleted() ? "endless" : "tutorial";
     VeskSdk::Instance().TrackEvent(
-        "gt_start_play", Format("ectype_type,{0},lev,{1},ectype_id,0,ectype_name,0", playType, player.amountOfLevel()));
+        "gt_start_play",
+        Format("ectype_type,{0},lev,{1},ectype_id,0,ectype_name,0", playType, player.amountOfLevel()));
     Preferences::SetInt("NewPlayCanEnterMineAmount", Preferences::GetInt("NewPlayCanEnterMineAmount") + 1);
     // Once-portals missed in the last run must not stay barred in this one, and the last run's
     // fatal hit must not decide how this one revives.
@@ -273,7 +280,8 @@ Routine Game::Intro() {
     const float panLength =
         Services().playCameraAnimation ? Services().playCameraAnimation("startPan", kStartPanSpeed) : 0;
     RunServices::Call(Services().onNewGameStart);
-    RunServices::Call(Services().cityBlend, 1);
+    // The start city's look, whatever city the last run ended in.
+    if (const Ref<InitAssets> assets = SceneInstance<InitAssets>()) assets->ApplyThemeBlend(1);
     if (minecar) minecar->IntoNewCar = false;
     RunServices::Call(Services().setGetButtonPressed, true);
     OnIntroRun();
@@ -282,7 +290,9 @@ Routine Game::Intro() {
     const Ref<Camera> camera = characterCamera ? characterCamera->GetCamera() : Ref<Camera>();
     const float startFieldOfView = camera ? camera->fieldOfView : 0;
     const float endFieldOfView =
-        characterCamera ? characterCamera->CurrentCameraFollowPlayerConfig().NormalConfig.cameraFOV / Screen::Aspect() : 0;
+        characterCamera
+            ? characterCamera->CurrentCameraFollowPlayerConfig().NormalConfig.cameraFOV / Screen::Aspect()
+            : 0;
     while (Time::Now() < endTime) {
         // The view holds its start and moves to the run's during the last part of the pan.
         const float weight = Clamp01((endTime - Time::Now()) / kStartPanSpeed);
@@ -313,7 +323,7 @@ void Game::GameStart() {
 void Game::OnCriticalHit(CriticalHitType hitType) {
     if (!characterState) return;
     type = hitType;
-    RunServices::Call(Services().playSound, "mardo_Hr_death", 0.0f, 0.0f, 0.0f);
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound("mardo_Hr_death", true);
     characterState->HandleCriticalHit(hitType != CriticalHitType::FallIntoWater);
 }
 
@@ -325,7 +335,8 @@ void Game::OnStumble(StumbleType, StumbleHorizontalHit, StumbleVerticalHit, cons
 Routine Game::StumbleDeathSequence() {
     currentSpeed = speed.min;
     co_await Seconds{kStumbleDeathDelay};
-    if (!IsInGame.Value() || !characterState || IsInFlypackMode() || IsInSpringJumpMode() || IsInBoundJumpMode())
+    if (!IsInGame.Value() || !characterState || IsInFlypackMode() || IsInSpringJumpMode() ||
+        IsInBoundJumpMode())
         co_return;
     if (characterAnimation) characterAnimation->CrossFade("death_bounce", 0.2f);
     // A stumble death is no water death, whatever the last critical hit was.
@@ -441,8 +452,10 @@ void Game::PickupFlypack() {
 }
 
 void Game::StartFlypack() {
-    flypack->headStart = false;
-    flypack->powerType = PropType::flypack;
+    if (Flypack* state = flypack.Get()) {
+        state->headStart = false;
+        state->powerType = PropType::flypack;
+    }
     ChangeState(flypack);
 }
 
@@ -452,8 +465,10 @@ void Game::PickupPogostick(bool willShowPickup) {
 }
 
 void Game::StartSpringJump(bool willShowPickup) {
-    springJump->powerType = PropType::springJump;
-    springJump->WillShowPickup = willShowPickup;
+    if (SpringJump* state = springJump.Get()) {
+        state->powerType = PropType::springJump;
+        state->WillShowPickup = willShowPickup;
+    }
     ChangeState(springJump);
 }
 
@@ -464,21 +479,24 @@ void Game::PickupBound(float jumpHeight, float jumpDistance, float totalDistance
 }
 
 void Game::StartBoundJump(float jumpHeight, float jumpDistance, float totalDistance, Vec3 position) {
-    boundJump->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position);
+    if (BoundJump* state = boundJump.Get())
+        state->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position);
     ChangeState(boundJump);
 }
 
-void Game::PickupMineBound(float jumpHeight, float jumpDistance, float totalDistance, float startY, bool isoutCtl,
-                           float curspeed, Ref<Node> endpos) {
+void Game::PickupMineBound(float jumpHeight, float jumpDistance, float totalDistance, float startY,
+                           bool isoutCtl, float curspeed, Ref<Node> endpos) {
     const Vec3 runner = character->node().Position();
-    StartMineBoundJump(jumpHeight, jumpDistance, totalDistance, {runner.x, startY, runner.z}, isoutCtl, curspeed,
-                       endpos);
+    StartMineBoundJump(jumpHeight, jumpDistance, totalDistance, {runner.x, startY, runner.z}, isoutCtl,
+                       curspeed, endpos);
     stats->SetPowerJumperPickups(stats->powerJumperPickups() + 1);
 }
 
 void Game::StartMineBoundJump(float jumpHeight, float jumpDistance, float totalDistance, Vec3 position,
                               bool isoutCtl, float curspeed, Ref<Node> endpos) {
-    mineBoundJump->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position, isoutCtl, curspeed, endpos);
+    if (MineBoundJump* state = mineBoundJump.Get())
+        state->SetBoundJumpData(jumpHeight, jumpDistance, totalDistance, position, isoutCtl, curspeed,
+                                endpos);
     ChangeState(mineBoundJump);
 }
 
@@ -487,14 +505,16 @@ void Game::PickupTransition() {
 }
 
 void Game::OnStartWall(SwipeDir dir, Ref<Wall> wall) {
-    wallWalking->SetData(dir, wall->Height(), wall->bounds.max.z);
+    if (WallWalking* state = wallWalking.Get()) state->SetData(dir, wall->Height(), wall->bounds.max.z);
     ChangeState(wallWalking);
 }
 
 void Game::Megaheadstart() {
     if (!isDead) {
-        flypack->headStart = true;
-        flypack->powerType = PropType::headstart2000;
+        if (Flypack* state = flypack.Get()) {
+            state->headStart = true;
+            state->powerType = PropType::headstart2000;
+        }
         ChangeState(flypack);
     }
     OnTurboHeadstartInput();

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kDoubleTapWindow = 0.25f;
-constexpr float kTapSlop = 0.1f;         // Squared pixels of movement that end a tap.
+constexpr float kTapSlop = 0.1f;       // Squared pixels of movement that end a tap.
 constexpr float kProjectionDepth = 2;  // Swipe length is measured this far before the camera.
 
 }  // namespace
@@ -67,7 +67,8 @@ SwipeDir Game::AnalyzeSwipe(const Swipe& swipe) const {
         const Vec3 start = camera->ScreenToWorldPoint({swipe.start.x, swipe.start.y, kProjectionDepth});
         const Vec3 end = camera->ScreenToWorldPoint({swipe.end.x, swipe.end.y, kProjectionDepth});
         const Vec3 gap = end - start;
-        if (std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z) < this->swipe.distanceMin) return SwipeDir::None;
+        if (std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z) < this->swipe.distanceMin)
+            return SwipeDir::None;
     }
     const Vec3 v = swipe.end - swipe.start;
     const float scores[] = {v.y, -v.y, -v.x, v.x};  // Up, Down, Left, Right.

@@ -87,9 +87,15 @@ void GameStats::SetRolls(int value) {
     }
 }
 
-void GameStats::SetRollsLeftTrack(int value) { Count(_rollsLeftTrack, value, TaskTarget::RollLeft); }
-void GameStats::SetRollsCenterTrack(int value) { Count(_rollsCenterTrack, value, TaskTarget::RollCenter); }
-void GameStats::SetRollsRightTrack(int value) { Count(_rollsRightTrack, value, TaskTarget::RollRight); }
+void GameStats::SetRollsLeftTrack(int value) {
+    Count(_rollsLeftTrack, value, TaskTarget::RollLeft);
+}
+void GameStats::SetRollsCenterTrack(int value) {
+    Count(_rollsCenterTrack, value, TaskTarget::RollCenter);
+}
+void GameStats::SetRollsRightTrack(int value) {
+    Count(_rollsRightTrack, value, TaskTarget::RollRight);
+}
 
 void GameStats::SetRollUnderBarrier(int value) {
     Count(_rollUnderBarrier, value, TaskTarget::RollUnderBarriers);
@@ -101,17 +107,39 @@ void GameStats::SetJumpBarrier(int value) {
     if (value != 0) Report(TaskTarget::DodgeBarriers);
 }
 
-void GameStats::SetJumpsOverTrains(int value) { Count(_jumpsOverTrains, value, TaskTarget::JumpTrain); }
-void GameStats::SetJumpsOverBuses(int value) { Count(_jumpsOverBuses, value, TaskTarget::JumpBus); }
-void GameStats::SetJumpsOverCars(int value) { Count(_jumpsOverCars, value, TaskTarget::JumpCar); }
-void GameStats::SetTrainHit(int value) { Count(_trainHit, value, TaskTarget::CrashTrains); }
-void GameStats::SetMovingTrainHit(int value) { Count(_movingTrainHit, value, TaskTarget::CrashTrains); }
-void GameStats::SetBusHit(int value) { Count(_busHit, value, TaskTarget::CrashBuses); }
-void GameStats::SetMovingBusHit(int value) { Count(_movingBusHit, value, TaskTarget::CrashBuses); }
-void GameStats::SetCarHit(int value) { Count(_carHit, value, TaskTarget::CrashCars); }
-void GameStats::SetMovingCarHit(int value) { Count(_movingCarHit, value, TaskTarget::CrashCars); }
-void GameStats::SetFlowerBedHit(int value) { Count(_flowerBedHit, value, TaskTarget::CrashFlowerBeds); }
-void GameStats::SetBarrierHit(int value) { Count(_barrierHit, value, TaskTarget::CrashBarriers); }
+void GameStats::SetJumpsOverTrains(int value) {
+    Count(_jumpsOverTrains, value, TaskTarget::JumpTrain);
+}
+void GameStats::SetJumpsOverBuses(int value) {
+    Count(_jumpsOverBuses, value, TaskTarget::JumpBus);
+}
+void GameStats::SetJumpsOverCars(int value) {
+    Count(_jumpsOverCars, value, TaskTarget::JumpCar);
+}
+void GameStats::SetTrainHit(int value) {
+    Count(_trainHit, value, TaskTarget::CrashTrains);
+}
+void GameStats::SetMovingTrainHit(int value) {
+    Count(_movingTrainHit, value, TaskTarget::CrashTrains);
+}
+void GameStats::SetBusHit(int value) {
+    Count(_busHit, value, TaskTarget::CrashBuses);
+}
+void GameStats::SetMovingBusHit(int value) {
+    Count(_movingBusHit, value, TaskTarget::CrashBuses);
+}
+void GameStats::SetCarHit(int value) {
+    Count(_carHit, value, TaskTarget::CrashCars);
+}
+void GameStats::SetMovingCarHit(int value) {
+    Count(_movingCarHit, value, TaskTarget::CrashCars);
+}
+void GameStats::SetFlowerBedHit(int value) {
+    Count(_flowerBedHit, value, TaskTarget::CrashFlowerBeds);
+}
+void GameStats::SetBarrierHit(int value) {
+    Count(_barrierHit, value, TaskTarget::CrashBarriers);
+}
 
 void GameStats::SetCoinsCollectedOnLeftTrack(int value) {
     Count(_coinCollectedOnLeftTrack, value, TaskTarget::CollectCoinsLeftLane);
@@ -128,8 +156,12 @@ void GameStats::SetCoinsInAir(int value) {
 void GameStats::SetCoinsWithSpringJump(int value) {
     Count(_coinsWithSpringJump, value, TaskTarget::CollectCoinsWithPowerJumper);
 }
-void GameStats::SetCoinsCoinMagnet(int value) { Count(_coinsCoinMagnet, value, TaskTarget::CoinsWithMagnet); }
-void GameStats::SetCoinsWithFlypack(int value) { Count(_allCoinsInFlypack, value, TaskTarget::CoinsWithJetpack); }
+void GameStats::SetCoinsCoinMagnet(int value) {
+    Count(_coinsCoinMagnet, value, TaskTarget::CoinsWithMagnet);
+}
+void GameStats::SetCoinsWithFlypack(int value) {
+    Count(_allCoinsInFlypack, value, TaskTarget::CoinsWithJetpack);
+}
 
 void GameStats::SetCoinsWithHelmet(int value) {
     if (value == _coinsWithHelmet) return;
@@ -156,7 +188,9 @@ void GameStats::SetPickedUpPowerups(int value) {
 void GameStats::SetPowerJumperPickups(int value) {
     Count(_powerJumperPickups, value, TaskTarget::PickUpPowerJumpers);
 }
-void GameStats::SetSaveMeSymbolPickup(int value) { Count(_saveMeSymbolPickup, value, TaskTarget::PickupKeys); }
+void GameStats::SetSaveMeSymbolPickup(int value) {
+    Count(_saveMeSymbolPickup, value, TaskTarget::PickupKeys);
+}
 
 // A pickup counter of a power-up that the one-of-each mission counts once a run.
 void GameStats::CountPickup(int& field, int value, PropType type, TaskTarget target) {
@@ -217,9 +251,11 @@ void GameStats::CalculateScore() {
     if (meters <= _metersLastUsedForScore) return;
     _meterScore = meters - _metersLastUsedForScore;
     _metersLastUsedForScore = meters;
-    const int add = static_cast<int>(_meterScore * static_cast<float>(PlayerInfo::Instance().scoreMultiplier()));
+    const int add =
+        static_cast<int>(_meterScore * static_cast<float>(PlayerInfo::Instance().scoreMultiplier()));
     AddScore(add);
-    const bool onlyBoard = _listOfActivePowerups.size() == 1 && _listOfActivePowerups[0]->type == PropType::helmet;
+    const bool onlyBoard =
+        _listOfActivePowerups.size() == 1 && _listOfActivePowerups[0]->type == PropType::helmet;
     if (_listOfActivePowerups.empty() || onlyBoard) Report(TaskTarget::NoPowerUpsWithoutScore, add);
     if (_scoreBooster5Activated) Report(TaskTarget::ScoreWithScorebooster, add);
     OnScoreChanged();
@@ -231,16 +267,13 @@ void GameStats::AddScoreForPickup(PropType type) {
         case PropType::flypack:
         case PropType::supershoes:
         case PropType::coinmagnet:
-        case PropType::doubleMultiplier:
-            AddScore(add);
-            break;
+        case PropType::doubleMultiplier: AddScore(add); break;
         case PropType::chest:
         case PropType::letters:
             AddScore(add);
             Report(TaskTarget::NoPowerUpsWithoutScore, add);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -269,7 +302,8 @@ void GameStats::UpdatePowerupTimes(float deltaTime) {
         if (prop.timeLeft >= 0) continue;
         if (prop.type == PropType::flypack && inFlypack) continue;
         if (prop.type == PropType::helmet) {
-            const float cooling = Helmet::Instance().WaitForParticlesDelay + PlayerInfo::Instance().GetHelmCoolDown();
+            const float cooling =
+                Helmet::Instance().WaitForParticlesDelay + PlayerInfo::Instance().GetHelmCoolDown();
             if (prop.timeLeft > -cooling) {
                 OnHelmetInCooling(prop.timeLeft / cooling + 1);
                 continue;

@@ -2,6 +2,8 @@
 
 #include "engine/particles/particle_system.h"
 #include "game/powerups/mine_car.h"
+#include "game/presentation/audio_player.h"
+#include "game/presentation/ingame_loop.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/run_services.h"
@@ -18,7 +20,7 @@ Ref<Revive> Revive::Instance() {
     return SceneInstance<Revive>();
 }
 
-void Revive::Awake() {
+void Revive::Start() {
     character = Character::Instance();
     game = Game::Instance();
     trackController = TrackController::Instance();
@@ -37,7 +39,8 @@ Routine Revive::ReviveSequence() {
         reviveParticle->node().SetActive(true);
         reviveParticle->Play();
     }
-    RunServices::Call(RunServices::Instance().playSound, "mardo_deat combo", 0.5f, 0.5f, 1.5f);
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
+        audio->PlaySound("mardo_deat combo", 0.5f, 0.5f, 1.5f);
     float timeLeft = WaitForParticlesDelay;
     while (timeLeft > 0) {
         co_await NextFrame{};
@@ -55,8 +58,27 @@ Routine Revive::ReviveSequence() {
     const bool water = game->HitType() == CriticalHitType::FallIntoWater;
     character->verticalSpeed = character->CalculateJumpVerticalSpeed(water ? 0 : kReviveHopHeight);
     const RunServices& services = RunServices::Instance();
-    if (services.topScreenName && services.topScreenName() == "IngameUI") RunServices::Call(services.startCountDown);
+    if (services.topScreenName && services.topScreenName() == "IngameUI")
+        RunServices::Call(services.startCountDown);
     if (reviveParticle) reviveParticle->node().SetActive(false);
+}
+
+void ReviveLoop::Awake() {
+    reviveSource = node().Add<AudioSource>();
+    reviveSource->clip = reviveSound;
+    reviveSource->volume = reviveVolume;
+    reviveSource->playOnAwake = false;
+    reviveSource->spatialBlend = 0.5f;
+}
+
+void ReviveLoop::Play() {
+    reviveSource->Play();
+    if (const Ref<IngameLoop> music = SceneInstance<IngameLoop>())
+        music->StartRoutine(music->MusicFader(reviveFadeUpTime, revivePauseTime));
+}
+
+void ReviveLoop::Stop() {
+    if (reviveSource->IsPlaying()) reviveSource->Stop();
 }
 
 }  // namespace game

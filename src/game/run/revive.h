@@ -2,7 +2,10 @@
 // to Game and hops the runner off.
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "game/prelude.h"
+#include "game/presentation/ingame_loop.h"
 
 namespace engine {
 class ParticleSystem;
@@ -35,10 +38,27 @@ public:
     Event<> OnSwitchToRunning;
 
 protected:
-    void Awake() override;
+    // After every creation of the scene, so that Game is there to be found.
+    void Start() override;
 
 private:
     Routine ReviveSequence();
+};
+
+// The revive's music: plays over the in-run track, which fades back up after it.
+class ReviveLoop : public Component, public SoundLoop {
+public:
+    void Play() override;
+    void Stop() override;
+
+    AudioClipHandle reviveSound;
+    float reviveVolume = 1;
+    float revivePauseTime = 1;   // Seconds the run's track stays silent.
+    float reviveFadeUpTime = 2;  // Seconds it takes to come back.
+    Ref<AudioSource> reviveSource;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace game

@@ -31,17 +31,18 @@ Ref<Running> Running::Instance() {
     return SceneInstance<Running>();
 }
 
-void Running::Awake() {
+void Running::Start() {
     game = Game::Instance();
     character = Character::Instance();
     characterCamera = CharacterCamera::Instance();
     characterController = Game::Charactercontroller();
     if (character) {
         characterTransform = Ref<Node>(character->node());
-        character->OnStumble.Subscribe(this, [this](StumbleType, StumbleHorizontalHit, StumbleVerticalHit,
-                                                    const std::string&) {
-            if (characterCamera && characterCamera->CameraShakeController) characterCamera->CameraShakeController->Shake();
-        });
+        character->OnStumble.Subscribe(
+            this, [this](StumbleType, StumbleHorizontalHit, StumbleVerticalHit, const std::string&) {
+                if (characterCamera && characterCamera->CameraShakeController)
+                    characterCamera->CameraShakeController->Shake();
+            });
         character->OnLanding.Subscribe(this, &Running::UpdateGroundTag);
     }
     if (game) game->OnIntroRun.Subscribe(this, &Running::OnIntroRun);
@@ -49,7 +50,8 @@ void Running::Awake() {
 
 void Running::OnIntroRun() {
     intro = true;
-    RunServices::Call(RunServices::Instance().onPlayerPathStop, std::function<void()>([self = Ref<Running>(*this)] {
+    RunServices::Call(RunServices::Instance().onPlayerPathStop,
+                      std::function<void()>([self = Ref<Running>(*this)] {
                           if (self && self->intro) self->IntroEnd();
                       }));
 }
@@ -88,7 +90,9 @@ Routine Running::Begin() {
     for (;; co_await NextFrame{}) {
         if (pause_) continue;
         const float frame = Time::Delta();
-        if (intro && characterTransform->Position().z > 0) IntroEnd();
+        // With no choreography there is no runner path to wait for: the intro ends as play begins.
+        const bool noPath = !RunServices::Instance().onPlayerPathStop;
+        if (intro && (noPath || characterTransform->Position().z > 0)) IntroEnd();
         if (!intro) {
             game->currentSpeed = game->currentLevelSpeed;
             if (!game->GoingBackToCheckpoint()) {
@@ -101,7 +105,8 @@ Routine Running::Begin() {
         const bool grounded = characterController->isGrounded();
         const Vec3 position = characterTransform->Position();
         if (grounded && transitionFromHeight)
-            transitionLength -= frame * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
+            transitionLength -=
+                frame * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
 
         float followY;
         if (game->GoingBackToCheckpoint()) {
@@ -163,7 +168,8 @@ Routine Running::Begin() {
 }
 
 void Running::HandleCriticalHit(bool isShake) {
-    if (isShake && characterCamera && characterCamera->CameraShakeController) characterCamera->CameraShakeController->Shake();
+    if (isShake && characterCamera && characterCamera->CameraShakeController)
+        characterCamera->CameraShakeController->Shake();
     game->WillDie();
 }
 
@@ -183,9 +189,7 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
         case SwipeDir::Up:
             if (!inStair) character->Jump();
             break;
-        case SwipeDir::Down:
-            character->Roll();
-            break;
+        case SwipeDir::Down: character->Roll(); break;
         case SwipeDir::Left:
         case SwipeDir::Right: {
             if (character->forceToOneway) break;
@@ -197,8 +201,7 @@ void Running::HandleSwipe(SwipeDir swipeDir) {
             character->ChangeTrack(movement, characterChangeTrackLength / game->currentSpeed);
             break;
         }
-        case SwipeDir::None:
-            break;
+        case SwipeDir::None: break;
     }
 }
 
@@ -251,10 +254,14 @@ void Running::UpdateGroundTag(Node& from) {
         bool vehicle;
     };
     static constexpr Landing kLandings[] = {
-        {"Ground", RunPositions::ground, false},       {"HitTrain", RunPositions::train, true},
-        {"HitMovingTrain", RunPositions::movingTrain, true}, {"HitBus", RunPositions::bus, true},
-        {"HitMovingBus", RunPositions::movingBus, true}, {"HitCar", RunPositions::car, true},
-        {"HitMovingCar", RunPositions::movingCar, true}, {"HitFlowerBed", RunPositions::flowerBed, false},
+        {"Ground", RunPositions::ground, false},
+        {"HitTrain", RunPositions::train, true},
+        {"HitMovingTrain", RunPositions::movingTrain, true},
+        {"HitBus", RunPositions::bus, true},
+        {"HitMovingBus", RunPositions::movingBus, true},
+        {"HitCar", RunPositions::car, true},
+        {"HitMovingCar", RunPositions::movingCar, true},
+        {"HitFlowerBed", RunPositions::flowerBed, false},
         {"Station", RunPositions::station, false},
     };
     for (const Landing& landing : kLandings) {

@@ -87,15 +87,16 @@ void SaveMeManager::SendReviveIfPurchaseSucceeded() {
     if (cost <= kLargestCountedCost) ProfileServices::Instance().Count("spend_gems_int_game_revive", cost);
     const int level = std::max(1, player.amountOfLevel());
     VeskSdk& sdk = VeskSdk::Instance();
-    sdk.TrackEvent("gt_cost_coins", Format("coin_type,key,method,revive,coin_num,{0},coin_left,{1},lev,{2}", cost,
-                                           player.amountOfKeys(), level));
-    const int characterPosition =
-        PositionIn(Characters::characterOrder(), static_cast<Characters::CharacterType>(player.currentCharacter()));
+    sdk.TrackEvent("gt_cost_coins", Format("coin_type,key,method,revive,coin_num,{0},coin_left,{1},lev,{2}",
+                                           cost, player.amountOfKeys(), level));
+    const int characterPosition = PositionIn(
+        Characters::characterOrder(), static_cast<Characters::CharacterType>(player.currentCharacter()));
     const int helmetPosition = PositionIn(Helmets::helmOrder(), player.currentHelmet());
     // The blank and the missing comma are part of the event's text as the dashboards read it.
-    sdk.TrackEvent("gt_revive", Format("ectype_type,endless,ectype_role_id,{0},ectype_board_id,{1} ,method,key,lev{2},"
-                                       "ectype_id,{3}",
-                                       characterPosition, helmetPosition, level, 0));
+    sdk.TrackEvent("gt_revive",
+                   Format("ectype_type,endless,ectype_role_id,{0},ectype_board_id,{1} ,method,key,lev{2},"
+                          "ectype_id,{3}",
+                          characterPosition, helmetPosition, level, 0));
     ProfileServices::Instance().PlayerDidThis(TaskTarget::SpendKeys, cost);
     IS_PURCHASE_MADE_FROM_INGAME() = IS_PURCHASE_RUNNING_INGAME() = false;
     if (const Ref<Revive> revive = Revive::Instance()) {

@@ -49,7 +49,8 @@ void Tutorial::OnActivate() {
 
 void Tutorial::SetCollidersEnabled(bool enabled) {
     for (int index = 0; index < node().ComponentCount(); ++index) {
-        if (auto* collider = dynamic_cast<Collider*>(&node().ComponentAt(index))) collider->SetEnabled(enabled);
+        if (auto* collider = dynamic_cast<Collider*>(&node().ComponentAt(index)))
+            collider->SetEnabled(enabled);
     }
 }
 
@@ -57,7 +58,8 @@ void Tutorial::OnTriggerExit(Collider& other) {
     // Triggers reach disabled components too; a switched-off zone stays quiet.
     if (!Enabled() || TutorialDone()) return;
     if ((character && character->stopColliding) || other.node().layer != Layers::Instance().Character) return;
-    if (displayText) RunServices::Call(RunServices::Instance().queueMessage, Strings::Get(std::string_view(text)));
+    if (displayText)
+        RunServices::Call(RunServices::Instance().queueMessage, Strings::Get(std::string_view(text)));
     if (displayMesh) StartRoutine(Arrow());
     if (helmet) helmet->isAllowed = allowHelmet;
     if (endTutorial) {
@@ -66,7 +68,8 @@ void Tutorial::OnTriggerExit(Collider& other) {
         if (trackController) trackController->IsRunningOnTutorialTrack = false;
         PlayerInfo& player = PlayerInfo::Instance();
         player.SetTutorialStep(1);
-        VeskSdk::Instance().TrackEvent("gt_guide", Format("guide_id,0,guide_name,handleguide,lev,{0}", player.amountOfLevel()));
+        VeskSdk::Instance().TrackEvent(
+            "gt_guide", Format("guide_id,0,guide_name,handleguide,lev,{0}", player.amountOfLevel()));
     }
     SetCollidersEnabled(false);
 }
@@ -109,8 +112,7 @@ void TutorialButton::OnClick() {
                 RunServices::Call(services.queuePopup, "HelmetPopup");
                 PlayerInfo::Instance().IncreaseUpgradeAmount(PropType::helmet, NUMBER_OF_FREE_HOVERBOARDS);
                 break;
-            case TutorialPopupType::ChangeLog:
-                break;
+            case TutorialPopupType::ChangeLog: break;
             case TutorialPopupType::_notSet:
                 Log::Error("tutorialType was not defined in {}", node().name);
                 break;
