@@ -13,6 +13,7 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
+#include "game/run/running.h"
 #include "game/run/game_stats.h"
 #include "game/world/i_pickup.h"
 #include "game/world/track_controller.h"
@@ -44,7 +45,7 @@ void Flypack::Awake() {
     for (std::size_t i = 0; i < HeadstartPickups.size(); ++i) {
         Node& copy = Node::Instantiate(HeadstartPickupTemplate, "HeadstartPickups");
         HeadstartPickups[i] = copy;
-        pickupLists[i] = copy.GetAllInChildren<IPickup>(Search::All);
+        pickupLists[i] = copy.GetAllInChildren<IPickup>(Search::IncludeInactive);
         copy.SetActive(false);
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/my_tween.h"
-#include "game/powerups/bound_jump_pickup.h"
+#include "game/powerups/powerup_pickups.h"
 #include "game/powerups/magnet_pull.h"
 #include "game/run/character.h"
 #include "game/run/game.h"

@@ -6,6 +6,7 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
+#include "game/run/running.h"
 #include "game/world/track_controller.h"
 
 namespace game {

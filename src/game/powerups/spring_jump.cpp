@@ -39,7 +39,7 @@ void SpringJump::Awake() {
     Node& box = Node::Instantiate(mysteryBoxTemplate, "mysteryBox");
     box.SetPosition(kBoxParking);
     mysteryBox = box;
-    list = box.GetAllInChildren<IPickup>(Search::All);
+    list = box.GetAllInChildren<IPickup>(Search::IncludeInactive);
     // Each pickup takes as many slots as its kind's spawn weight; rows the table lacks give none.
     for (const pickupWeight& entry : weightList) {
         const Upgrade* row = Upgrades::Find(entry.type);
