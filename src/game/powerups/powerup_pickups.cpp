@@ -55,7 +55,8 @@ void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles& pickupParticles)
 void RaftPickup::NotifyPickup(PickupParticles& /*pickupParticles*/) {
     if (!canPickup) return;
     if (const Ref<Game> game = Game::Instance()) {
-        if (Raft* raft = game->GetRaft()) game->GetAttachment().Add(*raft);
+        Raft* raft = game->GetRaft();
+        game->GetAttachment().Add(raft ? *raft : Raft::Instance());
     }
     if (pickupCollider) pickupCollider->SetEnabled(false);
     canPickup = false;
