@@ -12,8 +12,8 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
-#include "game/run/running.h"
 #include "game/run/game_stats.h"
+#include "game/run/running.h"
 #include "game/world/track_controller.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
-#include "game/run/running.h"
 #include "game/run/game_stats.h"
+#include "game/run/running.h"
 #include "game/world/i_pickup.h"
 #include "game/world/track_controller.h"
 
@@ -40,7 +40,8 @@ Ref<Flypack> Flypack::Instance() {
 }
 
 void Flypack::Awake() {
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &Flypack::HandleOnStageMenuSequence);
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &Flypack::HandleOnStageMenuSequence);
     if (!HeadstartPickupTemplate) return;
     for (std::size_t i = 0; i < HeadstartPickups.size(); ++i) {
         Node& copy = Node::Instantiate(HeadstartPickupTemplate, "HeadstartPickups");
@@ -169,7 +170,8 @@ Routine Flypack::Begin() {
         game->HandleControls();
         character->z += flypackSpeed * Time::Delta();
         const float s = SmoothStep(Clamp01(ratio));
-        const Vec3 position = track->GetPosition(character->x, character->z) + kUp * (startY + (flyHeight - startY) * s);
+        const Vec3 position =
+            track->GetPosition(character->x, character->z) + kUp * (startY + (flyHeight - startY) * s);
         character->node().SetPosition(position);
         OnFlyAheadUpdate(ratio);
         if (!ceilingBroken && position.y > hitCeilingZPosition && character->IsInsideUndertube()) {

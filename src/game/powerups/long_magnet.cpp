@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/my_tween.h"
-#include "game/powerups/powerup_pickups.h"
 #include "game/powerups/magnet_pull.h"
+#include "game/powerups/powerup_pickups.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/world/i_pickup.h"
@@ -21,7 +21,8 @@ const Vec3 kBelowShoes{0, -6, 0};
 }  // namespace
 
 void LongMagnet::Start() {
-    if (const Ref<Game> game = Game::Instance()) game->IsInGame.OnChange.Subscribe(this, &LongMagnet::InGameChanged);
+    if (const Ref<Game> game = Game::Instance())
+        game->IsInGame.OnChange.Subscribe(this, &LongMagnet::InGameChanged);
     longMagnetSuction.OnChange.Subscribe(this, &LongMagnet::SuctionChanged);
 }
 

@@ -44,7 +44,8 @@ Routine Pull(Ref<Character> character, Ref<IPickup> coin, Ref<Collider> collider
             lost = true;
             return;
         }
-        const Vec3 target = PartPosition(*character, InCart() ? ModelPart::CartMagnet : ModelPart::HeldMagnet);
+        const Vec3 target =
+            PartPosition(*character, InCart() ? ModelPart::CartMagnet : ModelPart::HeldMagnet);
         coin->node().SetPosition(start + (target - start) * (t * t));
     };
     co_await myTween::To(duration, step);

@@ -24,7 +24,8 @@ void SpeedStripes::Start() {
         flypack->OnStart.Subscribe(this, &SpeedStripes::FlightStarted);
         flypack->OnStop.Subscribe(this, &SpeedStripes::Deactivate);
     }
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpeedStripes::ResetStripes);
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &SpeedStripes::ResetStripes);
     Deactivate();
 }
 

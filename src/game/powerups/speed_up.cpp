@@ -16,7 +16,8 @@ Ref<SpeedUp> SpeedUp::Instance() {
 }
 
 void SpeedUp::Awake() {
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpeedUp::HandleOnStageMenuSequence);
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &SpeedUp::HandleOnStageMenuSequence);
 }
 
 void SpeedUp::HandleOnStageMenuSequence() {
@@ -71,7 +72,8 @@ Routine SpeedUp::Begin() {
         elapsed += Time::Delta();
         co_await NextFrame{};
     }
-    if (camera) camera->SetCameraTransition(CameraFollowMode::SpeedDown, totalDuration - speedupAheadDuration);
+    if (camera)
+        camera->SetCameraTransition(CameraFollowMode::SpeedDown, totalDuration - speedupAheadDuration);
     while (elapsed < totalDuration) {
         extraSpeed = speedCurve.Evaluate(elapsed / totalDuration) * maxSpeed;
         Frame(game->currentSpeed + extraSpeed);

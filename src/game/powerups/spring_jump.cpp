@@ -34,7 +34,8 @@ Ref<SpringJump> SpringJump::Instance() {
 }
 
 void SpringJump::Awake() {
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpringJump::HandleOnStageMenu);
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &SpringJump::HandleOnStageMenu);
     if (!mysteryBoxTemplate) return;
     Node& box = Node::Instantiate(mysteryBoxTemplate, "mysteryBox");
     box.SetPosition(kBoxParking);
@@ -46,7 +47,8 @@ void SpringJump::Awake() {
         if (!row || row->spawnProbability <= 0) continue;
         for (const Ref<IPickup>& pickup : list)
             if (pickup && pickup->node().name == entry.pickupName)
-                weightedList.insert(weightedList.end(), static_cast<std::size_t>(row->spawnProbability), pickup);
+                weightedList.insert(weightedList.end(), static_cast<std::size_t>(row->spawnProbability),
+                                    pickup);
     }
     box.SetActive(false);
 }
@@ -92,7 +94,8 @@ void SpringJump::EndSpring() {
     if (!game) return;
     if (const Ref<Running> running = game->GetRunning()) running->transitionFromPogostick = true;
     game->ChangeState(game->GetRunning());
-    if (const Ref<Character> character = Character::Instance()) character->verticalSpeed = character->CalculateJumpVerticalSpeed(0);
+    if (const Ref<Character> character = Character::Instance())
+        character->verticalSpeed = character->CalculateJumpVerticalSpeed(0);
     game->GetAttachment().Resume();
     reachedHangtime = false;
 }

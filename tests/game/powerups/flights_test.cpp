@@ -23,7 +23,8 @@ TEST_P(Flights, TheJetpackClimbsFliesCollectsAndLands) {
     EXPECT_FALSE(character->characterCollider->Enabled()) << "nothing is collected on the climb";
     EXPECT_NEAR(game->currentSpeed, 2 * levelSpeed, 1);
     ASSERT_EQ(airCoins.size(), 1u);
-    EXPECT_NEAR(airCoins[0].startZ, takeOffZ + 2 * levelSpeed * flypack->flyAheadDuration + flypack->coinOffset, 5);
+    EXPECT_NEAR(airCoins[0].startZ,
+                takeOffZ + 2 * levelSpeed * flypack->flyAheadDuration + flypack->coinOffset, 5);
     EXPECT_EQ(airCoins[0].height, flypack->flyHeight);
 
     StepAt(Fps(), flypack->flyAheadDuration + 0.1f);
@@ -32,14 +33,18 @@ TEST_P(Flights, TheJetpackClimbsFliesCollectsAndLands) {
     EXPECT_TRUE(game->IsInFlypackMode());
 
     const float flown = 0.2f + flypack->flyAheadDuration;
-    const float total = StepUntilAt(Fps(), [this] { return !flypack->isActive; }, 20) + flown;
+    const float total = StepUntilAt(
+                            Fps(), [this] { return !flypack->isActive; }, 20) +
+                        flown;
     const float expected = flypack->flyAheadDuration + flypack->extendedFlyDuration;
-    EXPECT_NEAR(total, expected, 6.0f / Fps()) << "within a few frames: the start, the climb's end and the landing take one each";
+    EXPECT_NEAR(total, expected, 6.0f / Fps())
+        << "within a few frames: the start, the climb's end and the landing take one each";
     EXPECT_TRUE(InState(running));
     EXPECT_TRUE(Colliding());
     EXPECT_EQ(airCoinReleases, 1);
     StepAt(Fps(), 0.5f);
-    EXPECT_LT(Height(), flypack->flyHeight - 5) << "falling onto the landing piece " << character->verticalSpeed << " " << InState(running);
+    EXPECT_LT(Height(), flypack->flyHeight - 5)
+        << "falling onto the landing piece " << character->verticalSpeed << " " << InState(running);
 }
 
 TEST_P(Flights, AHeadstartFliesAtItsTiersSpeedAndMovesTheRampAhead) {
@@ -48,7 +53,8 @@ TEST_P(Flights, AHeadstartFliesAtItsTiersSpeedAndMovesTheRampAhead) {
     StepAt(Fps(), 0.1f);
     EXPECT_EQ(game->currentSpeed, kHeadstartSpeed);
     EXPECT_EQ(Stats().pickedUpPowerups(), 0) << "not a pickup";
-    StepUntilAt(Fps(), [this] { return !flypack->isActive; }, 20);
+    StepUntilAt(
+        Fps(), [this] { return !flypack->isActive; }, 20);
     Step();
     EXPECT_NEAR(game->t - rampClock, game->speed.rampUpDuration * kHeadstartLandSpeed, 5);
 }
@@ -61,11 +67,13 @@ TEST_P(Flights, ThePogoFollowsItsCurveAndLandsOnFoot) {
     EXPECT_FALSE(Colliding());
     const float startZ = character->z;
     for (const float progress : {0.3f, 0.6f, 0.9f}) {
-        StepUntilAt(Fps(), [&] { return character->z - startZ >= progress * pogo->jumpDistance; }, 10);
+        StepUntilAt(
+            Fps(), [&] { return character->z - startZ >= progress * pogo->jumpDistance; }, 10);
         const float p = (character->z - startZ) / pogo->jumpDistance;
         EXPECT_NEAR(Height(), pogo->jumpCurve.curve.Evaluate(p) * pogo->jumpHeight, 3) << progress;
     }
-    StepUntilAt(Fps(), [this] { return !pogo->isActive; }, 10);
+    StepUntilAt(
+        Fps(), [this] { return !pogo->isActive; }, 10);
     EXPECT_TRUE(InState(running));
     EXPECT_TRUE(Colliding());
     EXPECT_TRUE(running->transitionFromPogostick);
@@ -76,10 +84,12 @@ TEST_P(Flights, ABoundJumpFollowsItsParabolaAndLeavesItAtTheFallSpeed) {
     StepAt(Fps(), 1 / Fps());
     ASSERT_TRUE(bound->isActive);
     const float startZ = bound->startPosition.z;
-    StepUntilAt(Fps(), [&] { return character->z - startZ >= 200; }, 10);
+    StepUntilAt(
+        Fps(), [&] { return character->z - startZ >= 200; }, 10);
     const float n = (character->z - startZ) / 400;
     EXPECT_NEAR(Height(), ObliqueMotion::CalcHeight(n) * 70 + 1, 0.5f);
-    StepUntilAt(Fps(), [this] { return !bound->isActive; }, 10);
+    StepUntilAt(
+        Fps(), [this] { return !bound->isActive; }, 10);
     EXPECT_TRUE(InState(running));
     EXPECT_FLOAT_EQ(character->verticalSpeed, -21) << "sqrt(2 x 1 x 200), then one more";
 }
@@ -109,7 +119,8 @@ TEST_F(BoundJumps, APadTouchedInTheAirJoinsTheArcAndOneTooHighJoinsAtTheTop) {
         EXPECT_NEAR(bound->startPosition.z, z - 400 * c.t0, 0.01f) << c.relativeHeight;
         StepUntil([this] { return !bound->isActive; }, 10);
         EXPECT_FALSE(std::isnan(character->verticalSpeed));
-        EXPECT_FLOAT_EQ(character->verticalSpeed, character->verticalFallSpeedLimit - 1) << "ended below its start";
+        EXPECT_FLOAT_EQ(character->verticalSpeed, character->verticalFallSpeedLimit - 1)
+            << "ended below its start";
         Step(60);
     }
 }

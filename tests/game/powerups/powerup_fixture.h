@@ -60,7 +60,7 @@ protected:
 
     PowerupTest() {
         Upgrades::upgrades() = {
-            Row(PropType::coinmagnet, kMagnetTime),     Row(PropType::supershoes, kShoesTime),
+            Row(PropType::coinmagnet, kMagnetTime),        Row(PropType::supershoes, kShoesTime),
             Row(PropType::doubleMultiplier, kDoublerTime), Row(PropType::helmet, kBoardTime),
             Row(PropType::flypack, kJetpackTime),
         };

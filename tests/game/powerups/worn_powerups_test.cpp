@@ -23,9 +23,13 @@ TEST_P(WornPowerups, EachLastsItsTiersDurationSwitchingItsEffectOnAndOff) {
         std::function<bool()> effectOn;
     };
     const std::vector<Case> cases = {
-        {"doubler", DoubleScoreMultiplier::Instance(), kDoublerTime, [] { return PlayerInfo::Instance().doubleScore(); }},
+        {"doubler", DoubleScoreMultiplier::Instance(), kDoublerTime,
+         [] { return PlayerInfo::Instance().doubleScore(); }},
         {"magnet", CoinMagnet::Instance(), kMagnetTime,
-         [this] { return CoinMagnet::Instance().IsActive && character->coinMagnetCollider->node().Get<BoxCollider>()->Enabled(); }},
+         [this] {
+             return CoinMagnet::Instance().IsActive &&
+                    character->coinMagnetCollider->node().Get<BoxCollider>()->Enabled();
+         }},
         {"shoes", SuperShoes::Instance(), kShoesTime, [this] { return character->isJumpingHigher; }},
     };
     for (const Case& c : cases) Attachments().Add(c.attachment);
@@ -33,7 +37,8 @@ TEST_P(WornPowerups, EachLastsItsTiersDurationSwitchingItsEffectOnAndOff) {
     for (const Case& c : cases) EXPECT_TRUE(c.effectOn()) << c.name;
     float elapsed = 0.1f;
     for (const Case& c : cases) {
-        elapsed += StepUntilAt(Fps(), [&] { return !Attachments().IsActive(c.attachment); }, 20);
+        elapsed += StepUntilAt(
+            Fps(), [&] { return !Attachments().IsActive(c.attachment); }, 20);
         EXPECT_NEAR(elapsed, c.seconds, 2.5f / Fps()) << c.name;
         EXPECT_FALSE(c.effectOn()) << c.name;
     }
@@ -64,15 +69,18 @@ TEST_P(WornPowerups, TheHoverboardAbsorbsOneCrashThenCoolsDown) {
     EXPECT_EQ(PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet), boards - 1);
 
     Node& train = TrainAhead(20);
-    StepUntilAt(Fps(), [&] { return board.Stop == StopFlag::STOP; }, 3);
+    StepUntilAt(
+        Fps(), [&] { return board.Stop == StopFlag::STOP; }, 3);
     ASSERT_EQ(board.Stop, StopFlag::STOP) << Position().z << " train at " << train.Position().z;
     train.Destroy();
     EXPECT_FALSE(game->isDead);
     EXPECT_FALSE(board.IsActive);
     EXPECT_TRUE(board.isInCooldown);
-    StepUntilAt(Fps(), [&] { return character->IsJumping(); }, 2);
+    StepUntilAt(
+        Fps(), [&] { return character->IsJumping(); }, 2);
     EXPECT_TRUE(character->IsJumping()) << "thrown up to clear the way";
-    StepUntilAt(Fps(), [&] { return !Attachments().IsActive(board); }, 5);
+    StepUntilAt(
+        Fps(), [&] { return !Attachments().IsActive(board); }, 5);
     EXPECT_FALSE(Attachments().IsActive(board));
 
     Attachments().Add(board);
@@ -91,7 +99,8 @@ TEST_P(WornPowerups, AJetpackFlightPausesTheBoardWithItsTime) {
     game->PickupFlypack();
     StepAt(Fps(), 1);
     EXPECT_TRUE(board.Paused);
-    StepUntilAt(Fps(), [&] { return !flypack->isActive; }, 20);
+    StepUntilAt(
+        Fps(), [&] { return !flypack->isActive; }, 20);
     EXPECT_FALSE(board.Paused);
     EXPECT_NEAR(board.Powerup->timeLeft, left, 2.0f / Fps());
 }
