@@ -176,7 +176,7 @@ TEST_F(LeftMidway, QuitToTheMenuLeavesNothingForTheNextRun) {
         StartRun();
         const int releasesAtStart = jumpCoinReleases;
         EXPECT_GE(releasesAtStart, jumpReleases);
-        Wait(8);
+        Wait(12);  // Past where the last run's jump would have ended.
         EXPECT_EQ(jumpCoinReleases, releasesAtStart) << mode.name << ": no clean-up from the last run";
         ExpectRunnerRestored(mode);
         EXPECT_TRUE(InState(running)) << mode.name;
