@@ -106,6 +106,25 @@ TEST(ObliqueMotion, RisingHalfInverseAndItsTop) {
 
 using BoundJumps = PowerupTest;
 
+TEST_F(BoundJumps, TheMinePadLandsAtItsPointAtItsSpeedWhateverTheSwipes) {
+    StartRun();
+    Node& landing = Node::Create("landing");
+    landing.SetPosition({0, 0, character->z + 500});
+    const int lane = character->TrackIndexTarget();
+    game->StartMineBoundJump(70, 400, 400, {Position().x, 0, character->z}, false, 250, landing);
+    Step();
+    ASSERT_TRUE(mineBound->isActive);
+    const float z = character->z;
+    mineBound->HandleSwipe(SwipeDir::Left);
+    Step(6);
+    EXPECT_NEAR(character->z - z, 250 * 6 * kFrame, 0.5f);
+    EXPECT_EQ(character->TrackIndexTarget(), lane);
+    StepUntil([this] { return !mineBound->isActive; }, 5);
+    EXPECT_GE(character->z, 500 + z - 250 * 2 * kFrame);
+    EXPECT_LT(character->z, landing.Position().z + 250 * 2 * kFrame);
+    EXPECT_FALSE(game->IsInBoundJumpMode());
+}
+
 TEST_F(BoundJumps, APadTouchedInTheAirJoinsTheArcAndOneTooHighJoinsAtTheTop) {
     StartRun();
     struct Case {
