@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cities/cities.h"
 #include "content/models/models.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
@@ -41,6 +42,7 @@ void Register() {
     RegisterModels();
     RegisterScreens(resources);
     sounds::RegisterSounds(resources);
+    cities::RegisterCities(resources);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
+#include "game/world/track_controller.h"
 
 namespace content {
 
@@ -11,6 +12,8 @@ void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
+    // Before the city scenes, whose tracks register with it as they load.
+    root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
     BuildInterface(true);
 }
