@@ -1,4 +1,5 @@
 #include "content/models/models.h"
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
@@ -16,6 +17,7 @@ void BuildMergeScene(Node& root) {
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
     BuildInterface(true);
+    root.InstantiateChild(models::BuildCoinPool, "CoinPool");
 }
 
 }  // namespace content
