@@ -8,6 +8,9 @@ namespace {
 
 class Flights : public PowerupTest, public testing::WithParamInterface<float> {
 protected:
+    // Where the laid track ends, so where the flight's landing piece goes.
+    static constexpr float kLandingAhead = 1500;
+
     Flights() { StartRun(); }
     float Fps() const { return GetParam(); }
     float Height() const { return Position().y; }
@@ -15,6 +18,7 @@ protected:
 
 TEST_P(Flights, TheJetpackClimbsFliesCollectsAndLands) {
     const float takeOffZ = character->z;
+    trackController->trackPieceZ = takeOffZ + kLandingAhead;
     const float levelSpeed = game->currentLevelSpeed;
     game->PickupFlypack();
     StepAt(Fps(), 0.1f);
@@ -49,6 +53,7 @@ TEST_P(Flights, TheJetpackClimbsFliesCollectsAndLands) {
 
 TEST_P(Flights, AHeadstartFliesAtItsTiersSpeedAndMovesTheRampAhead) {
     const float rampClock = game->t;
+    trackController->trackPieceZ = character->z + kLandingAhead;
     game->Megaheadstart();
     StepAt(Fps(), 0.1f);
     EXPECT_EQ(game->currentSpeed, kHeadstartSpeed);
