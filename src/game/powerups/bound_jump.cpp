@@ -42,7 +42,7 @@ Routine BoundArc::Jump(Event<>& started, Event<>& stopped, Ref<Node> landing, fl
     GameStats& stats = GameStats::Instance();
     stats.SetPickedUpPowerups(stats.pickedUpPowerups() + 1);
     PowerupServices& services = PowerupServices::Instance();
-    PowerupServices::Call(services.toggleLines, true);
+    ToggleLines(true);
     PowerupServices::Call(services.showPart, ModelPart::BlobShadow, false);
     game->ResetEnemy();
     character->inAirJump = false;

@@ -106,7 +106,7 @@ void Flypack::RestoreRunner() {
         SetCollisions(*character, true);
         if (character->characterCollider) character->characterCollider->SetEnabled(true);
     }
-    PowerupServices::Call(PowerupServices::Instance().releaseAirCoins);
+    ReleaseAirCoins();
     if (const Ref<Game> game = Game::Instance()) game->GetAttachment().Resume();
 }
 
@@ -135,7 +135,7 @@ Routine Flypack::Begin() {
     if (const Ref<SpringJump> pogo = SpringJump::Instance(); pogo && pogo->isActive) pogo->Stop();
     OnStart(headStart);
     PowerupServices& services = PowerupServices::Instance();
-    PowerupServices::Call(services.clearTopLevelLines);
+    ClearTopLevelLines();
     SetCollisions(*character, false);
     if (character->characterCollider) character->characterCollider->SetEnabled(false);
 
@@ -155,8 +155,7 @@ Routine Flypack::Begin() {
                       stopBeforeLandingChunkDistance * game->NormalizedGameSpeed();
     extendedFlyDuration = flypackDistance / flypackSpeed - flyAheadDuration;
     const float coinsStart = character->z + flyAheadDistance + coinOffset;
-    PowerupServices::Call(services.spawnAirCoins, coinsStart, extendedFlyDuration * flypackSpeed - coinOffset,
-                          flyHeight);
+    SpawnAirCoins(coinsStart, extendedFlyDuration * flypackSpeed - coinOffset, flyHeight);
     game->currentSpeed = flypackSpeed;
     OnFlyAheadStart();
     startTime = Time::Now();
@@ -209,7 +208,7 @@ Routine Flypack::Begin() {
     isActive = false;
     OnStop();
     SetCollisions(*character, true);
-    PowerupServices::Call(services.releaseAirCoins);
+    ReleaseAirCoins();
     if (headStart)
         game->ChangeCurrentSpeed(game->speed.rampUpDuration *
                                  PlayerInfo::Instance().GetPowerupLandSpeed(PropType::headstart2000));

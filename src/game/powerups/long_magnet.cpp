@@ -48,12 +48,11 @@ void LongMagnet::CoinHit(Collider& collider) {
     if (game && game->IsInFlypackMode()) return;
     const Ref<Character> character = Character::Instance();
     if (!character) return;
-    const PowerupServices& services = PowerupServices::Instance();
-    if (const Ref<IPickup> coin = services.coinOf ? services.coinOf(collider) : Ref<IPickup>()) {
+    if (const Ref<IPickup> coin = CoinOf(collider)) {
         if (!coin->canPickup) return;
         collider.SetEnabled(false);
         if (coin->meshRenderer) coin->meshRenderer->SetEnabled(false);
-        Ref<Node> pivot = services.coinPivot ? services.coinPivot(*coin) : Ref<Node>();
+        Ref<Node> pivot = CoinPivot(*coin);
         if (!pivot) pivot = coin->node();
         StartRoutine(LongPull(this, pivot, coin));
         return;

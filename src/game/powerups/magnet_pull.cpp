@@ -99,8 +99,7 @@ Vec3 PartPosition(const Character& character, ModelPart part) {
 }
 
 void Capture(Character& character, Collider& collider, float pullSpeed, bool countForMagnet) {
-    const PowerupServices& services = PowerupServices::Instance();
-    const Ref<IPickup> coin = services.coinOf ? services.coinOf(collider) : Ref<IPickup>();
+    const Ref<IPickup> coin = CoinOf(collider);
     if (!coin || !coin->canPickup) return;
     if (!SameHeightBand(character.node().Position().y, coin->node().Position().y)) return;
     collider.SetEnabled(false);

@@ -103,7 +103,7 @@ void SpringJump::EndSpring() {
 void SpringJump::HandleOnStageMenu() {
     // The clean-up of a jump cut short must not reach into the next run.
     StopAllRoutines();
-    PowerupServices::Call(PowerupServices::Instance().releaseJumpCoins);
+    ReleaseJumpCoins();
     if (mysteryBox) mysteryBox->SetActive(false);
     ResetPickup();
 }
@@ -120,7 +120,7 @@ Routine SpringJump::RemovePickups(Ref<SpringJump> self, float endPosition) {
         co_await NextFrame{};
     }
     if (!self) co_return;
-    PowerupServices::Call(PowerupServices::Instance().releaseJumpCoins);
+    ReleaseJumpCoins();
     if (self->mysteryBox) self->mysteryBox->SetActive(false);
     self->ResetPickup();
 }
@@ -133,7 +133,7 @@ Routine SpringJump::Begin() {
     PowerupServices& services = PowerupServices::Instance();
 
     isActive = true;
-    PowerupServices::Call(services.toggleLines, true);
+    ToggleLines(true);
     PowerupServices::Call(services.showPart, ModelPart::BlobShadow, false);
     game->ResetEnemy();
     character->inAirJump = false;
@@ -147,8 +147,8 @@ Routine SpringJump::Begin() {
 
     const float step = jumpDistance / static_cast<float>(std::max(rows, 1));
     for (int i = startRowPosition + 1; i < endRowPosition; ++i)
-        PowerupServices::Call(services.placeJumpCoinRow, character->z + static_cast<float>(i) * step,
-                              Height(static_cast<float>(i) / static_cast<float>(rows)));
+        PlaceJumpCoinRow(character->z + static_cast<float>(i) * step,
+                         Height(static_cast<float>(i) / static_cast<float>(rows)));
     const float boxX = kLaneWidth * static_cast<float>(Random::Range(0, 3)) - kLaneWidth;
     startPosition = character->node().Position();
     endPosition = startPosition + kForward * jumpDistance;

@@ -4,6 +4,7 @@
 #include "game/powerups/powerup_pickups.h"
 #include "game/powerups/raft.h"
 #include "game/powerups/super_shoes.h"
+#include "game/world/coin.h"
 #include "powerup_fixture.h"
 
 namespace game {
@@ -126,6 +127,22 @@ TEST_F(Magnet, PullsACoinInTheRunnersBandAndCollectsIt) {
     EXPECT_LT(glm::length(coin.node().Position() - Position()), startDistance + 1);
     StepUntil([&] { return coin.collected > 0; }, 2);
     EXPECT_EQ(coin.collected, 1);
+    EXPECT_EQ(Stats().coinsCoinMagnet(), 1);
+}
+
+TEST_F(Magnet, PullsTheScenesOwnCoins) {
+    PowerupServices::Instance().coinOf = nullptr;
+    Node& node = Node::Create("coin");
+    node.SetPosition(Position() + Vec3{0, 5, 40});
+    auto& collider = node.Add<BoxCollider>();
+    collider.isTrigger = true;
+    Coin& coin = node.Add<Coin>();
+    coin.pickupCollider = collider;
+    coin.canPickup = true;
+    const int coins = Stats().coins();
+    character->coinMagnetCollider->OnEnter(collider);
+    StepUntil([&] { return !coin.canPickup; }, 2);
+    EXPECT_EQ(Stats().coins(), coins + 1);
     EXPECT_EQ(Stats().coinsCoinMagnet(), 1);
 }
 
