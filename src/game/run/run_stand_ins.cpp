@@ -16,24 +16,20 @@
 #include "game/powerups/traversing_city.h"
 #include "game/powerups/wall_walking.h"
 #include "game/run/game.h"
-#include "game/world/track_controller.h"
 
 #define STAND_IN __attribute__((weak))
 
 namespace game {
 
-// Track laying.
-STAND_IN void TrackController::Restart() {}
-STAND_IN void TrackController::ResetALLtrack() {}
-STAND_IN void TrackController::LayTrackPieces(float) {}
-STAND_IN void TrackController::ChangeBackgroundMusic(float) {}
-STAND_IN void TrackController::LayEmptyPieces(float, float) {}
-STAND_IN void TrackController::DeactivateTrackPieces() {}
-
 // Movement states: none is in the scene yet.
 STAND_IN Ref<Flypack> Flypack::Instance() {
     return {};
 }
+STAND_IN Routine Flypack::Begin() {
+    co_return;
+}
+STAND_IN void Flypack::HandleSwipe(SwipeDir) {}
+STAND_IN void Flypack::PlacePickups(float) {}
 STAND_IN Ref<SpringJump> SpringJump::Instance() {
     return {};
 }

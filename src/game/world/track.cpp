@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/scene/resources.h"
 #include "game/presentation/audio_player.h"
@@ -66,7 +67,8 @@ SubScene& Track::GetSubSceneByName(int subOrder) {
     const auto found = subScenes.find(subOrder);
     if (found != subScenes.end()) return *found->second;
     Log::Error("{} does not contain {}", cityName, subOrder);
-    return *CurrentSubScene();
+    if (SubScene* current = CurrentSubScene()) return *current;
+    throw std::out_of_range(cityName + " has no sub-scenes");
 }
 
 int Track::ChangeToNextSubScene(int subOrder) {

@@ -9,9 +9,11 @@
 #include "game/powerups/mine_car.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/run/run_services.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/city.h"
 #include "game/world/randomizer.h"
+#include "game/world/spawn_upgrade.h"
 #include "game/world/track.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece_controller.h"
@@ -48,6 +50,8 @@ TrackController::TrackController() : trackPieces(std::make_unique<TrackPieceCont
 TrackController::~TrackController() = default;
 
 void TrackController::Awake() {
+    // The power-up spawn choice starts over with the track at each run start.
+    RunServices::Instance().restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
     flypack = Flypack::Instance();
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ = lastFlypackSpawnZ = 0;
 }
@@ -97,13 +101,15 @@ void TrackController::SetStartCity() {
         return;
     }
     currentTrack = start;
-    TakeSubScene(*currentTrack->CurrentSubScene());
+    TakeSubScene(currentTrack->CurrentSubScene());
     willChangeMainMusic = false;
     currentTrack->ChangeBackgroundMusic();
 }
 
-void TrackController::TakeSubScene(SubScene& subScene) {
-    trackPieces->trackPieces = &subScene.TrackPieces();
+void TrackController::TakeSubScene(SubScene* subScene) {
+    if (!subScene)
+        Log::Error("{} has no sub-scene {}", currentTrack->cityName, currentTrack->currentSubSceneId);
+    trackPieces->trackPieces = subScene ? &subScene->TrackPieces() : nullptr;
 }
 
 const City* TrackController::GetCurrentCity() const {
@@ -288,7 +294,7 @@ void TrackController::CleanupTrackPieces(float characterZ) {
 
 void TrackController::ChangeSubscene(int subId) {
     lastSubsceneZ = trackPieceZ;
-    TakeSubScene(currentTrack->GetSubSceneByName(subId));
+    TakeSubScene(&currentTrack->GetSubSceneByName(subId));
     trackPieces->Initialize(0);
     willChangeMainMusic = true;
 }
@@ -339,7 +345,7 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ;
     if (!LeftMineCity()) trackPieceZ += kCityGap;
     StopAllRoutines();
-    TakeSubScene(*currentTrack->CurrentSubScene());
+    TakeSubScene(currentTrack->CurrentSubScene());
     trackPieces->Initialize(0);
     currentTrack->ChangeBackgroundMusic();
 }

@@ -99,7 +99,8 @@ protected:
 
 private:
     void SetStartCity();
-    void TakeSubScene(SubScene& subScene);
+    // A city without the sub-scene leaves nothing to draw, with an error in the log.
+    void TakeSubScene(SubScene* subScene);
     void LayTracksUpTo(float characterZ, float trackAheadDistance, bool jetpackMode);
     Ref<TrackPiece> ChooseNormalPiece(float characterZ);
     bool IsLaid(const TrackPiece& piece) const;

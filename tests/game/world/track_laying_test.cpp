@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include "engine/host/preferences.h"
+#include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/pickup_particles.h"
@@ -255,6 +257,238 @@ TEST_F(TrackLaying, TheRunPutsPortalsOnlyWhereTheyMayLead) {
     RunTo(3000);
     EXPECT_GE(controller->trackPieceZ, 3000);
     for (const std::string& name : LaidNames()) EXPECT_EQ(name.find("portal"), std::string::npos) << name;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class TrackFlights : public TrackTest {
+protected:
+    void MakeFlightCity(int jetpackPieces) {
+        std::vector<PieceSpec> pieces = Normals(12);
+        for (int i = 0; i < jetpackPieces; ++i) {
+            pieces.push_back(
+                {"jet " + std::to_string(i), TrackPieceType::Jetpack, 400, static_cast<float>(i)});
+        }
+        pieces.push_back({"landing", TrackPieceType::Jetpacklanding, 300});
+        MakeCity(OneSubScene(), pieces);
+        track->cleanUpDistance = 300;
+        RunTo(600);
+    }
+
+    std::vector<std::string> LaidFrom(float z) const {
+        std::vector<std::string> names;
+        for (const Ref<TrackPiece>& piece : controller->activeTrackPieces) {
+            if (piece->node().Position().z >= z) names.push_back(piece->node().name);
+        }
+        return names;
+    }
+};
+
+TEST_F(TrackFlights, AFlightLaysItsPiecesInOrderThenTheLanding) {
+    MakeFlightCity(4);
+    const float from = controller->trackPieceZ;
+    const float flight = controller->LayJetpackPieces(runnerZ, 1600);
+    const std::vector<std::string> laid = LaidFrom(from);
+    ASSERT_GE(laid.size(), 3u);
+    // Ties of zMinimum aside, the list runs in ascending zMinimum.
+    EXPECT_EQ(laid[0], "jet 0");
+    EXPECT_EQ(laid[1], "jet 1");
+    EXPECT_EQ(laid.back(), "landing");
+    const TrackPiece& landing = *controller->activeTrackPieces.back();
+    EXPECT_FLOAT_EQ(flight, landing.node().Position().z - runnerZ);
+    ExpectContiguous(*controller);
+
+    // Normal laying takes over after the landing.
+    RunTo(runnerZ + 2000);
+    EXPECT_GE(controller->trackPieceZ, runnerZ + track->aheadDistance - 20);
+    ExpectContiguous(*controller);
+}
+
+TEST_F(TrackFlights, AFlightLongerThanItsPiecesGoesOnOverNormalTrack) {
+    MakeFlightCity(2);
+    const float flight = controller->LayJetpackPieces(runnerZ, 2500);
+    EXPECT_TRUE(Logged("Illegal TrackChunk used in jetpack mode. Index=2"));
+    EXPECT_GE(flight, 2500);
+    EXPECT_EQ(controller->activeTrackPieces.back()->node().name, "landing");
+    ExpectContiguous(*controller);
+}
+
+TEST_F(TrackFlights, ASecondFlightNeverMovesAJetpackPieceStillAhead) {
+    MakeFlightCity(3);
+    controller->LayJetpackPieces(runnerZ, 800);
+    // Straight into another flight: the pieces of the first still lie ahead.
+    controller->LayJetpackPieces(runnerZ, 1800);
+    ExpectContiguous(*controller);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class TrackPortals : public TrackTest {
+protected:
+    TrackPortals() {
+        SubScene subScene;
+        subScene.allowCityEnd = true;
+        std::vector<PieceSpec> pieces = Normals(4);
+        for (int order : {1, 2, 3}) {
+            pieces.push_back({"portal " + std::to_string(order), TrackPieceType::CityTransition, 200, 0, -1,
+                              1, 0,
+                              [order](Node& piece) { piece.Get<TrackPiece>()->nextCityOrder = order; }});
+        }
+        MakeCity(OneSubScene(subScene), pieces);
+        AddCity("Paris", 1, 0);
+        AddCity("Bangkok", 2, 50);
+        AddCity("Mine", 3, -1);
+    }
+
+    void AddCity(const std::string& name, int order, int lockedTaskSet) {
+        City city;
+        city.order = order;
+        city.lockedTaskSet = lockedTaskSet;
+        Resources::Instance().Add<City>("City/" + name, [city] { return city; });
+        Node::Instantiate(
+            [name](Node& node) {
+                auto& other = node.Add<Track>();
+                other.cityName = name;
+                other.trackLeft = node.AddChild("left", {-20, 0, 0});
+                other.trackRight = node.AddChild("right", {20, 0, 0});
+            },
+            name);
+    }
+
+    // The portals a forced portal draw may give.
+    std::set<std::string> OfferedPortals() {
+        controller->taskSet = PlayerInfo::Instance().amountOfLevel();
+        controller->trackPieces->MoveForward(0, false, false, false, true, true);
+        std::set<std::string> names;
+        for (int index : controller->trackPieces->randomSpace)
+            names.insert(
+                controller->trackPieces->activeTrackPieces[static_cast<std::size_t>(index)]->node().name);
+        return names;
+    }
+};
+
+TEST_F(TrackPortals, OnlyOpenCitiesGetPortals) {
+    using Names = std::set<std::string>;
+    // The mine waits for a new player's fourth run; a city locked above the level is barred.
+    EXPECT_EQ(OfferedPortals(), (Names{"portal 1"}));
+    Preferences::SetInt("NewPlayCanEnterMineAmount", 4);
+    EXPECT_EQ(OfferedPortals(), (Names{"portal 1", "portal 3"}));
+    // A forced city bars every other portal, locked or not.
+    controller->forceNextCityOrder = 2;
+    EXPECT_EQ(OfferedPortals(), (Names{"portal 2"}));
+}
+
+TEST_F(TrackPortals, AOnceOnlyPortalLaidButNotTakenIsOfferedAgainNextRun) {
+    Piece("portal 1")->changeCityOnce = true;
+    Node::Create("game").Add<Game>();
+    Game::Instance()->cityOnceShowCount = 1;  // Laid in the last run, never taken.
+    EXPECT_TRUE(OfferedPortals().empty());
+    controller->Restart();
+    EXPECT_EQ(OfferedPortals(), (std::set<std::string>{"portal 1"}));
+}
+
+TEST_F(TrackPortals, TheNextCityToUnlockIsTheNearestLockAbove) {
+    for (int taskSet : {0, 10, 49})
+        EXPECT_EQ(controller->NextTaskSetWithUnlockCity(taskSet)->order, 2) << taskSet;
+    // Past every lock: the city with the highest.
+    EXPECT_EQ(controller->NextTaskSetWithUnlockCity(50)->order, 2);
+    EXPECT_EQ(controller->GetCityWithLockedTaskSet(50)->order, 2);
+    EXPECT_EQ(controller->GetCity(3)->lockedTaskSet, -1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using TrackCities = TrackPortals;
+
+TEST_F(TrackCities, APortalTakenMovesLayingToTheNextCityAfterAGap) {
+    RunTo(1000);
+    PlayerInfo::Instance().SetForceNextCityOrder(1);
+    controller->forceNextCityOrder = 1;
+    controller->nextTrackOrder = 1;
+    const float end = controller->trackPieceZ;
+    controller->ChangeToNextCity(true);
+    EXPECT_EQ(controller->currentTrack->cityName, "Paris");
+    EXPECT_EQ(controller->trackPieceZ, end + 180);
+    EXPECT_EQ(controller->lastCityZ, end);
+    EXPECT_EQ(controller->forceNextCityOrder, 0);
+    EXPECT_EQ(PlayerInfo::Instance().forceNextCityOrder(), 0);
+    // The old city's pieces stay where they were laid.
+    EXPECT_GT(controller->activeTrackPieces.back()->node().Position().y, -1);
+
+    controller->nextTrackOrder = 7;
+    controller->ChangeToNextCity(true);
+    EXPECT_TRUE(Logged("7 has not exit!!!"));
+    EXPECT_EQ(controller->currentTrack->cityName, "Paris");
+}
+
+TEST_F(TrackCities, LeavingTheMineLeavesNoGap) {
+    Node::Create("game").Add<Game>();
+    Game::Instance()->preCityType = 3;
+    RunTo(1000);
+    const float end = controller->trackPieceZ;
+    controller->nextTrackOrder = 2;
+    controller->ChangeToNextCity(true);
+    EXPECT_EQ(controller->trackPieceZ, end);
+}
+
+TEST_F(TrackCities, ANewSubScenesMusicWaitsUntilTheRunnerIsNear) {
+    controller->willChangeMainMusic = true;
+    controller->lastSubsceneZ = 2000;
+    controller->ChangeBackgroundMusic(1600);
+    EXPECT_TRUE(controller->willChangeMainMusic);
+    controller->ChangeBackgroundMusic(1640);
+    EXPECT_FALSE(controller->willChangeMainMusic);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TrackLaying, ALaidPieceComesToLifeAnObjectAFrameAndStopsAtTheMenu) {
+    std::vector<PieceSpec> pieces = Normals(1, 800);
+    pieces[0].build = [](Node& piece) {
+        for (int i = 0; i < 6; ++i) {
+            Node& object =
+                piece.AddChild("later " + std::to_string(i), {0, 0, 100.0f + 50 * static_cast<float>(i)});
+            object.Add<TrackObject>();
+            object.Add<ActivationProbe>();
+        }
+    };
+    MakeCity(OneSubScene(), pieces);
+    const auto activated = [this] {
+        int count = 0;
+        for (const Ref<ActivationProbe>& probe :
+             Piece("normal 0")->node().GetAllInChildren<ActivationProbe>(Search::IncludeInactive))
+            count += probe->activations;
+        return count;
+    };
+    controller->LayTrackPieces(0);
+    // Eight nodes are switched on four a frame, then the seven objects wake one a frame.
+    EXPECT_EQ(activated(), 0);
+    Step(2);
+    EXPECT_EQ(activated(), 1);
+    Step(2);
+    EXPECT_EQ(activated(), 3);
+    controller->DeactivateTrackPieces();
+    Step(10);
+    EXPECT_EQ(activated(), 3);
+    for (const Ref<ActivationProbe>& probe :
+         Piece("normal 0")->node().GetAllInChildren<ActivationProbe>(Search::IncludeInactive))
+        EXPECT_EQ(probe->deactivations, 1);
 }
 
 }  // namespace
