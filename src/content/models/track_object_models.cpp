@@ -97,11 +97,11 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
         for (float z = -length / 2 + 5; z < length / 2 - 4; z += 7) {
             const bool door = std::fmod(z + length / 2, 21.0f) < 7;
             if (door) {
-                kit.Box({0.5f, 15, 5}, kEdge, {.at = {face, floor + 8, z}}, 0.1f);
+                kit.Box({0.5f, 15, 5}, kEdge, {.at = {face, floor + 8, z}});
                 kit.Box({0.6f, 5, 1.8f}, kGlass, {.at = {face * 1.01f, floor + 12.5f, z - 1.2f}});
                 kit.Box({0.6f, 5, 1.8f}, kGlass, {.at = {face * 1.01f, floor + 12.5f, z + 1.2f}});
             } else {
-                kit.Box({0.5f, 4.4f, 5.2f}, kGlass, {.at = {face * 1.01f, floor + 13.4f, z}}, 0.3f);
+                kit.Box({0.5f, 4.4f, 5.2f}, kGlass, {.at = {face * 1.01f, floor + 13.4f, z}});
             }
         }
     }
@@ -110,7 +110,7 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
         kit.Box({w - 3, 2.6f, 10}, kRubber, {.at = {0, 2.6f, z}}, 0.4f);
         for (const float x : {-1.0f, 1.0f})
             for (const float wz : {-3.0f, 3.0f})
-                kit.Cylinder(1.9f, 1, kSteel, {.at = {x * 5.8f, 1.9f, z + wz}, .turn = {0, 0, 90}}, 8);
+                kit.Cylinder(1.9f, 1, kSteel, {.at = {x * 5.8f, 1.9f, z + wz}, .turn = {0, 0, 90}}, 6);
     }
     if (!nose) return;
     // The front: windscreen over a warning-painted nose with a buffer beam.
@@ -159,7 +159,7 @@ std::shared_ptr<Mesh> BusMesh() {
         const float face = side * (w / 2 + 0.15f);
         for (const float y : {floor + 8.5f, floor + 19})
             for (float z = -length / 2 + 5; z < length / 2 - 3; z += 7.5f)
-                kit.Box({0.5f, 4.6f, 6}, kGlass, {.at = {face, y, z}}, 0.3f);
+                kit.Box({0.5f, 4.6f, 6}, kGlass, {.at = {face, y, z}});
     }
     const float front = -length / 2 - 0.2f;
     kit.Box({w - 2, 8, 0.6f}, kGlass, {.at = {0, floor + 9, front}}, 0.3f);

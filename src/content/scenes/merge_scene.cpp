@@ -16,8 +16,8 @@ void BuildMergeScene(Node& root) {
     // Before the city scenes, whose tracks register with it as they load.
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
-    BuildInterface(true);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
+    BuildInterface(true);
 }
 
 }  // namespace content

@@ -24,7 +24,8 @@ void Coin::Awake() {
 }
 
 void Coin::Start() {
-    const Ref<InitAssets> assets = InitAssets::Instance();
+    // Quietly: the pooled coins of the shared scene start before any city's look is there.
+    const Ref<InitAssets> assets = SceneInstance<InitAssets>();
     if (!assets) return;
     std::vector<Ref<MeshRenderer>> renderers;
     if (meshRenderer) renderers.push_back(meshRenderer);

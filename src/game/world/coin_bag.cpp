@@ -21,9 +21,9 @@ constexpr float kGatherLift = 3;    // The coins are drawn in a little above the
 }  // namespace
 
 void CoinBag::Start() {
-    coinObjs.assign(static_cast<std::size_t>(coinsNum), {});
-    rotaVector.assign(static_cast<std::size_t>(coinsNum), Vec3{});
-    OriVector.assign(static_cast<std::size_t>(coinsNum), Vec3{});
+    coinObjs.assign(static_cast<std::size_t>(std::max(coinsNum, 0)), {});
+    rotaVector.assign(static_cast<std::size_t>(std::max(coinsNum, 0)), Vec3{});
+    OriVector.assign(static_cast<std::size_t>(std::max(coinsNum, 0)), Vec3{});
     coinPool = CoinPool::Instance();
     character = Character::Instance();
     gameStats = &GameStats::Instance();
@@ -51,7 +51,12 @@ void CoinBag::NotifyPickup(PickupParticles& /*pickupParticles*/) {
     GameStats& stats = gameStats ? *gameStats : GameStats::Instance();
     stats.SetCoins(stats.coins() + bagCoinValue);
     GiveBack();
-    coinObjs.assign(static_cast<std::size_t>(coinsNum), {});
+    // Sized here too, for a bag touched before its first frame.
+    coinObjs.assign(static_cast<std::size_t>(std::max(coinsNum, 0)), {});
+    rotaVector.resize(coinObjs.size());
+    OriVector.resize(coinObjs.size());
+    if (!coinPool) coinPool = CoinPool::Instance();
+    if (!character) character = Character::Instance();
     SetVisible(false);
     canPickup = false;
     burst_.Stop();
@@ -66,7 +71,7 @@ Vec3 CoinBag::RingPoint(int k) const {
 }
 
 Routine CoinBag::Burst(Ref<CoinBag> bag) {
-    const int n = bag->coinsNum;
+    const int n = static_cast<int>(bag->coinObjs.size());
     const Vec3 start =
         (bag->coinParent ? bag->coinParent->Position() : bag->node().Position()) + bag->offsetCoinBagParent;
     for (int j = 0; j < n; ++j) {

@@ -9,6 +9,7 @@
 #include "game/core/strings.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/ui/ui_slider_in_controller.h"
 #include "game/world/track.h"
 
 namespace game {
@@ -18,10 +19,6 @@ const Vec3 kArrowParked{1000, 1000, 0};
 const Vec2 kArrowScroll{0, -0.035f};
 
 }  // namespace
-
-Event<const std::string&>& Wall::OnHintText() {
-    return Shared<Event<const std::string&>>();
-}
 
 void Wall::Awake() {
     BaseO::Awake();
@@ -69,10 +66,9 @@ void Wall::Update() {
         return;
     }
     if (hasShowMesh) return;
-    if (displayText) {
-        const std::string message = Strings::Get(text);
-        OnHintText()(message);
-    }
+    if (displayText)
+        if (const Ref<UISliderInController> banner = UISliderInController::Instance())
+            banner->QueueMessage(Strings::Get(text));
     if (displayMesh) arrow_ = StartRoutine(ShowArrow(Ref<Wall>(*this)));
     PlayerInfo::Instance().AddWallWalkingTutorial(cityName);
     hasShowMesh = true;

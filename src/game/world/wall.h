@@ -21,8 +21,6 @@ class Wall : public BaseO {
 public:
     void OnActivate() override;
     void OnDeactivate() override;
-    // The hint's text, raised for the one-line message banner of the run screen.
-    static Event<const std::string&>& OnHintText();
     static constexpr float kArrowAhead = 20;  // Units before the camera.
     static constexpr float kArrowBob = 5;
 

@@ -9,9 +9,13 @@
 #include "content/content.h"
 #include "content/models/track_object_models.h"
 #include "content/models/track_objects.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "game/core/player_info.h"
+#include "game/world/coin.h"
+#include "game/world/track_controller.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -152,6 +156,39 @@ TEST_F(TrackObjectPictures, TheLongOnes) {
     Place(*resources.FindTemplate("Objects/Bus"), {0, 0, 120});
     Shoot("trains.png", {-70, 45, -30}, {0, 10, 90}, 55);
     EXPECT_GT(Renderer::Instance().LastStats().triangles, 5000);
+}
+
+// A row of coins costs a draw for the coins, one for their glows and one for their shadows, over
+// the sky's.
+TEST_F(TrackObjectPictures, CoinsAreDrawnTogether) {
+    content::Register();
+    const Template coin = *Resources::Instance().FindTemplate("Objects/Coin");
+    for (int i = 0; i < 40; ++i) Place(coin, {0, 0, 20.0f + 8.0f * static_cast<float>(i)});
+    Shoot("coins.png", {0, 30, -30}, {0, 4, 80}, 50);
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 4);
+    EXPECT_GE(Renderer::Instance().LastStats().triangles, 40 * CoinMesh()->TriangleCount());
+}
+
+// The first city's pieces as the track lays them, with these models and pooled coins in place.
+TEST_F(TrackObjectPictures, TheFirstCityAsLaid) {
+    content::Register();
+    PlayerInfo::Instance().SetTutorialStep(1);
+    Node::Instantiate(BuildCoinPool, "CoinPool");
+    const Ref<TrackController> controller = Node::Create("track controller").Add<TrackController>();
+    Resources::Instance().Instantiate("Cities/NewYork");
+    controller->Restart();
+    controller->ResetALLtrack();
+    for (float z = 0; z < 1600; z += 20) {
+        controller->LayTrackPieces(z);
+        Step();
+    }
+    Step(60);
+    Bed(1400, 2400);
+    Shoot("first_city.png", {0, 34, 1540}, {0, 4, 1660}, 58);
+    int laidCoins = 0;
+    for (const Ref<Coin>& coin : Scene::Current().Top().GetAllInChildren<Coin>())
+        if (coin->canPickup) ++laidCoins;
+    EXPECT_GT(laidCoins, 0);
 }
 
 TEST_F(TrackObjectPictures, ThePickupsUpClose) {

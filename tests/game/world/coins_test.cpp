@@ -72,6 +72,18 @@ TEST_F(Coins, TheCleanUpTrimsTheFreeListFromItsEnd) {
     }
 }
 
+TEST_F(Coins, OverALongRunTheCleanUpNeverTakesABorrowedCoin) {
+    Node& line = Laid("line", {0, 0, 200}, [](Node& n) { n.Add<CoinLine>(); });
+    for (int i = 0; i < 12; ++i) pool->Put(pool->GetCoin());  // Twelve made, all free.
+    Activate(line);
+    for (int second = 0; second < 60; ++second) Step(60);
+    EXPECT_EQ(pool->FreeCount(), 0);
+    EXPECT_EQ(Borrowed(), 7);
+    for (const Ref<TrackObject>& coin : line.Get<CoinLine>()->activeCoins) EXPECT_TRUE(coin);
+    Deactivate(line);
+    EXPECT_EQ(pool->FreeCount(), 7);
+}
+
 TEST_F(Coins, TheRunnerCollectsALineOnceUntilItIsLaidAgain) {
     Node& line = Laid("line", {0, 0, 60}, [](Node& n) { n.Add<CoinLine>(); });
     Step();

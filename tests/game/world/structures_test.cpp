@@ -57,8 +57,7 @@ TEST_F(Structures, TheRunnerIsInsideATunnelBetweenEnteringAndLeavingIt) {
 }
 
 TEST_F(Structures, TheWallHintShowsTenTimesACityAndOnlyInTheWallsLane) {
-    std::vector<std::string> hints;
-    Wall::OnHintText().Subscribe(&spy, [&hints](const std::string& text) { hints.push_back(text); });
+    int hints = 0;
     Node& node = Laid("wall", {-30, 0, 0}, [](Node& n) {
         auto& box = n.Add<BoxCollider>();
         box.isTrigger = true;
@@ -76,7 +75,7 @@ TEST_F(Structures, TheWallHintShowsTenTimesACityAndOnlyInTheWallsLane) {
     Activate(node);
     wall->OnTrigger();
     Step();
-    EXPECT_TRUE(hints.empty());
+    EXPECT_FALSE(wall->hasShowMesh);
     character->ChangeTrack(-1, 0.1f);
     Step(10);
     ASSERT_EQ(character->trackIndex, 0);
@@ -84,14 +83,15 @@ TEST_F(Structures, TheWallHintShowsTenTimesACityAndOnlyInTheWallsLane) {
         Activate(node);
         wall->OnTrigger();
         Step();
+        if (wall->hasShowMesh) ++hints;
     }
-    EXPECT_EQ(hints.size(), 10u);
+    EXPECT_EQ(hints, 10);
     // Another city has hints of its own; leaving the lane ends the hint at once.
     wall->cityName = "Paris";
     Activate(node);
     wall->OnTrigger();
     Step();
-    EXPECT_EQ(hints.size(), 11u);
+    EXPECT_TRUE(wall->hasShowMesh);
     character->ChangeTrack(1, 0.1f);
     Step();
     EXPECT_FALSE(wall->Enabled());
