@@ -77,6 +77,14 @@ TEST_P(Modes, ASpeedUpRacesAheadThenHandsBackToRunning) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, Modes, testing::Values(30.0f, 60.0f, 144.0f));
 
+TEST_P(Modes, ACartWithNoSlideInClipSteersAtOnce) {
+    mineCar->intoCarAllTime = 0;
+    character->NotifyPickup(CartPickup());
+    StepAt(Fps(), 2 / Fps());
+    EXPECT_TRUE(mineCar->canController);
+    EXPECT_FALSE(std::isnan(mineCar->mineCar ? mineCar->mineCar->LocalPosition().z : 0.0f));
+}
+
 using CityChange = PowerupTest;
 
 TEST_F(CityChange, APortalHandsBackToRunningAndIntoTheMineTheCartFollows) {

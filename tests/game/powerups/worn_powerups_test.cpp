@@ -182,6 +182,23 @@ TEST_F(Magnet, ThePickupStartsItAndCountsIt) {
     EXPECT_EQ(Stats().coinMagnetsPickups(), 1);
 }
 
+using Hoverboard = PowerupTest;
+
+TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
+    StartRun();
+    GiveBoards(1);
+    Helmet& board = Helmet::Instance();
+    Attachments().Add(board);
+    Step(2);
+    const Ref<Node> model = board.helm;
+    ASSERT_TRUE(model);
+    game->StartTopMenu();
+    Step(2);
+    EXPECT_FALSE(model);
+    EXPECT_FALSE(board.IsActive);
+    EXPECT_FALSE(board.isInCooldown) << "the menu makes it usable again";
+}
+
 using Raft_ = PowerupTest;
 
 TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
