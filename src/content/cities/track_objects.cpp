@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/run/tutorial.h"
 #include "game/world/base_o.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/pickups.h"
@@ -284,11 +285,20 @@ void Zone(Node& parent, const LayoutObject& object) {
         true);
 }
 
-// A lesson of the tutorial, across all lanes, which speaks as the runner leaves it. The lesson's
-// own component comes with the tutorial; the trigger is on Default, so it is never a crash.
+// A lesson of the tutorial, across all lanes, which speaks as the runner leaves it. On Default, so
+// that it is never a crash.
 void TutorialZone(Node& parent, const LayoutObject& object) {
-    Box(parent, "tutorialZone", {0, 15, object.position.z + 10}, {kThreeLanes, 30, 20}, "Tutorial",
-        layer::Default, true);
+    Node& zone = Box(parent, "tutorialZone", {0, 15, object.position.z + 10}, {kThreeLanes, 30, 20},
+                     "Tutorial", layer::Default, true);
+    zone.Add<TrackObject>();
+    auto& lesson = zone.Add<Tutorial>();
+    lesson.displayMesh = object.Has("arrow");
+    lesson.meshDir = object.Number("arrow", 0);
+    lesson.time = object.Number("time", 1);
+    lesson.displayText = object.Has("text");
+    lesson.text = object.Text("text", "");
+    lesson.allowHelmet = object.Text("helmet", "false") == "true";
+    lesson.endTutorial = object.Text("end", "false") == "true";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ void BuildMergeScene(Node& root) {
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
+    BuildRun(root);
     BuildInterface(true);
 }
 

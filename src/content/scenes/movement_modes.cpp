@@ -1,6 +1,6 @@
 // The run's movement states with their tuning: the jetpack, the pogo stick, the bound jumps, the
 // speed burst, wall walking, the mine car, the city change and the speed stripes. The run controller
-// finds them once, when it is created, so the shared scene adds them before it.
+// finds them once, when it wakes, so the run adds them before it.
 #include "content/scenes/movement_modes.h"
 
 #include "game/powerups/bound_jump.h"

@@ -39,9 +39,13 @@ Ref<Flypack> Flypack::Instance() {
     return SceneInstance<Flypack>();
 }
 
-void Flypack::Awake() {
+// The run controller is added after the states, so it is found once everything has woken.
+void Flypack::Start() {
     if (const Ref<Game> game = Game::Instance())
         game->OnStageMenuSequence.Subscribe(this, &Flypack::HandleOnStageMenuSequence);
+}
+
+void Flypack::Awake() {
     if (!HeadstartPickupTemplate) return;
     for (std::size_t i = 0; i < HeadstartPickups.size(); ++i) {
         Node& copy = Node::Instantiate(HeadstartPickupTemplate, "HeadstartPickups");

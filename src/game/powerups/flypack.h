@@ -64,6 +64,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void HandleOnStageMenuSequence();

@@ -15,7 +15,8 @@ Ref<SpeedUp> SpeedUp::Instance() {
     return SceneInstance<SpeedUp>();
 }
 
-void SpeedUp::Awake() {
+// The run controller is added after the states, so it is found once everything has woken.
+void SpeedUp::Start() {
     if (const Ref<Game> game = Game::Instance())
         game->OnStageMenuSequence.Subscribe(this, &SpeedUp::HandleOnStageMenuSequence);
 }

@@ -26,7 +26,7 @@ public:
     Event<> OnStart, OnStop;
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     void HandleOnStageMenuSequence();

@@ -33,9 +33,13 @@ Ref<SpringJump> SpringJump::Instance() {
     return SceneInstance<SpringJump>();
 }
 
-void SpringJump::Awake() {
+// The run controller is added after the states, so it is found once everything has woken.
+void SpringJump::Start() {
     if (const Ref<Game> game = Game::Instance())
         game->OnStageMenuSequence.Subscribe(this, &SpringJump::HandleOnStageMenu);
+}
+
+void SpringJump::Awake() {
     if (!mysteryBoxTemplate) return;
     Node& box = Node::Instantiate(mysteryBoxTemplate, "mysteryBox");
     box.SetPosition(kBoxParking);

@@ -48,6 +48,22 @@ STAND_IN Ref<TraversingCity> TraversingCity::Instance() {
 STAND_IN Ref<WallWalking> WallWalking::Instance() {
     return {};
 }
+STAND_IN Routine SpringJump::Begin() {
+    co_return;
+}
+STAND_IN void SpringJump::HandleSwipe(SwipeDir) {}
+STAND_IN Routine BoundJump::Begin() {
+    co_return;
+}
+STAND_IN void BoundJump::HandleSwipe(SwipeDir) {}
+STAND_IN Routine MineBoundJump::Begin() {
+    co_return;
+}
+STAND_IN void MineBoundJump::HandleSwipe(SwipeDir) {}
+STAND_IN Routine WallWalking::Begin() {
+    co_return;
+}
+STAND_IN void WallWalking::HandleSwipe(SwipeDir) {}
 STAND_IN void BoundJump::SetBoundJumpData(float, float, float, Vec3) {}
 STAND_IN void MineBoundJump::SetBoundJumpData(float, float, float, Vec3, bool, float, Ref<Node>) {}
 STAND_IN void WallWalking::SetData(SwipeDir, float, float) {}

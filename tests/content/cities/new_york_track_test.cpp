@@ -5,6 +5,7 @@
 #include "content/cities/cities.h"
 #include "content/cities/track_pieces.h"
 #include "game/core/player_info.h"
+#include "game/run/tutorial.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/city.h"
 #include "game/world/spawn_upgrade.h"
@@ -63,7 +64,19 @@ TEST_F(NewYorkTrack, EveryLayoutBuildsAndTheCityHasWhatARunNeeds) {
     EXPECT_GT(Length(TrackPieceType::Normal) - 600, track->aheadDistance + track->cleanUpDistance + longest);
 
     ASSERT_EQ(Pieces(TrackPieceType::Tutorial).size(), 1u);
-    EXPECT_GE(Pieces(TrackPieceType::Tutorial)[0]->CheckPoints.size(), 3u);
+    const TrackPiece& tutorial = *Pieces(TrackPieceType::Tutorial)[0];
+    EXPECT_GE(tutorial.CheckPoints.size(), 3u);
+    // The last lesson ends the tutorial and lets the board be used, or it stays barred all run.
+    const std::vector<Ref<Tutorial>> lessons =
+        tutorial.node().GetAllInChildren<Tutorial>(Search::IncludeInactive);
+    ASSERT_GE(lessons.size(), 4u);
+    int ends = 0;
+    for (const Ref<Tutorial>& lesson : lessons) {
+        if (!lesson->endTutorial) continue;
+        ++ends;
+        EXPECT_TRUE(lesson->allowHelmet);
+    }
+    EXPECT_EQ(ends, 1);
     EXPECT_EQ(Pieces(TrackPieceType::Jetpacklanding).size(), 1u);
     EXPECT_GE(Length(TrackPieceType::Jetpack), 440 * (1.5f + 20));
     for (const Ref<TrackPiece>& chest : Pieces(TrackPieceType::Chest)) {
