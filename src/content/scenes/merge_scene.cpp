@@ -1,4 +1,5 @@
 #include "content/models/models.h"
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
@@ -15,6 +16,7 @@ void BuildMergeScene(Node& root) {
     // Before the city scenes, whose tracks register with it as they load.
     root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
+    root.InstantiateChild(models::BuildCoinPool, "CoinPool");
     BuildRun(root);
     BuildInterface(true);
 }
