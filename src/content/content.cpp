@@ -31,6 +31,7 @@ std::vector<std::string> CityScenes() {
 }
 
 void Register() {
+    ConnectDriveProbe();
     NameLayers(Scene::Current());
 
     Resources& resources = Resources::Instance();

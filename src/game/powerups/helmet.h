@@ -24,6 +24,9 @@ public:
     void HardReset();
 
     bool IsActive = false;
+    // Seconds between the crash and the clearing jump; also part of the cool-down.
+    float WaitForParticlesDelay = 0.5f;
+    bool isAllowed = true;  // A ride cannot start while false; the tutorial zones write it.
     std::shared_ptr<ActiveProp> Powerup;
     Event<> OnJumpFromWater;
 };
