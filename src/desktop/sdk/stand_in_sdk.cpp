@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
+#include "desktop/sdk/stand_in_card.h"
 #include "engine/base/log.h"
 #include "engine/scene/app.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/widgets.h"
 #include "game/platform/vesk_sdk_listener.h"
 
 namespace desktop {
@@ -85,10 +89,15 @@ void StandInSdk::Frame() {
     }
     for (const Message& message : due) game::VeskSdkListener::Instance()->Receive(message.name, message.data);
 
-    if (!showing_.empty() && showing_ != "quit") {
+    if (!showing_.empty()) {
         cardSeconds_ -= engine::Time::RealDelta();
-        if (cardSeconds_ <= 0) Answer(showing_ == "payment" ? "pay" : "finish");
+        if (card_ && showing_ != "payment")
+            if (const engine::Ref<engine::Node> status = card_->Find("Card/status"))
+                status->Get<engine::Label>()->SetText(
+                    fmt::format("Reward in {} s", static_cast<int>(std::ceil(std::max(0.f, cardSeconds_)))));
+        if (cardSeconds_ <= 0 && showing_ != "payment") Answer("finish");
     }
+    if (noticeNode_ && (noticeSeconds_ -= engine::Time::RealDelta()) <= 0) noticeNode_->Destroy();
     if (recording_ && frameSource && frameTick_++ % kGameFramesPerClipFrame == 0)
         if (const std::optional<engine::Image> frame = frameSource()) {
             const engine::Image reduced = Reduce(*frame);
@@ -101,11 +110,28 @@ void StandInSdk::Hold(std::string kind, float seconds) {
     cardSeconds_ = seconds;
     savedScale_ = engine::Time::Scale();
     engine::Time::SetScale(0);
+    if (!drawsCards) return;
+    const auto choose = [this](std::string choice) { Answer(choice); };
+    if (showing_ == "payment")
+        card_ =
+            BuildStandInCard("TEST PURCHASE",
+                             fmt::format("Product {} would be bought here.\nThis is the desktop stand-in: "
+                                         "nothing is charged.",
+                                         bill_),
+                             {{"pay", "Pay", true}, {"fail", "Fail"}, {"cancel", "Cancel"}}, *this, choose);
+    else if (showing_ == "video")
+        card_ = BuildStandInCard("TEST ADVERT",
+                                 "No real advert is shown on the desktop.\nWatch to the end for the reward.",
+                                 {{"skip", "Skip"}}, *this, choose);
+    else
+        card_ = BuildStandInCard("TEST ADVERT", "A full-screen advert would show here.", {{"close", "Close"}},
+                                 *this, choose);
 }
 
 void StandInSdk::Release() {
     showing_.clear();
     engine::Time::SetScale(savedScale_);
+    if (card_) card_->Destroy();
 }
 
 void StandInSdk::Answer(std::string_view choice) {
@@ -141,6 +167,10 @@ void StandInSdk::EndPayment(PayOutcome outcome) {
 void StandInSdk::Notice(std::string text) {
     notice_ = std::move(text);
     engine::Log::Info("SDK stand-in: {}", notice_);
+    if (!drawsCards) return;
+    if (noticeNode_) noticeNode_->Destroy();
+    noticeNode_ = BuildStandInNotice(notice_);
+    noticeSeconds_ = kNoticeSeconds;
 }
 
 void StandInSdk::Track(std::string_view category, std::string_view data) {
@@ -233,8 +263,8 @@ game::SdkValue StandInSdk::Call(std::string_view operation, const game::SdkArgum
         if (scriptedPayment)
             EndPayment(*scriptedPayment);
         else
-            Hold("payment", kPaymentSeconds);
-        Notice("Test purchase: nothing is charged");
+            Hold("payment", 0);
+        engine::Log::Info("SDK stand-in: a test purchase of product {}; nothing is charged", bill_);
         return {};
     }
     if (op == "onQuit") {

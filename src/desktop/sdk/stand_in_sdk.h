@@ -13,6 +13,7 @@
 
 #include "desktop/sdk/mjpeg_avi.h"
 #include "engine/base/ref.h"
+#include "engine/engine.h"
 #include "engine/host/image.h"
 #include "game/core/app_config.h"
 #include "game/platform/sdk_bridge.h"
@@ -31,8 +32,8 @@ public:
     };
 
     static constexpr float kVideoSeconds = 3;
-    static constexpr float kPaymentSeconds = 1;
     static constexpr float kQuitSeconds = 3;
+    static constexpr float kNoticeSeconds = 2.5f;
     static constexpr int kFramesPerSecond = 10;  // Of a recording; the game runs at six times this.
     static constexpr int kGameFramesPerClipFrame = 6;
     static constexpr int kClipWidth = 240;  // Pixels; frames are reduced to this width.
@@ -44,12 +45,13 @@ public:
     game::SdkValue Call(std::string_view operation, const game::SdkArguments& arguments) override;
 
     // Scripted answers, sent at once. Unscripted, a video plays its card for kVideoSeconds of real
-    // time with the game held still and then pays, a payment is paid after a moment, and quitting
+    // time with the game held still and then pays, a payment waits for Pay, Fail or Cancel, and quitting
     // needs a second Escape within kQuitSeconds.
     std::optional<VideoOutcome> scriptedVideo;
     std::optional<PayOutcome> scriptedPayment;
     std::optional<bool> scriptedQuit;  // The answer to the quit question.
     bool hasRewardAd = true;
+    bool drawsCards = true;  // Off for tests that need no letters drawn.
 
     // Where recorded frames come from; none records nothing.
     std::function<std::optional<engine::Image>()> frameSource;
@@ -103,6 +105,9 @@ private:
     int clipNumber_ = 0;
     int frameTick_ = 0;
     std::string notice_;
+    engine::Ref<engine::Node> card_;
+    engine::Ref<engine::Node> noticeNode_;
+    float noticeSeconds_ = 0;
     double quitAskedAt_ = -1e9;
 };
 

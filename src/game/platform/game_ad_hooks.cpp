@@ -8,10 +8,12 @@
 #include "game/economy/in_app.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
+#include "game/platform/ad_strategy.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game.h"
+#include "game/run/run_services.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,9 @@ void GrantProduct(const InAppProfile& product) {
 }  // namespace
 
 void Game::OnEnable() {
+    RunServices& services = RunServices::Instance();
+    services.quit = [] { AdStrategy::Instance()->Quit(); };
+    services.showGameOverFullAd = [] { AdStrategy::Instance()->ShowGameOverFullAd(); };
     VeskSdkListener::OnShareEvent().Unsubscribe(this, &Game::OnShareEvent);
     VeskSdkListener::OnShareEvent().Subscribe(this, &Game::OnShareEvent);
     VeskSdkListener::OnRecordEvent().Unsubscribe(this, &Game::OnRecordEvent);
