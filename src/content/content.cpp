@@ -1,6 +1,8 @@
 #include "content/content.h"
 
+#include "content/models/models.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 
 namespace content {
@@ -31,12 +33,13 @@ std::vector<std::string> CityScenes() {
 }
 
 void Register() {
-    ConnectDriveProbe();
     NameLayers(Scene::Current());
 
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
+    RegisterModels();
+    RegisterScreens(resources);
     sounds::RegisterSounds(resources);
 }
 

@@ -4,14 +4,37 @@
 
 #include "content/content.h"
 #include "desktop/sdk/stand_in_sdk.h"
+#include "desktop/server/local_server.h"
 #include "desktop/settings.h"
 #include "engine/host/http.h"
 #include "engine/host/screen.h"
 #include "engine/host/system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/shared.h"
 #include "game/platform/vesk_sdk.h"
 
 namespace desktop {
+namespace {
+
+// Lives as long as the App, which stops it on the way out.
+struct LocalServerSlot {
+    std::unique_ptr<LocalServer> server;
+};
+
+// With no game server in the settings the game brings its own, ready before the first frame.
+void ServeLocallyIfNoHost(game::AppConfig& config) {
+    if (!config.gameServer.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(engine::TheHost().dataDirectory, error);
+    auto server = std::make_unique<LocalServer>(LocalServer::Options{
+        .database = engine::TheHost().dataDirectory / "local_server.sqlite", .tokenSalt = config.tokenSalt});
+    config.gameServer = server->Address();
+    if (config.timeServer.empty()) config.timeServer = server->Address();
+    if (config.appServer.empty()) config.appServer = server->Address();
+    engine::Shared<LocalServerSlot>().server = std::move(server);
+}
+
+}  // namespace
 
 engine::Host SystemHost(const LaunchOptions& options) {
     std::random_device entropy;
@@ -41,6 +64,7 @@ std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& se
     auto app = std::make_unique<engine::App>(std::move(host));
     app->targetFrameRate = 60;
     game::AppConfig::Instance() = settings;
+    ServeLocallyIfNoHost(game::AppConfig::Instance());
     // Known before the first scene lays itself out; the renderer keeps it up to date from then on.
     const engine::ViewPlacement view = engine::PlacePortraitView(pixelWidth, pixelHeight);
     engine::Screen::Instance().Resize(view.width, view.height);

@@ -1,8 +1,27 @@
 #include "content/scenes/scenes.h"
 #include "game/core/global_init.h"
 #include "game/core/real_time_tracker.h"
+#include "game/online/highest_score_system.h"
+#include "game/online/online_services.h"
+#include "game/online/server_clock.h"
 
 namespace content {
+namespace {
+
+// Builds a part of the scene once the components before it have woken: texts, for one, can only be
+// looked up once start-up has chosen the language.
+class BuildWhenAwake : public Component {
+public:
+    explicit BuildWhenAwake(Template build) : build_(std::move(build)) {}
+
+protected:
+    void Awake() override { build_(node()); }
+
+private:
+    Template build_;
+};
+
+}  // namespace
 
 void BuildStartScene(Node& root) {
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
@@ -12,7 +31,16 @@ void BuildStartScene(Node& root) {
     init.cityScenename = init.citiesScenename.empty() ? "" : init.citiesScenename.front();
     init.documentFormat = Strings::DocumentFormat::TXT;
     root.AddChild("Settings").Add<Settings>();
+    // Online: the sign-in counts its frames from here, and the clock asks at once.
+    ConnectOnlineServices();
+    root.AddChild("SecondManager").Add<SecondManager>();
+    root.AddChild("ServeTimeUpdate").Add<ServeTimeUpdate>();
+    // The rivals of a player who has not yet passed one: strongest first, named as shown.
+    HighestScoreSystem& rivals = root.AddChild("HighestScoreSystem").Add<HighestScoreSystem>();
+    rivals.topRuns_AI = {
+        {"Ravi", 9000, 1}, {"Maren", 4500, 2}, {"Tobi", 2000, 3}, {"Ines", 800, 4}, {"Kofi", 250, 5}};
     BuildLoadingScreen(root);
+    root.AddChild("Version").Add<BuildWhenAwake>(BuildUpdateNotice);
 }
 
 }  // namespace content

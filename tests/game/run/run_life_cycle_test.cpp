@@ -250,6 +250,26 @@ TEST_F(RunLifeCycle, TheIntroPanEndsWithTheRunsFieldOfView) {
     EXPECT_TRUE(game->IsIntroEnd);
 }
 
+TEST_F(RunLifeCycle, EachTapDuringTheFirstMenuPanHalvesTheWaitLeft) {
+    std::vector<float> speeds;
+    RunServices::Instance().playCameraAnimation = [](std::string_view, float) { return 4.0f; };
+    RunServices::Instance().setCameraAnimationSpeed = [&speeds](float speed) { speeds.push_back(speed); };
+    int shown = 0;
+    game->OnMenuScreenShown.Subscribe(&spy, [&shown] { ++shown; });
+    game->firstStart = true;
+    game->StartTopMenu();
+    Wait(1);
+    Input::Instance().Press({270, 480});
+    Wait(0.5f);
+    Input::Instance().Release({270, 480});
+    Wait(0.5f);  // 1.5 s were left at the tap.
+    EXPECT_EQ(shown, 0);
+    Wait(0.6f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(game->firstStart);
+    EXPECT_EQ(speeds, std::vector<float>{2});
+}
+
 TEST_F(RunLifeCycle, StepsTheSameAtThirtySixtyAndAHundredFortyFourFrames) {
     struct Sample {
         float z, speed, meters, guard;

@@ -1,0 +1,9 @@
+// Connects the profile's server hooks (the level upload, the app-server counters and reachability)
+// and loads the picture cache.
+#pragma once
+
+namespace game {
+
+void ConnectOnlineServices();
+
+}  // namespace game

@@ -1,0 +1,357 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/host/image.h"
+#include "engine/host/preferences.h"
+#include "game/core/player_info.h"
+#include "game/online/brenn_app.h"
+#include "game/online/highest_score_system.h"
+#include "game/online/image_manager.h"
+#include "game/online/network.h"
+#include "game/online/rank_board.h"
+#include "game/online/server_manager.h"
+#include "game/platform/vesk_sdk.h"
+#include "online_support.h"
+
+namespace game::testing_online {
+namespace {
+
+using Network::NetworkConnect;
+using testing::ElementsAre;
+
+std::vector<std::string> Names(const Network::Form& form) {
+    std::vector<std::string> names;
+    for (const auto& field : form) names.push_back(field.first);
+    return names;
+}
+
+struct Scripted : testing::Test {
+    std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
+    Installation game{transport, "http://game"};
+};
+
+TEST_F(Scripted, FormsCarryTheirFieldsInOrderAndTheBoardCountIsLimited) {
+    const NetworkConnect& connect = NetworkConnect::Instance();
+    EXPECT_THAT(Names(connect.GetUploadStringDataDict("5", "playerName", "Ada")),
+                ElementsAre("app_id", "user_id", "uuid", "stamp", "token", "rk", "rv", "version", "expire"));
+    EXPECT_THAT(
+        Names(connect.GetSubmitScoreExpireDict_Server("5", "allrank", Network::RankType::week, "202610", 9)),
+        ElementsAre("app_id", "user_id", "uuid", "stamp", "token", "rank_tag", "rank_type", "date", "score",
+                    "version"));
+    for (const auto& [count, num] : std::vector<std::pair<int, std::string>>{
+             {100, "<none>"}, {1000, "1000"}, {0, "1"}, {5000, "1000"}, {7, "7"}}) {
+        const Network::Form form = connect.GetRequestRankListDict_Server(
+            "5", "allrank", Network::RankType::week, "202610", Network::RankOrder::Desc, count);
+        std::string sent = "<none>";
+        for (const auto& [name, value] : form) {
+            if (name == "num") sent = value;
+        }
+        EXPECT_EQ(sent, num) << count;
+    }
+    // Before the first server time the stamp is -1, and the token is made over it.
+    const Network::Form form = connect.GetRequestStringDataDict("5,6", "playerName");
+    EXPECT_EQ(form[3].second, "-1");
+    EXPECT_EQ(form[4].second, VeskSdk::CalculateMD5Hash("5,6saltForTests1001" + connect.Uid() + "-1"));
+    EXPECT_EQ(connect.Uid(), connect.Uid());
+    EXPECT_EQ(connect.Uid(), ToLowerAscii(connect.Uid()));
+}
+
+TEST_F(Scripted, RepliesDecodeToStatusAndData) {
+    struct Case {
+        std::optional<std::string> reply;
+        bool get;
+        std::optional<int> status;  // Nothing when the reply is dropped.
+        std::string data;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, true, -1, R"("error message")"},
+        {"", true, -1, R"("error message")"},
+        {"<html>oops</html>", true, -1, R"("error message")"},
+        {R"({"status":0,"msg":"no"})", true, 0, R"("no")"},
+        {R"({"status":0})", true, std::nullopt, ""},
+        {R"({"status":"1","data":2})", true, std::nullopt, ""},
+        {R"([{"status":1}])", true, std::nullopt, ""},
+        {R"({"status":1,"data":{"5":7}})", true, 1, R"({"5":7})"},
+        {R"({"status":1})", true, -1, R"("no data")"},
+        {R"({"status":1})", false, 1, "null"},
+        {R"({"status":1,"data":{"5":"cut)", true, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<int> status;
+        std::string data;
+        Network::DecodeEnvelope(c.reply, c.get, false, "no data", "test:", [&](int s, const Json& d) {
+            status = s;
+            data = d.dump();
+        });
+        EXPECT_EQ(status, c.status) << c.reply.value_or("<none>");
+        EXPECT_EQ(data, c.data) << c.reply.value_or("<none>");
+    }
+}
+
+TEST(Calendar, WeekIdsFollowTheServerClock) {
+    const std::vector<std::pair<DateTime, std::string>> cases = {
+        {DateTime::Of(2025, 12, 22, 12), "202552"}, {DateTime::Of(2025, 12, 28), "202552"},
+        {DateTime::Of(2025, 12, 28, 10), "202601"}, {DateTime::Of(2026, 1, 4, 23, 59, 59), "202601"},
+        {DateTime::Of(2026, 1, 5), "202602"},       {DateTime::Of(2017, 12, 31, 10), "201753"},
+        {DateTime::Of(2018, 1, 1), "201801"},       {DateTime::Of(2019, 4, 22), "201917"},
+    };
+    const DateTime epoch = DateTime::Of(1970, 1, 1);
+    for (const auto& [moment, week] : cases) {
+        const auto seconds = static_cast<std::int64_t>((moment - epoch).TotalSeconds());
+        EXPECT_EQ(DateManager::CalcWeekRankString(seconds), week) << week;
+    }
+    EXPECT_EQ(DateManager::CalcDeltaTime(
+                  static_cast<std::int64_t>((DateTime::Of(2026, 3, 3) - epoch).TotalSeconds()) - 3),
+              3);
+    EXPECT_EQ(DateManager::CalcWeekRankString(std::numeric_limits<std::int64_t>::max()), std::nullopt);
+}
+
+TEST_F(Scripted, TheTimeLeftCountsToNextMonday) {
+    const DateTime epoch = DateTime::Of(1970, 1, 1);
+    auto left = [&](DateTime moment) {
+        return DateManager::TopRunRemainTimeToString(
+            static_cast<std::int64_t>((moment - epoch).TotalSeconds()), RealTimeTracker::time());
+    };
+    EXPECT_TRUE(left(DateTime::Of(2026, 3, 2, 10)).starts_with("158:00:00 "));
+    EXPECT_TRUE(left(DateTime::Of(2026, 3, 8, 23, 59, 30)).starts_with("0:00:30 "));
+}
+
+TEST_F(Scripted, SignInAttemptsWaitLongerEachTime) {
+    std::vector<int> attempts;
+    for (int frame = 1; frame <= 160000 && attempts.size() < 10; ++frame) {
+        const std::size_t before = transport->sent.size();
+        game.Step();
+        for (std::size_t i = before; i < transport->sent.size(); ++i) {
+            if (Contains(transport->sent[i]->url, "/User/myid")) {
+                attempts.push_back(frame);
+                transport->Fail(i);
+            } else {
+                transport->Fail(i);
+            }
+        }
+    }
+    ASSERT_GE(attempts.size(), 9u);
+    EXPECT_EQ(attempts[0], 301);
+    EXPECT_EQ(attempts[1] - attempts[0], 601);
+    EXPECT_EQ(attempts[8] - attempts[7], 76801);
+}
+
+TEST_F(Scripted, TwoHashReadsInFlightEachGetTheirOwnReply) {
+    std::vector<std::string> first, second;
+    Network::KeyJsonValueRequest::Instance().GetAllJsonData(
+        "5", "VIVod", [&](int, const Json& d) { first.push_back(d.dump()); });
+    Network::KeyJsonValueRequest::Instance().GetAllJsonData(
+        "6", "VIVod", [&](int, const Json& d) { second.push_back(d.dump()); });
+    game.Step();
+    transport->Answer(1, R"({"status":1,"data":{"6":false}})");
+    transport->Answer(0, R"({"status":1,"data":{"5":false}})");
+    game.Step(2);
+    EXPECT_THAT(first, ElementsAre(R"({"5":false})"));
+    EXPECT_THAT(second, ElementsAre(R"({"6":false})"));
+}
+
+TEST_F(Scripted, ARedeemedCodePaysOnceAndKeepsCoinsAtZeroOrAbove) {
+    RecodeManager& recode = RecodeManager::Instance();
+    std::vector<int> slideIns;
+    recode.onRecodeStatusPickedUp = [&](int success) { slideIns.push_back(success); };
+    PlayerInfo::Instance().SetAmountOfCoins(30);
+    recode.RecodeListener(
+        R"({"status":200,"data":[{"goods_type":"1","goods_id":"1","goods_num":"500"},
+            {"goods_type":"1","goods_id":"2","goods_num":"many"},{"goods_type":"1","goods_id":"1","goods_num":"-50"}]})");
+    ASSERT_EQ(recode.result, RecodeManager::RecodeResult::Success);
+    recode.GetRecodeGoods();
+    recode.GetRecodeGoods();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 480);
+
+    recode.RecodeListener(R"({"status":201})");  // Without "data": unusable.
+    EXPECT_EQ(recode.result, RecodeManager::RecodeResult::None);
+    recode.RecodeListener(R"({"status":203,"data":[]})");
+    EXPECT_EQ(recode.result, RecodeManager::RecodeResult::HadUsed);
+    recode.RecodeListener(R"({"status":200,"data":[{"goods_id":1}]})");  // Not texts: dropped.
+    EXPECT_EQ(recode.result, RecodeManager::RecodeResult::None);
+    EXPECT_THAT(slideIns, ElementsAre(1, 0, 0));
+}
+
+TEST(PictureCache, FilesRoundTripAndBadOnesAreSkipped) {
+    EXPECT_EQ(ImageManager::EncodeFile("abc", "")[0], '\x03');
+    const std::string long200 = ImageManager::EncodeFile(std::string(200, 'u'), "");
+    EXPECT_EQ(long200.substr(0, 2), "\xC8\x01");
+    const std::string file = ImageManager::EncodeFile("http://a/b.png", "PNGDATA");
+    const auto decoded = ImageManager::DecodeFile(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->url, "http://a/b.png");
+    EXPECT_EQ(decoded->png, "PNGDATA");
+    for (const std::string& bad :
+         {file.substr(0, file.size() - 1), file + "x", std::string("\xFF\xFF\xFF\xFF\xFF\x7F"),
+          std::string("\x40", 1) + "short"}) {
+        EXPECT_FALSE(ImageManager::DecodeFile(bad));
+    }
+    EXPECT_TRUE(IsPictureAddress("https://x/a.png"));
+    EXPECT_TRUE(IsPictureAddress("HTTP://x/a.png"));
+    EXPECT_FALSE(IsPictureAddress("file:///etc/passwd"));
+    EXPECT_FALSE(IsPictureAddress("/data/texture2D.1"));
+}
+
+TEST_F(Scripted, ACacheFileThatDoesNotAddUpIsSkippedAndNewPicturesTakeFreeNumbers) {
+    const std::filesystem::path directory = ImageManager::Directory();
+    std::filesystem::create_directories(directory);
+    Image picture(16, 8);
+    TheHost().files->Write(directory / "texture2D.1",
+                           ImageManager::EncodeFile("http://a/1.png", EncodePng(picture)));
+    TheHost().files->Write(directory / "texture2D.2", "\x05http");  // Cut short.
+    ImageManager& cache = ImageManager::Instance();
+    cache.Load();
+    EXPECT_TRUE(cache.ContainsKey("http://a/1.png"));
+    EXPECT_EQ(cache.loaderDict.size(), 1u);
+
+    cache.Add("http://a/3.png", std::make_shared<Texture>(picture));
+    EXPECT_TRUE(std::filesystem::exists(directory / "texture2D.3"));
+    EXPECT_EQ(ReadFile(directory / "texture2D.2"), "\x05http");  // Not replaced.
+
+    // Downloads: an 8x8 picture is no avatar, and a path is never fetched.
+    std::vector<bool> results;
+    auto fetch = [&](std::string url) {
+        auto downloader = std::make_shared<ImageDownloader>(
+            std::move(url), [&](bool ok, const ImageDownloader&) { results.push_back(ok); }, 60);
+        Network::NetworkRequest::Instance()->StartRoutine(ImageDownloader::Download(downloader));
+    };
+    fetch("http://a/8.png");
+    fetch("file:///etc/passwd");
+    fetch("http://a/16.png");
+    game.Step();
+    std::vector<std::size_t> pictures;
+    for (std::size_t i = 0; i < transport->sent.size(); ++i) {
+        if (transport->sent[i]->url.ends_with(".png")) pictures.push_back(i);
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    transport->Answer(pictures[0], EncodePng(Image(8, 8)));
+    transport->Answer(pictures[1], EncodePng(Image(16, 8)));
+    game.Step(2);
+    EXPECT_THAT(results, ElementsAre(false, false, true));
+    EXPECT_FALSE(cache.ContainsKey("http://a/8.png"));
+    EXPECT_TRUE(cache.ContainsKey("http://a/16.png"));
+}
+
+TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsAndAGoodOneIsKeptForAMinute) {
+    // Signed in with the clock known, by hand.
+    SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+    ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+    ServeTimeUpdate::Instance()->date = "202610";
+    GlobalScrollView& list = Node::Create("List").Add<GlobalScrollView>();
+    int popups = 0, closes = 0, filled = 0;
+    list.hooks.showLoadingPopup = [&] { ++popups; };
+    list.hooks.closeLoadingPopup = [&] { ++closes; };
+    list.hooks.fillTable = [&](const std::vector<const TopRun*>&) { ++filled; };
+    auto boardRequests = [&] {
+        return std::ranges::count_if(transport->sent,
+                                     [](const auto& r) { return Contains(r->url, "getRankList"); });
+    };
+
+    list.Show();
+    ASSERT_EQ(boardRequests(), 1);
+    const std::size_t board = transport->sent.size() - 1;
+    transport->Answer(board, R"({"status":1,"msg":"","data":{}})");  // Empty: waits out the pull.
+    game.Step(60 * 29);
+    EXPECT_EQ(list.result, PullListResult::None);
+    game.Step(60 * 2);
+    EXPECT_EQ(list.result, PullListResult::TimeOut);
+    EXPECT_EQ(closes, 1);
+
+    list.Hide();
+    list.Show();
+    ASSERT_EQ(boardRequests(), 2);
+    transport->Answer(transport->sent.size() - 1, R"({"status":1,"msg":"","data":{"9":700,"5":300}})");
+    game.Step();
+    const std::size_t profiles = transport->sent.size() - 1;
+    ASSERT_TRUE(Contains(transport->sent[profiles]->url, "hgetall"));
+    EXPECT_EQ(transport->Field(profiles, "user_id"), "9,5");
+    transport->Answer(profiles, R"({"status":1,"msg":"","data":{"9":{"playerName":"Nia"},"5":7}})");
+    game.Step(3);
+    EXPECT_EQ(list.result, PullListResult::Success);
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(ServerManager::Instance().GetTopRunInfo("9").playerName, "Nia");
+
+    list.Hide();
+    game.Step(60 * 58);
+    list.Show();  // Within a minute of the pull: the kept list.
+    EXPECT_EQ(boardRequests(), 2);
+    EXPECT_EQ(filled, 2);
+    list.Hide();
+    game.Step(60 * 3);
+    list.Show();
+    EXPECT_EQ(boardRequests(), 3);
+    EXPECT_EQ(popups, 3);
+}
+
+TEST_F(Scripted, AnUnconfirmedScoreIsReplacedByTheNextUploadEvenALowerOne) {
+    SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+    ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+    ServeTimeUpdate::Instance()->date = "202610";
+    Score score("allrank", "5");
+    ASSERT_TRUE(Contains(transport->sent.back()->url, "getScore"));
+    transport->Answer(transport->sent.size() - 1, R"({"status":1,"msg":"","data":300})");
+    game.Step(2);
+    EXPECT_EQ(score.score(), 300);
+
+    score.UploadScore(200);  // Beats nothing: not sent.
+    const std::size_t before = transport->sent.size();
+    score.UploadScore(700);
+    score.UploadScore(500);
+    ASSERT_EQ(transport->sent.size(), before + 2);
+    EXPECT_EQ(transport->Field(before + 1, "score"), "500");
+    transport->Answer(before, R"({"status":1,"msg":"","data":null})");
+    game.Step(2);
+    EXPECT_EQ(score.score(), 500);
+    EXPECT_EQ(Preferences::GetInt("Network_Score_5allrank"), 500);
+}
+
+struct Rivals : Scripted {
+    HighestScoreSystem& system = Node::Create("Rivals").Add<HighestScoreSystem>();
+
+    void Board(const std::vector<std::pair<std::string, int>>& entries) {
+        system.Clear();
+        int rank = 1;
+        for (const auto& [id, score] : entries) {
+            ServerManager::Instance().AddGlobalTopRun({.userId = id, .highestScore = score, .rank = rank++});
+            system.Add(id);
+        }
+    }
+};
+
+TEST_F(Rivals, TheNextRivalIsTheFirstFarEnoughAheadAndPassedOnesAreRemembered) {
+    PlayerInfo::Instance().SetTranscendByLeadborad(true);
+    Board({{"a", 900}, {"b", 200}, {"c", 150}, {"d", 50}});
+    const TopRun* first = system.Init();  // Not on the board: the last entry.
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->userId, "d");
+    system.rankId = 2;  // The 150 entry was just passed at 160: 200 is too close.
+    const TopRun* next = system.Next(160);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->userId, "a");
+    system.rankId = 2;
+    system.Next(210);
+    EXPECT_EQ(system.lastBeatenTopRun->userId, "b");
+
+    // A later pull that shortens the list ends the walk instead of reading past it.
+    system.rankId = 4;
+    Board({{"a", 900}});
+    EXPECT_EQ(system.Next(100), nullptr);
+    system.End(5000);
+}
+
+TEST_F(Rivals, PassingABuiltInRivalSwitchesToTheWeeklyBoard) {
+    PlayerInfo::Instance().SetTranscendByLeadborad(false);
+    system.topRuns_AI = {{"Mo", 3000, 1}, {"Lu", 1500, 2}, {"Ki", 400, 3}};
+    const TopRun* first = system.Init();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->userId, "Ki");
+    EXPECT_TRUE(system.isAI);
+    const TopRun* next = system.Next(450);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->userId, "Lu");
+    EXPECT_TRUE(PlayerInfo::Instance().transcendByLeadborad());
+    // Never pulled: the built-in rivals stay in use.
+    EXPECT_FALSE(system.topRunList.has_value() && system.topRunList->size() > 0);
+}
+
+}  // namespace
+}  // namespace game::testing_online
