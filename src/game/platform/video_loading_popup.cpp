@@ -37,6 +37,7 @@ void VideoLoadingPopup::Request(int adType, int rewardId, std::string_view posit
 }
 
 void VideoLoadingPopup::Show() {
+    UIBaseScreen::Show();
     shown_ = true;
     if (content) content->SetText(Strings::Get("UI_POPUP_VIDEO_LOADING"));
     if (const Ref<Game> game = Game::Instance()) game->closePopupOnAdEvent = true;
@@ -52,6 +53,7 @@ void VideoLoadingPopup::Show() {
 }
 
 void VideoLoadingPopup::Hide() {
+    UIBaseScreen::Hide();
     shown_ = false;
     VeskSdkListener::OnRecordEvent().Unsubscribe(this);
     if (const Ref<Game> game = Game::Instance()) game->closePopupOnAdEvent = false;

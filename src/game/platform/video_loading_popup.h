@@ -1,13 +1,14 @@
 // The short wait between a video button's click and the advert: a loading message, then, after a
 // random 10 to 59 counted frames, the request to the SDK. The run controller closes it when the advert
 // begins or fails; with no answer it closes itself after 1800 counted frames. Its count halts while
-// the run is paused. The screen framework calls Show and Hide as the popup opens and closes.
+// the run is paused.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "game/prelude.h"
+#include "game/ui/ui_base_screen.h"
 
 namespace engine {
 class Label;
@@ -15,7 +16,7 @@ class Label;
 
 namespace game {
 
-class VideoLoadingPopup : public Component {
+class VideoLoadingPopup : public UIBaseScreen {
 public:
     static constexpr const char* kName = "VideoLoadingPopup";
 
@@ -30,8 +31,8 @@ public:
     // Sets the statics and opens the popup.
     static void Request(int adType, int rewardId, std::string_view position, std::string_view reason);
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
 
     Ref<Label> content;
     int min_delay = 10;
