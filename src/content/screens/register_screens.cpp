@@ -10,6 +10,7 @@ void RegisterScreens(Resources& resources) {
     resources.AddTemplate(panels + UIScreenController::kBackgroundPanel, BuildNotebookPanel);
     resources.AddTemplate(screens + "FriendsUI", BuildFriendsScreen);
     resources.AddTemplate(popups + "BragPopup", BuildBragPopup);
+    resources.AddTemplate(popups + "VideoLoadingPopup", BuildVideoLoadingPopup);
 }
 
 }  // namespace content
