@@ -25,6 +25,13 @@ public:
     Ref<game::Character> character;
     Ref<CharacterCamera> characterCamera;
     bool skipRevive = false;  // Cleared when the state starts.
+
+protected:
+    // After every creation of the scene, so that Game is there to be found.
+    void Start() override;
+
+private:
+    Routine HoldCamera(float seconds);
 };
 
 }  // namespace game

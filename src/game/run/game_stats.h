@@ -14,6 +14,7 @@
 namespace game {
 
 enum class PropType : std::int32_t;
+enum class TaskTarget : std::int32_t;
 
 // One timed power-up that is running.
 struct ActiveProp {
@@ -159,6 +160,10 @@ public:
     bool pausePowerups = false;  // The timers stand still: from death until revive or the menu.
 
 private:
+    void CountPickup(int& field, int value, PropType type, TaskTarget target);
+    // Adds to the score (never below 0) and reports it to the score missions.
+    void AddScore(int add);
+
     int _reviveCount = 0;
     int _allCoinsInFlypack = 0;
     int _barrierHit = 0;

@@ -84,7 +84,8 @@ public:
     float tunnelTotalDistance = 300;
 
 protected:
-    void Awake() override;
+    // After every creation of the scene, so that Game is there to be found.
+    void Start() override;
 
 private:
     bool pause_ = false;
