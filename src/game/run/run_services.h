@@ -1,5 +1,5 @@
 // What the run asks of the parts of the game around it: the screens and popups, the menu
-// choreography, the camera clips, and a few world-wide track helpers. Each hook is
+// choreography, the camera clips, and a few world-wide track operations. Each hook is
 // filled in by the part that answers it; an empty one does nothing or gives the stated fallback, so
 // a run plays headless with none of them.
 #pragma once

@@ -1,5 +1,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
+#include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/helmet.h"
 #include "game/run/run_fixture.h"
 
 namespace game {
@@ -159,6 +161,23 @@ TEST_F(RunScore, PowerupTimersStopAtDeathAndGoOnAfterTheRevive) {
     StepUntil([this] { return !game->isDead; }, 1);
     Wait(1);
     EXPECT_NEAR(Stats().GetActivePowerups().at(0)->timeLeft, left - 1, 0.1);
+}
+
+TEST_F(RunScore, TheBoardRemembersTheLastSixTrainsItGrinded) {
+    StartRun();
+    game->GetAttachment().Add(Helmet::Instance());
+    std::vector<Ref<Collider>> trains;
+    for (int i = 0; i < 7; ++i) {
+        Node& train = Solid(fmt::format("train{}", i), {0, 12, 1000.0f + 100 * i}, {17, 24, 80}, "HitTrain");
+        trains.push_back(train.Get<BoxCollider>());
+    }
+    for (const Ref<Collider>& train : trains) running->LandedOnTrain(*train);
+    EXPECT_EQ(Stats().grindedTrains(), 7);
+    running->LandedOnTrain(*trains[1]);  // Among the last six.
+    EXPECT_EQ(Stats().grindedTrains(), 7);
+    running->LandedOnTrain(*trains[0]);  // Forgotten by now.
+    EXPECT_EQ(Stats().grindedTrains(), 8);
+    EXPECT_EQ(Reported(TaskTarget::LandOnTrainInRow), 9);
 }
 
 }  // namespace

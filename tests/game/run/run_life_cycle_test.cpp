@@ -16,7 +16,8 @@ using RunLifeCycle = RunTest;
 TEST_F(RunLifeCycle, GoesFromTheMenuThroughPlayToTheGameOver) {
     EXPECT_FALSE(game->GetCharacterState());
     EXPECT_TRUE(game->IsInTopMenu.Value());
-    EXPECT_FALSE(game->firstStart);  // The first menu pan is over.
+    EXPECT_FALSE(game->firstStart);               // The first menu pan is over.
+    Preferences::SetInt("IsNewPlayerStatus", 1);  // The tutorial has just ended.
 
     int ended = 0;
     game->OnGameEnded.Subscribe(&spy, [&ended] { ++ended; });
@@ -51,6 +52,7 @@ TEST_F(RunLifeCycle, GoesFromTheMenuThroughPlayToTheGameOver) {
     revive->SendSkipRevive();
     StepUntil([this] { return game->IsInTopMenu.Value(); });
     EXPECT_EQ(screens.back(), "GameOver");
+    EXPECT_EQ(Preferences::GetInt("IsNewPlayerStatus"), 2);
     EXPECT_FALSE(game->GetCharacterState());
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_FALSE(boss->isShowing);
@@ -246,6 +248,26 @@ TEST_F(RunLifeCycle, TheIntroPanEndsWithTheRunsFieldOfView) {
     Wait(1.2f);
     EXPECT_EQ(game->GetCharacterState(), Ref<CharacterState>(running));
     EXPECT_TRUE(game->IsIntroEnd);
+}
+
+TEST_F(RunLifeCycle, EachTapDuringTheFirstMenuPanHalvesTheWaitLeft) {
+    std::vector<float> speeds;
+    RunServices::Instance().playCameraAnimation = [](std::string_view, float) { return 4.0f; };
+    RunServices::Instance().setCameraAnimationSpeed = [&speeds](float speed) { speeds.push_back(speed); };
+    int shown = 0;
+    game->OnMenuScreenShown.Subscribe(&spy, [&shown] { ++shown; });
+    game->firstStart = true;
+    game->StartTopMenu();
+    Wait(1);
+    Input::Instance().Press({270, 480});
+    Wait(0.5f);
+    Input::Instance().Release({270, 480});
+    Wait(0.5f);  // 1.5 s were left at the tap.
+    EXPECT_EQ(shown, 0);
+    Wait(0.6f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(game->firstStart);
+    EXPECT_EQ(speeds, std::vector<float>{2});
 }
 
 TEST_F(RunLifeCycle, StepsTheSameAtThirtySixtyAndAHundredFortyFourFrames) {
