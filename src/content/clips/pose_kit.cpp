@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/models/character_bones.h"
 
@@ -9,7 +10,9 @@ namespace content {
 namespace {
 
 // The shoe's sole under the ankle, from heel to toe, in the foot's own space.
-constexpr std::array<Vec3, 2> kSole = {Vec3(0, -0.45f, -0.3f), Vec3(0, -0.45f, 0.8f)};
+constexpr std::array<Vec3, 2> kSole = {Vec3(0, -0.5f, -0.45f), Vec3(0, -0.45f, 1.0f)};
+// The outside of a tumbling body: the crown and back of the head, the knees, the seat and the back.
+constexpr float kHeadMiddle = 1.2f, kHeadRadius = 1.7f, kKneeReach = 0.5f, kSeat = 0.7f, kBack = 0.8f;
 
 Mat4 Local(Bone bone, Vec3 degrees) {
     return Compose(RestPosition(bone), Euler(degrees), Vec3(1));
@@ -22,6 +25,21 @@ Mat4 HipsMatrix(const Pose& pose, float rise) {
 
 float SoleHeight(const Mat4& hips, const Pose& pose) {
     float lowest = 1e9f;
+    const auto reach = [&lowest](const Mat4& m, Vec3 point) {
+        lowest = std::min(lowest, Vec3(m * Vec4(point, 1)).y);
+    };
+    if (pose.tumbling) {
+        const Mat4 chest = hips * Local(Bone::Spine, pose.spine) * Local(Bone::Chest, pose.chest);
+        const Mat4 head = chest * Local(Bone::Neck, {}) * Local(Bone::Head, pose.head);
+        for (const Vec3 p : {Vec3(0, kHeadReach, 0), Vec3(0, 1, -kHeadBack), Vec3(0, 1, kHeadBack * 0.8f)})
+            reach(head, p);
+        for (const Vec3 p : {Vec3(0, 0, -kBack), Vec3(0, 1, -kBack)}) reach(chest, p);
+        reach(hips, {0, -kSeat, -kSeat});
+        reach(hips * Local(Bone::UpperLegL, pose.legL) * Local(Bone::LowerLegL, pose.kneeL),
+              {0, 0, kKneeReach});
+        reach(hips * Local(Bone::UpperLegR, pose.legR) * Local(Bone::LowerLegR, pose.kneeR),
+              {0, 0, kKneeReach});
+    }
     const auto leg = [&](Bone upper, Vec3 legTurn, Bone lower, Vec3 knee, Bone foot, Vec3 ankle) {
         const Mat4 m = hips * Local(upper, legTurn) * Local(lower, knee) * Local(foot, ankle);
         for (const Vec3& point : kSole) lowest = std::min(lowest, Vec3(m * Vec4(point, 1)).y);
@@ -97,7 +115,7 @@ float LowestSole(const Pose& pose) {
     return SoleHeight(HipsMatrix(pose, Rise(pose)), pose);
 }
 
-ClipHandle PoseClip(std::string name, WrapMode wrap, std::initializer_list<PoseKey> keys) {
+ClipHandle PoseClip(std::string name, WrapMode wrap, const std::vector<PoseKey>& keys) {
     auto clip = MakeClip(std::move(name), wrap);
     for (const PoseKey& key : keys) {
         const Pose& p = key.pose;

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/prelude.h"
 #include "engine/animation/clip.h"
@@ -23,6 +24,7 @@ struct Pose {
     Vec3 shift{};               // the hips' move sideways (x) and forward (z)
     float clearance = 0;        // the lowest sole's height above the playing node
     std::optional<float> lift;  // when set, the hips' rise above rest, feet wherever they fall
+    bool tumbling = false;      // the whole body, not only the soles, keeps above `clearance`
     Vec3 squash{1, 1, 1};       // the hips' scale, so the whole figure
     // When set, the board mount follows the soles and turns so; rides carry their deck with it.
     std::optional<Vec3> mount;
@@ -39,7 +41,7 @@ struct PoseKey {
 };
 
 // A clip keyed at these poses. A loop should end on its first pose.
-ClipHandle PoseClip(std::string name, WrapMode wrap, std::initializer_list<PoseKey> keys);
+ClipHandle PoseClip(std::string name, WrapMode wrap, const std::vector<PoseKey>& keys);
 
 // The height of the lower sole above the playing node in this pose, with the hips where the clip
 // puts them.

@@ -101,11 +101,11 @@ ClipHandle Loop(std::string name, const Pose& a, const Pose& b, float period) {
     return PoseClip(std::move(name), WrapMode::Loop, {{0, a}, {period / 2, b}, {period, a}});
 }
 
-ClipHandle Once(std::string name, std::initializer_list<PoseKey> keys) {
+ClipHandle Once(std::string name, const std::vector<PoseKey>& keys) {
     return PoseClip(std::move(name), WrapMode::Once, keys);
 }
 
-ClipHandle Held(std::string name, std::initializer_list<PoseKey> keys) {
+ClipHandle Held(std::string name, const std::vector<PoseKey>& keys) {
     return PoseClip(std::move(name), WrapMode::Hold, keys);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/clips/pose_kit.h"
 #include "content/clips/runner_poses.h"
@@ -17,13 +18,21 @@ using Make = std::function<ClipHandle()>;
 
 constexpr float kStride = 0.26f;  // Seconds from one foot's contact to the other's.
 
+// A loop of two strides. The in-between poses are keyed too, each with its own height, so that the
+// hips never sag through the floor or float between the keys.
 ClipHandle Cycle(std::string name, const Pose& contact, const Pose& passing, float stride) {
+    const Pose other = Mirror(contact), otherPassing = Mirror(passing);
+    const float q = stride * 0.25f;
     return PoseClip(std::move(name), WrapMode::Loop,
                     {{0, contact},
-                     {stride * 0.5f, passing},
-                     {stride, Mirror(contact)},
-                     {stride * 1.5f, Mirror(passing)},
-                     {stride * 2, contact}});
+                     {q, Blend(contact, passing, 0.5f)},
+                     {2 * q, passing},
+                     {3 * q, Blend(passing, other, 0.5f)},
+                     {4 * q, other},
+                     {5 * q, Blend(other, otherPassing, 0.5f)},
+                     {6 * q, otherPassing},
+                     {7 * q, Blend(otherPassing, contact, 0.5f)},
+                     {8 * q, contact}});
 }
 
 ClipHandle Run() {
@@ -73,27 +82,30 @@ ClipHandle Landing() {
                      {0.32f, pose::RunContact()}});
 }
 
+// Down into a ball, once over forwards on the spot, and up again, all within the rolling capsule.
 ClipHandle Roll() {
-    const Pose ball = pose::RollBall();
-    Pose under = ball, over = ball, back = ball;
-    under.hips.x = 120;
-    over.hips.x = 240;
-    back.hips.x = 360;
+    auto clip = MakeClip("roll", WrapMode::Once);
     const float l = kRollClipLength;
-    return PoseClip("roll", WrapMode::Once,
-                    {{0, pose::Crouch()},
-                     {l * 0.15f, ball},
-                     {l * 0.4f, under},
-                     {l * 0.65f, over},
-                     {l * 0.82f, back},
-                     {l, pose::Crouch()}});
+    constexpr int kTurns = 8;
+    std::vector<PoseKey> keys = {{0, pose::Crouch()}};
+    for (int k = 0; k <= kTurns; ++k) {
+        Pose ball = pose::RollBall();
+        ball.hips.x += 360.0f * static_cast<float>(k) / kTurns;
+        keys.push_back({l * (0.12f + 0.74f * static_cast<float>(k) / kTurns), ball});
+    }
+    Pose rise = pose::Crouch();
+    rise.hips.x += 360;
+    keys.push_back({l, rise});
+    return PoseClip("roll", WrapMode::Once, keys);
 }
 
 ClipHandle Dodge(std::string name, bool right) {
     const Pose lean = right ? Mirror(pose::DodgeLeft()) : pose::DodgeLeft();
     const Pose step = right ? Mirror(pose::DodgeLeftStep()) : pose::DodgeLeftStep();
+    const Pose from = right ? Mirror(pose::RunContact()) : pose::RunContact();
+    const Pose to = right ? Mirror(pose::RunPassing()) : pose::RunPassing();
     return PoseClip(std::move(name), WrapMode::Once,
-                    {{0, pose::RunContact()}, {0.08f, lean}, {0.18f, step}, {0.3f, pose::RunPassing()}});
+                    {{0, from}, {0.04f, Blend(from, lean, 0.5f)}, {0.08f, lean}, {0.18f, step}, {0.3f, to}});
 }
 
 ClipHandle Stumble(std::string name, const Pose& hit) {

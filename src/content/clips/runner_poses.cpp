@@ -3,38 +3,38 @@
 namespace content::pose {
 
 Pose RunContact() {
-    return {.hips = {12, 6, 0},
-            .spine = {6, -8, 0},
-            .chest = {4, -6, 0},
-            .head = {-16, 4, 0},
-            .armL = {50, 0, 10},
+    return {.hips = {18, 6, 0},
+            .spine = {10, -8, 0},
+            .chest = {6, -6, 0},
+            .head = {-24, 4, 0},
+            .armL = {55, 0, 10},
             .elbowL = {-65, 0, 0},
             .armR = {-60, 0, -10},
             .elbowR = {-100, 0, 0},
-            .legL = {-50, 0, 2},
-            .kneeL = {18, 0, 0},
-            .footL = {-12, 0, 0},
-            .legR = {22, 0, -2},
-            .kneeR = {60, 0, 0},
-            .footR = {25, 0, 0}};
+            .legL = {-58, 0, 2},
+            .kneeL = {22, 0, 0},
+            .footL = {-10, 0, 0},
+            .legR = {18, 0, -2},
+            .kneeR = {75, 0, 0},
+            .footR = {30, 0, 0}};
 }
 
 Pose RunPassing() {
-    return {.hips = {12, 0, 0},
-            .spine = {6, 0, 0},
-            .chest = {4, 0, 0},
-            .head = {-16, 0, 0},
-            .armL = {0, 0, 10},
+    return {.hips = {18, 0, 0},
+            .spine = {10, 0, 0},
+            .chest = {6, 0, 0},
+            .head = {-24, 0, 0},
+            .armL = {5, 0, 10},
             .elbowL = {-85, 0, 0},
             .armR = {-10, 0, -10},
             .elbowR = {-90, 0, 0},
-            .legL = {18, 0, 2},
-            .kneeL = {40, 0, 0},
-            .footL = {25, 0, 0},
-            .legR = {-78, 0, -2},
-            .kneeR = {110, 0, 0},
+            .legL = {10, 0, 2},
+            .kneeL = {30, 0, 0},
+            .footL = {20, 0, 0},
+            .legR = {-85, 0, -2},
+            .kneeR = {120, 0, 0},
             .footR = {15, 0, 0},
-            .clearance = 0.6f};
+            .clearance = 0.25f};
 }
 
 Pose SprintContact() {
@@ -53,7 +53,7 @@ Pose SprintPassing() {
     p.hips.x = 20;
     p.spine.x = 12;
     p.head.x = -26;
-    p.clearance = 0.9f;
+    p.clearance = 0.5f;
     return p;
 }
 
@@ -177,20 +177,20 @@ Pose Squash() {
 
 Pose RollBall() {
     return {.hips = {40, 0, 0},
-            .spine = {30, 0, 0},
-            .chest = {15, 0, 0},
-            .head = {-5, 0, 0},
-            .armL = {-60, 0, 15},
-            .elbowL = {-120, 0, 0},
-            .armR = {-60, 0, -15},
-            .elbowR = {-120, 0, 0},
-            .legL = {-120, 0, 6},
-            .kneeL = {145, 0, 0},
+            .spine = {45, 0, 0},
+            .chest = {30, 0, 0},
+            .head = {25, 0, 0},
+            .armL = {-50, 0, 15},
+            .elbowL = {-130, 0, 0},
+            .armR = {-50, 0, -15},
+            .elbowR = {-130, 0, 0},
+            .legL = {-125, 0, 6},
+            .kneeL = {150, 0, 0},
             .footL = {20, 0, 0},
-            .legR = {-115, 0, -6},
-            .kneeR = {145, 0, 0},
+            .legR = {-120, 0, -6},
+            .kneeR = {150, 0, 0},
             .footR = {20, 0, 0},
-            .lift = -1.5f};
+            .tumbling = true};
 }
 
 Pose DodgeLeft() {
@@ -322,7 +322,7 @@ Pose Slump() {
             .legR = {-62, 0, -14},
             .kneeR = {35, 0, 0},
             .footR = {-10, 0, 0},
-            .lift = -2.3f};
+            .tumbling = true};
 }
 
 Pose Sprawl() {
@@ -339,7 +339,7 @@ Pose Sprawl() {
             .legR = {8, 0, -6},
             .kneeR = {30, 0, 0},
             .footR = {30, 0, 0},
-            .lift = -2.55f};
+            .tumbling = true};
 }
 
 Pose Flung() {
