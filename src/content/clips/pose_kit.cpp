@@ -31,8 +31,10 @@ float SoleHeight(const Mat4& hips, const Pose& pose) {
     if (pose.tumbling) {
         const Mat4 chest = hips * Local(Bone::Spine, pose.spine) * Local(Bone::Chest, pose.chest);
         const Mat4 head = chest * Local(Bone::Neck, {}) * Local(Bone::Head, pose.head);
-        for (const Vec3 p : {Vec3(0, kHeadReach, 0), Vec3(0, 1, -kHeadBack), Vec3(0, 1, kHeadBack * 0.8f)})
-            reach(head, p);
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(k) * 0.785398f;  // an eighth of a turn
+            reach(head, {0, kHeadMiddle + kHeadRadius * std::cos(a), kHeadRadius * std::sin(a)});
+        }
         for (const Vec3 p : {Vec3(0, 0, -kBack), Vec3(0, 1, -kBack)}) reach(chest, p);
         reach(hips, {0, -kSeat, -kSeat});
         reach(hips * Local(Bone::UpperLegL, pose.legL) * Local(Bone::LowerLegL, pose.kneeL),
