@@ -11,6 +11,8 @@ namespace {
 
 // The shoe's sole under the ankle, from heel to toe, in the foot's own space.
 constexpr std::array<Vec3, 2> kSole = {Vec3(0, -0.5f, -0.45f), Vec3(0, -0.45f, 1.0f)};
+// How far a deck's top stands above its mount.
+constexpr float kDeckTop = 0.1f;
 // The outside of a tumbling body: the crown and back of the head, the knees, the seat and the back.
 constexpr float kHeadMiddle = 1.2f, kHeadRadius = 1.7f, kKneeReach = 0.5f, kSeat = 0.7f, kBack = 0.8f;
 
@@ -140,7 +142,7 @@ ClipHandle PoseClip(std::string name, WrapMode wrap, const std::vector<PoseKey>&
         Turn(*clip, Bone::LowerLegR, t, p.kneeR);
         Turn(*clip, Bone::FootR, t, p.footR);
         if (p.mount) {
-            clip->Position(BonePath(Bone::BoardMount), t, {p.shift.x, LowestSole(p), 0});
+            clip->Position(BonePath(Bone::BoardMount), t, {p.shift.x, LowestSole(p) - kDeckTop, 0});
             Turn(*clip, Bone::BoardMount, t, *p.mount);
         }
     }

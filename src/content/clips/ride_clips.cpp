@@ -93,7 +93,7 @@ Pose BoardGrab() {
     p.armR = {-40, 0, -10};
     p.elbowR = {-10, 0, 0};
     p.spine.x += 20;
-    p.clearance = 0;
+    p.clearance = 1.3f;
     return p;
 }
 
@@ -219,12 +219,12 @@ void AddRunner(Makers& makers) {
     };
     makers["hoverJump"] = [] {
         Pose air = BoardGrab();
-        air.clearance = 1.2f;
+        air.clearance = 2.5f;
         return Held("hoverJump", {{0, Surf(30)}, {0.12f, Surf(-15)}, {0.35f, air}, {kJumpAirTime, Surf()}});
     };
     makers["hoverHangtime"] = [] {
         Pose air = BoardGrab();
-        air.clearance = 1.2f;
+        air.clearance = 2.5f;
         Pose airB = air;
         airB.armL.z = 80;
         return Loop("hoverHangtime", air, airB, 0.8f);

@@ -3,38 +3,38 @@
 namespace content::pose {
 
 Pose RunContact() {
-    return {.hips = {18, 6, 0},
-            .spine = {10, -8, 0},
-            .chest = {6, -6, 0},
-            .head = {-24, 4, 0},
-            .armL = {55, 0, 10},
-            .elbowL = {-65, 0, 0},
-            .armR = {-60, 0, -10},
-            .elbowR = {-100, 0, 0},
-            .legL = {-58, 0, 2},
-            .kneeL = {22, 0, 0},
-            .footL = {-10, 0, 0},
-            .legR = {18, 0, -2},
-            .kneeR = {75, 0, 0},
-            .footR = {30, 0, 0}};
+    return {.hips = {22, 8, 0},
+            .spine = {10, -10, 0},
+            .chest = {6, -8, 0},
+            .head = {-28, 6, 0},
+            .armL = {70, 0, 10},
+            .elbowL = {-60, 0, 0},
+            .armR = {-75, 0, -10},
+            .elbowR = {-105, 0, 0},
+            .legL = {-70, 0, 2},
+            .kneeL = {28, 0, 0},
+            .footL = {-8, 0, 0},
+            .legR = {25, 0, -2},
+            .kneeR = {100, 0, 0},
+            .footR = {35, 0, 0}};
 }
 
 Pose RunPassing() {
-    return {.hips = {18, 0, 0},
+    return {.hips = {22, 0, 0},
             .spine = {10, 0, 0},
             .chest = {6, 0, 0},
-            .head = {-24, 0, 0},
-            .armL = {5, 0, 10},
-            .elbowL = {-85, 0, 0},
-            .armR = {-10, 0, -10},
+            .head = {-28, 0, 0},
+            .armL = {10, 0, 10},
+            .elbowL = {-90, 0, 0},
+            .armR = {-15, 0, -10},
             .elbowR = {-90, 0, 0},
-            .legL = {10, 0, 2},
-            .kneeL = {30, 0, 0},
-            .footL = {20, 0, 0},
-            .legR = {-85, 0, -2},
-            .kneeR = {120, 0, 0},
+            .legL = {5, 0, 2},
+            .kneeL = {35, 0, 0},
+            .footL = {25, 0, 0},
+            .legR = {-100, 0, -2},
+            .kneeR = {130, 0, 0},
             .footR = {15, 0, 0},
-            .clearance = 0.25f};
+            .clearance = 0.1f};
 }
 
 Pose SprintContact() {
@@ -434,19 +434,21 @@ Pose WallRunB() {
 
 // Side-on riding stance: feet apart along the deck, knees soft, arms out for balance.
 Pose Surf() {
-    return {.hips = {8, -35, 0},
-            .spine = {6, 20, -4},
-            .head = {-10, 15, 4},
-            .armL = {-20, 0, 55},
+    return {.hips = {6, -60, 0},
+            .spine = {8, 30, -4},
+            .chest = {0, 10, 0},
+            .head = {-10, 25, 4},
+            .armL = {-20, 0, 60},
             .elbowL = {-30, 0, 0},
-            .armR = {20, 0, -45},
+            .armR = {20, 0, -50},
             .elbowR = {-40, 0, 0},
-            .legL = {-40, 0, 6},
-            .kneeL = {50, 0, 0},
+            .legL = {-30, 0, 22},
+            .kneeL = {45, 0, 0},
             .footL = {-15, 0, 0},
-            .legR = {15, 0, -6},
+            .legR = {-30, 0, -22},
             .kneeR = {45, 0, 0},
-            .footR = {-30, 0, 0}};
+            .footR = {-15, 0, 0},
+            .clearance = 1.3f};
 }
 
 Pose SurfB() {
