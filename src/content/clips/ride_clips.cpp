@@ -14,7 +14,7 @@ namespace {
 using Make = std::function<ClipHandle()>;
 using Makers = std::map<std::string, Make, std::less<>>;
 
-constexpr float kCartFloor = 1.1f;  // The cart's floor above the runner's feet.
+constexpr float kCartFloor = 3.2f;  // Kneeling on the load, head and shoulders above the rim.
 
 Pose Fly() {
     return {.hips = {28, 0, 0},
@@ -161,7 +161,7 @@ void AddRunner(Makers& makers) {
         duck.hips.x = 40;
         duck.spine.x = 40;
         duck.head.x = 10;
-        duck.clearance = 0.2f;
+        duck.clearance = kCartFloor - 1.2f;
         return Once(
             "cartRoll",
             {{0, CartRide()}, {0.12f, duck}, {kRollClipLength - 0.15f, duck}, {kRollClipLength, CartRide()}});
@@ -169,7 +169,7 @@ void AddRunner(Makers& makers) {
     makers["cartLanding"] = [] {
         Pose low = CartRide();
         low.squash = {1.08f, 0.88f, 1.08f};
-        low.clearance = 0.6f;
+        low.clearance = kCartFloor - 0.5f;
         return Once("cartLanding", {{0, CartRide()}, {0.08f, low}, {0.3f, CartRide()}});
     };
     makers["cartDodgeLeft"] = [] { return Tilt("cartDodgeLeft", CartRide(), -18, 0.35f); };

@@ -194,9 +194,9 @@ Pose RollBall() {
 }
 
 Pose DodgeLeft() {
-    return {.hips = {10, -12, -12},
-            .spine = {6, -6, -8},
-            .head = {-12, 0, 12},
+    return {.hips = {12, -15, -20},
+            .spine = {6, -6, -10},
+            .head = {-14, 0, 18},
             .armL = {20, 0, 55},
             .elbowL = {-40, 0, 0},
             .armR = {-35, 0, -25},
@@ -207,7 +207,7 @@ Pose DodgeLeft() {
             .legR = {10, 0, 8},
             .kneeR = {45, 0, 0},
             .footR = {20, 0, 0},
-            .shift = {-0.6f, 0, 0}};
+            .shift = {-1.2f, 0, 0}};
 }
 
 Pose DodgeLeftStep() {

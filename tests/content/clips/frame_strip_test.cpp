@@ -156,7 +156,7 @@ std::vector<float> Build(const Strip& strip, std::string_view key) {
     const int rows = (count + kColumns - 1) / kColumns;
     const float width = kColumns * kCellWidth;
     Node& eye = Node::Create("Camera");
-    const float top = rowHeight - 5, bottom = -static_cast<float>(rows - 1) * rowHeight - 2;
+    const float top = rowHeight, bottom = -static_cast<float>(rows - 1) * rowHeight - 2;
     const Vec3 middle(0, (top + bottom) / 2, 0);
     eye.SetPosition(middle - look * 200.0f);
     eye.SetRotation(LookRotation(look));
