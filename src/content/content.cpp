@@ -1,7 +1,10 @@
 #include "content/content.h"
 
+#include "content/cities/cities.h"
 #include "content/models/models.h"
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 
 namespace content {
@@ -32,14 +35,17 @@ std::vector<std::string> CityScenes() {
 }
 
 void Register() {
-    ConnectDriveProbe();
     NameLayers(Scene::Current());
 
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
     RegisterModels();
+    RegisterScreens(resources);
     sounds::RegisterSounds(resources);
+    models::RegisterTrackObjects(resources);
+    models::RegisterTrackObjectKinds();
+    cities::RegisterCities(resources);
 }
 
 }  // namespace content

@@ -10,7 +10,4 @@ inline constexpr const char* kFirstScene = "Start";
 // Makes every scene, template and asset known to the current App. Nothing is built until it is used.
 void Register();
 
-// Lets the driver find the buttons, the screens and the run.
-void ConnectDriveProbe();
-
 }  // namespace content

@@ -31,7 +31,7 @@ std::shared_ptr<Atlas> BarAtlas() {
 }
 
 Label& Title(Node& parent, const char* name, const char* text, float size, float y, Color color) {
-    Label& title = MakeLabel(parent, name, text, {700, size * 1.3f}, size, {0, y, 0}, 4);
+    Label& title = MakeLabel(parent, name, text, {660, size * 1.3f}, size, {0, y, 0}, 4);
     title.color = color;
     title.effect = Label::Effect::Outline;
     title.effectColor = Color::Hex(0x1E2A4A);
@@ -55,7 +55,7 @@ void BuildLoadingScreen(Node& parent) {
     fit.texture = picture;
     fit.root = root;
 
-    Title(panel, "Title", "UNDERTUBE", 112, 430, Color::Hex(0xFFC629)).node().SetLocalEulerAngles({0, 0, 4});
+    Title(panel, "Title", "UNDERTUBE", 100, 430, Color::Hex(0xFFC629)).node().SetLocalEulerAngles({0, 0, 4});
     Title(panel, "Subtitle", "RUNNER", 84, 330, kWhite).node().SetLocalEulerAngles({0, 0, 4});
 
     const std::shared_ptr<Atlas> atlas = BarAtlas();

@@ -6,6 +6,22 @@
 #include "game/online/server_clock.h"
 
 namespace content {
+namespace {
+
+// Builds a part of the scene once the components before it have woken: texts, for one, can only be
+// looked up once start-up has chosen the language.
+class BuildWhenAwake : public Component {
+public:
+    explicit BuildWhenAwake(Template build) : build_(std::move(build)) {}
+
+protected:
+    void Awake() override { build_(node()); }
+
+private:
+    Template build_;
+};
+
+}  // namespace
 
 void BuildStartScene(Node& root) {
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
@@ -24,6 +40,7 @@ void BuildStartScene(Node& root) {
     rivals.topRuns_AI = {
         {"Ravi", 9000, 1}, {"Maren", 4500, 2}, {"Tobi", 2000, 3}, {"Ines", 800, 4}, {"Kofi", 250, 5}};
     BuildLoadingScreen(root);
+    root.AddChild("Version").Add<BuildWhenAwake>(BuildUpdateNotice);
 }
 
 }  // namespace content

@@ -29,13 +29,12 @@ void SortByDepth(std::vector<const Camera*>& cameras) {
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
     ViewPlacement view{0, 0, pixelWidth, pixelHeight};
+    // Only a window wider than the portrait shape is letterboxed; a taller one is filled, and the
+    // interface grows to its height.
     if (static_cast<long long>(pixelWidth) * kViewUnitsHigh >
         static_cast<long long>(pixelHeight) * kViewUnitsWide) {
         view.width =
             static_cast<int>(std::lround(static_cast<double>(pixelHeight) * kViewUnitsWide / kViewUnitsHigh));
-    } else {
-        view.height =
-            static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
     }
     view.width = std::clamp(view.width, 1, std::max(pixelWidth, 1));
     view.height = std::clamp(view.height, 1, std::max(pixelHeight, 1));

@@ -179,4 +179,14 @@ void MineCar::EndDownstair() {
     if (const Ref<Character> character = Character::Instance()) character->lastGroundedY = character->node().Position().y;
 }
 
+void MineCar::StartTunnel(float /*tunnelLength*/) {}
+
+void MineCar::StartUpstair(float /*stairLength*/, float /*slopeOfTunnel*/) {}
+
+void MineCar::StartDownstair(float /*stairLength*/, float /*slopeOfTunnel*/) {}
+
+void MineCar::EndUpstair() {}
+
+void MineCar::EndDownstair() {}
+
 }  // namespace game

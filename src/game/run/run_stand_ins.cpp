@@ -16,24 +16,20 @@
 #include "game/powerups/traversing_city.h"
 #include "game/powerups/wall_walking.h"
 #include "game/run/game.h"
-#include "game/world/track_controller.h"
 
 #define STAND_IN __attribute__((weak))
 
 namespace game {
 
-// Track laying.
-STAND_IN void TrackController::Restart() {}
-STAND_IN void TrackController::ResetALLtrack() {}
-STAND_IN void TrackController::LayTrackPieces(float) {}
-STAND_IN void TrackController::ChangeBackgroundMusic(float) {}
-STAND_IN void TrackController::LayEmptyPieces(float, float) {}
-STAND_IN void TrackController::DeactivateTrackPieces() {}
-
 // Movement states: none is in the scene yet.
 STAND_IN Ref<Flypack> Flypack::Instance() {
     return {};
 }
+STAND_IN Routine Flypack::Begin() {
+    co_return;
+}
+STAND_IN void Flypack::HandleSwipe(SwipeDir) {}
+STAND_IN void Flypack::PlacePickups(float) {}
 STAND_IN Ref<SpringJump> SpringJump::Instance() {
     return {};
 }
@@ -52,6 +48,22 @@ STAND_IN Ref<TraversingCity> TraversingCity::Instance() {
 STAND_IN Ref<WallWalking> WallWalking::Instance() {
     return {};
 }
+STAND_IN Routine SpringJump::Begin() {
+    co_return;
+}
+STAND_IN void SpringJump::HandleSwipe(SwipeDir) {}
+STAND_IN Routine BoundJump::Begin() {
+    co_return;
+}
+STAND_IN void BoundJump::HandleSwipe(SwipeDir) {}
+STAND_IN Routine MineBoundJump::Begin() {
+    co_return;
+}
+STAND_IN void MineBoundJump::HandleSwipe(SwipeDir) {}
+STAND_IN Routine WallWalking::Begin() {
+    co_return;
+}
+STAND_IN void WallWalking::HandleSwipe(SwipeDir) {}
 STAND_IN void BoundJump::SetBoundJumpData(float, float, float, Vec3) {}
 STAND_IN void MineBoundJump::SetBoundJumpData(float, float, float, Vec3, bool, float, Ref<Node>) {}
 STAND_IN void WallWalking::SetData(SwipeDir, float, float) {}

@@ -77,14 +77,14 @@ TEST_F(CameraMaths, TheMainCameraIsTheEnabledOneSoTagged) {
     EXPECT_EQ(Camera::Main().Get(), &other);
 }
 
-TEST(PortraitView, FillsTheHeightOfAWideWindowAndTheWidthOfANarrowOne) {
+TEST(PortraitView, LetterboxesAWideWindowAndFillsATallOne) {
     struct Case {
         int width, height;
         ViewPlacement expected;
     };
     for (const Case& c :
          {Case{540, 960, {0, 0, 540, 960}}, Case{1920, 1080, {656, 0, 608, 1080}},
-          Case{1080, 2400, {0, 240, 1080, 1920}}, Case{1, 1, {0, 0, 1, 1}}, Case{9, 17, {0, 0, 9, 16}}}) {
+          Case{1080, 2400, {0, 0, 1080, 2400}}, Case{1, 1, {0, 0, 1, 1}}, Case{9, 17, {0, 0, 9, 17}}}) {
         const ViewPlacement view = PlacePortraitView(c.width, c.height);
         EXPECT_EQ(view.x, c.expected.x) << c.width << "x" << c.height;
         EXPECT_EQ(view.y, c.expected.y) << c.width << "x" << c.height;

@@ -1,0 +1,91 @@
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "game/ui/ui_message_helper.h"
+#include "game/ui/ui_screen_controller.h"
+#include "game/ui/ui_slide_in.h"
+#include "game/ui/ui_slider_in_controller.h"
+
+namespace content {
+namespace {
+
+constexpr Vec2 kBannerSize{600, 120};
+constexpr Vec3 kBannerShown{0, -96, 0};
+constexpr Vec3 kBannerHidden{0, 150, 0};
+
+// A banner card: a cream panel with an icon and one line of text.
+template <class View>
+View& AddBannerCard(Node& parent, const std::string& name, const std::string& icon) {
+    Node& card = style::AddPanelFrame(parent, name, kBannerSize, kBannerHidden, 0);
+    style::AddIcon(card, icon, 80, {-kBannerSize.x / 2 + 64, 0, 0}, style::kContent);
+    View& view = card.Add<View>();
+    view.posOn = kBannerShown;
+    view.posOff = kBannerHidden;
+    return view;
+}
+
+Label& AddBannerText(Node& card) {
+    Label& text = style::AddText(card, "", {kBannerSize.x - 150, kBannerSize.y - 30}, 32, {40, 0, 0});
+    text.style.alignment = TextAlignment::Left;
+    return text;
+}
+
+void AddBanners(Node& ui, UIScreenController& screens) {
+    Node& banners = ui.AddChild("SlideIns");
+    style::AddScreenPanel(banners, depth::Banner);
+    Anchor& anchor = banners.Add<Anchor>();
+    anchor.side = Anchor::Side::Top;
+    UISliderInController& slider = banners.Add<UISliderInController>();
+
+    UISlideInText& task = AddBannerCard<UISlideInText>(banners, "TaskSlideIn", "menu_missions");
+    task.messageLabel = Ref<Label>(AddBannerText(task.node()));
+    slider.taskHelperSlide = Ref<UISlideInText>(task);
+    UISlideInText& tip = AddBannerCard<UISlideInText>(banners, "TopRunTipSlideIn", "menu_rank");
+    tip.messageLabel = Ref<Label>(AddBannerText(tip.node()));
+    slider.topRunTipSlide = Ref<UISlideInText>(tip);
+    UISlideInErrorMessage& error = AddBannerCard<UISlideInErrorMessage>(banners, "ErrorSlideIn", "badge");
+    error.messageLabel = Ref<Label>(AddBannerText(error.node()));
+    slider.errorMessageSlide = Ref<UISlideInErrorMessage>(error);
+    UISlideInUnlock& unlock = AddBannerCard<UISlideInUnlock>(banners, "UnlockSlideIn", "menu_gift");
+    unlock.youUnlockLbl = Ref<Label>(style::AddText(unlock.node(), "", {400, 36}, 26, {40, 24, 0}));
+    unlock.UnlockName = Ref<Label>(style::AddText(unlock.node(), "", {400, 50}, 36, {40, -18, 0}));
+    slider.unlockSlide = Ref<UISlideInUnlock>(unlock);
+    UISlideInTaskSetHelper& set =
+        AddBannerCard<UISlideInTaskSetHelper>(banners, "TaskSetSlideIn", "chest_super");
+    set.line1 = Ref<Label>(style::AddText(set.node(), "", {400, 40}, 30, {40, 22, 0}));
+    set.lineReward = Ref<Label>(style::AddText(set.node(), "", {400, 44}, 34, {40, -20, 0}));
+    slider.taskSetHelperSlide = Ref<UISlideInTaskSetHelper>(set);
+
+    Node& message = ui.AddChild("Message", {0, 260, 0});
+    style::AddScreenPanel(message, depth::Banner);
+    Label& line = style::AddText(message, "", {640, 90}, 44, {}, style::TextKind::OverScene);
+    UIMessageHelper& helper = line.node().Add<UIMessageHelper>();
+    slider.messageHelper = Ref<UIMessageHelper>(helper);
+    screens.messageHelper = Ref<UIMessageHelper>(helper);
+}
+
+}  // namespace
+
+Node& BuildInterface(bool loadMenuOnStart) {
+    UiRoot& root = UiRoot::Create();
+    Node& ui = root.node();
+    Node& background = ui.AddChild("BackgroundAnchor");
+    Node& screenAnchor = ui.AddChild("ScreenAnchor");
+    Node& popupAnchor = ui.AddChild("PopupAnchor");
+    Node& superPopupAnchor = ui.AddChild("SuperPopupAnchor");
+    // Built as a template, so that the controller wakes with its anchors and banners in place.
+    ui.InstantiateChild(
+        [&](Node& node) {
+            UIScreenController& screens = node.Add<UIScreenController>();
+            screens.backgroundAnchor = Ref<Node>(background);
+            screens.screenAnchor = Ref<Node>(screenAnchor);
+            screens.popupAnchor = Ref<Node>(popupAnchor);
+            screens.superPopupAnchor = Ref<Node>(superPopupAnchor);
+            screens.root = Ref<UiRoot>(root);
+            screens.LoadMenuOnStart = loadMenuOnStart;
+            AddBanners(node, screens);
+        },
+        "UIScreenController");
+    return ui;
+}
+
+}  // namespace content

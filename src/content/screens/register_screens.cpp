@@ -1,0 +1,15 @@
+#include "content/screens/screens.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace content {
+
+void RegisterScreens(Resources& resources) {
+    const std::string panels = UIScreenController::kPanelsFolder;
+    const std::string screens = UIScreenController::kScreensFolder;
+    const std::string popups = UIScreenController::kPopupsFolder;
+    resources.AddTemplate(panels + UIScreenController::kBackgroundPanel, BuildNotebookPanel);
+    resources.AddTemplate(screens + "FriendsUI", BuildFriendsScreen);
+    resources.AddTemplate(popups + "BragPopup", BuildBragPopup);
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+// The interface: the root that holds the screen controller, its anchors and the banners, and the
+// screen and popup templates, registered under the paths the controller loads them by.
+#pragma once
+
+#include "content/prelude.h"
+
+namespace content {
+
+// Draw depths of what the anchors hold; a pushed popup is lifted further by the controller.
+namespace depth {
+inline constexpr int Background = 0;
+inline constexpr int Screen = 10;
+inline constexpr int Popup = 30;
+inline constexpr int Banner = 80;
+inline constexpr int Tutorial = 90;
+}  // namespace depth
+
+// The interface root: camera, controller, anchors, banners and the one-line message.
+Node& BuildInterface(bool loadMenuOnStart);
+
+void RegisterScreens(Resources& resources);
+
+void BuildNotebookPanel(Node& root);
+void BuildFriendsScreen(Node& root);
+void BuildBragPopup(Node& root);
+
+}  // namespace content

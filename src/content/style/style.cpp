@@ -1,0 +1,294 @@
+#include "content/style/style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "game/ui/kit_widgets.h"
+#include "game/ui/ui_base_screen.h"
+#include "game/ui/ui_buttons.h"
+
+namespace content::style {
+namespace {
+
+constexpr const char* kSpriteFolder = "Sprites/Kit";
+constexpr const char* kAtlasPath = "Style/KitAtlas";
+// Far larger than any screen's visible area, so that the dim covers it whatever the window's shape.
+constexpr Vec2 kBlockerSize{4000, 6000};
+constexpr float kOutline = 3;
+constexpr float kTitleOutline = 4;
+// A popup starts this much smaller and springs past its size on the way in.
+constexpr float kPopupStartScale = 0.7f;
+constexpr float kOvershoot = 1.70158f;
+
+std::optional<int> Attribute(const std::string& tag, const char* name) {
+    const std::regex pattern(std::string("\\b") + name + "=\"([0-9.]+)");
+    std::smatch match;
+    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
+    return static_cast<int>(std::lround(std::stod(match[1])));
+}
+
+AtlasSource SourceOf(const std::string& path, std::string svg) {
+    AtlasSource source;
+    source.name = path.substr(path.rfind('/') + 1);
+    const std::string tag = svg.substr(0, svg.find('>'));
+    source.width = Attribute(tag, "width").value_or(0);
+    source.height = Attribute(tag, "height").value_or(0);
+    static const std::regex slice("data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"");
+    std::smatch match;
+    if (std::regex_search(tag, match, slice)) {
+        source.borderLeft = std::stoi(match[1]);
+        source.borderRight = std::stoi(match[2]);
+        source.borderTop = std::stoi(match[3]);
+        source.borderBottom = std::stoi(match[4]);
+    }
+    source.svg = std::move(svg);
+    return source;
+}
+
+std::shared_ptr<Atlas> BuildKitAtlas() {
+    Resources& resources = Resources::Instance();
+    std::vector<AtlasSource> sources;
+    for (const std::string& path : resources.TextsIn(kSpriteFolder)) {
+        if (std::optional<std::string> svg = resources.Text(path))
+            sources.push_back(SourceOf(path, std::move(*svg)));
+    }
+    if (sources.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
+    return BuildAtlas(sources);
+}
+
+const char* ColorName(ButtonColor color) {
+    switch (color) {
+        case ButtonColor::Green: return "green";
+        case ButtonColor::Yellow: return "yellow";
+        case ButtonColor::Blue: return "blue";
+    }
+    return "blue";
+}
+
+float BackOut(float t) {
+    const float u = t - 1;
+    return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
+
+void Outline(Label& label, Color color, float width) {
+    label.effect = Label::Effect::Outline;
+    label.effectColor = color;
+    label.effectDistance = {width, width};
+}
+
+}  // namespace
+
+std::shared_ptr<Atlas> KitAtlas() {
+    return Resources::Instance().Cached<Atlas>(kAtlasPath, BuildKitAtlas);
+}
+
+bool HasSprite(const std::string& name) {
+    return KitAtlas()->Find(name) != nullptr;
+}
+
+Sprite& AddSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 size, Vec3 at,
+                  int depth) {
+    Sprite& widget = parent.AddChild(name, at).Add<Sprite>();
+    widget.atlas = KitAtlas();
+    widget.spriteName = sprite;
+    const AtlasSprite* found = widget.atlas->Find(sprite);
+    if (!found) Log::Error("The style kit has no sprite {}", sprite);
+    widget.type =
+        found && found->borderLeft + found->borderTop > 0 ? Sprite::Type::Sliced : Sprite::Type::Simple;
+    widget.size = size;
+    widget.depth = depth;
+    return widget;
+}
+
+Sprite& AddIcon(Node& parent, const std::string& sprite, float size, Vec3 at, int depth) {
+    Sprite& icon = AddSprite(parent, sprite, sprite, {size, size}, at, depth);
+    if (const AtlasSprite* found = icon.atlas->Find(sprite); found && found->height > 0)
+        icon.size = {size * static_cast<float>(found->width) / static_cast<float>(found->height), size};
+    return icon;
+}
+
+Label& AddText(Node& parent, const std::string& text, Vec2 box, float fontSize, Vec3 at, TextKind kind,
+               int depth) {
+    Label& label = parent.AddChild("text", at).Add<Label>();
+    label.SetText(text);
+    label.size = box;
+    label.depth = depth;
+    label.style.fontSize = std::max(fontSize, kMinFontSize);
+    switch (kind) {
+        case TextKind::OnPanel: label.color = kNavy; break;
+        case TextKind::OverScene:
+            label.color = kWhite;
+            Outline(label, kNavy, kOutline);
+            break;
+        case TextKind::OnButton:
+            label.color = kWhite;
+            Outline(label, kNavy.WithAlpha(0.85f), kOutline);
+            break;
+        case TextKind::Title:
+            label.color = kWhite;
+            Outline(label, kNavy, kTitleOutline);
+            break;
+    }
+    return label;
+}
+
+Panel& AddScreenPanel(Node& root, int depth) {
+    Panel& panel = root.GetOrAdd<Panel>();
+    panel.depth = depth;
+    return panel;
+}
+
+Sprite& AddBlocker(Node& parent, int depth) {
+    Sprite& dim = AddSprite(parent, "blocker", Atlas::kWhite, kBlockerSize, {}, depth);
+    dim.color = kDim;
+    dim.node().Add<TouchArea>();
+    return dim;
+}
+
+Node& AddPanelFrame(Node& parent, const std::string& name, Vec2 size, Vec3 at, int depth) {
+    return AddSprite(parent, name, "panel", size, at, depth).node();
+}
+
+Sprite& AddInset(Node& parent, Vec2 size, Vec3 at, int depth) {
+    return AddSprite(parent, "inset", "panel_inset", size, at, depth);
+}
+
+Label& AddRibbon(Node& parent, const std::string& title, float width, Vec3 at, int depth) {
+    Sprite& ribbon = AddSprite(parent, "ribbon", "ribbon", {width, 96}, at, depth);
+    return AddText(ribbon.node(), title, {width - 170, 64}, 46, {0, 10, 0}, TextKind::Title, depth + 1);
+}
+
+KitButton AddButton(Node& parent, const std::string& name, ButtonColor color, const std::string& text,
+                    Vec2 size, Vec3 at, int depth) {
+    size = glm::max(size, Vec2(kMinTouch));
+    const float lipHeight = std::clamp(size.y * 0.13f, 10.0f, 16.0f);
+    Sprite& lip = AddSprite(parent, name, "btn_lip_blue", size, at, depth);
+    Sprite& face = AddSprite(lip.node(), "face", "btn_face_blue", {size.x, size.y - lipHeight},
+                             {0, lipHeight / 2, 0}, depth + 1);
+    KitButton made;
+    made.node = &lip.node();
+    made.face = &face.node();
+    Button& button = lip.node().Add<Button>();
+    button.tweenTarget = Ref<Widget>(face);
+    button.face = Ref<Node>(face.node());
+    button.pressedOffset = {0, -(lipHeight - 2), 0};
+    button.disabledColor = kWhite;
+    made.button = &button;
+    game::FatButton& look = lip.node().Add<game::FatButton>();
+    look.face = Ref<Sprite>(face);
+    look.lip = Ref<Sprite>(lip);
+    look.button = Ref<Button>(button);
+    look.SetColor(ColorName(color));
+    made.look = &look;
+    if (!text.empty()) {
+        const float fontSize = std::min(size.y * 0.42f, 52.0f);
+        made.label = &AddText(face.node(), text, {size.x - 36, size.y - lipHeight - 18}, fontSize, {0, 2, 0},
+                              TextKind::OnButton, depth + 3);
+    }
+    return made;
+}
+
+KitButton AddPriceButton(Node& parent, const std::string& name, ButtonColor color,
+                         const std::string& currency, const std::string& amount, Vec2 size, Vec3 at,
+                         int depth) {
+    KitButton made = AddButton(parent, name, color, amount, size, at, depth);
+    const float iconSize = std::min(made.face->Get<Sprite>()->size.y * 0.62f, 64.0f);
+    const float width = made.face->Get<Sprite>()->size.x;
+    AddIcon(*made.face, currency, iconSize, {-width / 2 + 22 + iconSize / 2, 2, 0}, depth + 2);
+    made.label->node().SetLocalPosition({iconSize / 2 + 6, 2, 0});
+    made.label->size.x = width - iconSize - 56;
+    return made;
+}
+
+KitButton AddIconButton(Node& parent, const std::string& name, ButtonColor color, const std::string& icon,
+                        float size, Vec3 at, int depth) {
+    KitButton made = AddButton(parent, name, color, "", {size, size}, at, depth);
+    AddIcon(*made.face, icon, made.face->Get<Sprite>()->size.y * 0.66f, {0, 2, 0}, depth + 2);
+    return made;
+}
+
+Button& AddCloseButton(Node& parent, Vec3 at, int depth) {
+    Sprite& sprite = AddSprite(parent, "close", "btn_close", {kMinTouch, kMinTouch}, at, depth);
+    Button& button = sprite.node().Add<Button>();
+    button.pressedColor = Color::Hex(0xC8C8C8);
+    game::UIButtonChangeScreen& change = sprite.node().Add<game::UIButtonChangeScreen>();
+    change.screenChangeType = game::UIButtonChangeScreen::ScreenChangeType::ClosePopup;
+    return button;
+}
+
+Label& AddBadge(Node& parent, const std::string& count, Vec3 at, int depth) {
+    Sprite& dot = AddSprite(parent, "badge", "badge", {48, 48}, at, depth);
+    return AddText(dot.node(), count, {40, 36}, 26, {0, 1, 0}, TextKind::OnButton, depth + 1);
+}
+
+game::ProgressBar& AddProgressBar(Node& parent, Vec2 size, float value, Vec3 at, const std::string& fill,
+                                  int depth) {
+    Sprite& track = AddSprite(parent, "bar", "bar_back", size, at, depth);
+    Sprite& bar = AddSprite(track.node(), "fill", fill, size, {-size.x / 2, 0, 0}, depth + 1);
+    bar.pivot = {0, 0.5f};
+    game::ProgressBar& progress = track.node().Add<game::ProgressBar>();
+    progress.fill = Ref<Sprite>(bar);
+    progress.width = size.x;
+    progress.minimumFill = size.y;
+    progress.SetValue(value);
+    return progress;
+}
+
+CurrencyPill AddCurrencyPill(Node& parent, const std::string& icon, const std::string& amount, Vec3 at,
+                             bool withPlus, float width, int depth) {
+    constexpr float kHeight = 64;
+    Sprite& pill = AddSprite(parent, icon + "_pill", "pill", {width, kHeight}, at, depth);
+    AddIcon(pill.node(), icon, 78, {-width / 2 + 8, 2, 0}, depth + 2);
+    CurrencyPill made;
+    made.node = &pill.node();
+    const float right = withPlus ? 58 : 16;
+    Label& label = AddText(pill.node(), amount, {width - 50 - right, 48}, 36, {(50 - right) / 2 + 8, 2, 0},
+                           TextKind::OverScene, depth + 1);
+    made.amount = &label;
+    if (withPlus) {
+        Sprite& plus =
+            AddSprite(pill.node(), "plus", "btn_plus", {56, 56}, {width / 2 - 26, 2, 0}, depth + 2);
+        TouchArea& area = plus.node().Add<TouchArea>();
+        area.size = {kMinTouch, kMinTouch};
+        made.plus = &plus.node().Add<Button>();
+        made.plus->pressedColor = Color::Hex(0xC8C8C8);
+    }
+    return made;
+}
+
+PopupFrame AddPopupFrame(Node& root, game::UIBaseScreen& screen, const std::string& title, Vec2 size) {
+    AddBlocker(root);
+    PopupFrame made;
+    Node& frame = root.AddChild("frame");
+    made.frame = &frame;
+    AddPanelFrame(frame, "panel", size);
+    made.body = &frame.AddChild("body");
+    made.title = &AddRibbon(frame, title, std::min(size.x + 80, 680.0f), {0, size.y / 2 - 6, 0});
+    made.close = &AddCloseButton(frame, {size.x / 2 - 16, size.y / 2 - 16, 0});
+
+    TweenScale& spring = frame.Add<TweenScale>();
+    spring.from = Vec3(kPopupStartScale);
+    spring.to = Vec3(1);
+    spring.duration = kPopupSpringSeconds;
+    spring.animationCurve = BackOut;
+    spring.SetEnabled(false);
+    frame.SetLocalScale(kPopupStartScale);
+    screen.tween = Ref<Tweener>(spring);
+    return made;
+}
+
+Node& AddLogo(Node& parent, Vec3 at, float scale, int depth) {
+    Node& logo = parent.AddChild("logo", at);
+    logo.SetLocalScale(scale);
+    AddSprite(logo, "emblem", "logo_emblem", {360, 220}, {0, 40, 0}, depth);
+    Label& top = AddText(logo, "UNDERTUBE", {600, 110}, 104, {0, -40, 0}, TextKind::Title, depth + 2);
+    top.color = kYellow;
+    top.effectDistance = {6, 6};
+    Sprite& plate = AddSprite(logo, "plate", "ribbon", {420, 96}, {0, -130, 0}, depth + 1);
+    Label& bottom = AddText(plate.node(), "RUNNER", {260, 70}, 62, {0, 10, 0}, TextKind::Title, depth + 3);
+    bottom.effectDistance = {5, 5};
+    return logo;
+}
+
+}  // namespace content::style

@@ -1,0 +1,68 @@
+#include "content/content.h"
+#include "engine/host/host.h"
+#include "engine/host/http.h"
+#include "engine/host/input.h"
+#include "engine/widgets/widgets.h"
+#include "game/core/load_scene.h"
+#include "game/core/version.h"
+#include "game/platform/vesk_sdk.h"
+#include "support/app_test.h"
+
+namespace content {
+namespace {
+
+// Publishes a version through the remote configuration, as the platform would.
+class PublishingBridge : public SdkBridge {
+public:
+    explicit PublishingBridge(std::string published) : published_(std::move(published)) {}
+    bool OnCreate() override { return true; }
+    SdkValue Call(std::string_view operation, const SdkArguments&) override {
+        if (operation == "getRemoteConfigString") return published_;
+        return {};
+    }
+
+private:
+    std::string published_;
+};
+
+// A network that is there but never answers: the check only asks whether there is one.
+class QuietNetwork : public HttpTransport {
+public:
+    void Send(std::shared_ptr<HttpRequest>) override {}
+    void Poll() override {}
+};
+
+class UpdateNotice : public AppTest {
+protected:
+    Ref<Node> Launch(const std::string& published) {
+        TheHost().http = std::make_shared<QuietNetwork>();
+        VeskSdk::Instance().SetBridge(std::make_shared<PublishingBridge>(published));
+        Register();
+        Scene::Current().Load(kFirstScene);
+        while (!LoadScene::finished()) Step();
+        Wait(Version::kCheckDelay + 0.5f);
+        return Scene::Current().Top().FindDeep("Notice");
+    }
+};
+
+TEST_F(UpdateNotice, AppearsForANewerVersionAndOpensTheUpdatePopup) {
+    std::vector<bool> asked;
+    Version::queueUpdatePopup() = [&](bool showUpdate) { asked.push_back(showUpdate); };
+    const Ref<Node> notice = Launch("9.9.9");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint("UpdateNotice");
+    ASSERT_TRUE(at);
+    Input::Instance().Press(*at);
+    Step();
+    Input::Instance().Release(*at);
+    Step(2);
+    EXPECT_EQ(asked, std::vector<bool>{true});
+}
+
+TEST_F(UpdateNotice, StaysAwayWhenTheVersionIsCurrent) {
+    EXPECT_FALSE(Launch(TheHost().version));
+}
+
+}  // namespace
+}  // namespace content
