@@ -1,4 +1,5 @@
 #include "content/models/models.h"
+#include "content/scenes/movement_modes.h"
 #include "content/scenes/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_controller.h"
@@ -109,6 +110,7 @@ void BuildRun(Node& root) {
     Node& states = root.AddChild("CharacterStates");
     states.AddChild("Running").Add<Running>();
     states.AddChild("Die").Add<Die>();
+    AddMovementModes(states);
     root.AddChild("Revive").Add<Revive>();
     BuildGuard(root);
     root.AddChild("Game").Add<Game>();
