@@ -59,7 +59,6 @@ STAND_IN void BoundJump::HandleSwipe(SwipeDir) {}
 STAND_IN Routine MineBoundJump::Begin() {
     co_return;
 }
-STAND_IN void MineBoundJump::HandleSwipe(SwipeDir) {}
 STAND_IN Routine WallWalking::Begin() {
     co_return;
 }
