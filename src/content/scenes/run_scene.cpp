@@ -1,3 +1,4 @@
+#include "content/clips/run_presentation.h"
 #include "content/models/models.h"
 #include "content/scenes/movement_modes.h"
 #include "content/scenes/scenes.h"
@@ -81,12 +82,12 @@ void BuildRunner(Node& root) {
     hit.Add<OnTriggerObject>();
 
     Node& model = runner.AddChild("CharacterRoot");
-    model.InstantiateChild(CharacterModelTemplate(), "CharacterModel");
 
     Character& character = runner.Add<Character>();
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    AddCharacterRendering(runner);  // builds the model under the root when the runner starts
 }
 
 void BuildGuard(Node& root) {

@@ -59,9 +59,12 @@ Ref<CharacterRendering> CharacterRendering::Instance() {
     return SceneInstance<CharacterRendering>();
 }
 
+// Under the runner's turning root when it has one, so that its turns at lane changes reach the model.
 void CharacterRendering::InitializeCharacterModel() {
     if (!characterModelPrefab) return;
-    Node& model = node().InstantiateChild(characterModelPrefab, "CharacterModel");
+    const Ref<Character> runner = node().Get<Character>();
+    Node& parent = runner && runner->characterRoot ? *runner->characterRoot : node();
+    Node& model = parent.InstantiateChild(characterModelPrefab, "CharacterModel");
     model.SetLocalPosition(Vec3(0));
     characterModel = model.Get<CharacterModel>();
     if (characterModel) characterAnimation = characterModel->characterAnimation;
