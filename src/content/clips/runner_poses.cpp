@@ -108,19 +108,20 @@ Pose PushOff() {
 }
 
 Pose Tuck() {
-    return {.hips = {14, 0, 0},
-            .spine = {16, 0, 0},
-            .head = {-22, 0, 0},
-            .armL = {-70, 0, 30},
-            .elbowL = {-90, 0, 0},
-            .armR = {-70, 0, -30},
-            .elbowR = {-90, 0, 0},
-            .legL = {-105, 0, 8},
-            .kneeL = {130, 0, 0},
-            .footL = {10, 0, 0},
-            .legR = {-92, 0, -8},
-            .kneeR = {122, 0, 0},
-            .footR = {10, 0, 0},
+    return {.hips = {10, 0, 0},
+            .spine = {22, 0, 0},
+            .chest = {8, 0, 0},
+            .head = {-26, 0, 0},
+            .armL = {-60, 0, 35},
+            .elbowL = {-100, 0, 0},
+            .armR = {-60, 0, -35},
+            .elbowR = {-100, 0, 0},
+            .legL = {-120, 0, 8},
+            .kneeL = {140, 0, 0},
+            .footL = {15, 0, 0},
+            .legR = {-105, 0, -8},
+            .kneeR = {135, 0, 0},
+            .footR = {15, 0, 0},
             .clearance = 1.8f};
 }
 

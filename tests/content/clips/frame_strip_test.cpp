@@ -223,7 +223,7 @@ std::vector<Strip> Strips() {
         {"strip_jetpack",
          View::ThreeQuarter,
          Ride::Jetpack,
-         {{"jetpackRun", 0}, {"jetpackRun", 0.45f}, {"jetpackDodgeLeft", 0.12f}},
+         {{"jetpackRun", 0, 3}, {"jetpackRun", 0.45f, 3}, {"jetpackDodgeLeft", 0.12f, 3}},
          false},
         {"strip_pogo", View::ThreeQuarter, Ride::None, Moments("pogoRun", 3, 0, 0.25f)},
         {"strip_cart",
