@@ -9,6 +9,7 @@
 #include "game/presentation/character_rendering.h"
 #include "game/presentation/character_rendering_effects.h"
 #include "game/presentation/helmet_rendering.h"
+#include "game/run/boss.h"
 
 namespace content {
 namespace {
@@ -215,6 +216,26 @@ void AddRaftRendering(Node& root) {
     rendering.grindAnimations = Pairs({"raftGrind"}, RaftClip);
     rendering.grindLandAnimations = Pairs({"raftGrind_land"}, RaftClip);
     rendering.getOnRaftAnimations = Pairs({"raftGetOn"}, RaftClip);
+}
+
+void AddGuardClips(Boss& boss, Node& model) {
+    constexpr float kCatchOffset = 10;  // Frames at 25 a second before the runner is lifted.
+    constexpr float kWaitBeforeScreen = 1.2f;
+    boss.guardAnimation = model.GetInChildren<ClipPlayer>(Search::IncludeInactive);
+    Boss::DefaultAnimations& lists = boss.defaultAnimations;
+    lists.introGuard = {RunnerClip("run")};
+    lists.runGuard = {RunnerClip("run")};
+    lists.jumpGuard = {RunnerClip("jump")};
+    lists.dodgeLeftGuard = {RunnerClip("dodgeLeft")};
+    lists.dodgeRigthGuard = {RunnerClip("dodgeRight")};
+    lists.rollGuard = {RunnerClip("roll")};
+    lists.catchupGuard = {RunnerClip("superRun")};
+    for (const char* death : {"hitMid", "hitUpper", "hitLower", "death_bounce"})
+        boss.caughtSets.push_back({RunnerClip(death), RunnerClip("caught"), GuardClip("guardCatch"),
+                                   kCatchOffset, kWaitBeforeScreen});
+    if (boss.guardAnimation)
+        for (const char* name : {"Guard_death_moving", "FallIntoWater"})
+            boss.guardAnimation->AddClip(GuardClip(name));
 }
 
 }  // namespace content

@@ -189,7 +189,71 @@ const std::map<std::string, Make, std::less<>>& Makers() {
     return makers;
 }
 
+// The guard reaches out and grabs the collar, then holds the runner up.
+ClipHandle GuardCatch() {
+    Pose reach = pose::RunContact();
+    reach.armL = {-95, 0, 10};
+    reach.armR = {-95, 0, -10};
+    reach.elbowL = reach.elbowR = {-10, 0, 0};
+    Pose hold = pose::Crouch();
+    hold.hips.x = 5;
+    hold.spine.x = -5;
+    hold.armL = {-130, 0, 5};
+    hold.armR = {-40, 0, -15};
+    hold.elbowL = {-30, 0, 0};
+    hold.head = {-10, 0, 0};
+    Pose stand = hold;
+    stand.legL = stand.legR = {-5, 0, 0};
+    stand.kneeL = stand.kneeR = {10, 0, 0};
+    stand.footL = stand.footR = {0, 0, 0};
+    return PoseClip("guardCatch", WrapMode::Hold,
+                    {{0, pose::RunContact()}, {0.3f, reach}, {0.6f, hold}, {0.9f, stand}});
+}
+
+// Stopped short with both hands on the head.
+ClipHandle GuardShock(std::string name) {
+    Pose shock = pose::Crouch();
+    shock.hips.x = -5;
+    shock.spine.x = -10;
+    shock.legL = shock.legR = {-10, 0, 0};
+    shock.kneeL = shock.kneeR = {15, 0, 0};
+    shock.footL = shock.footR = {-5, 0, 0};
+    shock.armL = {-160, 0, 50};
+    shock.armR = {-160, 0, -50};
+    shock.elbowL = shock.elbowR = {-120, 0, 0};
+    shock.head = {15, 0, 0};
+    Pose sway = shock;
+    sway.spine.z = 6;
+    return PoseClip(std::move(name), WrapMode::Hold,
+                    {{0, pose::RunContact()}, {0.25f, shock}, {0.6f, sway}, {0.9f, shock}});
+}
+
+const std::map<std::string, Make, std::less<>>& GuardMakers() {
+    static const std::map<std::string, Make, std::less<>> makers = {
+        {"guardCatch", GuardCatch},
+        {"Guard_death_moving", [] { return GuardShock("Guard_death_moving"); }},
+        {"FallIntoWater", [] { return GuardShock("FallIntoWater"); }},
+    };
+    return makers;
+}
+
 }  // namespace
+
+ClipHandle GuardClip(std::string_view name) {
+    const auto& makers = GuardMakers();
+    const auto found = makers.find(name);
+    if (found == makers.end()) return nullptr;
+    return Resources::Instance().Cached<Clip>("Clips/Guard/" + found->first, found->second);
+}
+
+const std::vector<std::string_view>& GuardClipNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const auto& [name, make] : GuardMakers()) all.push_back(name);
+        return all;
+    }();
+    return names;
+}
 
 ClipHandle RunnerClip(std::string_view name) {
     if (ClipHandle ride = RideRunnerClip(name)) return ride;

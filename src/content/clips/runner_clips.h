@@ -26,6 +26,11 @@ ClipHandle RaftClip(std::string_view name);
 const std::vector<std::string_view>& BoardClipNames();
 const std::vector<std::string_view>& RaftClipNames();
 
+// The guard's own clips: its catches and its reactions when the runner is hit by a train or falls
+// into water; it runs, jumps, dodges and rolls with the runner's clips.
+ClipHandle GuardClip(std::string_view name);
+const std::vector<std::string_view>& GuardClipNames();
+
 // Adds the clips that no list registers but that the run plays on the model: the guard's catch, the
 // magnet pose and the super-shoes run.
 void AddModelClips(ClipPlayer& player);

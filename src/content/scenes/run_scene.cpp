@@ -1,4 +1,5 @@
 #include "content/clips/run_presentation.h"
+#include "content/clips/runner_clips.h"
 #include "content/models/models.h"
 #include "content/scenes/movement_modes.h"
 #include "content/scenes/scenes.h"
@@ -99,6 +100,7 @@ void BuildGuard(Node& root) {
     Boss& boss = guard.Add<Boss>();
     boss.enemies.push_back(model);
     boss.audioSource = loop;
+    AddGuardClips(boss, model);
 }
 
 }  // namespace

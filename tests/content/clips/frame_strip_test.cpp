@@ -27,7 +27,7 @@ namespace {
 using FrameStrip = GlTest;
 
 enum class View { Side, Back, ThreeQuarter };
-enum class Ride { None, Board, Raft, Jetpack, Cart };
+enum class Ride { None, Board, Raft, Jetpack, Cart, Guard };  // Guard: the guard's own figure
 
 struct Frame {
     std::string clip;
@@ -87,7 +87,8 @@ Ref<Node> Wear(Node& model, Ride ride) {
             for (const Ref<MeshRenderer>& mesh : character.meshFlypack) mesh->SetEnabled(true);
             break;
         case Ride::Cart: character.mineCar->SetActive(true); break;
-        case Ride::None: break;
+        case Ride::None:
+        case Ride::Guard: break;
     }
     return {};
 }
@@ -129,13 +130,19 @@ std::vector<float> Build(const Strip& strip, std::string_view key) {
         const Vec3 base = right * ((static_cast<float>(column) - 1) * kCellWidth) +
                           Vec3(0, -static_cast<float>(row) * rowHeight, 0);
         Floor(base, right);
-        Node& model = Node::Instantiate(CharacterModelTemplate(), fmt::format("{}{}", frame.clip, i));
+        const bool guard = strip.ride == Ride::Guard;
+        Node& model = Node::Instantiate(guard ? GuardTemplate() : CharacterModelTemplate(),
+                                        fmt::format("{}{}", frame.clip, i));
         model.SetPosition(base + Vec3(0, frame.rise, 0));
-        auto& character = *model.Get<game::CharacterModel>();
-        character.ChangeCharacterModel(std::string(key), 0);
-        const Ref<Node> ride = Wear(model, strip.ride);
-        ClipPlayer& player = *character.characterAnimation;
-        if (!player.State(frame.clip)) player.AddClip(RunnerClip(frame.clip));
+        Ref<Node> ride;
+        if (!guard) {
+            model.Get<game::CharacterModel>()->ChangeCharacterModel(std::string(key), 0);
+            ride = Wear(model, strip.ride);
+        }
+        ClipPlayer& player = *model.GetInChildren<ClipPlayer>(Search::IncludeInactive);
+        const ClipHandle clip =
+            guard && GuardClip(frame.clip) ? GuardClip(frame.clip) : RunnerClip(frame.clip);
+        if (!player.State(frame.clip)) player.AddClip(clip);
         Pose(player, frame.clip, frame.time);
         if (ride) {
             ClipPlayer& own = *ride->Get<ClipPlayer>();
@@ -225,6 +232,16 @@ std::vector<Strip> Strips() {
          Ride::Jetpack,
          {{"jetpackRun", 0, 3}, {"jetpackRun", 0.45f, 3}, {"jetpackDodgeLeft", 0.12f, 3}},
          false},
+        {"strip_guard",
+         View::ThreeQuarter,
+         Ride::Guard,
+         {{"run", 0.13f},
+          {"guardCatch", 0.3f},
+          {"guardCatch", 0.9f},
+          {"Guard_death_moving", 0.6f},
+          {"FallIntoWater", 0.25f},
+          {"roll", 0.3f}},
+         false},
         {"strip_pogo", View::ThreeQuarter, Ride::None, Moments("pogoRun", 3, 0, 0.25f)},
         {"strip_cart",
          View::ThreeQuarter,
@@ -255,7 +272,8 @@ TEST_F(FrameStrip, EachActionReadsWithFeetOnTheFloor) {
         for (std::size_t i = 0; strip.grounded && i < feet.size(); ++i)
             EXPECT_NEAR(feet[i], 0.1f, 0.35f)
                 << strip.file << " frame " << i << ": the lower sole above the floor";
-        for (std::size_t i = 0; strip.ride == Ride::None && i < feet.size(); ++i) {
+        for (std::size_t i = 0; (strip.ride == Ride::None || strip.ride == Ride::Guard) && i < feet.size();
+             ++i) {
             if (strip.frames[i].clip == "intoWater") continue;  // sinks
             EXPECT_GT(feet[i], -0.3f) << strip.file << " frame " << i << ": a foot through the floor";
         }
