@@ -135,6 +135,8 @@ void MineBoundJump::SetBoundJumpData(float height, float distance, float total, 
     EndTrans = endpos;
 }
 
+void MineBoundJump::HandleSwipe(SwipeDir /*swipeDir*/) {}
+
 Routine MineBoundJump::Begin() {
     if (const Ref<SpeedStripes> stripes = SpeedStripes::Instance()) stripes->MineStopSpeedUp();
     if (const Ref<MineCar> car = MineCar::Instance()) car->IntoNewCar = false;
