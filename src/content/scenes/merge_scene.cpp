@@ -1,5 +1,6 @@
 #include "content/models/models.h"
 #include "content/scenes/scenes.h"
+#include "content/scenes/station.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
@@ -12,6 +13,8 @@ void BuildMergeScene(Node& root) {
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
     AddModelFactories(root);
+    // The runner joins the station's script once the run is part of this scene.
+    BuildStation(root, {});
     BuildInterface(true);
 }
 
