@@ -252,7 +252,9 @@ PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
     AddWalk(*list, {-24, 0, -14}, -1, 26);
     AddWalk(*list, {-4, 0, -12}, -1, 30);
     AddWalk(*list, {0, 0, -2}, -1, 30);
-    AddStep<MoveTo>(*list, {0, 0, 0}, 0, -1);
+    // The step after an arrival still takes its stride; the second stands exactly on the start.
+    AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
+    AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
     Finish(manager, *list);
     return manager;
 }

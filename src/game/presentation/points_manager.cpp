@@ -358,6 +358,8 @@ void PointsManager::InitializedModel(Vec3 localPos, Vec3 localEuler) {
     figure.SetLocalPosition(localPos);
     figure.SetLocalEulerAngles(localEuler);
     thing = Ref<Node>(figure);
+    // The figure's own clips: without them its steps would neither animate nor walk.
+    if (targetAnim && !targetAnim->anim) targetAnim->anim = figure.GetInChildren<ClipPlayer>(Search::IncludeInactive);
     InitAll();
 }
 
