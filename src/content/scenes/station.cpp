@@ -40,14 +40,16 @@ ClipHandle Walk() {
     for (const float t : {0.0f, h, kWalkCycle}) {
         const float s = t == h ? -1.0f : 1.0f;
         clip->Rotation(bp::UpperLegL, t, {-28 * s, 0, 0}).Rotation(bp::UpperLegR, t, {28 * s, 0, 0});
-        clip->Rotation(bp::LowerLegL, t, {s > 0 ? 10.0f : 30.0f, 0, 0}).Rotation(bp::LowerLegR, t, {s > 0 ? 30.0f : 10.0f, 0, 0});
+        clip->Rotation(bp::LowerLegL, t, {s > 0 ? 10.0f : 30.0f, 0, 0})
+            .Rotation(bp::LowerLegR, t, {s > 0 ? 30.0f : 10.0f, 0, 0});
         clip->Rotation(bp::UpperArmL, t, {26 * s, 0, 6}).Rotation(bp::UpperArmR, t, {-26 * s, 0, -6});
         clip->Rotation(bp::LowerArmL, t, {-20, 0, 0}).Rotation(bp::LowerArmR, t, {-20, 0, 0});
         clip->Rotation(bp::Spine, t, {6, 4 * s, 0});
     }
     // The bob: the hips are lowest as the feet pass each other.
     for (const float t : {0.0f, h / 2, h, h * 1.5f, kWalkCycle})
-        clip->Position(bp::Hips, t, RestJoint(Bone::Hips) + Vec3(0, (t == h / 2 || t == h * 1.5f) ? -0.35f : 0.0f, 0));
+        clip->Position(bp::Hips, t,
+                       RestJoint(Bone::Hips) + Vec3(0, (t == h / 2 || t == h * 1.5f) ? -0.35f : 0.0f, 0));
     return clip;
 }
 
@@ -248,10 +250,12 @@ PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
         manager.thing = model ? Ref<Node>(model->node()) : runner;
         if (model) manager.targetAnim->anim = model->characterAnimation;
     }
-    AddStep<PlayerAvatarAnimation>(*list, {-44, 0, 4}, 120, 0);
-    AddWalk(*list, {-24, 0, -14}, -1, 26);
-    AddWalk(*list, {-4, 0, -12}, -1, 30);
-    AddWalk(*list, {0, 0, -2}, -1, 30);
+    // Close arrivals, so that the last step's stand on the start is no visible jump.
+    manager.pointToPointThreshold = 0.5f;
+    AddStep<PlayerAvatarAnimation>(*list, {-40, 0, 8}, 30, 0);
+    AddWalk(*list, {-24, 0, -16}, -1, 26);
+    AddWalk(*list, {0, 0, -10}, -1, 30);
+    AddWalk(*list, {0, 0, 0}, -1, 30);
     // The step after an arrival still takes its stride; the second stands exactly on the start.
     AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
     AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
@@ -326,9 +330,9 @@ void BuildStation(Node& root, Ref<Node> runner) {
     PointsManager& player = RunnerScript(root, runner);
     PointsManager& guard = GuardScript(root);
     // The two groups of names share nobody, since every Play clears who has been shown.
-    PointsManager& bench = WaitingScript(root, "WaitingByTheBench", {-74, 0, 28}, 90,
+    PointsManager& bench = WaitingScript(root, "WaitingByTheBench", {-70, 0, -20}, 60,
                                          {"clown", "spike", "frank", "darcy"}, "wait_phone");
-    PointsManager& pillar = WaitingScript(root, "WaitingByThePillar", {-52, 0, -64}, 60,
+    PointsManager& pillar = WaitingScript(root, "WaitingByThePillar", {-50, 0, -56}, 20,
                                           {"zorin", "venice", "explorer", "valmira"}, "wait_stretch");
 
     auto& conductor = root.AddChild("TopMenuAnimations").Add<TopMenuAnimations>();

@@ -46,12 +46,15 @@ void Platform(MeshBuilder& kit) {
     // Tiles in a checker, each a thin bevelled slab.
     for (float x = kPlatformOuter + kTile / 2; x < kPlatformInner - 4; x += kTile)
         for (float z = kStationBack + kTile / 2; z < kStationFront; z += kTile) {
-            const bool dark = (static_cast<int>((x - kPlatformOuter) / kTile) + static_cast<int>((z - kStationBack) / kTile)) % 2;
+            const bool dark = (static_cast<int>((x - kPlatformOuter) / kTile) +
+                               static_cast<int>((z - kStationBack) / kTile)) %
+                              2;
             kit.Box({kTile - 0.3f, 0.3f, kTile - 0.3f}, dark ? kTileDark : kTileLight, {.at = {x, 0.05f, z}});
         }
     // The yellow line at the edge, and the dark lip under it.
     kit.Box({3, 0.4f, depth}, kEdge, {.at = {kPlatformInner - 2.5f, 0.1f, Mid(kStationBack, kStationFront)}});
-    kit.Box({1, 3.2f, depth}, Color::Hex(0x5E5A54), {.at = {kPlatformInner - 0.5f, -1.5f, Mid(kStationBack, kStationFront)}});
+    kit.Box({1, 3.2f, depth}, Color::Hex(0x5E5A54),
+            {.at = {kPlatformInner - 0.5f, -1.5f, Mid(kStationBack, kStationFront)}});
 }
 
 void BackWall(MeshBuilder& kit) {
@@ -73,7 +76,7 @@ void BackWall(MeshBuilder& kit) {
 void Pillar(MeshBuilder& kit, float z) {
     const float x = kPlatformInner - 10;
     kit.Box({2.6f, kCanopyHeight, 2.6f}, kSteel, {.at = {x, kCanopyHeight / 2, z}}, 0.3f);
-    kit.Box({4.2f, 1.4f, 4.2f}, kSteelDark, {.at = {x, 0.7f, z}}, 0.3f);
+    kit.Box({4.2f, 1.4f, 4.2f}, kSteelDark, {.at = {x, 0.7f, z}});
     // Knee braces up to the beam, a lamp under it.
     kit.Box({1, 9, 1}, kSteel, {.at = {x, kCanopyHeight - 4, z + 3}, .turn = {40, 0, 0}});
     kit.Box({1, 9, 1}, kSteel, {.at = {x, kCanopyHeight - 4, z - 3}, .turn = {-40, 0, 0}});
@@ -94,25 +97,28 @@ void Canopy(MeshBuilder& kit) {
     const float depth = kStationFront - kStationBack;
     const float middle = Mid(kStationBack, kStationFront);
     const float width = kPlatformInner - kPlatformOuter + 4;
-    kit.Box({width, 1.6f, depth}, kSteel, {.at = {Mid(kPlatformInner, kPlatformOuter) + 2, kCanopyHeight, middle}}, 0.4f);
+    kit.Box({width, 1.6f, depth}, kSteel,
+            {.at = {Mid(kPlatformInner, kPlatformOuter) + 2, kCanopyHeight, middle}}, 0.4f);
     kit.Box({1.5f, 3.5f, depth}, kSteelDark, {.at = {kPlatformInner + 1.2f, kCanopyHeight - 1, middle}});
     // Snow on the roof, a scalloped trim along its edge.
-    kit.Box({width - 2, 1.2f, depth - 2}, kSnow, {.at = {Mid(kPlatformInner, kPlatformOuter) + 2, kCanopyHeight + 1.3f, middle}}, 0.5f);
+    kit.Box({width - 2, 1.2f, depth - 2}, kSnow,
+            {.at = {Mid(kPlatformInner, kPlatformOuter) + 2, kCanopyHeight + 1.3f, middle}}, 0.5f);
     for (float z = kStationBack + 3; z < kStationFront; z += 6)
-        kit.Box({0.8f, 2.4f, 4.6f}, kCream, {.at = {kPlatformInner + 2, kCanopyHeight - 2.4f, z}}, 0.3f);
+        kit.Box({0.8f, 2.4f, 4.6f}, kCream, {.at = {kPlatformInner + 2, kCanopyHeight - 2.4f, z}});
 }
 
 void Bench(MeshBuilder& kit, float z) {
     const float x = kPlatformOuter + 8;
     for (const float side : {-5.0f, 5.0f}) kit.Box({3, 3.2f, 0.8f}, kSteelDark, {.at = {x, 1.6f, z + side}});
-    kit.Box({3.4f, 0.6f, 13}, kWood, {.at = {x, 3.4f, z}}, 0.15f);
-    kit.Box({0.6f, 3.4f, 13}, kWood, {.at = {x - 1.8f, 5.6f, z}, .turn = {0, 0, -12}}, 0.15f);
+    kit.Box({3.4f, 0.6f, 13}, kWood, {.at = {x, 3.4f, z}});
+    kit.Box({0.6f, 3.4f, 13}, kWood, {.at = {x - 1.8f, 5.6f, z}, .turn = {0, 0, -12}});
 }
 
 void Lane(MeshBuilder& kit, float x, float from, float to) {
-    kit.Box({14, 0.6f, to - from}, kBallast, {.at = {x, 0.0f, Mid(from, to)}}, 0.3f);
+    kit.Box({14, 0.6f, to - from}, kBallast, {.at = {x, 0.0f, Mid(from, to)}});
     for (float z = from + 2; z < to; z += 6) kit.Box({12, 0.5f, 2}, kSleeper, {.at = {x, 0.45f, z}});
-    for (const float side : {-4.0f, 4.0f}) kit.Box({0.8f, 0.9f, to - from}, kRail, {.at = {x + side, 0.9f, Mid(from, to)}});
+    for (const float side : {-4.0f, 4.0f})
+        kit.Box({0.8f, 0.9f, to - from}, kRail, {.at = {x + side, 0.9f, Mid(from, to)}});
 }
 
 void Train(MeshBuilder& kit, float z) {
@@ -122,7 +128,7 @@ void Train(MeshBuilder& kit, float z) {
     kit.RoundedBox({15.4f, 2.2f, kLength - 2}, 1, kLivery, {.at = {x, 6.5f, z}}, 1);
     kit.RoundedBox({13.6f, 2, kLength - 4}, 1, Color::Hex(0xA9B4BF), {.at = {x, 17.6f, z}}, 1);
     for (float wz = z - kLength / 2 + 7; wz < z + kLength / 2 - 4; wz += 9) {
-        kit.Box({15.6f, 4.4f, 5.6f}, kWindow, {.at = {x, 12, wz}}, 0.3f);
+        kit.Box({15.6f, 4.4f, 5.6f}, kWindow, {.at = {x, 12, wz}});
     }
     // Doors toward the platform side, bogies and wheels.
     for (const float dz : {-kLength / 4, kLength / 4})
@@ -131,7 +137,8 @@ void Train(MeshBuilder& kit, float z) {
         kit.Box({11, 2.6f, 10}, Color::Hex(0x3C4048), {.at = {x, 2.3f, z + dz}}, 0.3f);
         for (const float wz : {-3.0f, 3.0f})
             for (const float side : {-5.0f, 5.0f})
-                kit.Cylinder(1.8f, 1, Color::Hex(0x2A2D33), {.at = {x + side, 2, z + dz + wz}, .turn = {0, 0, 90}}, 8);
+                kit.Cylinder(1.8f, 1, Color::Hex(0x2A2D33),
+                             {.at = {x + side, 2, z + dz + wz}, .turn = {0, 0, 90}}, 8);
     }
 }
 
@@ -140,12 +147,14 @@ void FarSide(MeshBuilder& kit) {
     for (float z = kStationBack; z < kStationFront + 40; z += 44) {
         const float height = 54 + static_cast<float>(static_cast<int>(z) % 3) * 8;
         const float x = kSidingX + 26;
-        kit.Box({14, height, 42}, static_cast<int>(z) % 2 ? kBrick : kBrickDark, {.at = {x, height / 2, z + 22}});
+        kit.Box({14, height, 42}, static_cast<int>(z) % 2 ? kBrick : kBrickDark,
+                {.at = {x, height / 2, z + 22}});
         for (float y = 14; y < height - 6; y += 12)
-            for (float wz = z + 8; wz < z + 40; wz += 10) {
+            for (float wz = z + 8; wz < z + 40; wz += 10)
                 kit.Box({0.8f, 6, 5}, kWindow, {.at = {x - 7.2f, y, wz}});
-                kit.Box({1.6f, 0.8f, 6}, kSnow, {.at = {x - 7.6f, y - 3.5f, wz}});
-            }
+        // Snow along each floor's ledge.
+        for (float y = 10.5f; y < height - 6; y += 12)
+            kit.Box({1.6f, 0.8f, 40}, kSnow, {.at = {x - 7.6f, y, z + 22}});
         kit.Box({14.6f, 1.4f, 42.6f}, kSnow, {.at = {x, height + 0.4f, z + 22}});
     }
     const float tankX = kSidingX + 26, tankZ = -40;
@@ -171,7 +180,7 @@ std::shared_ptr<Mesh> Build() {
     Lane(kit, kSidingX, kStationBack, kStationFront + 60);
     Train(kit, 10);
     FarSide(kit);
-    return kit.GroundShade(0, 12, 0.75f).Build();
+    return kit.GroundShade(-1, 10, 0.82f).Build();
 }
 
 }  // namespace
@@ -181,7 +190,7 @@ std::shared_ptr<Mesh> StationMesh() {
 }
 
 StationView StationMenuCamera() {
-    return {{-6, 20, 46}, {-44, 9, 4}, 40};
+    return {{-16, 15, 50}, {-42, 8, 2}, 44};
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/models/models.h"
-#include "game/ui/collection/ui_model_controller.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/run_screen_links.h"
 #include "game/ui/ui_message_helper.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"

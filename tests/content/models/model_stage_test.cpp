@@ -66,11 +66,12 @@ TEST_F(ModelStage, EachScreenGetsItsAnchorPlacementAndAnimation) {
         bool idles;
         bool cached;
     };
-    for (const Case& c : {Case{ModelScreen::Character, "CharacterAnchor", 22, 180, true, true},
-                          Case{ModelScreen::TrialRolePopup, "TutorialPopupAnchor", 18, 180, true, true},
-                          Case{ModelScreen::DailyTipPopup, "TutorialPopupAnchor", 18, 180, true, true},
-                          Case{ModelScreen::CelebrationCharacterUnlock, "TutorialPopupAnchor", 22, 180, true, false},
-                          Case{ModelScreen::CelebrationHighScore, "TutorialPopupAnchor", 22, 60, true, false}}) {
+    for (const Case& c :
+         {Case{ModelScreen::Character, "CharacterAnchor", 22, 180, true, true},
+          Case{ModelScreen::TrialRolePopup, "TutorialPopupAnchor", 18, 180, true, true},
+          Case{ModelScreen::DailyTipPopup, "TutorialPopupAnchor", 18, 180, true, true},
+          Case{ModelScreen::CelebrationCharacterUnlock, "TutorialPopupAnchor", 22, 180, true, false},
+          Case{ModelScreen::CelebrationHighScore, "TutorialPopupAnchor", 22, 60, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.screen));
         stage->ClearModels();
         stage->DeactivateCelebrationPopupModels();
@@ -148,7 +149,7 @@ TEST_F(ModelStage, ABoardCelebrationDressesTheShownCharacterInAnOutfitItHas) {
     PlayerInfo::Instance().SetCurrentThemeIndex(2);
     stage->ShowMenuCharacterModel(CharacterType::nijia, 0);  // one outfit at most
     const Ref<Node> built = stage->ActivateCelebrationHelmWithStripes(Helmets::HelmType::normal,
-                                                                       ModelScreen::CelebrationHelmUnlock);
+                                                                      ModelScreen::CelebrationHelmUnlock);
     Step();
     ASSERT_TRUE(built);
     const auto [rig, skin] = Dress(*built->Get<CharacterModel>());

@@ -50,7 +50,8 @@ std::optional<Placement> PlacementFor(ModelScreen screen) {
                              t.characterScreenCharacterModelLocalRot};
         case ModelScreen::TrialRolePopup:
         case ModelScreen::TrialHelmetPopup:
-            return Placement{t.tryCharacterModelLocalPos, t.tryCharacterModelLocalScl, t.tryCharacterModelLocalRot};
+            return Placement{t.tryCharacterModelLocalPos, t.tryCharacterModelLocalScl,
+                             t.tryCharacterModelLocalRot};
         case ModelScreen::Helms:
             return Placement{t.helmetScreenCharacterModelLocalPos, t.helmetScreenCharacterModelLocalScl,
                              t.helmetScreenCharacterModelLocalRot};
@@ -67,9 +68,9 @@ std::optional<Placement> PlacementFor(ModelScreen screen) {
                              t.celebrationHighScoreCharacterModelLocalScl,
                              t.celebrationHighScoreCharacterModelLocalRot};
         case ModelScreen::DailyTipPopup:
-            return Placement{t.dailyCharacterModelLocalPos, t.dailyCharacterModelLocalScl, t.dailyCharacterModelLocalRot};
-        default:
-            return std::nullopt;
+            return Placement{t.dailyCharacterModelLocalPos, t.dailyCharacterModelLocalScl,
+                             t.dailyCharacterModelLocalRot};
+        default: return std::nullopt;
     }
 }
 
@@ -79,10 +80,8 @@ bool IsCached(ModelScreen screen) {
         case ModelScreen::TrialRolePopup:
         case ModelScreen::TrialHelmetPopup:
         case ModelScreen::Helms:
-        case ModelScreen::DailyTipPopup:
-            return true;
-        default:
-            return false;
+        case ModelScreen::DailyTipPopup: return true;
+        default: return false;
     }
 }
 
@@ -126,7 +125,8 @@ void UIModelController::RecordSelected() {
 }
 
 void UIModelController::ShowMenuCharacterModel(Characters::CharacterType type, int themeIndex) {
-    if (_cachedActiveModel && type == _currentCharacterShownModel && themeIndex == _currentCThemeShownIndex) return;
+    if (_cachedActiveModel && type == _currentCharacterShownModel && themeIndex == _currentCThemeShownIndex)
+        return;
     Record(type, themeIndex);
     if (_cachedActiveModel) {
         _cachedActiveModel->ChangeCharacterModel(Characters::Get(type).modelName, themeIndex);
@@ -162,8 +162,10 @@ void UIModelController::ActivateHelmetModel() {
 void UIModelController::ShowHelmetMenuModel(Helmets::HelmType type, bool animate) {
     const Ref<HelmetModelPreviewFactory> factory = HelmetModelPreviewFactory::Instance();
     if (!_cachedActiveModel || !factory) return;
-    factory->ChangeHelmet(type, _cachedActiveModel->GetHelmetRoot(), _cachedActiveModel->GetAnimation(), animate);
-    if (const Ref<Node> anchor = CharacterAnchor) _cachedActiveModel->node().SetLayerRecursively(anchor->layer);
+    factory->ChangeHelmet(type, _cachedActiveModel->GetHelmetRoot(), _cachedActiveModel->GetAnimation(),
+                          animate);
+    if (const Ref<Node> anchor = CharacterAnchor)
+        _cachedActiveModel->node().SetLayerRecursively(anchor->layer);
 }
 
 void UIModelController::ActivateTrailRoleModel(Characters::CharacterType type, int themeIndex) {
@@ -221,12 +223,14 @@ void UIModelController::ActivateTutorialPopup(bool active) {
 
 void UIModelController::ClearModels() {
     _cachedActiveModel = {};
-    for (const Ref<Node>& anchor : {CharacterAnchor, GameOverAnchor, TutorialPopupAnchor, CelebrationPopupAnchor})
+    for (const Ref<Node>& anchor :
+         {CharacterAnchor, GameOverAnchor, TutorialPopupAnchor, CelebrationPopupAnchor})
         DestroyChildren(anchor);
 }
 
 void UIModelController::ActivateAnchors(bool active, bool idles) {
-    for (const Ref<Node>& anchor : {CharacterAnchor, GameOverAnchor, CelebrationPopupAnchor, PauseScreenAnchor}) {
+    for (const Ref<Node>& anchor :
+         {CharacterAnchor, GameOverAnchor, CelebrationPopupAnchor, PauseScreenAnchor}) {
         if (!anchor) continue;
         anchor->SetActive(active);
         for (const Ref<AvatarAnimations>& animator :
@@ -235,7 +239,8 @@ void UIModelController::ActivateAnchors(bool active, bool idles) {
     }
 }
 
-Ref<Node> UIModelController::_ActivateModel(Characters::CharacterType type, int themeIndex, ModelScreen screen) {
+Ref<Node> UIModelController::_ActivateModel(Characters::CharacterType type, int themeIndex,
+                                            ModelScreen screen) {
     if (_cachedActiveModel && !isShownInCelebrate)
         ClearModels();
     else
@@ -266,9 +271,7 @@ Ref<Node> UIModelController::_ActivateModel(Characters::CharacterType type, int 
     switch (screen) {
         case ModelScreen::Character:
         case ModelScreen::TrialRolePopup:
-        case ModelScreen::DailyTipPopup:
-            character->StartIdleAnimations();
-            break;
+        case ModelScreen::DailyTipPopup: character->StartIdleAnimations(); break;
         case ModelScreen::CelebrationCharacterUnlock:
             character->StartIdleAnimations();
             _isCelebrationCharacterScreen = true;
@@ -286,8 +289,7 @@ Ref<Node> UIModelController::_ActivateModel(Characters::CharacterType type, int 
             character->StartHighScoreAnimations();
             _isCelebrationCharacterScreen = false;
             break;
-        default:
-            break;
+        default: break;
     }
     if (IsCached(screen)) _cachedActiveModel = character;
     return Ref<Node>(model);
