@@ -1,9 +1,11 @@
 #include "content/models/models.h"
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/station.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
+#include "game/world/track_controller.h"
 
 namespace content {
 
@@ -12,9 +14,12 @@ void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
+    // Before the city scenes, whose tracks register with it as they load.
+    root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
-    // The runner joins the station's script once the run is part of this scene.
-    BuildStation(root, {});
+    root.InstantiateChild(models::BuildCoinPool, "CoinPool");
+    BuildRun(root);
+    BuildStation(root, root.Find("Character"));
     BuildInterface(true);
 }
 

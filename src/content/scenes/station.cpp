@@ -245,14 +245,15 @@ PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
     Node* list = nullptr;
     PointsManager& manager = AddManager(root, "RunnerPath", list);
     manager.trans = runner;
+    Ref<CharacterModel> model;
     if (runner) {
-        const Ref<CharacterModel> model = runner->GetInChildren<CharacterModel>(Search::IncludeInactive);
+        model = runner->GetInChildren<CharacterModel>(Search::IncludeInactive);
         manager.thing = model ? Ref<Node>(model->node()) : runner;
         if (model) manager.targetAnim->anim = model->characterAnimation;
     }
     // Close arrivals, so that the last step's stand on the start is no visible jump.
     manager.pointToPointThreshold = 0.5f;
-    AddStep<PlayerAvatarAnimation>(*list, {-40, 0, 8}, 30, 0);
+    AddStep<PlayerAvatarAnimation>(*list, {-40, 0, 8}, 30, 0).characterModel = model;
     AddWalk(*list, {-24, 0, -16}, -1, 26);
     AddWalk(*list, {0, 0, -10}, -1, 30);
     AddWalk(*list, {0, 0, 0}, -1, 30);

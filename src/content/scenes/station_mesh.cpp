@@ -170,8 +170,8 @@ std::shared_ptr<Mesh> Build() {
     BackWall(kit);
     Canopy(kit);
     for (float z = kStationBack + 20; z < kStationFront; z += 40) Pillar(kit, z);
-    Sign(kit, -60, Color::Hex(0x2F9BF0));
-    Sign(kit, 20, kLivery);
+    Sign(kit, -90, Color::Hex(0x2F9BF0));
+    Sign(kit, -30, kLivery);
     for (const float z : {-100.0f, -30.0f, 30.0f}) Bench(kit, z);
     // The ground between the platform and the siding, under the lanes.
     kit.Box({kSidingX + 30 - kPlatformInner, 1, kStationFront - kStationBack + 60}, Color::Hex(0xB7AFA3),
