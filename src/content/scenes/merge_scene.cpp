@@ -19,7 +19,9 @@ void BuildMergeScene(Node& root) {
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
     BuildRun(root);
-    BuildStation(root, root.Find("Character"));
+    // The station's figures and platform; the runner and the menu camera join its script once the
+    // run's ground reaches the platform.
+    BuildStation(root, {});
     BuildInterface(true);
 }
 
