@@ -19,9 +19,7 @@ void BuildMergeScene(Node& root) {
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
     BuildRun(root);
-    // The station's figures and platform; the runner and the menu camera join its script once the
-    // run's ground reaches the platform.
-    BuildStation(root, {});
+    BuildStation(root, root.Find("Character"), root.Find("Main Camera"));
     BuildInterface(true);
 }
 

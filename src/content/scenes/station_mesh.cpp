@@ -191,7 +191,7 @@ std::shared_ptr<Mesh> StationMesh() {
 
 StationView StationMenuCamera() {
     // The menu's field of view is the run's 43 over the portrait aspect.
-    return {{14, 12, 22}, {-12, 2, -14}, 76};
+    return {{14, 12, 22}, {-6, 3, -16}, 76};
 }
 
 }  // namespace content
