@@ -16,6 +16,7 @@ void RegisterScreens(Resources& resources) {
     resources.AddTemplate(screens + "GameoverUI", BuildGameoverUI);
     resources.AddTemplate(popups + "SaveMePopup", BuildSaveMePopup);
     resources.AddTemplate(popups + "ConfirmPopup", BuildConfirmPopup);
+    resources.AddTemplate(popups + "VideoLoadingPopup", BuildVideoLoadingPopup);
 }
 
 }  // namespace content
