@@ -85,6 +85,7 @@ Node& BuildTrackPiece(Node& track, const TrackLayout& layout) {
         node.DestroyNow();
         throw;
     }
+    AddTrackBed(node, layout.length);
     return node;
 }
 

@@ -18,6 +18,9 @@ using PieceObjectBuilder = std::function<void(Node& parent, const LayoutObject& 
 
 std::map<std::string, PieceObjectBuilder, std::less<>>& PieceObjectKinds();
 
+// The ballast, sleepers and rails of a piece `length` long, and the floor its runner treads.
+void AddTrackBed(Node& piece, float length);
+
 // The piece as a child of `track`, named after it; throws LayoutError for an object kind that has
 // no builder, or a value a builder cannot use.
 Node& BuildTrackPiece(Node& track, const TrackLayout& layout);

@@ -111,7 +111,8 @@ TEST_F(NewYorkTrack, AModelledObjectTakesTheStandInsPlace) {
                                      "barrier lane left z 40 type roll\nbarrier lane mid z 50 type jump\n",
                                      "X"));
     const Node& piece = scratch.Child(0);
-    ASSERT_EQ(piece.ChildCount(), 2);
+    ASSERT_EQ(piece.ChildCount(), 4);  // The two objects, then the bed and its floor.
+    EXPECT_TRUE(piece.Find("TrackBed") && piece.Find("Floor"));
     EXPECT_TRUE(piece.Child(0).Find("modelled"));
     EXPECT_EQ(piece.Child(0).LocalPosition(), Vec3(-20, 0, 40));
     EXPECT_TRUE(piece.Child(1).Find("blocker_jump"));

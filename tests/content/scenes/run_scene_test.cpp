@@ -11,7 +11,7 @@ namespace {
 using SharedSceneRun = GlTest;
 
 // The shared scene as it ships, with the first city: a run started from the menu moves the runner
-// down the laid track.
+// down the laid track, on its floor.
 TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
     Register();
     Scene::Current().Load(kFirstScene);
@@ -25,6 +25,7 @@ TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
     game->StartGame();
     Wait(4);
     EXPECT_GT(runner->node().Position().z, start + 100);
+    EXPECT_GT(runner->node().Position().y, -1) << "the laid pieces carry the runner on their floor";
     if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "first_run.png");
 }
 
