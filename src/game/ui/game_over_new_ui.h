@@ -1,0 +1,79 @@
+// The payout panels of the game-over screen. After the count-up the lower panel offers the plain
+// claim and the multiplied payout by rewarded video (the run's coins times 2, 3, 5 or 10); after
+// either, the footer with play-again and menu slides in. One game over pays once, whatever the ad
+// events that come late.
+//
+// GameOverDoubleConfirmPopup ("ConfirmPopup") asks before the first multiplied payout.
+#pragma once
+
+#include "game/prelude.h"
+#include "game/ui/ui_base_screen.h"
+
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+class Toggle;
+class Tweener;
+}  // namespace engine
+
+namespace game {
+
+class GameOverScreen;
+
+class GameOverNewUI : public Component {
+public:
+    static constexpr int kDoubleCoinsRewardId = 4;
+
+    Ref<Label> claimLbl, adDoubleViewLbl;
+    Ref<Node> downGo;
+    Ref<Tweener> anim;  // The lower panel's entrance.
+    Ref<Button> claimGo, doubleViewGo;
+    Ref<Label> label_claim, label_double;
+    Ref<Sprite> sprite_doubleRate;
+    Ref<Node> footGo;
+    Ref<Tweener> foot_anim;
+    Ref<Sprite> closeSpr;
+    Ref<Node> chestBtn;
+
+    void Init(GameOverScreen& screen);
+    void Show();
+    void Hide();
+    void ShowDownGo(bool showTryRole, int coins);
+    void AfterDoubleCoins(int coins);
+    void PlayFootAnim();
+    void OnClaimClick();
+    void OnDoubleClick();
+    // Starts the multiplied payout's video; the confirmation popup's watch button comes here too.
+    void WatchDoubleVideo();
+
+    int rate() const { return gameOverDoubleCoinViewRate; }
+    bool paid() const { return paid_; }
+    bool footerShown() const { return footerShown_; }
+
+private:
+    void HideDown();
+    bool TakePayout();
+
+    Ref<GameOverScreen> gameOverScreen;
+    bool showTryRole = false;
+    bool showConfirmPopup = false;
+    bool isAfterDoubleClick = false;
+    int gameOverDoubleCoinViewRate = 2;
+    bool paid_ = false;
+    bool footerShown_ = false;
+};
+
+class GameOverDoubleConfirmPopup : public UIBaseScreen {
+public:
+    Ref<Label> titleLbl, descriptionLbl, watchLbl, reminderLbl;
+    Ref<Button> confirmGo;
+    Ref<Toggle> toggle;
+
+    void Init() override;
+    void Show() override;
+    void OnToggleChange();
+    void OnDoubleClick();
+};
+
+}  // namespace game

@@ -1,0 +1,77 @@
+// The screen after a run ("GameoverUI"): the final score with the best-score badge, the coin
+// count-up that the result panel's entrance starts when it ends, and then the payout panels
+// (GameOverNewUI) with the plain claim and the multiplied payout by video. Celebrations and the
+// run's chests play first; the controller hands back through SetupAfterChest.
+//
+// UIGameOverScreenButton is its play-again button.
+#pragma once
+
+#include "game/platform/vesk_sdk.h"
+#include "game/prelude.h"
+#include "game/ui/ui_base_screen.h"
+#include "game/ui/ui_buttons.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Tweener;
+}  // namespace engine
+
+namespace game {
+
+class GameOverNewUI;
+class NumberSprite;
+
+class GameOverScreen : public UIBaseScreen, public ChestResultReceiver {
+public:
+    Ref<Label> scoreTitleLabel, scoreLabel, collectedCoinLabel, vipLbl;
+    Ref<NumberSprite> multipleNumber;
+    Ref<Node> showGo;
+    // The result panel's entrance; its end starts the coin count-up.
+    Ref<Tweener> show_anim;
+    Ref<Node> vipGo;
+    Ref<GameOverNewUI> selectUI;
+    Ref<Node> hightScoreTip;
+    Color yellow = Color(1, 223 / 255.0f, 12 / 255.0f, 1);
+
+    void GainFocus() override;
+    void Hide() override;
+    void Init() override;
+    void LooseFocus() override;
+    void Show() override;
+
+    void SetupBeforeChest();
+    void SetupAfterChest() override;
+    void StartCountUpCoins();
+    bool IsCountingUpCoins() const { return countingUpCoins; }
+    void RewardAdSuc(VeskSdk::AdEventType type, int id, std::string tag, int eventType);
+    void DoubleCoinsSet();
+
+    int finalScore() const { return scoreTo; }
+
+    // Count-up time for an amount of coins: 0.3 s for none, 3 s from 200 up.
+    static float CountUpSeconds(int coins);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine CountUpCoins();
+    Routine CountUp(int scoreFrom, int scoreTo, int coinsFrom, int coinsTo);
+
+    int collectedCoinsFrom = 0, collectedCoinsTo = 0;
+    bool countingUpCoins = false;
+    bool hasBeenSetupAfterAGame = false;
+    int scoreFrom = 0, scoreTo = 0;
+    bool showTryRole = false;
+    bool countUpStarted_ = false;
+};
+
+class UIGameOverScreenButton : public UIButtonGame {
+public:
+    void Send() override;
+};
+
+}  // namespace game

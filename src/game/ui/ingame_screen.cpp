@@ -1,0 +1,254 @@
+#include "game/ui/ingame_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/time.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/economy/tasks_manager.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float kMultiplierStepsPerSecond = 4;
+constexpr int kScoreDigits = 6;
+
+int RunScore() { return std::max(0, GameStats::Instance().score()); }
+
+// The number after the "x" of a multiplier text; 0 when there is none.
+int ShownMultiplier(const std::string& text) {
+    if (text.size() < 2) return 0;
+    try {
+        return std::stoi(text.substr(1));
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::string IngameScreen::PaddedScore(int value) {
+    std::string digits = std::to_string(std::max(0, value));
+    if (digits.size() < kScoreDigits) digits.insert(0, kScoreDigits - digits.size(), '0');
+    return digits;
+}
+
+void IngameScreen::Init() {
+    UIBaseScreen::Init();
+    game = Game::Instance();
+    resetMultiplierLabel();
+    if (scoreLabel) scoreLabel->SetText(std::to_string(RunScore()));
+    ClearCountdownLabels();
+    if (subscribed_) return;
+    subscribed_ = true;
+    PlayerInfo::Instance().onScoreMultiplierChanged.Subscribe(this, &IngameScreen::resetMultiplierLabel);
+    GameStats::Instance().OnCoinsChanged.Subscribe(this, &IngameScreen::OnCoinsChanged);
+    if (game) game->OnGameStarted.Subscribe(this, &IngameScreen::OnGameStarted);
+}
+
+void IngameScreen::OnEnable() {
+    mTimeStarted = false;
+    mTimeCarry = 0;
+}
+
+// A paused run comes back through here from the pause screen: it always gets the countdown, which
+// itself waits for the application to have focus. Only a run that is not paused is a fresh one.
+void IngameScreen::Show() {
+    UIBaseScreen::Show();
+    if (!game) game = Game::Instance();
+    if (!game) {
+        Log::Error("You must be running the wrong scene");
+        return;
+    }
+    if (!subscribed_) Init();
+    if (game->isPaused()) {
+        _countdownSeconds = kCountdownSeconds;
+        _countingDown = true;
+        mTimeStarted = false;
+    }
+    if (!_countingDown) {
+        TasksManager::Instance().SetInRun(true);
+        if (multiplierLabel) multiplierLabel->color = MULTIPLIER_LABEL_ORIGINAL_COLOR;
+        if (panel) panel->alpha = 0;
+        start = false;
+        score = -1;
+        OnCoinsChanged();
+    }
+    SetPauseButtonVisibility(true);
+}
+
+void IngameScreen::Hide() {
+    resetMultiplierLabel();
+    _countingDown = false;
+    ClearCountdownLabels();
+    UIBaseScreen::Hide();
+}
+
+void IngameScreen::GainFocus() { UIBaseScreen::GainFocus(); }
+void IngameScreen::LooseFocus() { UIBaseScreen::LooseFocus(); }
+
+void IngameScreen::CountDown() {
+    _countdownSeconds = kCountdownSeconds;
+    _countingDown = true;
+    mTimeStarted = false;
+    if (game) game->TriggerPause(true);
+}
+
+void IngameScreen::SetPauseButtonVisibility(bool visible) {
+    if (pauseButton) pauseButton->SetActive(visible);
+}
+
+void IngameScreen::ResetMultiplierLabelColour() {
+    if (!multiplierLabel) return;
+    if (GameStats::Instance().scoreBooster5Activated())
+        multiplierLabel->color = SCOREBOOSTER_ACTIVE_COLOR;
+    else if (multiplierLabel->color != MULTIPLIER_LABEL_ORIGINAL_COLOR)
+        multiplierLabel->color = MULTIPLIER_LABEL_ORIGINAL_COLOR;
+}
+
+void IngameScreen::resetMultiplierLabel() {
+    if (!multiplierLabel) return;
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const int multiplier = player.scoreMultiplier();
+    if (!GameStats::Instance().scoreBooster5Activated() || player.doubleScore()) {
+        multiplierLabel->SetText("x" + std::to_string(multiplier));
+        return;
+    }
+    const int shown = ShownMultiplier(multiplierLabel->text());
+    if (shown >= multiplier) {
+        multiplierLabel->SetText("x" + std::to_string(multiplier));
+        if (doLastIteration) _isMultiplierLabelUpdated = true;
+        doLastIteration = true;
+    } else {
+        _isMultiplierLabelUpdated = doLastIteration = false;
+        multiplierLabel->SetText("x" + std::to_string(shown + 1));
+    }
+}
+
+void IngameScreen::Update() {
+    StepMultiplier();
+    StepCountdown();
+    if (!start) return;
+    GameStats::Instance().CalculateScore();
+    if (RunScore() != score) SetScoreLabel(RunScore());
+}
+
+// While a booster raises the multiplier, the label counts up a step every quarter second, each step
+// flashing from white to blue, and ends with one fade to the booster colour.
+void IngameScreen::StepMultiplier() {
+    if (!multiplierLabel || !GameStats::Instance().scoreBooster5Activated() || _isMultiplierLabelUpdated ||
+        PlayerInfo::Instance().doubleScore())
+        return;
+    lerpFactor += Time::Delta() * kMultiplierStepsPerSecond;
+    if (lerpFactor > 1) {
+        resetMultiplierLabel();
+        lerpFactor = 0;
+        return;
+    }
+    const bool atTarget =
+        ShownMultiplier(multiplierLabel->text()) == PlayerInfo::Instance().scoreMultiplier() && doLastIteration;
+    multiplierLabel->color =
+        Lerp(SCOREBOOSTER_WHITE, atTarget ? SCOREBOOSTER_ACTIVE_COLOR : SCOREBOOSTER_ELECTRICBLUE, lerpFactor);
+}
+
+// Real time since the last frame in whole milliseconds, halves to even, the remainder carried on;
+// the first frame after a new baseline counts nothing.
+float IngameScreen::UnscaledDelta() {
+    if (!mTimeStarted) {
+        mTimeStarted = true;
+        mTimeCarry = 0;
+        return 0;
+    }
+    const double exact = Time::RealDelta() * 1000.0 + mTimeCarry;
+    const double rounded = std::nearbyint(exact);
+    mTimeCarry = exact - rounded;
+    return static_cast<float>(rounded / 1000.0);
+}
+
+void IngameScreen::StepCountdown() {
+    if (!_countingDown) return;
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && !screens->GameIsFocused()) {
+        mTimeStarted = false;  // No time passes while away.
+        return;
+    }
+    _countdownSeconds -= UnscaledDelta() * kCountdownSpeed;
+    if (countdownStartingLabel) {
+        countdownStartingLabel->SetText(Strings::Get(LanguageKey::INGAME_UI_COUNTDOWN_STARTING));
+        countdownStartingLabel->SetEnabled(true);
+    }
+    if (countdownLabel) {
+        countdownLabel->SetText(std::to_string(static_cast<int>(std::ceil(_countdownSeconds))));
+        countdownLabel->SetEnabled(true);
+        Node& digit = countdownLabel->node();
+        if (_cachedCountdownLabelScale == Vec3{}) _cachedCountdownLabelScale = digit.LocalScale();
+        const float fraction = _countdownSeconds - std::floor(_countdownSeconds);
+        digit.SetLocalScale(_cachedCountdownLabelScale * (1 + 0.5f * (1 - fraction)));
+    }
+    if (_countdownSeconds >= 0) return;
+    _countingDown = false;
+    ClearCountdownLabels();
+    if (!game) return;
+    game->TriggerPause(false);
+    if (const Ref<Character> character = game->GetCharacter()) character->sameLaneTimeStamp = Time::Now();
+}
+
+void IngameScreen::ClearCountdownLabels() {
+    for (const Ref<Label>& label : {countdownStartingLabel, countdownLabel}) {
+        if (!label) continue;
+        label->SetText("");
+        label->SetEnabled(false);
+    }
+}
+
+void IngameScreen::SetScoreLabel(int value) {
+    score = value;
+    if (scoreLabel) scoreLabel->SetText(PaddedScore(value));
+}
+
+void IngameScreen::OnCoinsChanged() {
+    if (coinLabel) coinLabel->SetText(std::to_string(GameStats::Instance().coins()));
+}
+
+void IngameScreen::OnGameStarted() {
+    if (panel) panel->alpha = 1;
+    start = true;
+    score = -1;
+}
+
+void NumberSprite::SetLevelNumber(int number) {
+    if (!x || !num1 || !num2 || !num3) return;
+    const auto place = [](Sprite& sprite, int digit, float at) {
+        sprite.spriteName = "A_sz" + std::to_string(digit);
+        sprite.MakePixelPerfect();
+        sprite.node().SetLocalPosition({at, 0, 0});
+    };
+    const float wx = x->NaturalSize().x;
+    num1->SetEnabled(true);
+    if (number >= 100) {
+        num2->SetEnabled(true);
+        num3->SetEnabled(true);
+        place(*num3, number / 100, wx - 10);
+        place(*num2, (number % 100) / 10, wx + num3->size.x - 20);
+        place(*num1, number % 10, wx + num3->size.x + num2->size.x - 30);
+    } else if (number % 100 > 9) {
+        num3->SetEnabled(false);
+        num2->SetEnabled(true);
+        place(*num2, (number % 100) / 10, wx);
+        place(*num1, number % 10, wx + num2->size.x);
+    } else {
+        num2->SetEnabled(false);
+        num3->SetEnabled(false);
+        place(*num1, number % 10, wx);
+    }
+}
+
+}  // namespace game

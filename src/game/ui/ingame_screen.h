@@ -1,0 +1,87 @@
+// The heads-up display of a run ("IngameUI"): the zero-padded score, the run's coins, the score
+// multiplier with its count-up while a score booster runs, the pause button, and the three-second
+// resume countdown after the pause screen or a revive. Hidden and idle during the run intro.
+//
+// NumberSprite writes a number of up to three digits with the digit sprites "A_sz0".."A_sz9".
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+#include "game/ui/ui_base_screen.h"
+
+namespace engine {
+class Label;
+class Panel;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class Game;
+
+class IngameScreen : public UIBaseScreen {
+public:
+    static constexpr float kCountdownSeconds = 3;
+    static constexpr float kCountdownSpeed = 1.75f;  // Countdown seconds per real second.
+
+    Ref<Panel> panel;
+    Ref<Label> scoreLabel, multiplierLabel, coinLabel;
+    Ref<Label> countdownStartingLabel, countdownLabel;
+    Ref<Node> pauseButton;
+    Color SCOREBOOSTER_ACTIVE_COLOR = Color(191 / 255.0f, 233 / 255.0f, 253 / 255.0f, 1);
+    Color MULTIPLIER_LABEL_ORIGINAL_COLOR = Color(1, 219 / 255.0f, 0, 1);
+    Color SCOREBOOSTER_ELECTRICBLUE = Color(0, 156 / 255.0f, 1, 1);
+    Color SCOREBOOSTER_WHITE = kWhite;
+
+    void GainFocus() override;
+    void Hide() override;
+    void Init() override;
+    void LooseFocus() override;
+    void Show() override;
+
+    void CountDown();
+    void SetPauseButtonVisibility(bool visible);
+    void ResetMultiplierLabelColour();
+
+    bool countingDown() const { return _countingDown; }
+    bool started() const { return start; }
+    // Zeros before the score up to six digits: 0 reads "000000", 1234567 reads "1234567".
+    static std::string PaddedScore(int score);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void resetMultiplierLabel();
+    void StepMultiplier();
+    void StepCountdown();
+    float UnscaledDelta();
+    void SetScoreLabel(int value);
+    void OnCoinsChanged();
+    void OnGameStarted();
+    void ClearCountdownLabels();
+
+    Ref<Game> game;
+    Vec3 _cachedCountdownLabelScale{};
+    float _countdownSeconds = 0;
+    bool _countingDown = false;
+    bool _isMultiplierLabelUpdated = false;
+    bool start = false;
+    bool doLastIteration = false;
+    float lerpFactor = 0;
+    bool mTimeStarted = false;
+    double mTimeCarry = 0;  // Milliseconds lost to rounding, carried into the next frame.
+    int score = -1;
+    bool subscribed_ = false;
+};
+
+class NumberSprite : public Component {
+public:
+    Ref<Sprite> x, num1, num2, num3;
+
+    void SetLevelNumber(int number);
+};
+
+}  // namespace game
