@@ -4,12 +4,14 @@
 
 #include "content/content.h"
 #include "desktop/server/local_server.h"
+#include "desktop/sdk/stand_in_sdk.h"
 #include "desktop/settings.h"
 #include "engine/host/http.h"
 #include "engine/host/screen.h"
 #include "engine/host/system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/shared.h"
+#include "game/platform/vesk_sdk.h"
 
 namespace desktop {
 namespace {
@@ -57,7 +59,8 @@ game::AppConfig LaunchSettings(const LaunchOptions& options) {
 }
 
 std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings, int pixelWidth,
-                                    int pixelHeight) {
+                                    int pixelHeight, bool sdk) {
+    const std::filesystem::path dataDirectory = host.dataDirectory;
     auto app = std::make_unique<engine::App>(std::move(host));
     app->targetFrameRate = 60;
     game::AppConfig::Instance() = settings;
@@ -65,6 +68,14 @@ std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& se
     // Known before the first scene lays itself out; the renderer keeps it up to date from then on.
     const engine::ViewPlacement view = engine::PlacePortraitView(pixelWidth, pixelHeight);
     engine::Screen::Instance().Resize(view.width, view.height);
+    if (sdk) {
+        auto standIn = std::make_shared<StandInSdk>(settings, dataDirectory);
+        standIn->frameSource = [] {
+            return std::optional<engine::Image>(engine::Renderer::Instance().ReadPixels());
+        };
+        standIn->quit = [] { engine::App::Current().RequestQuit(); };
+        game::VeskSdk::Instance().SetBridge(std::move(standIn));
+    }
     content::Register();
     engine::Scene::Current().Load(content::kFirstScene);
     return app;

@@ -23,8 +23,8 @@ std::filesystem::path PackagedData();
 game::AppConfig LaunchSettings(const LaunchOptions& options);
 
 // Makes the App, hands it the settings and the size of the portrait view in a drawable area of that
-// many pixels, and loads the first scene.
+// many pixels, hands the SDK its desktop stand-in unless `sdk` is false, and loads the first scene.
 std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& settings, int pixelWidth,
-                                    int pixelHeight);
+                                    int pixelHeight, bool sdk = true);
 
 }  // namespace desktop

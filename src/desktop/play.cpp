@@ -71,7 +71,7 @@ int Play(const LaunchOptions& options) {
         {.width = options.width, .height = options.height, .fullscreen = options.fullscreen, .vsync = false});
     RequireDisplay();
     const std::unique_ptr<engine::App> app =
-        Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight());
+        Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight(), options.sdk);
     // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
     engine::AudioSystem::Instance().OpenDevice();
     SDL_StartTextInput();

@@ -24,6 +24,10 @@ constexpr TextSetting kTextSettings[] = {
     {"gameServer", &game::AppConfig::gameServer},
     {"timeServer", &game::AppConfig::timeServer},
     {"appServer", &game::AppConfig::appServer},
+    {"videoAdCodeId", &game::AppConfig::videoAdCodeId},
+    {"generalAdCodeId", &game::AppConfig::generalAdCodeId},
+    {"analyticsLog", &game::AppConfig::analyticsLog},
+    {"shareFolder", &game::AppConfig::shareFolder},
 };
 constexpr const char* kRemoteConfig = "remoteConfig";
 

@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene.h"
+#include "game/platform/vesk_sdk.h"
 #include "support/temporary_directory.h"
 
 namespace desktop {
@@ -28,6 +29,25 @@ TEST(Launch, TheSettingsAreInPlaceBeforeTheFirstSceneComesUp) {
     app->Step(1.0f / 60);
     EXPECT_EQ(app->faults, 0);
     app->Quit();
+}
+
+TEST(Launch, TheSdkIsTheStandInUnlessItIsSwitchedOff) {
+    for (const bool sdk : {true, false}) {
+        TemporaryDirectory saves;
+        LaunchOptions options{.dataDirectory = saves.Path()};
+        engine::Host host = SystemHost(options);
+        host.http = nullptr;
+        const std::unique_ptr<engine::App> app =
+            Launch(std::move(host), LaunchSettings(options), 540, 960, sdk);
+        for (int frame = 0; frame < 30; ++frame) app->Step(1.0f / 60);
+        EXPECT_EQ(game::VeskSdk::Instance().HasBridge(), sdk);
+        // Without it a purchase simply has no answer, and the game goes on.
+        game::VeskSdk::Instance().Pay(0);
+        game::VeskSdk::Instance().ShowRewardAd(3);
+        for (int frame = 0; frame < 30; ++frame) app->Step(1.0f / 60);
+        EXPECT_EQ(app->faults, 0);
+        app->Quit();
+    }
 }
 
 }  // namespace

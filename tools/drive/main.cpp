@@ -66,7 +66,7 @@ int Drive(const desktop::LaunchOptions& options) {
     if (options.dataDirectory.empty()) scratch.emplace();
     const std::unique_ptr<engine::App> app =
         desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory), settings,
-                        window->PixelWidth(), window->PixelHeight());
+                        window->PixelWidth(), window->PixelHeight(), options.sdk);
 
     drive::RendererCanvas canvas(*window);
     drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas);

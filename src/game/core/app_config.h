@@ -21,6 +21,14 @@ struct AppConfig {
     std::string timeServer;
     std::string appServer;
 
+    // Ad-unit codes sent with the ad analytics: rewarded-video buttons, and everything else.
+    std::string videoAdCodeId = "0";
+    std::string generalAdCodeId = "0";
+    // The desktop SDK's own: where analytics are written (none when empty) and where a shared clip goes
+    // (empty for a folder in the data directory).
+    std::string analyticsLog;
+    std::string shareFolder;
+
     // What the platform's remote configuration answers, by key; a missing key answers empty.
     std::map<std::string, std::string> remoteConfig;
 };

@@ -123,6 +123,10 @@ void GlobalInit::RestoreAfterTrial() {
     }
     Preferences::SetInt("preCharacter", -1);
     Preferences::SetInt("preCharacterSkin", -1);
+    // A hoverboard trial is kept the same way.
+    if (const int board = Preferences::GetInt("preHelmet", -1); board > 0)
+        profile.SetCurrentHelmet(static_cast<PlayerInfo::HelmType>(board));
+    Preferences::SetInt("preHelmet", -1);
 }
 
 void GlobalInit::FirstOrLaterStart() {

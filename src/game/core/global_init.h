@@ -26,6 +26,8 @@ public:
 
     // The language of the texts, from the system's.
     std::string SelectLanguage();
+    // Puts back the character, outfit and hoverboard that an interrupted trial had lent out.
+    void RestoreAfterTrial();
 
     bool debug = false;  // One city only: `cityScenename`.
     std::string cityScenename;
@@ -41,7 +43,6 @@ protected:
 private:
     void Update() override;
 
-    void RestoreAfterTrial();
     void FirstOrLaterStart();
     void CheckSendSingleUserTime();
     void DayStep();

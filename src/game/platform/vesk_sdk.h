@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/platform/sdk_bridge.h"
+#include "game/platform/sdk_results.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -16,40 +17,12 @@ namespace game {
 class VeskSdk {
 public:
     enum class FullAdType { once, back, flash, settle, none };
-    enum class AdEventType {
-        FullAdLoadCompleted = 1,
-        FullAdLoadFailed = 2,
-        RewardAdLoadFailed = 3,
-        RewardAdLoadCompleted = 4,
-        RewardAdShown = 5,
-        RewardAdShowFinished = 6,
-        RewardAdShowFailed = 7,
-        RewardAdClosed = 8,
-        RewardAdClicked = 9,
-        FullAdClosed = 10,
-        FullAdShown = 11,
-        FullAdClicked = 12,
-        BannerAdClicked = 13,
-        CrossAdClicked = 14,
-        AdLoadCompleted = 15,
-        AdLoadFailed = 16,
-        AdShown = 17,
-        AdClosed = 18,
-        AdClicked = 19,
-        IconAdClicked = 20,
-        NativeAdClicked = 21,
-    };
-    enum class ScreenRecordResult { Fail, Success, EditingProgress, AutoStopRecod };
-    enum class DouYinShareResult { Fail, Success, SaveAlbum };
+    using AdEventType = game::AdEventType;
+    using ScreenRecordResult = game::ScreenRecordResult;
+    using DouYinShareResult = game::DouYinShareResult;
     enum class AIVideoEditorShareResult { Fail, Success, EditingProgress, RecordVideoEditSuccess };
     enum class RequestPhotoWritepermitResult { Fail, Success };
-    enum class PaymentResult {
-        Success = 1,
-        Failed = 2,
-        Cancel = 3,
-        PaymentSystemError = 4,
-        PaymentSystemValid = 5
-    };
+    using PaymentResult = game::PaymentResult;
 
     // The bridge's ad kinds, the last argument of every ad event.
     static constexpr int ADTYPE_OTHER = -1, ADTYPE_INTERTITIAL = 1, ADTYPE_VIDEO = 2, ADTYPE_BANNER = 3,
@@ -60,6 +33,8 @@ public:
     static constexpr const char* M_PASSLEVEL = "passlevel";
     static constexpr const char* M_PASSLEVEL_1 = "passlevel1";
     static constexpr const char* M_CUSTOM = "custom";
+    // Payment results, the first field of "onPaymentResult".
+    static constexpr int PAYMENT_RESULT_SUCCESS = 1, PAYMENT_RESULT_FAILS = 2, PAYMENT_RESULT_CANCEL = 3;
     // Configuration ids for GetConfig.
     static constexpr int CONFIG_KEY_APP_ID = 1, CONFIG_KEY_VERSION_CODE = 8, CONFIG_KEY_PACKAGE_NAME = 10;
 

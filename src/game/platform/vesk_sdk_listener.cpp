@@ -15,6 +15,7 @@ struct ListenerEvents {
     Event<VeskSdk::ScreenRecordResult, std::string> record;
     Event<VeskSdk::AIVideoEditorShareResult, std::string> aiVideo;
     Event<VeskSdk::RequestPhotoWritepermitResult> photoPermission;
+    Event<VeskSdk::PaymentResult, int> payment;
 };
 
 ListenerEvents& Events() {
@@ -53,6 +54,9 @@ Event<VeskSdk::AIVideoEditorShareResult, std::string>& VeskSdkListener::OnAIVide
 Event<VeskSdk::RequestPhotoWritepermitResult>& VeskSdkListener::OnRequestPhotoWritepermitEvnet() {
     return Events().photoPermission;
 }
+Event<VeskSdk::PaymentResult, int>& VeskSdkListener::OnPaymentEvent() {
+    return Events().payment;
+}
 
 bool VeskSdkListener::Receive(std::string_view message, std::string_view data) {
     using Handler = void (VeskSdkListener::*)(std::string_view);
@@ -72,6 +76,7 @@ bool VeskSdkListener::Receive(std::string_view message, std::string_view data) {
         {"onShareVideosSuccess", &VeskSdkListener::onShareVideosSuccess},
         {"onSharePhotosFailure", &VeskSdkListener::onSharePhotosFailure},
         {"onShareVideosFailure", &VeskSdkListener::onShareVideosFailure},
+        {"onPaymentResult", &VeskSdkListener::onPaymentResult},
         {"requestPhotoWritePermissionResult", &VeskSdkListener::requestPhotoWritePermissionResult},
     };
     const auto handler = handlers.find(message);
@@ -180,6 +185,19 @@ void VeskSdkListener::requestPhotoWritePermissionResult(std::string_view data) {
     if (!OnRequestPhotoWritepermitEvnet().HasSubscribers()) return;
     if (data == "0") OnRequestPhotoWritepermitEvnet()(VeskSdk::RequestPhotoWritepermitResult::Fail);
     if (data == "1") OnRequestPhotoWritepermitEvnet()(VeskSdk::RequestPhotoWritepermitResult::Success);
+}
+
+void VeskSdkListener::onPaymentResult(std::string_view data) {
+    if (!OnPaymentEvent().HasSubscribers()) return;
+    const std::vector<std::string> fields = Split(data, '|');
+    const std::optional<int> result = fields.size() == 2 ? ParseInt(fields[0]) : std::nullopt;
+    const std::optional<int> billId = fields.size() == 2 ? ParseInt(fields[1]) : std::nullopt;
+    if (!result || !billId || *result < static_cast<int>(VeskSdk::PaymentResult::Success) ||
+        *result > static_cast<int>(VeskSdk::PaymentResult::PaymentSystemValid)) {
+        Log::Error("onPaymentResult: \"{}\" is no result and bill id", data);
+        return;
+    }
+    OnPaymentEvent()(static_cast<VeskSdk::PaymentResult>(*result), *billId);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     static Event<VeskSdk::ScreenRecordResult, std::string>& OnRecordEvent();
     static Event<VeskSdk::AIVideoEditorShareResult, std::string>& OnAIVideoEvnet();
     static Event<VeskSdk::RequestPhotoWritepermitResult>& OnRequestPhotoWritepermitEvnet();
+    // (result, bill id): the outcome of a real-money purchase.
+    static Event<VeskSdk::PaymentResult, int>& OnPaymentEvent();
 
     // Calls the message operation of that name; false for a name the receiver does not know.
     bool Receive(std::string_view message, std::string_view data);
@@ -43,6 +45,8 @@ public:
     void onSharePhotosFailure(std::string_view data);
     void onShareVideosFailure(std::string_view data);
     void requestPhotoWritePermissionResult(std::string_view data);
+    // "result|billId", the result being 1 paid, 2 failed or 3 cancelled.
+    void onPaymentResult(std::string_view data);
 
 private:
     void RaiseTagged(std::string_view data, VeskSdk::AdEventType type, int adKind);

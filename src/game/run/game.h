@@ -12,6 +12,8 @@
 #include <string>
 
 #include "game/core/variable.h"
+#include "game/economy/level_exp_manager.h"
+#include "game/platform/sdk_results.h"
 #include "game/prelude.h"
 #include "game/run/character_types.h"
 #include "game/run/swipe_dir.h"
@@ -158,6 +160,18 @@ public:
     void NormalPlayerRunDuration();
     void ResetTest(bool quit);
     bool IsInTest() const;
+    void TestCharacter(int characterType, int themeId);
+    void TestHelmet(int helmType);
+    std::map<LevelExpManager::LevelAwardType, int> GetTaskLevelRewards(float level);
+    LevelExpManager::PrizeEntry GetLevelFreeViewBox(float level);
+    // Every ad event: analytics, and the loading popup closes when the ad begins or fails.
+    void OnFreeReward(AdEventType type, int id, std::string tag, int eventType);
+    void OnShareEvent(DouYinShareResult result);
+    void OnRecordEvent(ScreenRecordResult result, std::string filePath);
+    // The platform's answer to a payment: grants the product once, saves at once, closes its popup.
+    void PayResult(PaymentResult result, int billId);
+    const std::string& lastShowAd() const { return lastShowAd_; }
+    void SetlastShowAd(std::string value) { lastShowAd_ = std::move(value); }
 
     bool isDead = false;
     // Forward speed of the runner this frame: the on-foot state copies the level speed into it.
@@ -211,6 +225,7 @@ public:
     bool IsTestChar = false, IsTestHelm = false;
     int preCharacter = 0, preCharacterSkin = 0, preHelmet = 0;
     bool closePopupOnAdEvent = true;
+    ScreenRecordResult haveVideoRecorded = ScreenRecordResult::Fail;
     float expCoefficient = 0;
     int newPlayerSkipTaskNum = 1;
     std::string localNotificationTitle, localNotificationDesc, ad_position, ad_reason;
@@ -225,6 +240,9 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Subscribe and drop the platform handlers; disabling also ends a trial and saves.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class GameTestAccess;
@@ -257,6 +275,7 @@ private:
     Ref<game::Die> die;
     Ref<game::WallWalking> wallWalking;
     GameStats* stats = nullptr;
+    std::string lastShowAd_;
 };
 
 }  // namespace game

@@ -1,0 +1,164 @@
+#include "engine/host/preferences.h"
+#include "game/core/global_init.h"
+#include "game/core/player_info.h"
+#include "game/economy/level_exp_manager.h"
+#include "game/platform/app_counter.h"
+#include "platform_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using RunHooks = PlatformTest;
+
+struct Counters : Tracked {
+    Counters() {
+        OnAppCounter().Subscribe(this, [this](std::string name) { posted.push_back(std::move(name)); });
+    }
+    std::vector<std::string> posted;
+};
+
+TEST_F(RunHooks, EveryProductGrantsOnceAndIsSavedAtOnce) {
+    struct Case {
+        int bill;
+        bool subscribed;
+        int coins, gems;
+    };
+    const Case cases[] = {
+        {0, false, 7500, 0},    {1, false, 18000, 0},     {2, false, 30000, 0}, {3, false, 45000, 0},
+        {4, false, 100000, 0},  {5, false, 0, 10},        {6, false, 0, 25},    {7, false, 0, 80},
+        {8, false, 0, 300},     {5, true, 0, 15},         {8, true, 0, 450},    {10005, false, 0, 10},
+        {14, false, 10000, 20}, {15, false, 100000, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bill);
+        PlayerInfo& profile = PlayerInfo::Instance();
+        profile.SetHasSubscribed(c.subscribed);
+        profile.SetHasRemoveAd(false);
+        profile.SetAmountOfCoins(100);
+        profile.SetAmountOfKeys(1);
+        profile.SaveIfDirty();
+        VeskSdkListener::Instance()->Receive("onPaymentResult", fmt::format("1|{}", c.bill));
+        EXPECT_FALSE(profile.Dirty()) << "saved at once";
+        EXPECT_EQ(profile.amountOfCoins(), 100 + c.coins);
+        EXPECT_EQ(profile.amountOfKeys(), 1 + c.gems);
+        EXPECT_EQ(profile.hasRemoveAd(), c.bill == 14 || c.bill == 15 || c.subscribed);
+        // A failed or cancelled payment, or a result without a bill, grants nothing.
+        for (const char* answer : {"2|{}", "3|{}", "1|", "x|{}", "1|{}|9"})
+            VeskSdkListener::Instance()->Receive("onPaymentResult",
+                                                 fmt::format(fmt::runtime(answer), c.bill));
+        EXPECT_EQ(profile.amountOfCoins(), 100 + c.coins);
+        EXPECT_EQ(profile.amountOfKeys(), 1 + c.gems);
+    }
+}
+
+TEST_F(RunHooks, TheSubscriptionIsInTheSaveFileEvenIfTheGameIsKilledAtOnce) {
+    VeskSdkListener::Instance()->Receive("onPaymentResult", "1|13");
+    VeskSdkListener::Instance()->Receive("onPaymentResult", "1|2");
+    KillAndRelaunch();
+    EXPECT_TRUE(PlayerInfo::Instance().hasSubscribed());
+    EXPECT_GE(PlayerInfo::Instance().amountOfCoins(), 30000);
+}
+
+TEST_F(RunHooks, ASharePaysEightHundredFirstThenAHundred) {
+    Counters counters;
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const int coins = profile.amountOfCoins();
+    VeskSdkListener::OnShareEvent()(DouYinShareResult::SaveAlbum);
+    VeskSdkListener::OnShareEvent()(DouYinShareResult::Fail);
+    EXPECT_EQ(profile.amountOfCoins(), coins);
+    VeskSdkListener::OnShareEvent()(DouYinShareResult::Success);
+    EXPECT_EQ(profile.amountOfCoins(), coins + 800);
+    VeskSdkListener::OnShareEvent()(DouYinShareResult::Success);
+    EXPECT_EQ(profile.amountOfCoins(), coins + 900);
+    EXPECT_EQ(profile.videoRecordShareCount(), 2);
+    EXPECT_THAT(counters.posted, ElementsAre("share800", "shareSuccess", "share100", "shareSuccess"));
+    EXPECT_THAT(bridge->Events("shareSuccess"), ElementsAre("type,video", "type,video"));
+}
+
+TEST_F(RunHooks, AdEventsAreCountedAndTheRecordingOutcomeKept) {
+    game->ad_position = "video_box";
+    game->ad_reason = "watchfreeviewpopup";
+    game->closePopupOnAdEvent = true;
+    const Ref<VeskSdkListener> ads = VeskSdkListener::Instance();
+    ads->Receive("onAdShow", "2|passlevel");
+    EXPECT_FALSE(game->closePopupOnAdEvent);
+    ads->Receive("onReceiveReward", "0|18|passlevel");
+    EXPECT_THAT(
+        bridge->Events("gt_ad_show"),
+        ElementsAre("ad_type,videoad,ad_position,video_box,ad_reason,watchfreeviewpopup,ad_reasonid,0,"
+                    "ad_position_type,免费宝箱,code_id,0,lev,1",
+                    testing::_));
+    EXPECT_TRUE(bridge->Events("gt_ad_send").empty());
+
+    ads->Receive("onRecordingStoped", "/clips/a.avi");
+    EXPECT_EQ(game->haveVideoRecorded, ScreenRecordResult::Success);
+    ads->Receive("onRecordingStoped", "");
+    EXPECT_EQ(game->haveVideoRecorded, ScreenRecordResult::Fail);
+}
+
+TEST_F(RunHooks, RecordingUnlocksByDaysSinceInstallAndRunsToday) {
+    struct Case {
+        int days, runs;
+        bool unlocked;
+    };
+    for (const Case& c : {Case{0, 4, false}, Case{0, 5, true}, Case{1, 1, false}, Case{1, 2, true},
+                          Case{2, 0, true}, Case{-1, 0, true}}) {
+        game->firstrecordshowed = false;
+        PlayerInfo::Instance().SetFirstInstallDate(DateTime::UtcNow().AddDays(-c.days));
+        PlayerInfo::Instance().SetNumberOfRunsPerDay(c.runs);
+        game->checkvideorecord();
+        EXPECT_EQ(game->firstrecordshowed, c.unlocked) << c.days << " days, " << c.runs << " runs";
+    }
+}
+
+TEST_F(RunHooks, ATrialLendsTheBoardAndCharacterAndGivesTheOwnChoiceBackEvenAfterACrash) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.SetCurrentHelmet(Helmets::HelmType::normal);
+    game->TestHelmet(static_cast<int>(Helmets::HelmType::bouncer));
+    game->TestHelmet(3);  // A second trial keeps the board the player chose.
+    EXPECT_TRUE(game->IsInTest());
+    EXPECT_EQ(Preferences::GetInt("preHelmet"), static_cast<int>(Helmets::HelmType::normal));
+    game->ResetTest(false);
+    EXPECT_EQ(profile.currentHelmet(), Helmets::HelmType::normal);
+    EXPECT_FALSE(game->IsInTest());
+    EXPECT_EQ(Preferences::GetInt("preHelmet"), -1);
+
+    const int own = profile.currentCharacter();
+    game->TestCharacter(own + 1, 1);
+    EXPECT_EQ(profile.currentCharacter(), own + 1);
+    EXPECT_EQ(Preferences::GetInt("preCharacter"), own);
+    game->ResetTest(true);
+    EXPECT_EQ(profile.currentCharacter(), own);
+    game->ResetTest(false);  // Nothing to end.
+    EXPECT_EQ(profile.currentCharacter(), own);
+
+    // A killed process leaves the lent board in the save file; start-up puts the own one back.
+    game->TestHelmet(static_cast<int>(Helmets::HelmType::bouncer));
+    profile.SaveIfDirty();
+    KillAndRelaunch();
+    EXPECT_EQ(PlayerInfo::Instance().currentHelmet(), Helmets::HelmType::bouncer);
+    Node::Create("start").Add<GlobalInit>().RestoreAfterTrial();
+    EXPECT_EQ(PlayerInfo::Instance().currentHelmet(), Helmets::HelmType::normal);
+}
+
+TEST_F(RunHooks, EachRunPostsOneRunLengthCounter) {
+    struct Case {
+        float seconds;
+        const char* newPlayer;
+        const char* normal;
+    };
+    for (const Case& c :
+         {Case{5, "pass_0_30s", "play_time_0_30s"}, Case{30, "pass_0_30s", "play_time30_60s"},
+          Case{100, "pass_90_120s", "play_time1_2min"}, Case{300, "pass_240_300s", "play_time5_6min"},
+          Case{301, "pass_300s_", "play_time5_6min"}, Case{420, "pass_300s_", "play_time7_min"}}) {
+        Counters counters;
+        game->startTime = Time::Now() - c.seconds;
+        game->NewPlayerRunDuration();
+        game->NormalPlayerRunDuration();
+        EXPECT_THAT(counters.posted, ElementsAre(c.newPlayer, c.normal)) << c.seconds;
+    }
+}
+
+}  // namespace
+}  // namespace game
