@@ -16,6 +16,7 @@
 #include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
@@ -114,6 +115,7 @@ void UIScreenController::WireEconomy() {
     economy.isPopupAlreadyQueued = [self](std::string_view name) { return self->IsPopupAlreadyQueued(name); };
     economy.queueChest = [self] { self->QueueChest(); };
     economy.checkNetwork = [self] { return self->CheckNetwork(); };
+    CharacterScreenManager::WireEconomy();
     ProfileServices& services = ProfileServices::Instance();
     services.showUnlockAnimationForCharacter = [self](Characters::CharacterType type, int outfit) {
         self->ShowUnlockAnimationForCharacter(type, outfit);
