@@ -1,6 +1,8 @@
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "game/ui/run_screen_links.h"
 #include "game/ui/ui_message_helper.h"
+#include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slide_in.h"
 #include "game/ui/ui_slider_in_controller.h"
@@ -82,6 +84,8 @@ Node& BuildInterface(bool loadMenuOnStart) {
             screens.superPopupAnchor = Ref<Node>(superPopupAnchor);
             screens.root = Ref<UiRoot>(root);
             screens.LoadMenuOnStart = loadMenuOnStart;
+            node.Add<RunScreenLinks>();
+            node.Add<UIPosScalesAndAtlas>();
             AddBanners(node, screens);
         },
         "UIScreenController");

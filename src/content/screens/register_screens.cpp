@@ -10,6 +10,13 @@ void RegisterScreens(Resources& resources) {
     resources.AddTemplate(panels + UIScreenController::kBackgroundPanel, BuildNotebookPanel);
     resources.AddTemplate(screens + "FriendsUI", BuildFriendsScreen);
     resources.AddTemplate(popups + "BragPopup", BuildBragPopup);
+    resources.AddTemplate(screens + "FrontUI", BuildFrontUI);
+    resources.AddTemplate(screens + "IngameUI", BuildIngameUI);
+    resources.AddTemplate(screens + "PauseUI", BuildPauseUI);
+    resources.AddTemplate(screens + "GameoverUI", BuildGameoverUI);
+    resources.AddTemplate(popups + "SaveMePopup", BuildSaveMePopup);
+    resources.AddTemplate(popups + "ConfirmPopup", BuildConfirmPopup);
+    resources.AddTemplate("Prefabs/DynamicLoad/CoinboxQuick", BuildCoinbox);
 }
 
 }  // namespace content

@@ -23,5 +23,12 @@ void RegisterScreens(Resources& resources);
 void BuildNotebookPanel(Node& root);
 void BuildFriendsScreen(Node& root);
 void BuildBragPopup(Node& root);
+void BuildFrontUI(Node& root);
+void BuildIngameUI(Node& root);
+void BuildPauseUI(Node& root);
+void BuildSaveMePopup(Node& root);
+void BuildGameoverUI(Node& root);
+void BuildConfirmPopup(Node& root);
+void BuildCoinbox(Node& root);
 
 }  // namespace content

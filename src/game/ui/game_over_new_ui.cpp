@@ -23,8 +23,12 @@ namespace {
 
 constexpr const char* kConfirmPopup = "ConfirmPopup";
 
-int RunCoins() { return GameStats::Instance().coins(); }
-int Subscriber() { return PlayerInfo::Instance().hasSubscribed() ? 2 : 1; }
+int RunCoins() {
+    return GameStats::Instance().coins();
+}
+int Subscriber() {
+    return PlayerInfo::Instance().hasSubscribed() ? 2 : 1;
+}
 
 void Play(const Ref<Tweener>& tween) {
     if (!tween) return;
@@ -56,7 +60,9 @@ void GameOverNewUI::Show() {
     if (adDoubleViewLbl) adDoubleViewLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_GAME_OVER_AD_MORE_TIP));
 }
 
-void GameOverNewUI::Hide() { node().SetActive(false); }
+void GameOverNewUI::Hide() {
+    node().SetActive(false);
+}
 
 // The lower panel's entrance also brings back the payout button, which shrank when it was last used.
 void GameOverNewUI::ShowDownGo(bool tryRole, int coins) {
@@ -67,6 +73,7 @@ void GameOverNewUI::ShowDownGo(bool tryRole, int coins) {
     gameOverDoubleCoinViewRate = PlayerInfo::Instance().CheckGameOverDoubleCoinViewRate(coins);
     if (label_claim) label_claim->SetText(std::to_string(coins));
     if (label_double) label_double->SetText(std::to_string(gameOverDoubleCoinViewRate * coins));
+    if (rateLabel) rateLabel->SetText("x" + std::to_string(gameOverDoubleCoinViewRate));
     if (sprite_doubleRate) {
         sprite_doubleRate->spriteName = "icon_X" + std::to_string(gameOverDoubleCoinViewRate);
         sprite_doubleRate->MakePixelPerfect();
@@ -86,9 +93,9 @@ void GameOverNewUI::OnClaimClick() {
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetAmountOfCoins(player.amountOfCoins() + paid);
     BrennApp::Instance().Statistics("", "", "get_coins_in_game_run", 0, paid);
-    VeskSdk::Instance().TrackEvent("gt_get_coins",
-                                   Format("coin_type,coin,method,claim,coin_num,{0},coin_left,{1},lev,{2}", paid,
-                                          player.amountOfCoins(), std::max(1, player.amountOfLevel())));
+    VeskSdk::Instance().TrackEvent(
+        "gt_get_coins", Format("coin_type,coin,method,claim,coin_num,{0},coin_left,{1},lev,{2}", paid,
+                               player.amountOfCoins(), std::max(1, player.amountOfLevel())));
     player.DonotClickDoubleCoinView();
     player.SaveIfDirty();  // A killed process must not lose the run's coins.
     HideDown();
@@ -129,8 +136,8 @@ void GameOverNewUI::AfterDoubleCoins(int coins) {
     }
     const int amount = coins * gameOverDoubleCoinViewRate * Subscriber();
     const Ref<GameOverNewUI> self(this);
-    FreeRewardManager::Instance().SetRewardType(RewardType::coins, "doubleCoin", "get_coins_in_game_run", amount,
-                                                [self] {
+    FreeRewardManager::Instance().SetRewardType(RewardType::coins, "doubleCoin", "get_coins_in_game_run",
+                                                amount, [self] {
                                                     if (self) self->HideDown();
                                                 });
     player.ResetGameOverDoubleCoinViewRate();

@@ -31,6 +31,7 @@ public:
     Ref<Button> claimGo, doubleViewGo;
     Ref<Label> label_claim, label_double;
     Ref<Sprite> sprite_doubleRate;
+    Ref<Label> rateLabel;  // The rate in plain type, beside or instead of its badge sprite.
     Ref<Node> footGo;
     Ref<Tweener> foot_anim;
     Ref<Sprite> closeSpr;

@@ -45,9 +45,15 @@ bool PopupBuilt(const std::string& name) {
     return Resources::Instance().FindTemplate(UIScreenController::kPopupsFolder + name) != nullptr;
 }
 
-int RunScore() { return std::max(0, GameStats::Instance().score()); }
-int RunCoins() { return GameStats::Instance().coins(); }
-int LevelForReports() { return std::max(1, PlayerInfo::Instance().amountOfLevel()); }
+int RunScore() {
+    return std::max(0, GameStats::Instance().score());
+}
+int RunCoins() {
+    return GameStats::Instance().coins();
+}
+int LevelForReports() {
+    return std::max(1, PlayerInfo::Instance().amountOfLevel());
+}
 
 // Smoothstep over a range, rounded halves to even, as the labels show it.
 int Eased(int from, int to, float f) {
@@ -120,9 +126,10 @@ void GameOverScreen::Show() {
     const float now = Time::Now();
     const float runSeconds = game ? now - game->startTime : 0;
     VeskSdk::Instance().TrackEvent(
-        "gt_end_play", Format("ectype_type,{0},ectype_id,0,result,fail,score,{1},duration,{2},lev,{3},ectype_name,0,"
-                              "passed,no",
-                              game ? game->playType : "", final, static_cast<int>(runSeconds), LevelForReports()));
+        "gt_end_play",
+        Format("ectype_type,{0},ectype_id,0,result,fail,score,{1},duration,{2},lev,{3},ectype_name,0,"
+               "passed,no",
+               game ? game->playType : "", final, static_cast<int>(runSeconds), LevelForReports()));
 
     ServerManager& server = ServerManager::Instance();
     if (const Score* week = server.Score_Week(); week && week->score() < final) server.UploadScore(final);
@@ -155,6 +162,7 @@ void GameOverScreen::SetupBeforeChest() {
     hasBeenSetupAfterAGame = true;
     SetText(scoreLabel, std::to_string(RunScore()));
     if (multipleNumber) multipleNumber->SetLevelNumber(LevelForReports());
+    SetText(levelLabel, std::to_string(LevelForReports()));
     scoreFrom = RunScore();
 }
 
@@ -252,8 +260,12 @@ void GameOverScreen::Hide() {
     UIBaseScreen::Hide();
 }
 
-void GameOverScreen::GainFocus() { UIBaseScreen::GainFocus(); }
-void GameOverScreen::LooseFocus() { UIBaseScreen::LooseFocus(); }
+void GameOverScreen::GainFocus() {
+    UIBaseScreen::GainFocus();
+}
+void GameOverScreen::LooseFocus() {
+    UIBaseScreen::LooseFocus();
+}
 
 void UIGameOverScreenButton::Send() {
     if (messageType != GameMessage::StartNewRun) return;
@@ -267,7 +279,8 @@ void UIGameOverScreenButton::Send() {
     const Ref<TrialManager> trials = TrialManager::Instance();
     if (trials) trials->preUseTryRole = false;
     PlayerInfo& player = PlayerInfo::Instance();
-    const bool skipTrial = !trials || trials->nothingElse || !trials->currentTrialInfo || !trials->CheckOnMainScreen() ||
+    const bool skipTrial = !trials || trials->nothingElse || !trials->currentTrialInfo ||
+                           !trials->CheckOnMainScreen() ||
                            player.showTrialPopupCount() > kTrialOffersBeforeAsking ||
                            player.gameOverFullAdCount() < kTrialOffersBeforeAsking;
     if (skipTrial) {

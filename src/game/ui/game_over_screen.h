@@ -27,6 +27,7 @@ class GameOverScreen : public UIBaseScreen, public ChestResultReceiver {
 public:
     Ref<Label> scoreTitleLabel, scoreLabel, collectedCoinLabel, vipLbl;
     Ref<NumberSprite> multipleNumber;
+    Ref<Label> levelLabel;  // The level in plain type, where there are no digit sprites.
     Ref<Node> showGo;
     // The result panel's entrance; its end starts the coin count-up.
     Ref<Tweener> show_anim;

@@ -21,7 +21,9 @@ namespace {
 constexpr float kMultiplierStepsPerSecond = 4;
 constexpr int kScoreDigits = 6;
 
-int RunScore() { return std::max(0, GameStats::Instance().score()); }
+int RunScore() {
+    return std::max(0, GameStats::Instance().score());
+}
 
 // The number after the "x" of a multiplier text; 0 when there is none.
 int ShownMultiplier(const std::string& text) {
@@ -92,8 +94,12 @@ void IngameScreen::Hide() {
     UIBaseScreen::Hide();
 }
 
-void IngameScreen::GainFocus() { UIBaseScreen::GainFocus(); }
-void IngameScreen::LooseFocus() { UIBaseScreen::LooseFocus(); }
+void IngameScreen::GainFocus() {
+    UIBaseScreen::GainFocus();
+}
+void IngameScreen::LooseFocus() {
+    UIBaseScreen::LooseFocus();
+}
 
 void IngameScreen::CountDown() {
     _countdownSeconds = kCountdownSeconds;
@@ -154,9 +160,10 @@ void IngameScreen::StepMultiplier() {
         return;
     }
     const bool atTarget =
-        ShownMultiplier(multiplierLabel->text()) == PlayerInfo::Instance().scoreMultiplier() && doLastIteration;
-    multiplierLabel->color =
-        Lerp(SCOREBOOSTER_WHITE, atTarget ? SCOREBOOSTER_ACTIVE_COLOR : SCOREBOOSTER_ELECTRICBLUE, lerpFactor);
+        ShownMultiplier(multiplierLabel->text()) == PlayerInfo::Instance().scoreMultiplier() &&
+        doLastIteration;
+    multiplierLabel->color = Lerp(
+        SCOREBOOSTER_WHITE, atTarget ? SCOREBOOSTER_ACTIVE_COLOR : SCOREBOOSTER_ELECTRICBLUE, lerpFactor);
 }
 
 // Real time since the last frame in whole milliseconds, halves to even, the remainder carried on;

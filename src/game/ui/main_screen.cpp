@@ -28,7 +28,9 @@ constexpr int kTrialOffersPerDay = 4;
 constexpr int kGameOversBeforeTrial = 4;
 constexpr int kCrossPromotionKind = 4;
 
-void Count(const char* counter) { BrennApp::Instance().Statistics("", "", counter, 0, 0); }
+void Count(const char* counter) {
+    BrennApp::Instance().Statistics("", "", counter, 0, 0);
+}
 
 void Play(const Ref<Tweener>& animation) {
     if (!animation) return;
@@ -36,7 +38,9 @@ void Play(const Ref<Tweener>& animation) {
     animation->PlayForward();
 }
 
-bool StepShowsFinger(int step) { return step == 4 || step == 6 || step == 8 || step == 10 || step == 12; }
+bool StepShowsFinger(int step) {
+    return step == 4 || step == 6 || step == 8 || step == 10 || step == 12;
+}
 
 }  // namespace
 
@@ -110,7 +114,8 @@ void MainScreen::StatisticsPlayerLevel() {
     if (!_hasStatisticsPlayerLevel) return;
     const int level = PlayerInfo::Instance().amountOfLevel();
     const int band = level / 10 * 10;
-    BrennApp::Instance().Statistics("", "", fmt::format("player_level_{}_{}", band, band + 10), 0, level - band);
+    BrennApp::Instance().Statistics("", "", fmt::format("player_level_{}_{}", band, band + 10), 0,
+                                    level - band);
     _hasStatisticsPlayerLevel = false;
 }
 
@@ -196,7 +201,9 @@ void MainScreen::LooseFocus() {
     if (step == kLastStep) DestroyTutorial();
 }
 
-void MainScreen::Hide() { UIBaseScreen::Hide(); }
+void MainScreen::Hide() {
+    UIBaseScreen::Hide();
+}
 
 void MainScreen::TapStartOnClick() {
     if (const Ref<Game> game = Game::Instance()) game->StartGame();
@@ -210,7 +217,8 @@ void MainScreen::RefreshOnlineTutorail() {
 }
 
 void MainScreen::UpdatehelmLabel() {
-    if (helmetNumLabel) helmetNumLabel->SetText(std::to_string(PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet)));
+    if (helmetNumLabel)
+        helmetNumLabel->SetText(std::to_string(PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet)));
 }
 
 void MainScreen::OnFreeReward(VeskSdk::AdEventType type, int, std::string, int kind) {
@@ -221,8 +229,8 @@ void MainScreen::OnFreeReward(VeskSdk::AdEventType type, int, std::string, int k
                                  "ad_position_type,cross,code_id,0,lev,{0}",
                                  PlayerInfo::Instance().amountOfLevel()));
     } else if (type == VeskSdk::AdEventType::AdLoadCompleted) {
-        VeskSdk::Instance().TrackEvent("gt_ad_send",
-                                       "ad_type, crossad,ad_position,mainscreen,ad_reason,mainscreen,ad_reasonid,0");
+        VeskSdk::Instance().TrackEvent(
+            "gt_ad_send", "ad_type, crossad,ad_position,mainscreen,ad_reason,mainscreen,ad_reasonid,0");
     }
 }
 
@@ -313,16 +321,20 @@ void MainScreen::PointAt(const Ref<Node>& button, Target entries) {
     const UITuning& t = UIPosScalesAndAtlas::Values();
     switch (entries) {
         case Target::Play:
-            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenPlayFingerOffset, t.mainScreenPlayFingerRotZ);
+            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenPlayFingerOffset,
+                                             t.mainScreenPlayFingerRotZ);
             break;
         case Target::Char:
-            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenCharFingerOffset, t.mainScreenCharFingerRotZ);
+            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenCharFingerOffset,
+                                             t.mainScreenCharFingerRotZ);
             break;
         case Target::Chest:
-            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenChestFingerOffset, t.mainScreenChestFingerRotZ);
+            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenChestFingerOffset,
+                                             t.mainScreenChestFingerRotZ);
             break;
         case Target::Task:
-            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenTaskFingerOffset, t.mainScreenTaskFingerRotZ);
+            UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenTaskFingerOffset,
+                                             t.mainScreenTaskFingerRotZ);
             break;
         case Target::Online:
             UIPosScalesAndAtlas::PlaceFinger(*finger, *button, t.mainScreenOnlineFingerOffset,

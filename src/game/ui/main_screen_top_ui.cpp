@@ -45,7 +45,8 @@ void MainScreenTopUI::OnKeysChanged() {
 }
 
 void MainScreenTopUI::OnLevelChanged() {
-    if (levelAmountLabel) levelAmountLabel->SetText("LV. " + std::to_string(PlayerInfo::Instance().amountOfLevel()));
+    if (levelAmountLabel)
+        levelAmountLabel->SetText("LV. " + std::to_string(PlayerInfo::Instance().amountOfLevel()));
     OnExpChanged();
 }
 

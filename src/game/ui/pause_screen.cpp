@@ -1,7 +1,9 @@
 #include "game/ui/pause_screen.h"
 
 #include "engine/scene/time.h"
+#include "engine/widgets/label.h"
 #include "game/core/player_info.h"
+#include "game/core/strings.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
 #include "game/platform/vesk_sdk.h"
@@ -13,8 +15,6 @@ namespace game {
 namespace {
 
 constexpr int kLastMissionSetMultiplier = 30;
-constexpr Vec3 kMissionsWithAd{0, 400, 0};
-constexpr Vec3 kMissionsWithoutAd{0, 600, 0};
 
 struct PauseFlags {
     bool isInPause = false;
@@ -22,8 +22,12 @@ struct PauseFlags {
 
 }  // namespace
 
-void PauseScreen::OnEnable() { Shared<PauseFlags>().isInPause = true; }
-void PauseScreen::OnDisable() { Shared<PauseFlags>().isInPause = false; }
+void PauseScreen::OnEnable() {
+    Shared<PauseFlags>().isInPause = true;
+}
+void PauseScreen::OnDisable() {
+    Shared<PauseFlags>().isInPause = false;
+}
 
 void PauseScreen::Show() {
     VeskSdk& sdk = VeskSdk::Instance();
@@ -39,20 +43,43 @@ void PauseScreen::Show() {
         }
     }
     if (!taskList) return;
-    taskList->SetActive(PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier);
-    taskList->SetLocalPosition(PlayerInfo::Instance().hasRemoveAd() ? kMissionsWithoutAd : kMissionsWithAd);
+    const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
+    taskList->SetActive(missionsLeft);
+    if (missionsLeft) FillMissions();
 }
 
-void PauseScreen::GainFocus() { UIBaseScreen::GainFocus(); }
-void PauseScreen::LooseFocus() { UIBaseScreen::LooseFocus(); }
+void PauseScreen::FillMissions() {
+    const std::vector<TaskInfo> tasks = TasksManager::Instance().GetTaskInfo();
+    for (std::size_t i = 0; i < missionLabels.size(); ++i) {
+        const bool shown = i < tasks.size();
+        const Ref<Node> row = missionLabels[i] ? missionLabels[i]->node().Parent() : Ref<Node>();
+        if (row) row->SetActive(shown);
+        if (!shown) continue;
+        const TaskInfo& info = tasks[i];
+        const LanguageKey pattern =
+            info.task.aim == 1 ? info.templ.ultraShortDescriptionSingle : info.templ.ultraShortDescription;
+        if (missionLabels[i]) missionLabels[i]->SetText(Format(Strings::Get(pattern), info.task.aim));
+        if (i < missionProgress.size() && missionProgress[i])
+            missionProgress[i]->SetText(info.complete ? Format("{0}/{0}", info.task.aim)
+                                                      : Format("{0}/{1}", info.progress, info.task.aim));
+    }
+}
+
+void PauseScreen::GainFocus() {
+    UIBaseScreen::GainFocus();
+}
+void PauseScreen::LooseFocus() {
+    UIBaseScreen::LooseFocus();
+}
 
 // The run is dropped without a game-over screen and pays nothing.
 void PauseScreen::OnMenuClick() {
     const Ref<Game> game = Game::Instance();
     VeskSdk::Instance().TrackEvent(
-        "gt_end_play", Format("ectype_type,{0},ectype_id,0,result,uncompleted,score,0,duration,0,lev,{1},"
-                              "ectype_name,0,passed,no",
-                              game ? game->playType : "", std::max(1, PlayerInfo::Instance().amountOfLevel())));
+        "gt_end_play",
+        Format("ectype_type,{0},ectype_id,0,result,uncompleted,score,0,duration,0,lev,{1},"
+               "ectype_name,0,passed,no",
+               game ? game->playType : "", std::max(1, PlayerInfo::Instance().amountOfLevel())));
     if (const Ref<UIScreenController> screens = UIScreenController::Instance())
         screens->GoToMainMenuFromGame(Ref<Node>(&node()));
 }

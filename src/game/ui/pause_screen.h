@@ -5,14 +5,21 @@
 // ResumeButtonHelper keeps the resume button locked for a second after the application returns.
 #pragma once
 
+#include <vector>
+
 #include "game/prelude.h"
 #include "game/ui/ui_base_screen.h"
+
+namespace engine {
+class Label;
+}
 
 namespace game {
 
 class PauseScreen : public UIBaseScreen {
 public:
-    Ref<Node> taskList;  // The mission panel.
+    Ref<Node> taskList;                                      // The mission panel.
+    std::vector<Ref<Label>> missionLabels, missionProgress;  // One of each per current mission.
 
     void GainFocus() override;
     void LooseFocus() override;
@@ -22,6 +29,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void FillMissions();
 };
 
 class ResumeButtonHelper : public Component {

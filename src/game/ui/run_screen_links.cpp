@@ -27,8 +27,10 @@ auto WithScreens(Call call) {
 
 void RunScreenLinks::Awake() {
     RunServices& run = RunServices::Instance();
-    run.pushScreen = WithScreens([](UIScreenController& s, std::string_view name) { s.PushScreen(std::string(name)); });
-    run.queuePopup = WithScreens([](UIScreenController& s, std::string_view name) { s.QueuePopup(std::string(name)); });
+    run.pushScreen =
+        WithScreens([](UIScreenController& s, std::string_view name) { s.PushScreen(std::string(name)); });
+    run.queuePopup =
+        WithScreens([](UIScreenController& s, std::string_view name) { s.QueuePopup(std::string(name)); });
     run.closePopup = WithScreens([](UIScreenController& s) { s.ClosePopup(); });
     run.topScreenName = [] {
         const Ref<UIScreenController> screens = UIScreenController::Instance();

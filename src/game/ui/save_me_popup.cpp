@@ -24,8 +24,8 @@
 namespace game {
 namespace {
 
-constexpr float kTimeOutAt = -0.2f;     // The clock shows 0 for a moment before it gives up.
-constexpr float kKeysLastSecond = 1;    // The key button ignores taps once less than this is left.
+constexpr float kTimeOutAt = -0.2f;      // The clock shows 0 for a moment before it gives up.
+constexpr float kKeysLastSecond = 1;     // The key button ignores taps once less than this is left.
 constexpr float kCancelLockSeconds = 1;  // The close button ignores taps this long after opening.
 constexpr int kLargestCountedPrice = 1024;
 
@@ -33,7 +33,9 @@ struct SaveMeFlags {
     bool colliderEnable = true;
 };
 
-int LevelForReports() { return std::max(1, PlayerInfo::Instance().amountOfLevel()); }
+int LevelForReports() {
+    return std::max(1, PlayerInfo::Instance().amountOfLevel());
+}
 
 // The in-run screen under the popup, or an empty one with the error logged.
 Ref<IngameScreen> Hud() {
@@ -137,7 +139,8 @@ Routine SaveMePopup::Clock() {
             if (Settle()) SaveMeCancelButton::CloseSaveMe();
             co_return;
         }
-        if (saveMeAnimateClock) saveMeAnimateClock->FillSpriteAmount(std::clamp(timeLeft / ANIMATION_DURATION, 0.0f, 1.0f));
+        if (saveMeAnimateClock)
+            saveMeAnimateClock->FillSpriteAmount(std::clamp(timeLeft / ANIMATION_DURATION, 0.0f, 1.0f));
         timeLeft -= Time::Delta();
         if (timeLeft < kKeysLastSecond) SaveMeButton::ColliderEnable() = false;
         co_await NextFrame{};
@@ -154,7 +157,9 @@ void SaveMePopup::LooseFocus() {
     Time::SetScale(0);
 }
 
-bool& SaveMeButton::ColliderEnable() { return Shared<SaveMeFlags>().colliderEnable; }
+bool& SaveMeButton::ColliderEnable() {
+    return Shared<SaveMeFlags>().colliderEnable;
+}
 
 void SaveMeButton::OnEnable() {
     const std::string free = Strings::Get(LanguageKey::UI_POPUP_SAVE_ME_BUTTON_FREE);
@@ -170,12 +175,15 @@ void SaveMeButton::OnEnable() {
     helmetID = std::to_string(static_cast<int>(player.currentHelmet()));
 }
 
-void SaveMeButton::OnDisable() { VeskSdkListener::OnAdEvent().Unsubscribe(this); }
+void SaveMeButton::OnDisable() {
+    VeskSdkListener::OnAdEvent().Unsubscribe(this);
+}
 
 void SaveMeButton::TrackRevive(const char* method) {
     VeskSdk::Instance().TrackEvent(
-        "gt_revive", Format("ectype_type,endless,ectype_role_id,{0},ectype_board_id,{1} ,method,{2},lev{3},ectype_id,0",
-                            characterID, helmetID, method, LevelForReports()));
+        "gt_revive",
+        Format("ectype_type,endless,ectype_role_id,{0},ectype_board_id,{1} ,method,{2},lev{3},ectype_id,0",
+               characterID, helmetID, method, LevelForReports()));
 }
 
 void SaveMeButton::OnClick() {
@@ -191,11 +199,12 @@ void SaveMeButton::OnClick() {
         return;
     }
     player.SetAmountOfKeys(player.amountOfKeys() - price);
-    if (price <= kLargestCountedPrice) BrennApp::Instance().Statistics("", "", "spend_gems_int_game_revive", 0, price);
+    if (price <= kLargestCountedPrice)
+        BrennApp::Instance().Statistics("", "", "spend_gems_int_game_revive", 0, price);
     TrackRevive("key");
-    VeskSdk::Instance().TrackEvent("gt_cost_coins",
-                                   Format("coin_type,key,method,revive,coin_num,{0},coin_left,{1},lev,{2}", price,
-                                          player.amountOfKeys(), LevelForReports()));
+    VeskSdk::Instance().TrackEvent(
+        "gt_cost_coins", Format("coin_type,key,method,revive,coin_num,{0},coin_left,{1},lev,{2}", price,
+                                player.amountOfKeys(), LevelForReports()));
     ReviveGameSuc();
 }
 
@@ -207,12 +216,14 @@ void SaveMeButton::WatchVideoOnClick() {
         game->closePopupOnAdEvent = false;
     }
     if (!NetworkReachable()) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->PushPopup("NoNetworkPopup");
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+            screens->PushPopup("NoNetworkPopup");
         return;
     }
     VeskSdk& sdk = VeskSdk::Instance();
     if (sdk.HasRewardAd()) {
-        sdk.TrackEvent("gt_ad_request", "ad_type,videoad,ad_position,revive,ad_reason,savemepopup,ad_reasonid,0");
+        sdk.TrackEvent("gt_ad_request",
+                       "ad_type,videoad,ad_position,revive,ad_reason,savemepopup,ad_reasonid,0");
         sdk.ShowRewardAd(SaveMePopup::kReviveRewardId);
     } else if (const Ref<UISliderInController> banners = UISliderInController::Instance()) {
         banners->OnNoFreeViewPickedUp();
@@ -240,14 +251,17 @@ void SaveMeButton::ReviveGameSuc() {
     if (saveMePopup && !saveMePopup->Settle()) return;
     if (const Ref<IngameScreen> hud = Hud()) hud->SetPauseButtonVisibility(true);
     StartRevive();
-    TasksManager::Instance().PlayerDidThis(TaskTarget::SpendKeys, SaveMeManager::GetNumberOfKeysToSaveMe(), -1);
+    TasksManager::Instance().PlayerDidThis(TaskTarget::SpendKeys, SaveMeManager::GetNumberOfKeysToSaveMe(),
+                                           -1);
     SaveMeManager::IncrementNumberOfUsedKeys();
     ClosePopup();
     ClearSaveMeFlags();
 }
 
 void SaveMeCancelButton::OnClick() {
-    if (!saveMePopup || saveMePopup->getAnimationTimeLeft() >= SaveMePopup::ANIMATION_DURATION - kCancelLockSeconds) return;
+    if (!saveMePopup ||
+        saveMePopup->getAnimationTimeLeft() >= SaveMePopup::ANIMATION_DURATION - kCancelLockSeconds)
+        return;
     if (!saveMePopup->Settle()) return;
     CloseSaveMe();
 }

@@ -4,7 +4,9 @@
 
 namespace game {
 
-Ref<UIPosScalesAndAtlas> UIPosScalesAndAtlas::Instance() { return SceneInstance<UIPosScalesAndAtlas>(); }
+Ref<UIPosScalesAndAtlas> UIPosScalesAndAtlas::Instance() {
+    return SceneInstance<UIPosScalesAndAtlas>();
+}
 
 const UITuning& UIPosScalesAndAtlas::Values() {
     static const UITuning kDefaults;

@@ -1,0 +1,150 @@
+// The main menu: the top bar with coins, gems and level, the title, a column of menu entries on each
+// side, and the start button with the character and shop buttons at the bottom. The guided start
+// shows only what its step allows; the finger lies over everything and takes no touches.
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/ui/kit_widgets.h"
+#include "game/ui/main_screen.h"
+#include "game/ui/main_screen_top_ui.h"
+#include "game/ui/menu_slider.h"
+#include "game/ui/ui_buttons.h"
+
+namespace content {
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* icon;
+    const char* opens;
+    UIButtonChangeScreen::ScreenChangeType how;
+};
+
+constexpr UIButtonChangeScreen::ScreenChangeType kPopup = UIButtonChangeScreen::ScreenChangeType::QueuePopup;
+constexpr UIButtonChangeScreen::ScreenChangeType kScreen = UIButtonChangeScreen::ScreenChangeType::PushScreen;
+constexpr float kEntrySize = 104;
+constexpr float kEntryGap = 132;
+constexpr float kFoldSeconds = 0.3f;
+
+Node& AddEntry(Node& column, const Entry& entry, float y) {
+    style::KitButton button =
+        style::AddIconButton(column, entry.name, style::ButtonColor::Blue, entry.icon, kEntrySize, {0, y, 0});
+    UIButtonChangeScreen& change = button.node->Add<UIButtonChangeScreen>();
+    change.screenChangeType = entry.how;
+    change.ScreenNameToOpen = entry.opens;
+    return *button.node;
+}
+
+void AddTopBar(Node& root, MainScreen& screen) {
+    Node& top = root.AddChild("topUI");
+    top.Add<Anchor>().side = Anchor::Side::Top;
+    MainScreenTopUI& bar = top.Add<MainScreenTopUI>();
+    screen.topUI = Ref<MainScreenTopUI>(bar);
+    Sprite& level = style::AddSprite(top, "level", "ribbon", {150, 60}, {-264, -54, 0}, style::kContent + 2);
+    bar.levelAmountLabel = Ref<Label>(
+        style::AddText(level.node(), "LV. 1", {130, 40}, 28, {0, 4, 0}, style::TextKind::Title, style::kTop));
+    game::ProgressBar& exp = style::AddProgressBar(top, {170, 34}, 0, {-264, -110, 0}, "bar_fill");
+    bar.expSlider = Ref<game::ProgressBar>(exp);
+    bar.expAmountLabel = Ref<Label>(
+        style::AddText(top, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
+    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, false, 200);
+    bar.coinAmountLabel = Ref<Label>(*coins.amount);
+    style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, false, 170);
+    bar.keyAmountLabel = Ref<Label>(*gems.amount);
+}
+
+// The fold-out side menu: a toggle with an arrow, and the entries that slide out below it over a
+// lighter well. Returns the missions entry, which the guided start points at.
+Node& AddSideMenu(Node& column) {
+    MenuSlider& slider = column.Add<MenuSlider>();
+    slider.duration = kFoldSeconds;
+    slider.direction = MenuSlider::ScrollDirection::Down;
+    Sprite& well =
+        style::AddSprite(column, "well", "panel_inset", {124, 4 * kEntryGap}, {0, 40, 0}, style::kFrame);
+    well.pivot = {0.5f, 1};
+    slider.menuBg = Ref<Sprite>(well);
+    slider.menuBgHideValue = kEntrySize + 30;
+    Node& missions = AddEntry(column, {"missions", "menu_missions", "Task_popup", kPopup}, -kEntryGap);
+    Node& daily = AddEntry(column, {"daily", "menu_daily", "DailyRewardsPopup", kPopup}, -2 * kEntryGap);
+    Node& rank = AddEntry(column, {"rank", "menu_rank", "RankScreen", kScreen}, -3 * kEntryGap);
+    for (Node* item : {&missions, &daily, &rank}) slider.tweens.push_back({Ref<Node>(*item), {}, {}});
+    style::KitButton toggle = style::AddButton(column, "sideMenu", style::ButtonColor::Green, "",
+                                               {kEntrySize, kEntrySize}, {}, style::kContentTop);
+    Node& arrow = toggle.face->AddChild("arrow");
+    style::AddIcon(arrow, "menu_play", 56, {}, style::kTop).node().SetLocalEulerAngles({0, 0, -90});
+    slider.menuArrow = Ref<Node>(arrow);
+    toggle.button->onClick.Subscribe(&slider, &MenuSlider::Show);
+    // Taps wait while the menu moves.
+    TouchArea& mask = column.AddChild("mask").Add<TouchArea>();
+    mask.size = {140, 4 * kEntryGap};
+    mask.center = {0, -1.5f * kEntryGap};
+    mask.depth = 100;
+    slider._menuMask = Ref<TouchArea>(mask);
+    return missions;
+}
+
+}  // namespace
+
+void BuildFrontUI(Node& root) {
+    style::AddScreenPanel(root, depth::Screen);
+    MainScreen& screen = root.Add<MainScreen>();
+    AddTopBar(root, screen);
+
+    Node& title = root.AddChild("title");
+    Anchor& titleAnchor = title.Add<Anchor>();
+    titleAnchor.side = Anchor::Side::Top;
+    style::AddLogo(title, {0, -330, 0}, 0.9f);
+
+    // Menu entries down both sides, shown once the guided start is over.
+    Node& left = root.AddChild("left");
+    left.Add<Anchor>().side = Anchor::Side::Left;
+    Node& leftColumn = left.AddChild("entries", {86, 160, 0});
+    screen.taskBtn = Ref<Node>(AddSideMenu(leftColumn));
+    Node& right = root.AddChild("right");
+    right.Add<Anchor>().side = Anchor::Side::Right;
+    Node& rightColumn = right.AddChild("entries", {-86, -60, 0});
+    AddEntry(rightColumn, {"settings", "menu_settings", "SettingsPopup", kPopup}, kEntryGap);
+    screen.onlineBtn =
+        Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));
+    AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
+    screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
+
+    Node& bottom = root.AddChild("bottom");
+    bottom.Add<Anchor>().side = Anchor::Side::Bottom;
+    Node& go = bottom.AddChild("goTween", {0, 290, 0});
+    screen.goTween = Ref<Node>(go);
+    style::KitButton start = style::AddButton(
+        go, "start", style::ButtonColor::Green,
+        Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_PLAY), {380, 150}, {}, style::kContent);
+    start.label->style.fontSize = 64;
+    style::AddIcon(*start.face, "menu_play", 72, {-136, 4, 0}, style::kContentTop + 2);
+    start.button->onClick.Subscribe(&screen, &MainScreen::TapStartOnClick);
+    screen.goBtn = Ref<Button>(*start.button);
+    Node& character = bottom.AddChild("charTween", {-240, 110, 0});
+    screen.charTween = Ref<Node>(character);
+    style::KitButton characterButton =
+        style::AddIconButton(character, "character", style::ButtonColor::Blue, "menu_character", 128);
+    UIButtonChangeScreen& toCharacters = characterButton.node->Add<UIButtonChangeScreen>();
+    toCharacters.ScreenNameToOpen = "CharacterScreen";
+    screen.charBtn = Ref<Node>(*characterButton.node);
+    Node& hoverboards = bottom.AddChild("hoverboards", {0, 110, 0});
+    style::KitButton board =
+        style::AddIconButton(hoverboards, "hoverboard", style::ButtonColor::Blue, "menu_hoverboard", 128);
+    board.node->Add<UIButtonChangeScreen>().ScreenNameToOpen = "HelmScreen";
+    screen.helmetNumLabel = Ref<Label>(style::AddBadge(*board.node, "0", {46, 46, 0}));
+    Node& chest = bottom.AddChild("chestTween", {240, 110, 0});
+    screen.chestTween = Ref<Node>(chest);
+    style::KitButton shop = style::AddIconButton(chest, "shop", style::ButtonColor::Yellow, "menu_shop", 128);
+    shop.node->Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinsUI_shop";
+    screen.chestBtn = Ref<Node>(*shop.node);
+    screen.gameobjectsToTween.push_back(Ref<Node>(hoverboards));
+
+    // The guided start's layer: above the buttons, without a touch area of its own.
+    Node& tutorial = root.AddChild("tutorialRoot");
+    style::AddScreenPanel(tutorial, depth::Screen + 5);
+    screen.tutorialRoot = Ref<Node>(tutorial);
+    screen.finger = Ref<Node>(style::AddIcon(tutorial, "finger", 120).node());
+}
+
+}  // namespace content

@@ -1,0 +1,169 @@
+// The game-over screen: the result panel with the score, the level badge and the run's coins, which
+// slides in and then starts the count-up; under it the claim and double-coins panel, and at the
+// bottom the footer with the menu, shop and play-again buttons. Also the double-coins confirmation.
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "game/core/strings.h"
+#include "game/ui/game_over_new_ui.h"
+#include "game/ui/game_over_screen.h"
+#include "game/ui/ingame_screen.h"
+#include "game/ui/ui_buttons.h"
+
+namespace content {
+namespace {
+
+// Overshoots a little and settles, as the popups do.
+float BackOut(float t) {
+    constexpr float kOvershoot = 1.4f;
+    const float u = t - 1;
+    return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
+
+constexpr Vec3 kResultAt{0, 180, 0};
+constexpr float kResultSlide = 900;  // The panel comes down from above the screen.
+constexpr float kResultSeconds = 0.45f;
+constexpr Vec3 kFooterAt{0, 120, 0};
+constexpr float kFooterParked = 320;
+
+void AddResultPanel(Node& root, GameOverScreen& screen) {
+    Node& show = root.AddChild("showGo", kResultAt);
+    screen.showGo = Ref<Node>(show);
+    TweenPosition& slide = show.Add<TweenPosition>();
+    slide.from = kResultAt + Vec3{0, kResultSlide, 0};
+    slide.to = kResultAt;
+    slide.duration = kResultSeconds;
+    slide.animationCurve = BackOut;
+    slide.ignoreTimeScale = false;
+    slide.SetEnabled(false);
+    screen.show_anim = Ref<Tweener>(slide);
+
+    Node& panel = style::AddPanelFrame(show, "panel", {620, 560});
+    screen.scoreTitleLabel = Ref<Label>(style::AddRibbon(panel, "", 540, {0, 274, 0}));
+    Node& best = style::AddSprite(panel, "best", "pill", {400, 56}, {0, 190, 0}, style::kContent).node();
+    Label& bestText =
+        style::AddText(best, Strings::Get(LanguageKey::BRAG_CELEBRATION_NEW_HIGHSCORE), {370, 44}, 28,
+                       {0, 2, 0}, style::TextKind::OverScene, style::kContentTop);
+    bestText.color = style::kYellow;
+    screen.hightScoreTip = Ref<Node>(best);
+
+    style::AddInset(panel, {540, 170}, {0, 70, 0});
+    Label& score = style::AddText(panel, "0", {420, 120}, 100, {-30, 70, 0}, style::TextKind::Title);
+    score.color = style::kYellow;
+    screen.scoreLabel = Ref<Label>(score);
+    Node& level = panel.AddChild("level", {196, 70, 0});
+    style::AddSprite(level, "star", "ribbon", {130, 56}, {}, style::kContent);
+    style::AddText(level, "LV.", {60, 30}, 22, {0, 50, 0}, style::TextKind::OnPanel, style::kContentTop);
+    screen.levelLabel = Ref<Label>(
+        style::AddText(level, "1", {110, 44}, 36, {0, 4, 0}, style::TextKind::Title, style::kContentTop));
+
+    style::AddInset(panel, {540, 120}, {0, -100, 0});
+    style::AddIcon(panel, "jinbi", 84, {-180, -100, 0}, style::kContentTop);
+    Label& coins = style::AddText(panel, "0", {300, 90}, 72, {30, -100, 0}, style::TextKind::OverScene);
+    screen.collectedCoinLabel = Ref<Label>(coins);
+    Node& vip = panel.AddChild("vip", {0, -200, 0});
+    screen.vipLbl = Ref<Label>(style::AddText(vip, "", {500, 44}, 28, {}));
+    screen.vipGo = Ref<Node>(vip);
+}
+
+void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
+    Node& down = ui.AddChild("downGo", {0, -280, 0});
+    select.downGo = Ref<Node>(down);
+    TweenScale& pop = down.Add<TweenScale>();
+    pop.from = Vec3(0.6f);
+    pop.to = Vec3(1);
+    pop.duration = 0.25f;
+    pop.animationCurve = BackOut;
+    pop.SetEnabled(false);
+    select.anim = Ref<Tweener>(pop);
+
+    style::KitButton claim =
+        style::AddButton(down, "claim", style::ButtonColor::Green, "", {270, 150}, {-150, 0, 0});
+    select.claimGo = Ref<Button>(*claim.button);
+    select.claimLbl = Ref<Label>(style::AddText(*claim.face, "", {240, 50}, 36, {0, 32, 0},
+                                                style::TextKind::OnButton, style::kContentTop + 2));
+    style::AddIcon(*claim.face, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
+    select.label_claim = Ref<Label>(style::AddText(*claim.face, "0", {150, 48}, 38, {30, -24, 0},
+                                                   style::TextKind::OnButton, style::kContentTop + 2));
+
+    style::KitButton twice =
+        style::AddButton(down, "double", style::ButtonColor::Yellow, "", {270, 150}, {150, 0, 0});
+    select.doubleViewGo = Ref<Button>(*twice.button);
+    select.adDoubleViewLbl = Ref<Label>(style::AddText(*twice.face, "", {170, 44}, 30, {20, 32, 0},
+                                                       style::TextKind::OnButton, style::kContentTop + 2));
+    style::AddIcon(*twice.face, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
+    style::AddIcon(*twice.face, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
+    select.label_double = Ref<Label>(style::AddText(*twice.face, "0", {150, 48}, 38, {30, -24, 0},
+                                                    style::TextKind::OnButton, style::kContentTop + 2));
+    select.rateLabel = Ref<Label>(style::AddBadge(*twice.node, "x2", {118, 66, 0}));
+}
+
+void AddFooter(Node& ui, GameOverNewUI& select) {
+    Node& anchor = ui.AddChild("footer");
+    anchor.Add<Anchor>().side = Anchor::Side::Bottom;
+    Node& foot = anchor.AddChild("foot", kFooterAt);
+    select.footGo = Ref<Node>(foot);
+    TweenPosition& rise = foot.Add<TweenPosition>();
+    rise.from = kFooterAt - Vec3{0, kFooterParked, 0};
+    rise.to = kFooterAt;
+    rise.duration = 0.3f;
+    rise.animationCurve = BackOut;
+    rise.SetEnabled(false);
+    select.foot_anim = Ref<Tweener>(rise);
+
+    style::KitButton home =
+        style::AddIconButton(foot, "menu", style::ButtonColor::Blue, "menu_home", 120, {-240, 0, 0});
+    UIButtonChangeScreen& toMenu = home.node->Add<UIButtonChangeScreen>();
+    toMenu.screenChangeType = UIButtonChangeScreen::ScreenChangeType::SwitchScreen;
+    toMenu.ScreenNameToOpen = "FrontUI";
+    style::KitButton chest =
+        style::AddIconButton(foot, "chest", style::ButtonColor::Yellow, "menu_shop", 120, {-90, 0, 0});
+    chest.node->Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinsUI_shop";
+    select.chestBtn = Ref<Node>(*chest.node);
+    style::KitButton again = style::AddButton(
+        foot, "again", style::ButtonColor::Green,
+        Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_PLAY), {260, 120}, {150, 0, 0});
+    style::AddIcon(*again.face, "menu_play", 50, {-86, 2, 0}, style::kContentTop + 2);
+    again.label->node().SetLocalPosition({28, again.label->node().LocalPosition().y, 0});
+    again.node->Add<UIGameOverScreenButton>();
+}
+
+}  // namespace
+
+void BuildGameoverUI(Node& root) {
+    style::AddScreenPanel(root, depth::Screen);
+    GameOverScreen& screen = root.Add<GameOverScreen>();
+    AddResultPanel(root, screen);
+    Node& ui = root.AddChild("selectUI");
+    GameOverNewUI& select = ui.Add<GameOverNewUI>();
+    screen.selectUI = Ref<GameOverNewUI>(select);
+    AddPayoutPanel(ui, select);
+    AddFooter(ui, select);
+}
+
+void BuildConfirmPopup(Node& root) {
+    style::AddScreenPanel(root, depth::Popup);
+    GameOverDoubleConfirmPopup& popup = root.Add<GameOverDoubleConfirmPopup>();
+    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {580, 560});
+    popup.titleLbl = Ref<Label>(*frame.title);
+    Node& body = *frame.body;
+    style::AddIcon(body, "menu_video", 120, {0, 140, 0});
+    popup.descriptionLbl = Ref<Label>(style::AddText(body, "", {500, 120}, 32, {0, 10, 0}));
+    style::KitButton watch =
+        style::AddButton(body, "watch", style::ButtonColor::Green, "", {320, 120}, {0, -120, 0});
+    popup.confirmGo = Ref<Button>(*watch.button);
+    popup.watchLbl = Ref<Label>(style::AddText(*watch.face, "", {280, 60}, 38, {}, style::TextKind::OnButton,
+                                               style::kContentTop + 2));
+    Node& remind = body.AddChild("remind", {0, -226, 0});
+    Sprite& box = style::AddSprite(remind, "box", "dot", {64, 64}, {-210, 0, 0});
+    box.color = style::kNavy;
+    Sprite& tick = style::AddSprite(box.node(), "tick", "dot", {36, 36}, {}, style::kContentTop);
+    tick.color = style::kGreen;
+    Toggle& toggle = box.node().Add<Toggle>();
+    toggle.checkmark = Ref<Widget>(tick);
+    popup.toggle = Ref<Toggle>(toggle);
+    Label& reminder = style::AddText(remind, "", {360, 44}, 26, {20, 0, 0});
+    reminder.style.alignment = TextAlignment::Left;
+    popup.reminderLbl = Ref<Label>(reminder);
+}
+
+}  // namespace content

@@ -1,0 +1,44 @@
+// The pause screen: a panel with the current missions, and the resume and menu buttons.
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "game/core/strings.h"
+#include "game/economy/tasks_manager.h"
+#include "game/ui/pause_screen.h"
+#include "game/ui/ui_buttons.h"
+
+namespace content {
+
+void BuildPauseUI(Node& root) {
+    style::AddScreenPanel(root, depth::Screen);
+    PauseScreen& screen = root.Add<PauseScreen>();
+
+    Node& panel = style::AddPanelFrame(root, "panel", {620, 640}, {0, 120, 0});
+    style::AddRibbon(panel, Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE), 520, {0, 314, 0});
+    Node& missions = panel.AddChild("missions", {0, 0, 0});
+    screen.taskList = Ref<Node>(missions);
+    style::AddText(missions, Strings::Get(LanguageKey::TASK_POPUP_MAIN_TITLE), {520, 50}, 36, {0, 210, 0});
+    for (int i = 0; i < TasksManager::kMissions; ++i) {
+        const float y = 100 - i * 130.0f;
+        Sprite& row = style::AddSprite(missions, "mission" + std::to_string(i), "row", {540, 112}, {0, y, 0});
+        style::AddIcon(row.node(), "menu_missions", 70, {-220, 0, 0});
+        Label& text = style::AddText(row.node(), "", {330, 90}, 26, {-10, 0, 0});
+        text.style.alignment = TextAlignment::Left;
+        screen.missionLabels.push_back(Ref<Label>(text));
+        Label& progress = style::AddText(row.node(), "", {110, 44}, 28, {206, 0, 0});
+        progress.style.alignment = TextAlignment::Right;
+        screen.missionProgress.push_back(Ref<Label>(progress));
+    }
+
+    Node& buttons = root.AddChild("buttons", {0, -330, 0});
+    style::KitButton menu =
+        style::AddIconButton(buttons, "menu", style::ButtonColor::Blue, "menu_home", 130, {-150, 0, 0});
+    menu.button->onClick.Subscribe(&screen, &PauseScreen::OnMenuClick);
+    style::KitButton resume =
+        style::AddIconButton(buttons, "resume", style::ButtonColor::Green, "menu_play", 150, {120, 0, 0});
+    UIButtonChangeScreen& back = resume.node->Add<UIButtonChangeScreen>();
+    back.screenChangeType = UIButtonChangeScreen::ScreenChangeType::SwitchScreen;
+    back.ScreenNameToOpen = "IngameUI";
+    resume.node->Add<ResumeButtonHelper>();
+}
+
+}  // namespace content

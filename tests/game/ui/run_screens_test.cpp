@@ -1,0 +1,223 @@
+#include "content/screens/screens.h"
+#include "engine/host/input.h"
+#include "engine/scene/resources.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/touch_dispatch.h"
+#include "game/core/player_info.h"
+#include "game/platform/vesk_sdk_listener.h"
+#include "game/run/run_fixture.h"
+#include "game/ui/game_over_new_ui.h"
+#include "game/ui/game_over_screen.h"
+#include "game/ui/ingame_screen.h"
+#include "game/ui/save_me_popup.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace game {
+namespace {
+
+// A whole run scene with the game's own interface over it: menu, run, save-me, game over.
+class RunScreens : public RunTest {
+protected:
+    RunScreens() {
+        content::RegisterScreens(Resources::Instance());
+        content::BuildInterface(false);
+        Step();
+        screens = UIScreenController::Instance();
+        screens->SwitchScreen("FrontUI");
+        Step(2);
+    }
+
+    std::string Top() const { return screens->GetTopScreenName().value_or(""); }
+    std::string Popup() const { return screens->GetCurrentPopupName(); }
+
+    // A touch where the player would put a finger: fails if the button is hidden or covered.
+    void Tap(const std::string& name) {
+        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name);
+        ASSERT_TRUE(at) << name << " cannot be tapped";
+        Input::Instance().Press(*at);
+        Step();
+        Input::Instance().Release(*at);
+        Step(2);
+    }
+    bool CanTap(const std::string& name) const {
+        return TouchDispatch::Instance().TapPoint(name).has_value();
+    }
+
+    template <class T>
+    Ref<T> Cached(const char* name) const {
+        return screens->GetScreenFromCache(name).As<T>();
+    }
+
+    void StartFromMenu() {
+        Tap("start");
+        StepUntil([this] { return game->IsIntroEnd && Cached<IngameScreen>("IngameUI")->started(); });
+        ASSERT_EQ(Top(), "IngameUI");
+    }
+
+    void DieAndWaitForSaveMe() {
+        DieOnATrain();
+        StepUntil([this] { return Popup() == "SaveMePopup"; }, 5);
+        ASSERT_EQ(Popup(), "SaveMePopup");
+        Wait(0.4f);  // The popup springs in.
+    }
+
+    // Declines the revive after the first second and waits for the payout panel.
+    void DeclineAndWaitForPayout() {
+        Wait(1.2f);
+        Tap("close");
+        StepUntil([this] { return Top() == "GameoverUI"; }, 3);
+        ASSERT_EQ(Top(), "GameoverUI");
+        StepUntil([this] { return CanTap("claim"); }, 6);
+    }
+
+    Ref<UIScreenController> screens;
+};
+
+TEST_F(RunScreens, OneRunFromTheMenuThroughSaveMeAndTheCountUpToTheClaimAndBack) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfCoins(0);
+    EXPECT_TRUE(CanTap("start"));
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Cached<IngameScreen>("IngameUI");
+    EXPECT_FLOAT_EQ(hud->panel->alpha, 1);
+
+    Stats().SetCoins(50);
+    DieAndWaitForSaveMe();
+    EXPECT_FALSE(CanTap("pause"));  // Hidden while the popup is open.
+    EXPECT_TRUE(CanTap("keysButton") || CanTap("videoButton") || CanTap("freeButton"));
+
+    DeclineAndWaitForPayout();
+    const Ref<GameOverScreen> over = Cached<GameOverScreen>("GameoverUI");
+    EXPECT_EQ(over->collectedCoinLabel->text(), "50");
+    EXPECT_EQ(over->scoreLabel->text(), std::to_string(over->finalScore()));
+
+    Tap("claim");
+    EXPECT_EQ(player.amountOfCoins(), 50);
+    // A late grant of the doubled payout pays nothing more.
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished,
+                                 GameOverNewUI::kDoubleCoinsRewardId, "", 2);
+    EXPECT_EQ(player.amountOfCoins(), 50);
+    Wait(0.5f);
+    EXPECT_TRUE(CanTap("again"));
+    Tap("menu");
+    StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    EXPECT_EQ(Top(), "FrontUI");
+    EXPECT_FALSE(game->IsInGame.Value());
+}
+
+TEST_F(RunScreens, PlayAgainStartsTheNextRunFromTheGameOver) {
+    StartFromMenu();
+    Stats().SetCoins(20);
+    DieAndWaitForSaveMe();
+    DeclineAndWaitForPayout();
+    Tap("claim");
+    Wait(0.5f);
+    Tap("again");
+    StepUntil([this] { return game->IsIntroEnd; });
+    EXPECT_EQ(Top(), "IngameUI");
+    EXPECT_TRUE(game->IsInGame.Value());
+}
+
+TEST_F(RunScreens, PauseFreezesTheRunAndResumeCountsDownBeforeItGoesOn) {
+    StartFromMenu();
+    Tap("pause");
+    EXPECT_EQ(Top(), "PauseUI");
+    EXPECT_TRUE(game->isPaused());
+    const float z = Position().z;
+
+    Tap("resume");
+    EXPECT_EQ(Top(), "IngameUI");
+    const Ref<IngameScreen> hud = Cached<IngameScreen>("IngameUI");
+    EXPECT_TRUE(hud->countingDown());
+    EXPECT_TRUE(game->isPaused());
+    // Away from the application the countdown stands still.
+    app->SetFocused(false);
+    Wait(3);
+    EXPECT_TRUE(hud->countingDown());
+    app->SetFocused(true);
+    Step(2);
+    // Coming back during a run opens the pause screen again; resume once more.
+    if (Top() == "PauseUI") Tap("resume");
+    Wait(1.9f);  // 3 countdown seconds at 1.75 a second.
+    EXPECT_FALSE(hud->countingDown());
+    EXPECT_FALSE(game->isPaused());
+    Wait(0.5f);
+    EXPECT_GT(Position().z, z);
+}
+
+TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
+    PlayerInfo::Instance().SetAmountOfCoins(0);
+    StartFromMenu();
+    Stats().SetCoins(30);
+    Tap("pause");
+    Tap("menu");
+    StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    EXPECT_EQ(Top(), "FrontUI");
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
+}
+
+// With the video and gem buttons both shown, both hear the video's grant: it revives once.
+TEST_F(RunScreens, OneVideoRevivesOnceAndDoublesThePriceOnce) {
+    StartFromMenu();
+    SaveMeManager::IncrementNumberOfUsedKeys();  // 4: as after an earlier revive.
+    DieAndWaitForSaveMe();
+    const Ref<SaveMePopup> popup = Cached<SaveMePopup>("SaveMePopup");
+    popup->FreeBtn->SetActive(false);
+    popup->WatchVideoBtn->SetActive(true);
+    popup->UseKeysBtn->SetActive(true);
+    Step();
+    for (int i = 0; i < 2; ++i)
+        VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, SaveMePopup::kReviveRewardId,
+                                     "", 2);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 8);
+    Wait(0.5f);
+    EXPECT_TRUE(Popup().empty());
+    StepUntil([this] { return !game->isDead; }, 3);
+    EXPECT_FALSE(game->isDead);
+    EXPECT_NE(Top(), "GameoverUI");
+}
+
+// A revive in the clock's last moment is a revive, not also a time-out that resets the price.
+TEST_F(RunScreens, TheClockStopsAtTheFirstOutcome) {
+    StartFromMenu();
+    PlayerInfo::Instance().SetAmountOfKeys(10);
+    DieAndWaitForSaveMe();
+    const Ref<SaveMePopup> popup = Cached<SaveMePopup>("SaveMePopup");
+    popup->FreeBtn->SetActive(false);
+    popup->WatchVideoBtn->SetActive(true);
+    Step();
+    Wait(9.5f);  // With the spring-in, a tenth of a second is left.
+    ASSERT_EQ(Popup(), "SaveMePopup");
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, SaveMePopup::kReviveRewardId, "",
+                                 2);
+    Wait(1);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
+    EXPECT_NE(Top(), "GameoverUI");
+}
+
+TEST_F(RunScreens, TheSaveMeClockTimesOutIntoTheGameOver) {
+    StartFromMenu();
+    DieAndWaitForSaveMe();
+    Wait(SaveMePopup::ANIMATION_DURATION + 0.5f);
+    StepUntil([this] { return Top() == "GameoverUI"; }, 2);
+    EXPECT_EQ(Top(), "GameoverUI");
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
+}
+
+TEST(IngameScreenText, TheScoreIsPaddedToSixDigits) {
+    EXPECT_EQ(IngameScreen::PaddedScore(0), "000000");
+    EXPECT_EQ(IngameScreen::PaddedScore(99999), "099999");
+    EXPECT_EQ(IngameScreen::PaddedScore(123456), "123456");
+    EXPECT_EQ(IngameScreen::PaddedScore(1234567), "1234567");
+}
+
+TEST(GameOverCountUp, TakesLongerForMoreCoinsUpToThreeSeconds) {
+    EXPECT_FLOAT_EQ(GameOverScreen::CountUpSeconds(0), 0.3f);
+    EXPECT_FLOAT_EQ(GameOverScreen::CountUpSeconds(50), 0.975f);
+    EXPECT_FLOAT_EQ(GameOverScreen::CountUpSeconds(500), 3);
+}
+
+}  // namespace
+}  // namespace game
