@@ -6,6 +6,10 @@
 #include "game/powerups/character_attachment.h"
 #include "game/prelude.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace game {
 
 struct ActiveProp;
@@ -20,7 +24,12 @@ public:
     void Resume() override;
     bool ShouldPauseInFlypack() const override { return false; }
 
+    // A ride in the cart has ended: a magnet still running goes back into the runner's hand.
+    void CheckMagentMineCarEnd(bool isInGame);
+    void CoinTriggerHit(Collider& collider);
+
     bool IsActive = false;
+    float pullSpeed = 200;  // World units a second at the start speed.
     std::shared_ptr<ActiveProp> Powerup;
 };
 

@@ -17,6 +17,11 @@ public:
     bool ShouldPauseInFlypack() const override { return true; }
 
     bool IsActive = false;
+    // The raft model handed to the runner model. When the scene gives none, a bare node stands in,
+    // so that a ride never hands on an empty model.
+    Ref<Node> raft;
+    Event<Ref<Node>> OnSwitchToRoft;
+    Event<> _OnEndRaft;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Super shoes: higher, longer jumps for a while.
+// Super shoes: higher, longer jumps for a while, and the long-range suction.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,7 @@ public:
 
     bool IsActive = false;
     std::shared_ptr<ActiveProp> Powerup;
+    Event<> OnSwitchToSuperShoes, SuperShoesOnStop;
 };
 
 }  // namespace game

@@ -19,6 +19,9 @@ public:
     virtual void HandleSwipe(SwipeDir /*swipeDir*/) {}
     // Whether worn power-ups stand still while this state runs.
     virtual bool PauseActiveModifiers() const { return false; }
+    // Game leaves the state for another one, or for the menu. A state that is still under way undoes
+    // what its own ending would have: flags, the runner's collisions, paused power-ups.
+    virtual void OnReplaced() {}
 };
 
 }  // namespace game

@@ -29,6 +29,8 @@ Ref<CharacterController> Game::Charactercontroller() {
 }
 
 void Game::ChangeState(Ref<CharacterState> state) {
+    // A state that ends by itself has done its ending before it asks for the next one.
+    if (characterState) characterState->OnReplaced();
     characterState = state;
     if (state) currentThread = state->Begin();
 }

@@ -1,0 +1,81 @@
+#include "game/powerups/long_magnet.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/my_tween.h"
+#include "game/powerups/powerup_pickups.h"
+#include "game/powerups/magnet_pull.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/world/i_pickup.h"
+#include "game/world/on_trigger_object.h"
+#include "game/world/pickup_particles.h"
+
+namespace game {
+namespace {
+
+const Vec3 kBelowShoes{0, -6, 0};
+
+}  // namespace
+
+void LongMagnet::Start() {
+    if (const Ref<Game> game = Game::Instance()) game->IsInGame.OnChange.Subscribe(this, &LongMagnet::InGameChanged);
+    longMagnetSuction.OnChange.Subscribe(this, &LongMagnet::SuctionChanged);
+}
+
+void LongMagnet::InGameChanged(bool inGame) {
+    if (inGame) longMagnetSuction.Clear();
+}
+
+void LongMagnet::SuctionChanged(bool on) {
+    const Ref<Character> character = Character::Instance();
+    if (!character || !character->coinMagnetLongCollider) return;
+    OnTriggerObject& trigger = *character->coinMagnetLongCollider;
+    if (on) {
+        trigger.OnEnter.Clear();
+        trigger.OnEnter.Subscribe(this, &LongMagnet::CoinHit);
+    } else {
+        trigger.OnEnter.Unsubscribe(this);
+    }
+    magnet::SetTriggerEnabled(character->coinMagnetLongCollider, on);
+}
+
+void LongMagnet::CoinHit(Collider& collider) {
+    const Ref<Game> game = Game::Instance();
+    if (game && game->IsInFlypackMode()) return;
+    const Ref<Character> character = Character::Instance();
+    if (!character) return;
+    const PowerupServices& services = PowerupServices::Instance();
+    if (const Ref<IPickup> coin = services.coinOf ? services.coinOf(collider) : Ref<IPickup>()) {
+        if (!coin->canPickup) return;
+        collider.SetEnabled(false);
+        if (coin->meshRenderer) coin->meshRenderer->SetEnabled(false);
+        Ref<Node> pivot = services.coinPivot ? services.coinPivot(*coin) : Ref<Node>();
+        if (!pivot) pivot = coin->node();
+        StartRoutine(LongPull(this, pivot, coin));
+        return;
+    }
+    const Ref<IPickup> pickup = collider.node().GetInChildren<IPickup>();
+    if (!pickup || pickup.As<BoundJumpPickup>() || !character->CharacterPickupParticleSystem) return;
+    pickup->NotifyPickup(*character->CharacterPickupParticleSystem);
+}
+
+Routine LongMagnet::LongPull(Ref<LongMagnet> self, Ref<Node> pivot, Ref<IPickup> coin) {
+    const Ref<Character> character = Character::Instance();
+    if (!character || !pivot) co_return;
+    const Vec3 start = pivot->Position();
+    const Ref<Game> game = Game::Instance();
+    const float speed = self->pullSpeed * (game ? game->NormalizedGameSpeed() : 1);
+    const float duration = glm::length(start - character->node().Position()) / std::max(speed, 1e-3f);
+    auto step = [character, pivot, start](float t) {
+        if (!character || !pivot) return;
+        const Vec3 target = magnet::PartPosition(*character, ModelPart::SuperShoes) + kBelowShoes;
+        pivot->SetPosition(start + (target - start) * (t * t));
+    };
+    co_await myTween::To(duration, step);
+    if (coin && character && coin->canPickup) character->NotifyPickup(*coin);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/powerups/speed_up.h"
+
+#include <algorithm>
+
+#include "game/powerups/powerup_services.h"
+#include "game/run/character.h"
+#include "game/run/character_camera.h"
+#include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/world/track_controller.h"
+
+namespace game {
+
+Ref<SpeedUp> SpeedUp::Instance() {
+    return SceneInstance<SpeedUp>();
+}
+
+void SpeedUp::Awake() {
+    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpeedUp::HandleOnStageMenuSequence);
+}
+
+void SpeedUp::HandleOnStageMenuSequence() {
+    OnStop();
+}
+
+void SpeedUp::OnReplaced() {
+    if (!isActive) return;
+    isActive = false;
+    extraSpeed = 0;
+    OnStop();
+}
+
+void SpeedUp::HandleSwipe(SwipeDir swipeDir) {
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> character = Character::Instance();
+    if (!game || !character || character->forceToOneway) return;
+    const float duration = characterChangeTrackLength / std::max(game->currentSpeed, 1e-3f);
+    if (swipeDir == SwipeDir::Left) character->ChangeTrack(-1, duration);
+    if (swipeDir == SwipeDir::Right) character->ChangeTrack(1, duration);
+}
+
+void SpeedUp::Frame(float speed) {
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> character = Character::Instance();
+    game->HandleControls();
+    character->z += speed * Time::Delta();
+    const Vec3 position = TrackController::Instance()->GetPosition(character->x, character->z);
+    character->node().SetPosition(position);
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance())
+        camera->UpdatePosition(position, kNoRotation, Time::Delta(), false);
+    game->UpdateMeters();
+    game->LayTrackChunks();
+}
+
+Routine SpeedUp::Begin() {
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> character = Character::Instance();
+    if (!game || !character || !TrackController::Instance()) co_return;
+    isActive = true;
+    PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::BlobShadow, false);
+    character->inAirJump = false;
+    character->IsGrounded.SetValue(false);
+    if (character->IsStumbling()) character->StopStumble();
+    OnStart();
+    extraSpeed = maxSpeed;
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    if (camera) camera->SetCameraTransition(CameraFollowMode::SpeedUp, speedupAheadDuration);
+    float elapsed = 0;
+    while (character->IsInspeedup() || elapsed < speedupAheadDuration) {
+        Frame(game->currentSpeed + extraSpeed);
+        elapsed += Time::Delta();
+        co_await NextFrame{};
+    }
+    if (camera) camera->SetCameraTransition(CameraFollowMode::SpeedDown, totalDuration - speedupAheadDuration);
+    while (elapsed < totalDuration) {
+        extraSpeed = speedCurve.Evaluate(elapsed / totalDuration) * maxSpeed;
+        Frame(game->currentSpeed + extraSpeed);
+        elapsed += Time::Delta();
+        co_await NextFrame{};
+    }
+    isActive = false;
+    extraSpeed = 0;
+    OnStop();
+    game->ChangeState(game->GetRunning());
+}
+
+}  // namespace game
