@@ -3,8 +3,8 @@
 #include <random>
 
 #include "content/content.h"
-#include "desktop/server/local_server.h"
 #include "desktop/sdk/stand_in_sdk.h"
+#include "desktop/server/local_server.h"
 #include "desktop/settings.h"
 #include "engine/host/http.h"
 #include "engine/host/screen.h"

@@ -17,6 +17,7 @@ void RegisterScreens(Resources& resources) {
     resources.AddTemplate(popups + "SaveMePopup", BuildSaveMePopup);
     resources.AddTemplate(popups + "ConfirmPopup", BuildConfirmPopup);
     resources.AddTemplate("Prefabs/DynamicLoad/CoinboxQuick", BuildCoinbox);
+    resources.AddTemplate(popups + "VideoLoadingPopup", BuildVideoLoadingPopup);
 }
 
 }  // namespace content

@@ -4,6 +4,10 @@
 
 #include "content/prelude.h"
 
+namespace game {
+class CheckRewardVideo;
+}
+
 namespace content {
 
 // Draw depths of what the anchors hold; a pushed popup is lifted further by the controller.
@@ -30,5 +34,13 @@ void BuildSaveMePopup(Node& root);
 void BuildGameoverUI(Node& root);
 void BuildConfirmPopup(Node& root);
 void BuildCoinbox(Node& root);
+
+// A video button: its usable, waiting and offline looks, fill and attention tween, and a badge for
+// the uses left when asked.
+game::CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text,
+                                       Vec2 size, Vec3 at = {}, bool withBadge = false);
+void BuildVideoLoadingPopup(Node& root);
+// The shop's free-coins-or-gems panel, for the shop to place.
+void BuildShopFreeRewardPanel(Node& parent);
 
 }  // namespace content

@@ -10,8 +10,10 @@
 #include "game/economy/tasks_manager.h"
 #include "game/platform/ad_strategy.h"
 #include "game/platform/app_counter.h"
+#include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/platform/vesk_sdk_listener.h"
+#include "game/platform/video_loading_popup.h"
 #include "game/run/game.h"
 #include "game/run/run_services.h"
 
@@ -109,8 +111,8 @@ void Game::OnFreeReward(AdEventType type, int /*id*/, std::string /*tag*/, int e
             SendAdShow("videoad", ad_position, ad_reason, config.videoAdCodeId);
         if (type == AdEventType::RewardAdLoadCompleted) SendAdSend("videoad", ad_position, ad_reason);
     }
-    // The loading popup closes itself when it sees this flag drop; no other popup is touched, so a
-    // celebration that asked for its own video keeps its double offer.
+    // Only the loading popup closes: a celebration that asked for its own video keeps its offer.
+    if (beginsOrFails && closePopupOnAdEvent) PlatformScreens::Instance().Close(VideoLoadingPopup::kName);
     if (beginsOrFails) closePopupOnAdEvent = false;
 }
 

@@ -15,12 +15,14 @@
 #include "game/economy/economy_screens.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_message_helper.h"
+#include "game/ui/ui_slider_in_controller.h"
 
 namespace game {
 namespace {
@@ -95,6 +97,7 @@ void UIScreenController::UpdateTouchThresholds() {
 
 void UIScreenController::OnDestroy() {
     EconomyScreens::Instance() = {};
+    PlatformScreens::Instance() = {};
     DriveProbe& probe = DriveProbe::Instance();
     probe.screen = probe.popup = nullptr;
     probe.buttons = nullptr;
@@ -116,6 +119,16 @@ void UIScreenController::WireEconomy() {
     economy.queueChest = [self] { self->QueueChest(); };
     economy.checkNetwork = [self] { return self->CheckNetwork(); };
     CharacterScreenManager::WireEconomy();
+    PlatformScreens& platform = PlatformScreens::Instance();
+    platform.pushPopup = economy.pushPopup;
+    platform.closePopup = [self](std::string_view name) {
+        if (self && self->GetCurrentPopupName() == name) self->ClosePopup();
+    };
+    platform.checkNetwork = economy.checkNetwork;
+    platform.noFreeViewMessage = [] {
+        if (const Ref<UISliderInController> slider = UISliderInController::Instance())
+            slider->OnNoFreeViewPickedUp();
+    };
     ProfileServices& services = ProfileServices::Instance();
     services.showUnlockAnimationForCharacter = [self](Characters::CharacterType type, int outfit) {
         self->ShowUnlockAnimationForCharacter(type, outfit);

@@ -1,0 +1,92 @@
+// The video button that screens drop in, the loading wait before a video, and the shop's free reward
+// panel.
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "game/core/strings.h"
+#include "game/economy/free_reward_manager.h"
+#include "game/platform/check_reward_video.h"
+#include "game/platform/restore_purchase_helper.h"
+#include "game/platform/video_loading_popup.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace content {
+namespace {
+
+constexpr float kButtonPulse = 1.06f;  // The attention tween's scale.
+constexpr float kPulseSeconds = 0.6f;
+
+}  // namespace
+
+CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text, Vec2 size,
+                                 Vec3 at, bool withBadge) {
+    const style::KitButton kit = style::AddButton(parent, name, style::ButtonColor::Green, "", size, at);
+    Node& face = *kit.face;
+    CheckRewardVideo& video = kit.node->Add<CheckRewardVideo>();
+    video.btn_collider = *kit.button;
+
+    // The usable look: the video icon and the button's text.
+    Node& normal = face.AddChild("normal");
+    style::AddIcon(normal, "menu_video", size.y * 0.62f, {-size.x / 2 + size.y * 0.55f, 4, 0},
+                   style::kContentTop);
+    style::AddText(normal, text, {size.x - size.y, size.y * 0.6f}, 34, {size.y * 0.3f, 4, 0},
+                   style::TextKind::OnButton);
+    video.videobtn_normal = normal;
+    // The waiting and the offline looks, each a line of its own.
+    Node& loading = face.AddChild("loading");
+    video.videobtn_loading_Lbl = style::AddText(loading, Strings::Get("TIP_VIDEO_BUTTON_LOADING"),
+                                                {size.x - 30, 50}, 28, {0, 4, 0}, style::TextKind::OnButton);
+    video.videobtn_loading = loading;
+    loading.SetActive(false);
+    Node& offline = face.AddChild("nonetworking");
+    video.videobtn_nonetworking_Lbl =
+        style::AddText(offline, Strings::Get("TIP_VIDEO_BUTTON_NO_NETWORK"), {size.x - 30, 50}, 26, {0, 4, 0},
+                       style::TextKind::OnButton);
+    video.videobtn_nonetworking = offline;
+    offline.SetActive(false);
+
+    if (withBadge) {
+        Label& badge = style::AddBadge(*kit.node, "", {size.x / 2 - 12, size.y / 2 - 10, 0});
+        video.remainGo = badge.node();
+        badge.node().SetActive(false);
+    }
+    // The fill turns cyan while the button cannot be used.
+    video.fillSpr = kit.node->Get<Sprite>();
+    TweenScale& pulse = TweenScale::Begin(*kit.node, kPulseSeconds, Vec3(kButtonPulse));
+    pulse.from = Vec3(1);
+    pulse.style = Tweener::Style::PingPong;
+    video.btn_tween = pulse;
+    return video;
+}
+
+void BuildVideoLoadingPopup(Node& root) {
+    style::AddScreenPanel(root, depth::Popup);
+    VideoLoadingPopup& popup = root.Add<VideoLoadingPopup>();
+    // The dimmed background takes the taps, so nothing under the popup is pressed while it waits.
+    style::AddBlocker(root);
+    Node& frame = style::AddPanelFrame(root, "frame", {520, 220});
+    popup.content = style::AddText(frame, Strings::Get("UI_POPUP_VIDEO_LOADING"), {460, 80}, 40, {0, 40, 0});
+    style::AddIcon(frame, "menu_video", 72, {0, -50, 0});
+    TweenAlpha& fade = TweenAlpha::Begin(root, 0.2f, 1);
+    fade.from = 0;
+    popup.tween = fade;
+}
+
+void BuildShopFreeRewardPanel(Node& parent) {
+    Node& panel = style::AddPanelFrame(parent, "FreeRewardPanel", {620, 300});
+    RestorePurchaseHelper& helper = panel.Add<RestorePurchaseHelper>();
+    helper.titleLbl = style::AddText(panel, "", {560, 60}, 36, {0, 100, 0}, style::TextKind::Title);
+    // Either of the free video's two rewards.
+    const FreeRewardManager& rewards = FreeRewardManager::Instance();
+    style::AddCurrencyPill(panel, "jinbi", fmt::format("+{}", rewards.freeViewCoinReward), {-170, 20, 0},
+                           false, 180);
+    style::AddCurrencyPill(panel, "diamond", fmt::format("+{}", rewards.freeViewGemReward), {190, 20, 0},
+                           false, 180);
+    helper.freeLbl = style::AddText(panel, "", {110, 50}, 28, {0, 20, 0});
+    CheckRewardVideo& video = AddVideoButton(panel, "FreeRewardVideo", "", {380, 100}, {0, -90, 0});
+    helper.m_checkrewardvideo = video;
+    helper.btnGo = video.btn_collider;
+    helper.collectLbl = video.videobtn_normal->GetInChildren<Label>(Search::IncludeInactive);
+    helper.fillSpr = video.fillSpr;
+}
+
+}  // namespace content

@@ -1,0 +1,101 @@
+#include "content/content.h"
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "desktop/sdk/stand_in_sdk.h"
+#include "engine/host/input.h"
+#include "engine/render/camera.h"
+#include "game/core/load_scene.h"
+#include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/platform/check_reward_video.h"
+#include "game/platform/vesk_sdk.h"
+#include "game/run/game.h"
+#include "game/ui/ui_screen_controller.h"
+#include "support/gl_test.h"
+#include "support/png_file.h"
+
+namespace content {
+namespace {
+
+// The shop's free reward panel over the game's interface, with the desktop SDK behind it.
+class VideoTemplates : public GlTest {
+protected:
+    VideoTemplates() {
+        Draw(540, 960);
+        Strings::SetLanguage("english");
+        RegisterScreens(Resources::Instance());
+        BuildInterface(false);
+        Step();
+        screens = UIScreenController::Instance().Get();
+        sdk = std::make_shared<desktop::StandInSdk>(AppConfig{}, dataDirectory.Path());
+        VeskSdk::Instance().SetBridge(sdk);
+        VeskSdk::Instance().Init();
+        // The run controller closes the loading popup as the advert begins.
+        Node::Create("game").Add<Game>();
+
+        UiRoot::Instance()->node().InstantiateChild(
+            [](Node& sheet) {
+                style::AddScreenPanel(sheet, depth::Screen);
+                BuildShopFreeRewardPanel(sheet);
+            },
+            "sheet");
+        Step();
+    }
+
+    Image Shot(const std::string& name) {
+        Camera& sky = Node::Create("sky").Add<Camera>();
+        sky.clear = Camera::Clear::SolidColor;
+        sky.background = Color::Hex(0x5FB4F5);
+        sky.cullingMask = 0;
+        Image image = Draw(540, 960);
+        if (const auto directory = PictureDirectory()) WritePng(image, *directory / (name + ".png"));
+        return image;
+    }
+
+    void Tap(const std::string& name) {
+        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name);
+        ASSERT_TRUE(at) << name << " cannot be tapped";
+        Input::Instance().Press(*at);
+        Step();
+        Input::Instance().Release(*at);
+        Step();
+    }
+
+    int Won() const {
+        const PlayerInfo& profile = PlayerInfo::Instance();
+        return (profile.amountOfCoins() - coins) / 400 + (profile.amountOfKeys() - gems) / 2;
+    }
+
+    UIScreenController* screens = nullptr;
+    std::shared_ptr<desktop::StandInSdk> sdk;
+    int coins = PlayerInfo::Instance().amountOfCoins();
+    int gems = PlayerInfo::Instance().amountOfKeys();
+};
+
+TEST_F(VideoTemplates, TheShopPanelsVideoWaitsPlaysAndPaysOnce) {
+    Shot("shop_free_reward_panel");
+    Tap("FreeRewardVideo");
+    EXPECT_EQ(screens->GetCurrentPopupName(), "VideoLoadingPopup");
+    Wait(0.3f);
+    Shot("video_loading_popup");
+    Wait(1.2f);  // The request goes out within a second; the card comes up.
+    EXPECT_EQ(sdk->Showing(), "video");
+    EXPECT_NE(screens->GetCurrentPopupName(), "VideoLoadingPopup") << "closed as the video began";
+    Wait(desktop::StandInSdk::kVideoSeconds + 0.5f);
+    EXPECT_EQ(Won(), 1);
+    Wait(2);
+    EXPECT_EQ(Won(), 1);
+
+    // Skipped on its card: nothing.
+    screens->ClosePopup();
+    Wait(0.5f);
+    Tap("FreeRewardVideo");
+    Wait(1.2f);
+    ASSERT_EQ(sdk->Showing(), "video");
+    sdk->Answer("skip");
+    Wait(1);
+    EXPECT_EQ(Won(), 1);
+}
+
+}  // namespace
+}  // namespace content
