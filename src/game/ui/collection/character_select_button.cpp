@@ -50,7 +50,8 @@ void SlideIn(const std::string& text) {
 }  // namespace
 
 const VideoPlacement& CharacterScreenSelectButton::TryPlacement() {
-    static const VideoPlacement placement{5, "click_video_try_role", "tryrole", "characterscreen", "tryrole"};
+    static const VideoPlacement placement{5,         "click_video_try_role", "show_video_try_role",
+                                          "tryrole", "characterscreen",      "tryrole"};
     return placement;
 }
 
@@ -61,8 +62,8 @@ const VideoPlacement& CharacterScreenSelectButton::UnlockPlacement() {
 }
 
 void CharacterScreenSelectButton::InitButton() {
-    ReportVideoButtonShown(TryPlacement());
-    ReportVideoButtonShown(TryPlacement());
+    ReportVideoButtonShown(m_checkrewardvideo_5try, TryPlacement());
+    ReportVideoButtonShown(m_checkrewardvideo_right, TryPlacement());
     _hasInited = true;
     _managerInstance = &CharacterScreenManager::Instance();
     if (!_wired) {
@@ -78,6 +79,8 @@ void CharacterScreenSelectButton::InitButton() {
 }
 
 void CharacterScreenSelectButton::OnEnable() {
+    ResetVideoButton(m_checkrewardvideo_5try);
+    ResetVideoButton(m_checkrewardvideo_right);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &CharacterScreenSelectButton::OnFreeReward);
     PlayerInfo::Instance().OnSubscribed.Unsubscribe(this);
@@ -85,6 +88,8 @@ void CharacterScreenSelectButton::OnEnable() {
 }
 
 void CharacterScreenSelectButton::OnDisable() {
+    ResetVideoButton(m_checkrewardvideo_5try);
+    ResetVideoButton(m_checkrewardvideo_right);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     PlayerInfo::Instance().OnSubscribed.Unsubscribe(this);
 }
@@ -197,7 +202,9 @@ void CharacterScreenSelectButton::ShowState(ButtonStates state) {
 void CharacterScreenSelectButton::UpdateVideoButtons(bool hasOutfitRow) {
     const Ref<TrialManager> trials = TrialManager::Instance();
     const bool trial = trials && trials->HasTrialCharacter(currentlyShownModelType);
-    SetActive(tryButton, trial && ((!isCharacterOwned && !hasOutfitRow) || (hasOutfitRow && !isThemeOwned)));
+    const bool tryShown = trial && ((!isCharacterOwned && !hasOutfitRow) || (hasOutfitRow && !isThemeOwned));
+    SetActive(tryButton, tryShown);
+    if (tryShown) RefreshVideoButton(m_checkrewardvideo_5try, TryPlacement());
     SetText(watchLbl, Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_WATCH));
     SetText(tryLbl, Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_TRY));
     SetActive(vip, currentlyShownModelType == kSubscriptionCharacter);
@@ -206,7 +213,9 @@ void CharacterScreenSelectButton::UpdateVideoButtons(bool hasOutfitRow) {
 
 void CharacterScreenSelectButton::UpdateRightButton(bool hasOutfitRow) {
     SetText(rightLbl, Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_VIDEO_FORCED_UNLOCK));
-    SetActive(rightGo, modelData.unlockType == CharUnlock::symbols && !isCharacterOwned && !hasOutfitRow);
+    const bool shown = modelData.unlockType == CharUnlock::symbols && !isCharacterOwned && !hasOutfitRow;
+    SetActive(rightGo, shown);
+    if (shown) RefreshVideoButton(m_checkrewardvideo_right, UnlockPlacement());
 }
 
 void CharacterScreenSelectButton::OnClick() {
@@ -248,17 +257,23 @@ void CharacterScreenSelectButton::OnClick() {
 }
 
 void CharacterScreenSelectButton::OnTry() {
-    RequestRewardVideo(TryPlacement());
+    RequestRewardVideo(m_checkrewardvideo_5try, TryPlacement());
 }
 
 void CharacterScreenSelectButton::OnRight() {
-    RequestRewardVideo(UnlockPlacement());
+    RequestRewardVideo(m_checkrewardvideo_right, UnlockPlacement());
 }
 
 void CharacterScreenSelectButton::OnFreeReward(AdEventType eventType, int id, std::string, int) {
-    if (PaysPlacement(UnlockPlacement(), eventType, id)) {
+    if (eventType == AdEventType::FullAdClosed) {
+        if (PaysPlacement(m_checkrewardvideo_5try, TryPlacement(), eventType, id)) {
+            reward5();
+        } else if (PaysPlacement(m_checkrewardvideo_right, UnlockPlacement(), eventType, id)) {
+            reward14();
+        }
+    } else if (PaysPlacement({}, UnlockPlacement(), eventType, id)) {
         reward14();
-    } else if (PaysPlacement(TryPlacement(), eventType, id)) {
+    } else if (PaysPlacement({}, TryPlacement(), eventType, id)) {
         reward5();
     }
 }

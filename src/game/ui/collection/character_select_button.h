@@ -20,6 +20,7 @@ class Sprite;
 namespace game {
 
 class CharacterScreenManager;
+class CheckRewardVideo;
 class FatButton;
 
 class CharacterScreenSelectButton : public Component {
@@ -45,6 +46,7 @@ public:
     Color selectOutlineColor = Color::Hex(0x7A5200), selectedOutlineColor = Color::Hex(0x1E6B22);
     Ref<Node> rightGo;
     Ref<Label> rightLbl;
+    Ref<CheckRewardVideo> m_checkrewardvideo_5try, m_checkrewardvideo_right;
 
     ButtonStates activeState() const { return _activeState; }
     Characters::CharacterType currentlyShownModelType = Characters::CharacterType::slick;

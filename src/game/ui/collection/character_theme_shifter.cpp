@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/atlas.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
@@ -14,6 +15,12 @@ namespace {
 
 void Show(const Ref<Sprite>& sprite, bool shown) {
     if (sprite) sprite->node().SetActive(shown);
+}
+
+void SetSprite(const Ref<Sprite>& sprite, const std::string& name, const std::string& fallback) {
+    if (!sprite) return;
+    const bool known = !sprite->atlas || sprite->atlas->Find(name);
+    sprite->spriteName = known || fallback.empty() ? name : fallback;
 }
 
 bool ChosenOutfit(Characters::CharacterType type, int themeIndex) {
@@ -30,8 +37,8 @@ void CharacterThemeButton::Awake() {
 
 void CharacterThemeButton::SetColors(const std::string& backgroundSprite, const std::string& iconSprite,
                                      int index, bool unlocked, bool selected, bool canUnlock) {
-    if (_background) _background->spriteName = backgroundSprite;
-    if (_icon) _icon->spriteName = iconSprite;
+    SetSprite(_background, backgroundSprite, fallbackBackground);
+    SetSprite(_icon, iconSprite, fallbackIcon);
     _index = index;
     Show(_locked, !unlocked);
     Show(_select, selected);

@@ -51,11 +51,13 @@ void HelmetSelectButton::InitButton(HelmScreen*) {
 }
 
 void HelmetSelectButton::OnEnable() {
+    ResetVideoButton(m_checkrewardvideo);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &HelmetSelectButton::OnFreeReward);
 }
 
 void HelmetSelectButton::OnDisable() {
+    ResetVideoButton(m_checkrewardvideo);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
 }
 
@@ -108,9 +110,11 @@ void HelmetSelectButton::UpdateSelectState(Helmets::HelmType type) {
             if (buypriceSprite) buypriceSprite->SetText(std::to_string(currentHelm.price));
             break;
     }
-    ReportVideoButtonShown(TryPlacement());
+    ReportVideoButtonShown(m_checkrewardvideo, TryPlacement());
     const Ref<TrialManager> trials = TrialManager::Instance();
-    SetActive(tryGo, trials && trials->HasHelmetTrial(type) && !helmunlocked);
+    const bool tryShown = trials && trials->HasHelmetTrial(type) && !helmunlocked;
+    SetActive(tryGo, tryShown);
+    if (tryShown) RefreshVideoButton(m_checkrewardvideo, TryPlacement());
     if (watchLbl) watchLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_WATCH));
     if (tryLbl) tryLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_TRY));
 }
@@ -158,12 +162,12 @@ void HelmetSelectButton::PurchaseSuccessful() {
 }
 
 void HelmetSelectButton::OnTryClick() {
-    RequestRewardVideo(TryPlacement());
+    RequestRewardVideo(m_checkrewardvideo, TryPlacement());
 }
 
 // One run on the board shown.
 void HelmetSelectButton::OnFreeReward(AdEventType eventType, int id, std::string, int) {
-    if (!PaysPlacement(TryPlacement(), eventType, id)) return;
+    if (!PaysPlacement(m_checkrewardvideo, TryPlacement(), eventType, id)) return;
     SetActive(tryGo, false);
     const Ref<Game> game = Game::Instance();
     if (!game) return;

@@ -17,6 +17,7 @@ class Sprite;
 
 namespace game {
 
+class CheckRewardVideo;
 class FatButton;
 class HelmScreen;
 
@@ -31,6 +32,8 @@ public:
     Ref<Node> buyGo, select, level, tryGo;
     std::string greenBtnSpriteName = "green", blueBtnSpriteName = "blue", grayBtnSpriteName = "grey";
     Color selectOutlineColor = Color::Hex(0x1E6B22), selectedOutlineColor = Color::Hex(0x124C8A);
+
+    Ref<CheckRewardVideo> m_checkrewardvideo;
 
     Helmets::HelmType currentHelmtype = Helmets::HelmType::normal;
     bool helmunlocked = false;

@@ -13,6 +13,7 @@ Node& MenuCarousel::AddCell(const std::string& name) {
     Node& cell = anchor ? anchor->AddChild(name, {x, 0, 0}) : node().AddChild(name, {x, 0, 0});
     TouchArea& area = cell.Add<TouchArea>();
     area.size = cellSize;
+    area.center = cellCenter;
     TouchEvents& events = TouchEvents::On(cell);
     const int index = static_cast<int>(cells_.size());
     events.onClick.Subscribe(this, [index](MenuCarousel& self) { self.onCellTap(index); });

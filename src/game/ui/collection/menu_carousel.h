@@ -18,7 +18,8 @@ public:
     float cellWidth = 200;
     float snapRate = 14;        // Per second, of the distance left.
     float swipeThreshold = 40;  // Screen pixels a drag must cover to count as a swipe.
-    Vec2 cellSize{200, 300};    // Touch box of a cell.
+    Vec2 cellSize{200, 300};    // Touch box of a cell, around cellCenter.
+    Vec2 cellCenter{};
 
     Event<int> onSwipe;    // Direction.
     Event<int> onCellTap;  // Cell index.
