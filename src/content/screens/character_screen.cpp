@@ -159,6 +159,8 @@ void BuildCharacterScreen(Node& root) {
         Sprite& dot = style::AddIcon(tip, "dot", 30, {}, style::kTop);
         dot.color = style::kRed;
     };
+    screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -120, 0}));
+    screen.stand.scale = 40;
     AddSelectButton(root, screen);
 }
 

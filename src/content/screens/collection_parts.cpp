@@ -72,12 +72,13 @@ void AddModelCamera(Node& root, int layer) {
     camera.depth = 11;
 }
 
-game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter) {
+game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
+                                float anchorLift) {
     Node& band = parent.AddChild("carousel", at);
     style::AddSprite(band, "shelf", "panel_inset", {700, 250}, {0, cellCenter.y - 10, 0}, style::kFrame);
     style::AddSprite(band, "floor", "row", {660, 40}, {0, 0, 0}, style::kFrame + 1);
     game::MenuCarousel& carousel = band.Add<game::MenuCarousel>();
-    carousel.anchor = Ref<Node>(band.AddChild("anchor"));
+    carousel.anchor = Ref<Node>(band.AddChild("anchor", {0, anchorLift, 0}));
     carousel.cellWidth = cellWidth;
     carousel.cellSize = cellSize;
     carousel.cellCenter = {cellCenter.x, cellCenter.y};

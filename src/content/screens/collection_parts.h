@@ -23,7 +23,8 @@ void BuildShopFooter(Node& root);
 void AddModelCamera(Node& root, int layer);
 
 // The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet.
-game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter);
+game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
+                                float anchorLift = 0);
 
 // A blue button with the video icon and two lines of text, driven by its video component.
 struct VideoButton {

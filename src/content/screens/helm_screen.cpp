@@ -74,15 +74,18 @@ void BuildHelmScreen(Node& root) {
         AddSkill(root, "skill2", "icon_coinmagnet", {222, 300, 0}, screen.skill2Title, screen.skill2Label);
 
     game::MenuCarousel& carousel =
-        collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180}, {0, 40, 0});
+        collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180}, {0, 0, 0}, 50);
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.scrollAnchor = carousel.anchor;
-    screen.minScale = 5;
-    screen.maxScale = 7;
+    screen.minScale = 11;
+    screen.maxScale = 16;
     screen.tipTemplate = [](Node& tip) {
         Sprite& dot = style::AddIcon(tip, "dot", 30, {}, style::kTop);
         dot.color = style::kRed;
     };
+    screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -100, 0}));
+    screen.stand.scale = 36;
+    screen.stand.boardScale = 24;
     AddSelectButton(root, screen);
 }
 

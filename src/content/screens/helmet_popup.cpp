@@ -42,7 +42,7 @@ void BuildHelmetPopup(Node& root) {
     popup.helmetDescription1 = Ref<Label>(style::AddText(body, "", {540, 70}, 26, {0, -20, 0}));
     popup.helmetDescription2 = Ref<Label>(style::AddText(body, "", {540, 70}, 26, {0, -90, 0}));
 
-    style::KitButton buy = style::AddPriceButton(body, "buyPack", style::ButtonColor::Yellow, "jinbi", "",
+    style::KitButton buy = style::AddPriceButton(body, "buyPack", style::ButtonColor::Yellow, "jinbi", "0",
                                                  {250, 120}, {-135, -230, 0});
     style::AddText(*buy.face, "x" + std::to_string(kPackSize), {80, 36}, 26, {0, 40, 0},
                    style::TextKind::OnButton);

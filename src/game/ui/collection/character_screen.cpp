@@ -101,7 +101,7 @@ void CharacterScreen::BuildCarousel() {
             Node& cell = carousel->AddCell(cellName);
             OverlayIndex& overlay = cell.Add<OverlayIndex>();
             overlay.index = static_cast<int>(i);
-            overlay.tip = Ref<Node>(cell.AddChild("tip", {60, 110, 0}));
+            overlay.tip = Ref<Node>(cell.AddChild("tip", tipOffset));
             if (tipTemplate) overlay.tip->InstantiateChild(tipTemplate);
             characterIndices.push_back(Ref<OverlayIndex>(overlay));
         }
@@ -157,6 +157,7 @@ void CharacterScreen::AfterShow() {
 void CharacterScreen::Hide() {
     if (characterThemeShifter) characterThemeShifter->onThemeButtonPressed.Unsubscribe(this);
     MenuModelStage::Instance().ClearModels();
+    stand.Clear();
     _screenManagerInstance->onCharacterUnlocked.Unsubscribe(this);
     _screenManagerInstance->onCharacterSelected.Unsubscribe(this);
     UIBaseScreen::Hide();
@@ -208,10 +209,12 @@ void CharacterScreen::Update() {
     if (popup && _charactersEnabled) {
         _charactersEnabled = false;
         if (characterAnchor) characterAnchor->SetActive(false);
+        stand.SetVisible(false);
         for (const Ref<OverlayIndex>& overlay : characterIndices) overlay->Hide();
     } else if (!popup && !_charactersEnabled) {
         _charactersEnabled = true;
         if (characterAnchor) characterAnchor->SetActive(true);
+        stand.SetVisible(true);
         RefreshMarkers();
     }
 }
@@ -229,6 +232,7 @@ void CharacterScreen::ChangeCurrentCharacterShow(CharacterType type, int themeIn
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
     MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
+    stand.ShowCharacter(type, themeIndex);
     UpdateTexts(type, themeIndex);
     RefreshMarkers();
     ShowThemeRow(type, themeIndex);
@@ -287,6 +291,7 @@ void CharacterScreen::ThemeButtonClicked(int index) {
     const CharacterType shown = _screenManagerInstance->currenCharacterShown();
     _screenManagerInstance->currentCThemeShownIndex = index;
     MenuModelStage::Instance().ShowMenuCharacterModel(shown, index);
+    stand.ShowCharacter(shown, index);
     UpdateTexts(shown, index);
     if (characterThemeShifter) characterThemeShifter->UpdateUIForCharacter(shown, index);
     if (PlayerInfo::Instance().tutorialStep() != 1 || !_characterSelectButton) return;
@@ -325,6 +330,7 @@ void CharacterScreen::OnCharacterUnlocked(CharacterType type, int themeIndex) {
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
     MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
+    stand.ShowCharacter(type, themeIndex);
     UpdateTexts(type, themeIndex);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/economy/characters.h"
+#include "game/ui/collection/stage_stand_in.h"
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ public:
     Ref<UICharacterThemeShifter> characterThemeShifter;
     Ref<CharacterScreenSelectButton> _characterSelectButton;
     int minScale = 12, maxScale = 16;
-    Template tipTemplate;   // The dot of a cell whose item can be had now.
+    Template tipTemplate;  // The dot of a cell whose item can be had now.
+    Vec3 tipOffset{56, 190, 0};
+    StageStandIn stand;
     Ref<Node> modelCamera;  // Draws the carousel layer over the interface.
 
     static bool& forceCenterOnCurrentlySelectedCharacter();

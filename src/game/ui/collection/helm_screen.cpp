@@ -78,7 +78,7 @@ void HelmScreen::InitHelms() {
             Node& cell = carousel->AddCell(Format("{0:000}{1}", p, std::string(EnumName(type))));
             OverlayIndex& overlay = cell.Add<OverlayIndex>();
             overlay.index = p;
-            overlay.tip = Ref<Node>(cell.AddChild("tip", {60, 80, 0}));
+            overlay.tip = Ref<Node>(cell.AddChild("tip", tipOffset));
             if (tipTemplate) overlay.tip->InstantiateChild(tipTemplate);
             helmIndices.push_back(Ref<OverlayIndex>(overlay));
         }
@@ -136,6 +136,7 @@ void HelmScreen::GainFocus() {
 
 void HelmScreen::Hide() {
     MenuModelStage::Instance().ClearModels();
+    stand.Clear();
     UIBaseScreen::Hide();
 }
 
@@ -167,10 +168,12 @@ void HelmScreen::Update() {
     const bool popup = screens && screens->isShowingPopup();
     if (popup && _modelsEnabled) {
         if (scrollAnchor) scrollAnchor->SetActive(false);
+        stand.SetVisible(false);
         _modelsEnabled = false;
         for (const Ref<OverlayIndex>& overlay : helmIndices) overlay->Hide();
     } else if (!popup && !_modelsEnabled) {
         if (scrollAnchor) scrollAnchor->SetActive(true);
+        stand.SetVisible(true);
         ShowHelmetInMenu(true);
         _modelsEnabled = true;
         RefreshMarkers();
@@ -178,7 +181,9 @@ void HelmScreen::Update() {
 }
 
 void HelmScreen::ShowHelmetInMenu(bool animate) {
-    MenuModelStage::Instance().ShowHelmetMenuModel(_currentHelmShown, animate);
+    MenuModelStage& stage = MenuModelStage::Instance();
+    stage.ShowHelmetMenuModel(_currentHelmShown, animate);
+    stand.ShowRider(stage.currentCharacterModelShown(), stage.currentCThemeShownIndex(), _currentHelmShown);
     const Helmets::Helm row = Helmets::Get(_currentHelmShown);
     if (nameLabel) nameLabel->SetText(Strings::Get(row.name));
     const std::string title = Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_SKILL_TITLE_H);

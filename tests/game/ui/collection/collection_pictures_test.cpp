@@ -1,0 +1,29 @@
+#include "game/ui/collection/character_screen.h"
+#include "game/ui/collection/helm_screen.h"
+#include "game/ui/collection/collection_fixture.h"
+
+namespace game {
+namespace {
+
+class CollectionPictures : public CollectionTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CollectionPictures, CharacterAndHoverboardScreens) {
+    Open(GetParam());
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfCoins(4200);
+    player.SetAmountOfKeys(35);
+    Push("CharacterScreen");
+    ASSERT_EQ(screens->GetTopScreenName(), "CharacterScreen");
+    Shot(std::string("character_screen_") + GetParam());
+    Push("HelmScreen");
+    ASSERT_EQ(screens->GetTopScreenName(), "HelmScreen");
+    Shot(std::string("helm_screen_") + GetParam());
+    screens->PushPopup("HelmetPopup");
+    Wait(0.5f);
+    Shot(std::string("helmet_popup_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CollectionPictures, testing::Values("english", "japanese"));
+
+}  // namespace
+}  // namespace game
