@@ -44,8 +44,7 @@ void BuildHelmetPopup(Node& root) {
 
     style::KitButton buy = style::AddPriceButton(body, "buyPack", style::ButtonColor::Yellow, "jinbi", "0",
                                                  {250, 120}, {-135, -230, 0});
-    style::AddText(*buy.face, "x" + std::to_string(kPackSize), {80, 36}, 26, {0, 40, 0},
-                   style::TextKind::OnButton);
+    style::AddText(body, "x" + std::to_string(kPackSize), {120, 40}, 30, {-135, -148, 0});
     game::BuyHelmetButton& pack = buy.node->Add<game::BuyHelmetButton>();
     pack.number = kPackSize;
     pack.priceLabel = Ref<Label>(*buy.label);

@@ -1,6 +1,6 @@
 #include "game/ui/collection/character_screen.h"
-#include "game/ui/collection/helm_screen.h"
 #include "game/ui/collection/collection_fixture.h"
+#include "game/ui/collection/helm_screen.h"
 
 namespace game {
 namespace {
