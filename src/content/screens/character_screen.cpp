@@ -45,14 +45,15 @@ CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec
 }
 
 UICharacterThemeShifter& AddOutfitRow(Node& root) {
-    Node& row = root.AddChild("outfits", {-282, 330, 0});
+    Node& row = root.AddChild("outfits", {-258, 330, 0});
     UICharacterThemeShifter& shifter = row.Add<UICharacterThemeShifter>();
     Sprite& back = style::AddSprite(row, "back", "panel", {146, 250}, {0, 72, 0}, style::kFrame);
     back.pivot = {0.5f, 1};
     shifter._bg = Ref<Sprite>(back);
-    Sprite& marker = style::AddIcon(row, "glow", 170, {}, style::kContent - 1);
-    marker.color = style::kYellow;
-    shifter._selectedMarker = Ref<Node>(marker.node());
+    // Moved onto the shown outfit's button; the arrow points at it from the left.
+    Node& marker = row.AddChild("marker");
+    style::AddIcon(marker, "outfit_marker", 40, {-74, 0, 0}, style::kContentTop);
+    shifter._selectedMarker = Ref<Node>(marker);
     shifter._defaultCharacterThemeButton =
         Ref<CharacterThemeButton>(AddOutfitButton(row, "0CharThemeBtn", {}, "menu_character"));
     shifter._customCharacterThemeButton = Ref<CharacterThemeButton>(AddOutfitButton(

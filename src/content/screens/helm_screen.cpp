@@ -85,7 +85,7 @@ void BuildHelmScreen(Node& root) {
     };
     screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -100, 0}));
     screen.stand.scale = 36;
-    screen.stand.boardScale = 24;
+    screen.stand.boardScale = 30;
     AddSelectButton(root, screen);
 }
 

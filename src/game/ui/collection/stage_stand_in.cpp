@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kBoardEuler{8, 0, 0};
-constexpr float kBoardLift = 6;  // Units under the feet.
+constexpr Vec3 kBoardEuler{0, 90, -8};
+constexpr float kBoardLift = 16;  // Units under the feet.
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/ui/collection/character_screen.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/helm_screen.h"
+#include "game/ui/collection/menu_carousel.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,13 @@ TEST_P(CollectionPictures, CharacterAndHoverboardScreens) {
     Push("CharacterScreen");
     ASSERT_EQ(screens->GetTopScreenName(), "CharacterScreen");
     Shot(std::string("character_screen_") + GetParam());
+    auto* characters = dynamic_cast<CharacterScreen*>(screens->GetScreenFromCache("CharacterScreen").Get());
+    characters->ThemeButtonClicked(1);
+    Wait(0.3f);
+    Shot(std::string("character_screen_outfit_") + GetParam());
+    characters->carousel->CenterOn(2, false);
+    Wait(1);
+    Shot(std::string("character_screen_tokens_") + GetParam());
     Push("HelmScreen");
     ASSERT_EQ(screens->GetTopScreenName(), "HelmScreen");
     Shot(std::string("helm_screen_") + GetParam());
