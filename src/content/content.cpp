@@ -1,6 +1,8 @@
 #include "content/content.h"
 
+#include "content/cities/cities.h"
 #include "content/models/models.h"
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
@@ -41,6 +43,9 @@ void Register() {
     RegisterModels();
     RegisterScreens(resources);
     sounds::RegisterSounds(resources);
+    models::RegisterTrackObjects(resources);
+    models::RegisterTrackObjectKinds();
+    cities::RegisterCities(resources);
 }
 
 }  // namespace content

@@ -1,8 +1,10 @@
 #include "content/models/models.h"
+#include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
+#include "game/world/track_controller.h"
 
 namespace content {
 
@@ -11,7 +13,11 @@ void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
+    // Before the city scenes, whose tracks register with it as they load.
+    root.AddChild("TrackController").Add<TrackController>();
     AddModelFactories(root);
+    root.InstantiateChild(models::BuildCoinPool, "CoinPool");
+    BuildRun(root);
     BuildInterface(true);
 }
 

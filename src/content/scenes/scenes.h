@@ -17,6 +17,9 @@ void BuildLoadingScreen(Node& parent);
 // The notice of a newer version, hidden until the version check finds one.
 void BuildUpdateNotice(Node& parent);
 
+// The run's part of the shared scene: camera, runner, states, guard and Game.
+void BuildRun(Node& root);
+
 // The shared scene: the runner, the run, the station and the whole interface.
 void BuildMergeScene(Node& root);
 

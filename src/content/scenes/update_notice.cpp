@@ -21,6 +21,7 @@ void BuildUpdateNotice(Node& parent) {
                          Strings::Get(LanguageKey::UI_POPUP_NEWUPDATE_TITLE), {210, 88});
     style::AddBadge(*button.node, "!", {96, 36, 0});
 
+    notice.SetActive(false);  // Until the check finds a newer version.
     Version& version = screen.Add<Version>();
     version.child = notice;
     button.button->onClick.Subscribe(&version, &Version::ShowUpdate);

@@ -45,5 +45,8 @@ game::CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, co
 void BuildVideoLoadingPopup(Node& root);
 // The shop's free-coins-or-gems panel, for the shop to place.
 void BuildShopFreeRewardPanel(Node& parent);
+// The in-run record panel with its marker and its intro, guide and settings dialogs, for the in-run
+// screen to place.
+void BuildRecordPanel(Node& parent);
 
 }  // namespace content

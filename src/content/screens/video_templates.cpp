@@ -5,6 +5,7 @@
 #include "game/core/strings.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/platform/check_reward_video.h"
+#include "game/platform/record_help.h"
 #include "game/platform/restore_purchase_helper.h"
 #include "game/platform/video_loading_popup.h"
 #include "game/ui/ui_screen_controller.h"
@@ -87,6 +88,86 @@ void BuildShopFreeRewardPanel(Node& parent) {
     helper.btnGo = video.btn_collider;
     helper.collectLbl = video.videobtn_normal->GetInChildren<Label>(Search::IncludeInactive);
     helper.fillSpr = video.fillSpr;
+}
+
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A small dialog over a dimmed run, with a line of text and its buttons; hidden until asked for.
+Node& AddRecordDialog(Node& parent, const std::string& name, const std::string& text) {
+    Node& dialog = parent.AddChild(name);
+    style::AddBlocker(dialog, style::kTop + 1);  // Over the panel's own buttons.
+    Node& frame = style::AddPanelFrame(dialog, "frame", {560, 360}, {}, style::kFrame + 20);
+    style::AddIcon(frame, "menu_record", 110, {0, 90, 0}, style::kContentTop + 20);
+    style::AddText(frame, text, {500, 110}, 30, {0, -10, 0}, style::TextKind::OnPanel,
+                   style::kContentTop + 20);
+    dialog.SetActive(false);
+    return dialog;
+}
+
+Button& AddDialogButton(Node& dialog, const std::string& name, style::ButtonColor color,
+                        const std::string& text, float x) {
+    Node& frame = *dialog.Find("frame");
+    return *style::AddButton(frame, name, color, text, {220, 96}, {x, -120, 0}, style::kContent + 20).button;
+}
+
+}  // namespace
+
+void BuildRecordPanel(Node& parent) {
+    Node& panel = parent.AddChild("RecordPanel");
+    RecordHelp& help = panel.Add<RecordHelp>();
+    Node& target = panel.AddChild("target");
+    help.target = target;
+    help.onScreen = {-270, 260, 0};
+    help.offScreen = {-480, 260, 0};
+    target.SetLocalPosition(help.offScreen);
+
+    const style::KitButton record =
+        style::AddIconButton(target, "RecordButton", style::ButtonColor::Blue, "menu_record", 110, {});
+    help.recordButton = record.node->Get<Sprite>();
+    record.button->onClick.Subscribe(&help, &RecordHelp::OnClick);
+    // The coins a shared clip earns today.
+    Node& reward = target.AddChild("reward", {0, -80, 0});
+    style::AddIcon(reward, "jinbi", 40, {-40, 0, 0});
+    help.rewardLabel = style::AddText(reward, "800", {90, 44}, 30, {20, 0, 0}, style::TextKind::OverScene);
+    help.rewardLabel->node().name = "num";
+    // What the permission asks is explained on demand.
+    const style::KitButton guide =
+        style::AddButton(target, "RecordGuide", style::ButtonColor::Green, "?", {88, 88}, {80, 50, 0});
+    guide.button->onClick.Subscribe(&help, &RecordHelp::shownewrecordingguide);
+
+    Node& marker = panel.AddChild("recording", {0, 560, 0});
+    style::AddIcon(marker, "dot", 30, {-90, 0, 0});
+    style::AddText(marker, "REC", {140, 44}, 32, {10, 0, 0}, style::TextKind::OverScene);
+    marker.SetActive(false);
+    help.recordingGo = marker;
+
+    Node& intro = AddRecordDialog(panel, "RecordIntro", Strings::Get(LanguageKey::UI_RECORD_INTRO));
+    intro.AddChild("Tween");
+    intro.AddChild("0Background");
+    help.Showrecordingicondlg = intro;
+
+    Node& guideDialog =
+        AddRecordDialog(panel, "RecordGuideDialog", Strings::Get(LanguageKey::UI_RECORD_GUIDE));
+    AddDialogButton(guideDialog, "guide_ok", style::ButtonColor::Green,
+                    Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_REDEEM_OK), 120)
+        .onClick.Subscribe(&help, &RecordHelp::okguiderecord);
+    AddDialogButton(guideDialog, "guide_cancel", style::ButtonColor::Blue,
+                    Strings::Get(LanguageKey::UI_BUTTON_CANCEL), -120)
+        .onClick.Subscribe(&help, &RecordHelp::cancelguiderecord);
+    help.Showrecordingguidedlg = guideDialog;
+
+    Node& settings =
+        AddRecordDialog(panel, "RecordSettingsDialog", Strings::Get(LanguageKey::UI_RECORD_SETTINGS));
+    AddDialogButton(settings, "settings_go", style::ButtonColor::Green,
+                    Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_REDEEM_OK), 120)
+        .onClick.Subscribe(&help, &RecordHelp::gotoSettingPage);
+    AddDialogButton(settings, "settings_close", style::ButtonColor::Blue,
+                    Strings::Get(LanguageKey::UI_BUTTON_CANCEL), -120)
+        .onClick.Subscribe(&help, &RecordHelp::closeGoSettingpagedlg);
+    help.ShowGoSettingPagedlg = settings;
 }
 
 }  // namespace content

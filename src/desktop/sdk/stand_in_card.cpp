@@ -79,18 +79,18 @@ Node& BuildStandInCard(const std::string& title, const std::string& body,
     const float rowWidth = spacing * static_cast<float>(buttons.size() - 1);
     const bool twoRows = buttons.size() > 2;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const CardButton& spec = buttons[i];
+        const CardButton& entry = buttons[i];
         // Three buttons: two on the lower row under one.
         Vec3 at{-rowWidth / 2 + spacing * static_cast<float>(i), -kCard.y / 2 + 90, 0};
         if (twoRows)
             at = i == 0 ? Vec3{0, -kCard.y / 2 + 200, 0}
                         : Vec3{(i == 1 ? -1.f : 1.f) * spacing / 2, -kCard.y / 2 + 85, 0};
-        Button& button = MakeButton(panel, spec.name, atlas, spec.go ? "go" : "other", kButton, at, 4);
-        Label& label = MakeLabel(*button.face, "label", spec.text, {kButton.x - 20, 60}, 36, {0, 6, 0}, 5);
+        Button& button = MakeButton(panel, entry.name, atlas, entry.go ? "go" : "other", kButton, at, 4);
+        Label& label = MakeLabel(*button.face, "label", entry.text, {kButton.x - 20, 60}, 36, {0, 6, 0}, 5);
         label.effect = Label::Effect::Outline;
         label.effectColor = Color::Hex(kNavy);
         label.effectDistance = {3, 3};
-        const std::string name = spec.name;
+        const std::string name = entry.name;
         button.onClick.Subscribe(&owner, [onChoice, name] { onChoice(name); });
     }
     return root.node();

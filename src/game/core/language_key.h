@@ -750,10 +750,14 @@ enum class LanguageKey {
     UI_POPUP_RATE_SUGGESTION_TITLE,
     UI_POPUP_RATE_SUGGESTION_EMAIL,
     UI_POPUP_RATE_SUGGESTION_CONTENT,
+    UI_RECORD_INTRO,
+    UI_RECORD_GUIDE,
+    UI_RECORD_SETTINGS,
+    UI_BUTTON_CANCEL,
 };
 #pragma pop_macro("NULL")
 
-inline constexpr int kLanguageKeyCount = 739;
+inline constexpr int kLanguageKeyCount = 743;
 
 }  // namespace game
 

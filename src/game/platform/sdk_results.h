@@ -28,6 +28,7 @@ enum class AdEventType {
     NativeAdClicked = 21,
 };
 enum class DouYinShareResult { Fail, Success, SaveAlbum };
+enum class RequestPhotoWritepermitResult { Fail, Success };
 enum class ScreenRecordResult { Fail, Success, EditingProgress, AutoStopRecod };
 enum class PaymentResult {
     Success = 1,

@@ -21,7 +21,7 @@ public:
     using ScreenRecordResult = game::ScreenRecordResult;
     using DouYinShareResult = game::DouYinShareResult;
     enum class AIVideoEditorShareResult { Fail, Success, EditingProgress, RecordVideoEditSuccess };
-    enum class RequestPhotoWritepermitResult { Fail, Success };
+    using RequestPhotoWritepermitResult = game::RequestPhotoWritepermitResult;
     using PaymentResult = game::PaymentResult;
 
     // The bridge's ad kinds, the last argument of every ad event.

@@ -12,8 +12,8 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
-#include "game/run/running.h"
 #include "game/run/game_stats.h"
+#include "game/run/running.h"
 #include "game/world/track_controller.h"
 
 namespace game {
@@ -42,7 +42,7 @@ Routine BoundArc::Jump(Event<>& started, Event<>& stopped, Ref<Node> landing, fl
     GameStats& stats = GameStats::Instance();
     stats.SetPickedUpPowerups(stats.pickedUpPowerups() + 1);
     PowerupServices& services = PowerupServices::Instance();
-    PowerupServices::Call(services.toggleLines, true);
+    ToggleLines(true);
     PowerupServices::Call(services.showPart, ModelPart::BlobShadow, false);
     game->ResetEnemy();
     character->inAirJump = false;
@@ -134,6 +134,8 @@ void MineBoundJump::SetBoundJumpData(float height, float distance, float total, 
     jumpSpeedCur = curspeed;
     EndTrans = endpos;
 }
+
+void MineBoundJump::HandleSwipe(SwipeDir /*swipeDir*/) {}
 
 Routine MineBoundJump::Begin() {
     if (const Ref<SpeedStripes> stripes = SpeedStripes::Instance()) stripes->MineStopSpeedUp();

@@ -45,7 +45,8 @@ Routine CoinMagnet::Begain() {
     Stop = StopFlag::DONT_STOP;
 
     while (Powerup->timeLeft > 0 && Stop == StopFlag::DONT_STOP) {
-        if (character) magnet::MoveCoinEffect(*character, InCart() ? ModelPart::CartMagnet : ModelPart::HeldMagnet);
+        if (character)
+            magnet::MoveCoinEffect(*character, InCart() ? ModelPart::CartMagnet : ModelPart::HeldMagnet);
         co_await NextFrame{};
     }
 
@@ -57,7 +58,8 @@ Routine CoinMagnet::Begain() {
 }
 
 void CoinMagnet::CheckMagentMineCarEnd(bool isInGame) {
-    if (!isInGame || !Powerup || Powerup->timeLeft <= 0 || Stop != StopFlag::DONT_STOP || BoardMagnetOn()) return;
+    if (!isInGame || !Powerup || Powerup->timeLeft <= 0 || Stop != StopFlag::DONT_STOP || BoardMagnetOn())
+        return;
     const Ref<Character> character = Character::Instance();
     if (!character) return;
     PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::CartMagnet, false);
@@ -66,7 +68,8 @@ void CoinMagnet::CheckMagentMineCarEnd(bool isInGame) {
 }
 
 void CoinMagnet::CoinTriggerHit(Collider& collider) {
-    if (const Ref<Character> character = Character::Instance()) magnet::Capture(*character, collider, pullSpeed, true);
+    if (const Ref<Character> character = Character::Instance())
+        magnet::Capture(*character, collider, pullSpeed, true);
 }
 
 void CoinMagnet::Pause() {

@@ -13,8 +13,8 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
-#include "game/run/running.h"
 #include "game/run/game_stats.h"
+#include "game/run/running.h"
 #include "game/world/i_pickup.h"
 #include "game/world/track_controller.h"
 
@@ -39,8 +39,13 @@ Ref<Flypack> Flypack::Instance() {
     return SceneInstance<Flypack>();
 }
 
+// The run controller is added after the states, so it is found once everything has woken.
+void Flypack::Start() {
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &Flypack::HandleOnStageMenuSequence);
+}
+
 void Flypack::Awake() {
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &Flypack::HandleOnStageMenuSequence);
     if (!HeadstartPickupTemplate) return;
     for (std::size_t i = 0; i < HeadstartPickups.size(); ++i) {
         Node& copy = Node::Instantiate(HeadstartPickupTemplate, "HeadstartPickups");
@@ -105,7 +110,7 @@ void Flypack::RestoreRunner() {
         SetCollisions(*character, true);
         if (character->characterCollider) character->characterCollider->SetEnabled(true);
     }
-    PowerupServices::Call(PowerupServices::Instance().releaseAirCoins);
+    ReleaseAirCoins();
     if (const Ref<Game> game = Game::Instance()) game->GetAttachment().Resume();
 }
 
@@ -134,7 +139,7 @@ Routine Flypack::Begin() {
     if (const Ref<SpringJump> pogo = SpringJump::Instance(); pogo && pogo->isActive) pogo->Stop();
     OnStart(headStart);
     PowerupServices& services = PowerupServices::Instance();
-    PowerupServices::Call(services.clearTopLevelLines);
+    ClearTopLevelLines();
     SetCollisions(*character, false);
     if (character->characterCollider) character->characterCollider->SetEnabled(false);
 
@@ -154,8 +159,7 @@ Routine Flypack::Begin() {
                       stopBeforeLandingChunkDistance * game->NormalizedGameSpeed();
     extendedFlyDuration = flypackDistance / flypackSpeed - flyAheadDuration;
     const float coinsStart = character->z + flyAheadDistance + coinOffset;
-    PowerupServices::Call(services.spawnAirCoins, coinsStart, extendedFlyDuration * flypackSpeed - coinOffset,
-                          flyHeight);
+    SpawnAirCoins(coinsStart, extendedFlyDuration * flypackSpeed - coinOffset, flyHeight);
     game->currentSpeed = flypackSpeed;
     OnFlyAheadStart();
     startTime = Time::Now();
@@ -169,7 +173,8 @@ Routine Flypack::Begin() {
         game->HandleControls();
         character->z += flypackSpeed * Time::Delta();
         const float s = SmoothStep(Clamp01(ratio));
-        const Vec3 position = track->GetPosition(character->x, character->z) + kUp * (startY + (flyHeight - startY) * s);
+        const Vec3 position =
+            track->GetPosition(character->x, character->z) + kUp * (startY + (flyHeight - startY) * s);
         character->node().SetPosition(position);
         OnFlyAheadUpdate(ratio);
         if (!ceilingBroken && position.y > hitCeilingZPosition && character->IsInsideUndertube()) {
@@ -207,7 +212,7 @@ Routine Flypack::Begin() {
     isActive = false;
     OnStop();
     SetCollisions(*character, true);
-    PowerupServices::Call(services.releaseAirCoins);
+    ReleaseAirCoins();
     if (headStart)
         game->ChangeCurrentSpeed(game->speed.rampUpDuration *
                                  PlayerInfo::Instance().GetPowerupLandSpeed(PropType::headstart2000));

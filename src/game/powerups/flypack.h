@@ -37,8 +37,8 @@ public:
     void ResetPickups();
 
     // Tuning.
-    float speedup = 2;      // Jetpack speed over the level speed.
-    float flyHeight = 95;   // Above the track.
+    float speedup = 2;               // Jetpack speed over the level speed.
+    float flyHeight = 95;            // Above the track.
     float hitCeilingZPosition = 10;  // A climb in an underground passage breaks its ceiling above this.
     Ref<ParticleSystem> ceilingBrickExpolsion;
     float coinOffset = 200;  // After the climb, before the first coin.
@@ -64,6 +64,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void HandleOnStageMenuSequence();

@@ -41,8 +41,8 @@ Routine Helmet::Begain() {
     if (!isAllowed || isInCooldown) co_return;
     PlayerInfo& player = PlayerInfo::Instance();
     VeskSdk::Instance().TrackEvent(
-        "gt_cost_item",
-        Format("item_type,powerup,item_name,helmet,method,ingame,item_num,1,lev,{0}", player.amountOfLevel()));
+        "gt_cost_item", Format("item_type,powerup,item_name,helmet,method,ingame,item_num,1,lev,{0}",
+                               player.amountOfLevel()));
     player.UseUpgrade(PropType::helmet);
     ProfileServices::Instance().PlayerDidThis(TaskTarget::Helmet, 1);
     Powerup = GameStats::Instance().RegisterPowerup(PropType::helmet);
@@ -59,7 +59,8 @@ Routine Helmet::Begain() {
     if (!helm && character) helm = character->node().AddChild("hoverboard");
     OnSwitchToHelmet(helm);
     OnStartHelmet();
-    if (character && character->CharacterPickupParticleSystem) character->CharacterPickupParticleSystem->PickedupPowerUp();
+    if (character && character->CharacterPickupParticleSystem)
+        character->CharacterPickupParticleSystem->PickedupPowerUp();
     if (character) character->immuneToCriticalHit = true;
 
     if (const Helmets::Helm* board = Helmets::Find(player.currentHelmet())) {
@@ -98,7 +99,8 @@ Routine Helmet::Begain() {
         }
         DestroyBoard();
     } else if (Stop == StopFlag::STOP) {
-        if (character && character->helmetCrashParticleSystem) character->helmetCrashParticleSystem->SetActive(true);
+        if (character && character->helmetCrashParticleSystem)
+            character->helmetCrashParticleSystem->SetActive(true);
         PlayPowerupSound("mardo_Hr_H_crash");
         const Ref<Game> game = Game::Instance();
         if (game && game->HitType() == CriticalHitType::FallIntoWater) {
@@ -126,7 +128,8 @@ Routine Helmet::Begain() {
             co_await NextFrame{};
             left -= (game ? game->currentLevelSpeed : 0) * Time::Delta();
         }
-        if (character && character->helmetCrashParticleSystem) character->helmetCrashParticleSystem->SetActive(false);
+        if (character && character->helmetCrashParticleSystem)
+            character->helmetCrashParticleSystem->SetActive(false);
         co_return;
     } else {
         // A quiet stop leaves no board behind under the runner.

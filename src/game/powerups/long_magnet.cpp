@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/my_tween.h"
-#include "game/powerups/powerup_pickups.h"
 #include "game/powerups/magnet_pull.h"
+#include "game/powerups/powerup_pickups.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/world/i_pickup.h"
@@ -21,7 +21,8 @@ const Vec3 kBelowShoes{0, -6, 0};
 }  // namespace
 
 void LongMagnet::Start() {
-    if (const Ref<Game> game = Game::Instance()) game->IsInGame.OnChange.Subscribe(this, &LongMagnet::InGameChanged);
+    if (const Ref<Game> game = Game::Instance())
+        game->IsInGame.OnChange.Subscribe(this, &LongMagnet::InGameChanged);
     longMagnetSuction.OnChange.Subscribe(this, &LongMagnet::SuctionChanged);
 }
 
@@ -47,12 +48,11 @@ void LongMagnet::CoinHit(Collider& collider) {
     if (game && game->IsInFlypackMode()) return;
     const Ref<Character> character = Character::Instance();
     if (!character) return;
-    const PowerupServices& services = PowerupServices::Instance();
-    if (const Ref<IPickup> coin = services.coinOf ? services.coinOf(collider) : Ref<IPickup>()) {
+    if (const Ref<IPickup> coin = CoinOf(collider)) {
         if (!coin->canPickup) return;
         collider.SetEnabled(false);
         if (coin->meshRenderer) coin->meshRenderer->SetEnabled(false);
-        Ref<Node> pivot = services.coinPivot ? services.coinPivot(*coin) : Ref<Node>();
+        Ref<Node> pivot = CoinPivot(*coin);
         if (!pivot) pivot = coin->node();
         StartRoutine(LongPull(this, pivot, coin));
         return;

@@ -44,7 +44,8 @@ Routine Pull(Ref<Character> character, Ref<IPickup> coin, Ref<Collider> collider
             lost = true;
             return;
         }
-        const Vec3 target = PartPosition(*character, InCart() ? ModelPart::CartMagnet : ModelPart::HeldMagnet);
+        const Vec3 target =
+            PartPosition(*character, InCart() ? ModelPart::CartMagnet : ModelPart::HeldMagnet);
         coin->node().SetPosition(start + (target - start) * (t * t));
     };
     co_await myTween::To(duration, step);
@@ -98,8 +99,7 @@ Vec3 PartPosition(const Character& character, ModelPart part) {
 }
 
 void Capture(Character& character, Collider& collider, float pullSpeed, bool countForMagnet) {
-    const PowerupServices& services = PowerupServices::Instance();
-    const Ref<IPickup> coin = services.coinOf ? services.coinOf(collider) : Ref<IPickup>();
+    const Ref<IPickup> coin = CoinOf(collider);
     if (!coin || !coin->canPickup) return;
     if (!SameHeightBand(character.node().Position().y, coin->node().Position().y)) return;
     collider.SetEnabled(false);

@@ -12,7 +12,8 @@ public:
     static Ref<MineBoundJump> Instance();
 
     Routine Begin() override;
-    void HandleSwipe(SwipeDir /*swipeDir*/) override {}
+    // Ignores every swipe.
+    void HandleSwipe(SwipeDir swipeDir) override;
 
     void SetBoundJumpData(float jumpHeight, float jumpDistance, float totalDistance, Vec3 position,
                           bool isoutCtl, float curspeed, Ref<Node> endpos);

@@ -27,7 +27,8 @@ constexpr float kStairCameraTime = 1;
 
 void ShakeCamera() {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance())
-        if (const Ref<CameraShakeController> shake = camera->node().GetInChildren<CameraShakeController>()) shake->Shake();
+        if (const Ref<CameraShakeController> shake = camera->node().GetInChildren<CameraShakeController>())
+            shake->Shake();
 }
 
 }  // namespace
@@ -87,14 +88,16 @@ Routine MineCar::Begin() {
         const float frame = Time::Delta();
         if (inStair) {
             stairTime += frame;
-            game->currentSpeed = beforUpSpeed + (mineMaxSpeed - beforUpSpeed) * std::min(stairTime / toMaxSpeedTime, 1.0f);
+            game->currentSpeed =
+                beforUpSpeed + (mineMaxSpeed - beforUpSpeed) * std::min(stairTime / toMaxSpeedTime, 1.0f);
         } else {
             game->currentSpeed = game->currentLevelSpeed;
         }
         slideFactor += frame * kSlideRate;
         // A clip of no length puts the cart in place at once.
         slideRatio = intoCarAllTime > 0 ? slideFactor / intoCarAllTime : 2;
-        if (mineCar) mineCar->SetLocalPosition(kCartStart + (kCartEnd - kCartStart) * std::min(slideRatio, 1.0f));
+        if (mineCar)
+            mineCar->SetLocalPosition(kCartStart + (kCartEnd - kCartStart) * std::min(slideRatio, 1.0f));
         if (slideRatio > 1) canController = true;
         game->LayTrackChunks();
         game->HandleControls();
@@ -132,7 +135,8 @@ void MineCar::HandleSwipe(SwipeDir swipeDir) {
             PlayPowerupSound("mine_side");
             const Ref<Running> running = game->GetRunning();
             const float length = running ? running->characterChangeTrackLength : 30;
-            character->ChangeTrack(swipeDir == SwipeDir::Left ? -1 : 1, length / std::max(game->currentSpeed, 1e-3f));
+            character->ChangeTrack(swipeDir == SwipeDir::Left ? -1 : 1,
+                                   length / std::max(game->currentSpeed, 1e-3f));
             break;
         }
         default: break;
@@ -150,7 +154,8 @@ void MineCar::EndMineCar(bool isInGameExit) {
 }
 
 void MineCar::StartTunnel(float /*tunnelLength*/) {
-    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) camera->SetCameraToTunnleTransition();
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance())
+        camera->SetCameraToTunnleTransition();
 }
 
 void MineCar::StartUpstair(float /*stairLength*/, float /*slopeOfTunnel*/) {
@@ -176,7 +181,8 @@ void MineCar::EndUpstair() {
 
 void MineCar::EndDownstair() {
     inStair = false;
-    if (const Ref<Character> character = Character::Instance()) character->lastGroundedY = character->node().Position().y;
+    if (const Ref<Character> character = Character::Instance())
+        character->lastGroundedY = character->node().Position().y;
 }
 
 }  // namespace game

@@ -27,16 +27,16 @@ public:
     void EndUpstair();
     void EndDownstair();
 
-    float mineMaxSpeed = 300;  // Reached on a stair.
-    float toMaxSpeedTime = 2;  // Seconds of stair travel to reach it.
-    bool isActive = false;     // A ride is on.
-    bool inStair = false;      // On a passage stair.
+    float mineMaxSpeed = 300;    // Reached on a stair.
+    float toMaxSpeedTime = 2;    // Seconds of stair travel to reach it.
+    bool isActive = false;       // A ride is on.
+    bool inStair = false;        // On a passage stair.
     bool canController = false;  // Swipes steer; false until the cart has slid in.
     bool IntoNewCar = false;
     float beforUpSpeed = 0;
-    float MineCityOrder = 3;  // The order of the mine city.
+    float MineCityOrder = 3;   // The order of the mine city.
     float intoCarAllTime = 0;  // Seconds of the into-the-cart clip; the presentation writes it.
-    Ref<Node> mineCar;  // The cart model under the runner, and its landing burst; the model sets them.
+    Ref<Node> mineCar;         // The cart model under the runner, and its landing burst; the model sets them.
     Ref<Node> mineCarLandingParticle;
     Event<> OnMineCarStart, OnMineCarStop, OnMineCarSpeedUp;
 

@@ -9,8 +9,8 @@
 #include "game/powerups/raft.h"
 #include "game/powerups/super_shoes.h"
 #include "game/run/game.h"
-#include "game/run/running.h"
 #include "game/run/game_stats.h"
+#include "game/run/running.h"
 #include "game/world/pickup_particles.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_piece.h"
@@ -55,7 +55,8 @@ void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles& pickupParticles)
 void RaftPickup::NotifyPickup(PickupParticles& /*pickupParticles*/) {
     if (!canPickup) return;
     if (const Ref<Game> game = Game::Instance()) {
-        if (Raft* raft = game->GetRaft()) game->GetAttachment().Add(*raft);
+        Raft* raft = game->GetRaft();
+        game->GetAttachment().Add(raft ? *raft : Raft::Instance());
     }
     if (pickupCollider) pickupCollider->SetEnabled(false);
     canPickup = false;
@@ -86,8 +87,8 @@ void BoundJumpPickup::NotifyPickup(PickupParticles& pickupParticles) {
 void MineBoundJumpPickUp::NotifyPickup(PickupParticles& pickupParticles) {
     if (!canPickup || InFlight()) return;
     if (const Ref<Game> game = Game::Instance())
-        game->PickupMineBound(jumpHeight, jumpDistance, totalDistance, node().Position().y, IsOutCtl, curJumpSpeed,
-                              EndTrans);
+        game->PickupMineBound(jumpHeight, jumpDistance, totalDistance, node().Position().y, IsOutCtl,
+                              curJumpSpeed, EndTrans);
     pickupParticles.PickedupPowerUp();
     PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::MineCar, false);
     IPickup::NotifyPickup(pickupParticles);
@@ -130,7 +131,8 @@ void TransltionPickup::NotifyPickup(PickupParticles& pickupParticles) {
     if (!canPickup) return;
     const Ref<Game> game = Game::Instance();
     if (game) game->SetCurrentCityType(static_cast<float>(nextTrackOrder));
-    if (const Ref<TrackController> track = TrackController::Instance()) track->nextTrackOrder = nextTrackOrder;
+    if (const Ref<TrackController> track = TrackController::Instance())
+        track->nextTrackOrder = nextTrackOrder;
     if (game) game->PickupTransition();
     IPickup::NotifyPickup(pickupParticles);
 }

@@ -1,7 +1,8 @@
 // What the power-ups and movement modes ask of the parts around them: the runner model's meshes and
 // mounts, the coin rows laid for flights and jumps, and the coins themselves. Each hook is filled in
 // by the part that answers it; an empty one does nothing or gives the stated fallback, so the modes
-// run headless with none of them.
+// run headless with none of them. The coin hooks fall back to the scene's own coins and coin rows
+// (the functions below the struct).
 #pragma once
 
 #include <functional>
@@ -66,6 +67,16 @@ struct PowerupServices {
         if (hook) hook(std::forward<Given>(args)...);
     }
 };
+
+// The coin hooks, or else the scene's coins, air rows, pogo rows and ground lines.
+Ref<IPickup> CoinOf(Collider& collider);
+Ref<Node> CoinPivot(IPickup& coin);
+void SpawnAirCoins(float startZ, float length, float height);
+void ReleaseAirCoins();
+void PlaceJumpCoinRow(float z, float height);
+void ReleaseJumpCoins();
+void ClearTopLevelLines();
+void ToggleLines(bool visible);
 
 // The sound player, when the scene has one.
 void PlayPowerupSound(std::string_view name);

@@ -1,5 +1,7 @@
 #include "game/powerups/speed_stripes.h"
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/powerups/flypack.h"
 #include "game/run/game.h"
 
@@ -24,7 +26,8 @@ void SpeedStripes::Start() {
         flypack->OnStart.Subscribe(this, &SpeedStripes::FlightStarted);
         flypack->OnStop.Subscribe(this, &SpeedStripes::Deactivate);
     }
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpeedStripes::ResetStripes);
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &SpeedStripes::ResetStripes);
     Deactivate();
 }
 
@@ -38,7 +41,7 @@ void SpeedStripes::FlightStarted(bool isHeadstart) {
 
 void SpeedStripes::Activate(float time) {
     shown = true;
-    if (_renderer) _renderer->SetActive(true);
+    if (_renderer) _renderer->SetEnabled(true);
     if (_animator) _animator->SetActive(true);
     StopAllRoutines();
     StartRoutine(Fade(this, time));
@@ -46,17 +49,29 @@ void SpeedStripes::Activate(float time) {
 
 Routine SpeedStripes::Fade(Ref<SpeedStripes> self, float time) {
     for (float t = 0; t < time; t += Time::Delta()) {
-        if (self) self->colorBlend = t / time;
+        if (self) {
+            self->colorBlend = t / time;
+            self->ApplyColor();
+        }
         co_await NextFrame{};
     }
-    if (self) self->colorBlend = 1;
+    if (!self) co_return;
+    self->colorBlend = 1;
+    self->ApplyColor();
 }
 
 void SpeedStripes::Deactivate() {
     shown = false;
     colorBlend = 0;
-    if (_renderer) _renderer->SetActive(false);
+    ApplyColor();
+    if (_renderer) _renderer->SetEnabled(false);
     if (_animator) _animator->SetActive(false);
+}
+
+void SpeedStripes::ApplyColor() {
+    if (!_material) return;
+    const Color c = _originalColor;
+    _material->SetColor("_MainColor", Color{c.r * colorBlend, c.g * colorBlend, c.b * colorBlend, c.a});
 }
 
 void SpeedStripes::ResetStripes() {

@@ -2,7 +2,14 @@
 // down-stairs.
 #pragma once
 
+#include <memory>
+
 #include "game/prelude.h"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -20,7 +27,8 @@ public:
     bool Shown() const { return shown; }
 
     float _fadeInTime = 0.5f;
-    Ref<Node> _renderer, _animator;
+    Ref<MeshRenderer> _renderer;
+    Ref<Node> _animator;
     // How far the stripes' colour has come from black towards their own, 0 to 1.
     float colorBlend = 0;
 
@@ -30,7 +38,10 @@ protected:
 private:
     void FlightStarted(bool isHeadstart);
     static Routine Fade(Ref<SpeedStripes> self, float time);
+    void ApplyColor();
     bool shown = false;
+    std::shared_ptr<Material> _material;  // The renderer's own copy.
+    Color _originalColor = kWhite;
 };
 
 }  // namespace game

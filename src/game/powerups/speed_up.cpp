@@ -15,8 +15,10 @@ Ref<SpeedUp> SpeedUp::Instance() {
     return SceneInstance<SpeedUp>();
 }
 
-void SpeedUp::Awake() {
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpeedUp::HandleOnStageMenuSequence);
+// The run controller is added after the states, so it is found once everything has woken.
+void SpeedUp::Start() {
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &SpeedUp::HandleOnStageMenuSequence);
 }
 
 void SpeedUp::HandleOnStageMenuSequence() {
@@ -71,7 +73,8 @@ Routine SpeedUp::Begin() {
         elapsed += Time::Delta();
         co_await NextFrame{};
     }
-    if (camera) camera->SetCameraTransition(CameraFollowMode::SpeedDown, totalDuration - speedupAheadDuration);
+    if (camera)
+        camera->SetCameraTransition(CameraFollowMode::SpeedDown, totalDuration - speedupAheadDuration);
     while (elapsed < totalDuration) {
         extraSpeed = speedCurve.Evaluate(elapsed / totalDuration) * maxSpeed;
         Frame(game->currentSpeed + extraSpeed);

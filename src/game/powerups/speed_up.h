@@ -17,8 +17,8 @@ public:
     void OnReplaced() override;
 
     float characterChangeTrackLength = 30;
-    Curve speedCurve = Curve::EaseInOut(0, 1, 1, 0);// Extra-speed factor over the normalised burst time.
-    float maxSpeed = 110;              // Extra speed at factor 1.
+    Curve speedCurve = Curve::EaseInOut(0, 1, 1, 0);  // Extra-speed factor over the normalised burst time.
+    float maxSpeed = 110;                             // Extra speed at factor 1.
     float speedupAheadDuration = 0.6f;  // The full-speed phase at least, and the camera's pull-back.
     float totalDuration = 1.6f;
     bool isActive = false;
@@ -26,7 +26,7 @@ public:
     Event<> OnStart, OnStop;
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     void HandleOnStageMenuSequence();

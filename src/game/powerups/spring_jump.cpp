@@ -33,8 +33,13 @@ Ref<SpringJump> SpringJump::Instance() {
     return SceneInstance<SpringJump>();
 }
 
+// The run controller is added after the states, so it is found once everything has woken.
+void SpringJump::Start() {
+    if (const Ref<Game> game = Game::Instance())
+        game->OnStageMenuSequence.Subscribe(this, &SpringJump::HandleOnStageMenu);
+}
+
 void SpringJump::Awake() {
-    if (const Ref<Game> game = Game::Instance()) game->OnStageMenuSequence.Subscribe(this, &SpringJump::HandleOnStageMenu);
     if (!mysteryBoxTemplate) return;
     Node& box = Node::Instantiate(mysteryBoxTemplate, "mysteryBox");
     box.SetPosition(kBoxParking);
@@ -46,7 +51,8 @@ void SpringJump::Awake() {
         if (!row || row->spawnProbability <= 0) continue;
         for (const Ref<IPickup>& pickup : list)
             if (pickup && pickup->node().name == entry.pickupName)
-                weightedList.insert(weightedList.end(), static_cast<std::size_t>(row->spawnProbability), pickup);
+                weightedList.insert(weightedList.end(), static_cast<std::size_t>(row->spawnProbability),
+                                    pickup);
     }
     box.SetActive(false);
 }
@@ -92,7 +98,8 @@ void SpringJump::EndSpring() {
     if (!game) return;
     if (const Ref<Running> running = game->GetRunning()) running->transitionFromPogostick = true;
     game->ChangeState(game->GetRunning());
-    if (const Ref<Character> character = Character::Instance()) character->verticalSpeed = character->CalculateJumpVerticalSpeed(0);
+    if (const Ref<Character> character = Character::Instance())
+        character->verticalSpeed = character->CalculateJumpVerticalSpeed(0);
     game->GetAttachment().Resume();
     reachedHangtime = false;
 }
@@ -100,7 +107,7 @@ void SpringJump::EndSpring() {
 void SpringJump::HandleOnStageMenu() {
     // The clean-up of a jump cut short must not reach into the next run.
     StopAllRoutines();
-    PowerupServices::Call(PowerupServices::Instance().releaseJumpCoins);
+    ReleaseJumpCoins();
     if (mysteryBox) mysteryBox->SetActive(false);
     ResetPickup();
 }
@@ -117,7 +124,7 @@ Routine SpringJump::RemovePickups(Ref<SpringJump> self, float endPosition) {
         co_await NextFrame{};
     }
     if (!self) co_return;
-    PowerupServices::Call(PowerupServices::Instance().releaseJumpCoins);
+    ReleaseJumpCoins();
     if (self->mysteryBox) self->mysteryBox->SetActive(false);
     self->ResetPickup();
 }
@@ -130,7 +137,7 @@ Routine SpringJump::Begin() {
     PowerupServices& services = PowerupServices::Instance();
 
     isActive = true;
-    PowerupServices::Call(services.toggleLines, true);
+    ToggleLines(true);
     PowerupServices::Call(services.showPart, ModelPart::BlobShadow, false);
     game->ResetEnemy();
     character->inAirJump = false;
@@ -144,8 +151,8 @@ Routine SpringJump::Begin() {
 
     const float step = jumpDistance / static_cast<float>(std::max(rows, 1));
     for (int i = startRowPosition + 1; i < endRowPosition; ++i)
-        PowerupServices::Call(services.placeJumpCoinRow, character->z + static_cast<float>(i) * step,
-                              Height(static_cast<float>(i) / static_cast<float>(rows)));
+        PlaceJumpCoinRow(character->z + static_cast<float>(i) * step,
+                         Height(static_cast<float>(i) / static_cast<float>(rows)));
     const float boxX = kLaneWidth * static_cast<float>(Random::Range(0, 3)) - kLaneWidth;
     startPosition = character->node().Position();
     endPosition = startPosition + kForward * jumpDistance;

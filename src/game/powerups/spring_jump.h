@@ -62,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     static Routine RemovePickups(Ref<SpringJump> self, float endPosition);

@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 Ref<LongMagnet> FindLongMagnet(const Ref<Character>& character) {
-    return character ? character->node().GetInChildren<LongMagnet>(Search::IncludeInactive) : Ref<LongMagnet>();
+    return character ? character->node().GetInChildren<LongMagnet>(Search::IncludeInactive)
+                     : Ref<LongMagnet>();
 }
 
 void ShowShoes(bool shown) {

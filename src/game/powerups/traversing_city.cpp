@@ -51,7 +51,8 @@ Routine TraversingCity::Begin() {
         co_await NextFrame{};
         f += Time::Delta();
     }
-    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) camera->Reset(position, kNoRotation, true);
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance())
+        camera->Reset(position, kNoRotation, true);
     if (!fromMine) {
         co_await NextFrame{};
         f += Time::Delta();
@@ -72,9 +73,11 @@ Routine TraversingCity::Begin() {
         game->ChangeState(inCart ? Ref<CharacterState>(car) : Ref<CharacterState>(game->GetRunning()));
     } else {
         game->ChangeState(game->GetRunning());
-        DelayInvoke::delayDo([self = Ref<TraversingCity>(this)] {
-            if (self) self->StartMineRide();
-        }, kMineRideDelay, true);
+        DelayInvoke::delayDo(
+            [self = Ref<TraversingCity>(this)] {
+                if (self) self->StartMineRide();
+            },
+            kMineRideDelay, true);
     }
 }
 

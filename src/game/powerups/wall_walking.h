@@ -22,7 +22,7 @@ public:
 
     float deltaX = 7.2f;  // Sideways offset of the wall run from the lane centre, towards the wall.
     float characterChangeTrackLength = 30;
-    float aheadDuration = 0.3f;  // The leap, and the camera's transitions.
+    float aheadDuration = 0.3f;                   // The leap, and the camera's transitions.
     Curve jumpAC = Curve::EaseInOut(0, 0, 1, 1);  // Height of the leap over its normalised time.
     float jumpHeight = 0;
     SwipeDir lastWallDir = SwipeDir::Right;

@@ -24,6 +24,8 @@ public:
     Ref<MeshRenderer> meshRenderer;
     Ref<Node> lightCurtain;  // The beam over the chest.
     bool canPickup = false;
+    // Its place in the run's chest schedule, set as its piece is laid; -1: no place, no bit.
+    int chestIndex = -1;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@ enum class LanguageKey;
 class TrackPiece;
 
 struct SubScene {
+    static constexpr float kOutOfSight = -1000;  // Height of a piece that is not laid.
+
     // Puts the piece into the list of its kind, in ascending zMinimum; among equals the later first.
     void AddToDict(TrackPiece& tp);
     // Without isChangeCity every piece drops out of sight to y -1000. LastZ goes back to 0 either way.

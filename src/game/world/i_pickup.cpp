@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/pickups.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void IPickup::OnDeactivate() {
 
 void IPickup::SetVisible(bool visible) {
     if (MeshRenderer* renderer = meshRenderer.Get()) renderer->SetEnabled(visible);
+    if (game::Glow* shine = glow.Get()) shine->SetVisible(visible);
 }
 
 void IPickup::Activate() {

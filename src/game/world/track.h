@@ -21,6 +21,8 @@ public:
     void AddToChunks(TrackPiece& newPiece);
     void Restart(bool isChangeCity);
     SubScene& GetSubSceneByName(int subOrder);
+    // The sub-scene being laid; null when the city has none.
+    SubScene* CurrentSubScene() const;
     // The order that follows `subOrder`, cycling; the current one if the city lacks `subOrder`.
     int ChangeToNextSubScene(int subOrder);
     bool AllowFlypack() const;
@@ -41,6 +43,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Loads the city's asset once; the sub-scenes must exist before the pieces register.
+    void LoadCity();
 };
 
 }  // namespace game

@@ -84,10 +84,35 @@ public:
     float startLerpDistance = 0;
     Ref<Node> curChangeCityRender;
     bool IsRunningOnTutorialTrack = false;
+    std::vector<Ref<TrackPiece>> trackPiecesForDeactivation;  // Scratch list of the clean-up.
+    // The city-exit blend, 0 to 1, while the runner leaves a city: the exit's colour fades with it.
+    Event<float> OnCityBlend;
+
+    // The randomizer pass over a freshly laid piece: keeps and drops randomizer branches, switches
+    // everything kept on, 4 a frame, then settles the power-up spawn points. Spawn points are only
+    // set aside when `sortSpawnUpgrades` is true.
+    Routine PerformRecursiveRandomizer(Ref<Node> parent, bool sortSpawnUpgrades);
 
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    void SetStartCity();
+    // A city without the sub-scene leaves nothing to draw, with an error in the log.
+    void TakeSubScene(SubScene* subScene);
+    void LayTracksUpTo(float characterZ, float trackAheadDistance, bool jetpackMode);
+    Ref<TrackPiece> ChooseNormalPiece(float characterZ);
+    bool IsLaid(const TrackPiece& piece) const;
+    // The piece itself when it is not laid; when it is, the piece taken back if the runner has left
+    // it behind, else none.
+    Ref<TrackPiece> Reusable(Ref<TrackPiece> piece, float characterZ);
+    Routine LayTrackPieceAsync(Ref<TrackPiece> trackPiece);
+    void CleanupTrackPieces(float characterZ);
+    void ChangeSubscene(int subId);
+    void ChangeCity(Ref<Track> track, bool isContinue);
+    bool LeftMineCity() const;
+    void CityBlend(float rate);
 };
 
 }  // namespace game

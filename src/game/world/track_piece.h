@@ -16,6 +16,11 @@ class TrackObject;
 
 class TrackPiece : public Component {
 public:
+    // Objects on this render layer come to life after all others and are never hidden around a
+    // revive.
+    static constexpr int kLateLayer = 16;
+    static constexpr float kHiddenY = -1000;  // Local height of a hidden obstacle.
+
     // A place to respawn: height `y`, and `Z` from the start of the piece (or, when answered by
     // GetNextCheckPoint, along the track).
     struct TrackCheckPoint {
@@ -46,7 +51,12 @@ public:
     std::vector<std::pair<Ref<Node>, Vec3>> hiddenObstacles;  // With the local position to restore.
 
 protected:
+    // The creation step: gathers the objects, registers with the city's sub-scene, and has every
+    // randomizer hide its children.
     void Awake() override;
+
+private:
+    void DeactiveObstaclesRecursive(Node& child, float maxZ);
 };
 
 }  // namespace game

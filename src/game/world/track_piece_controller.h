@@ -25,10 +25,18 @@ public:
     Ref<TrackPiece> GetPieceBySpecialTrackPieceType(TrackPieceType type);
     Ref<TrackPiece> GetJetPakPiece(int index);
 
+    // The sub-scene's list of that kind; null when it has none.
+    std::vector<Ref<TrackPiece>>* List(TrackPieceType type) const;
+
     std::vector<Ref<TrackPiece>> activeTrackPieces;  // The candidates.
     int lastAddedIndex = -1;
     std::vector<int> randomSpace;  // Candidate indices, each repeated by its weight.
     std::map<TrackPieceType, std::vector<Ref<TrackPiece>>>* trackPieces = nullptr;  // The sub-scene's lists.
+
+private:
+    // Whether pieces of `type` may join the candidates under the pacing flags.
+    static bool Passes(TrackPieceType type, bool forcePutChest, bool changeEnvEnable, bool forceChangeEnv,
+                       bool changeCityEnable, bool forceChangeCity);
 };
 
 }  // namespace game

@@ -19,6 +19,11 @@ class Game;
 
 class Wall : public BaseO {
 public:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    static constexpr float kArrowAhead = 20;  // Units before the camera.
+    static constexpr float kArrowBob = 5;
+
     // The runner touched the wall's volume, after remembering the wall for its side: arm the hint.
     void OnTrigger();
     // The runner is grounded and headed for the wall's lane.
@@ -41,7 +46,20 @@ public:
     float distance = 0;
     bool willShowMesh = false, hasShowMesh = false;
     std::string cityName;
-    Bounds bounds{};  // The collider's world bounds, taken at each activation.
+    engine::Bounds bounds{};  // The collider's world bounds, taken at each activation.
+    engine::Bounds Bounds() const { return bounds; }
+    Ref<Node> _mesh;  // The arrow under the main camera, found on first use.
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    static Routine ShowArrow(Ref<Wall> self);
+    void HideArrow();
+    Ref<Node> Arrow();
+
+    RoutineHandle arrow_;
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include "content/style/style.h"
 #include "desktop/sdk/stand_in_sdk.h"
 #include "engine/host/input.h"
+#include "engine/host/preferences.h"
 #include "engine/render/camera.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/platform/check_reward_video.h"
+#include "game/platform/record_help.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
@@ -95,6 +97,45 @@ TEST_F(VideoTemplates, TheShopPanelsVideoWaitsPlaysAndPaysOnce) {
     sdk->Answer("skip");
     Wait(1);
     EXPECT_EQ(Won(), 1);
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+using RecordTemplate = VideoTemplates;
+
+// The record panel of a run where recording is unlocked, with its guide dialog open.
+TEST_F(RecordTemplate, TheRecordPanelOffersTheShareRewardAndExplainsThePermission) {
+    const Ref<Game> game = Game::Instance();
+    game->firstrecordshowed = true;
+    PlayerInfo::Instance().SetTutorialStep(3);
+    Node& panel = UiRoot::Instance()->node().InstantiateChild(
+        [](Node& root) {
+            style::AddScreenPanel(root, depth::Screen + 5);
+            BuildRecordPanel(root);
+        },
+        "record");
+    const Ref<RecordHelp> help = panel.GetInChildren<RecordHelp>();
+    help->Init();
+    help->Show();
+    for (int frame = 0; frame < 40; ++frame) {  // As the in-run screen steps it.
+        Step();
+        help->OnUpdate();
+    }
+    EXPECT_EQ(help->animatingState, RecordHelp::AnimatingState::OnScreen);
+    Shot("record_panel");
+    Tap("RecordGuide");
+    EXPECT_TRUE(help->Showrecordingguidedlg->ActiveSelf());
+    Time::SetScale(1);  // So the picture's frame is drawn settled.
+    Shot("record_guide");
+    Tap("guide_ok");
+    EXPECT_FALSE(help->Showrecordingguidedlg->ActiveSelf());
+    EXPECT_TRUE(Preferences::HasKey("firstrequestphotowritepermit_pro")) << "the settings toggle may show";
+    Tap("RecordButton");
+    EXPECT_TRUE(sdk->CalledWith("startRecording"));
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ TEST_F(ShippedTables, UpgradesHaveATierListEachAndConsumablesAPrice) {
     const Upgrade& headstart = Upgrades::Get(PropType::headstart2000);
     EXPECT_GT(headstart.speed, 0);
     EXPECT_GT(headstart.durations->front(), 1.5f) << "the flight must outlast its climb";
+    EXPECT_GT(headstart.landSpeed, 0);
+    EXPECT_LT(headstart.landSpeed, 1) << "a part of the speed ramp, or every landing is at top speed";
     const Upgrade& board = Upgrades::Get(PropType::helmet);
     EXPECT_GT(board.durations->at(0), 0);
     EXPECT_FALSE(board.iconName.empty());

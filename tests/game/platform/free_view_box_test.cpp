@@ -28,7 +28,8 @@ protected:
         LoadScene::finished() = true;
         Step(2);
         screens = UIScreenController::Instance();
-        game = Node::Create("game").Add<Game>();
+        game = Game::Instance();  // The shared scene's, if it brings one.
+        if (!game) game = Node::Create("game").Add<Game>();
         game->IsInTopMenu.SetValue(true);
         PlayerInfo::Instance().SetTutorialStep(3);
         PlayerInfo::Instance().SetWatchFreeVideoTime(2);

@@ -1,5 +1,6 @@
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
+#include "game/economy/upgrades.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
 #include "game/run/run_fixture.h"
@@ -83,6 +84,9 @@ TEST_F(RunSwipes, ADoubleTapStartsTheHoverboardOnlyWithinAQuarterSecond) {
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetTutorialStep(1);
     player.IncreaseUpgradeAmount(PropType::helmet, 1);
+    Upgrade ride;
+    ride.durations = std::vector<float>{30};
+    Upgrades::upgrades() = {{PropType::helmet, ride}};
     const Helmet& board = Helmet::Instance();
     Tap({270, 480});
     Wait(0.3f);

@@ -1,0 +1,60 @@
+// New York, the start city: its asset and its track, whose pieces are the layouts in
+// data/Tracks/NewYork. The city's scenery comes with the cities; this is the track alone.
+#include "content/cities/cities.h"
+#include "content/cities/track_pieces.h"
+#include "content/sounds/sound_table.h"
+#include "game/core/language_key.h"
+#include "game/world/city.h"
+#include "game/world/track.h"
+
+namespace content::cities {
+
+namespace {
+
+constexpr float kLaneX = 20;
+// Track kept behind the runner; short, so that the city's few pieces are never all laid at once.
+constexpr float kCleanUpDistance = 300;
+
+City NewYorkCity() {
+    City city;
+    city.cityName = LanguageKey::SCENE_NEWYORK;
+    city.order = 0;
+    city.lockedTaskSet = 0;
+    city.allowSnow = true;
+    city.minLength = 6000;
+    city.minIntervalLength = 6000;
+    city.maxIntervalLength = 20000;
+    SubScene street;
+    street.mainMusic = std::string(sounds::kNewYorkMusic);
+    street.order = 0;
+    street.allowFlypack = true;
+    street.allowCityEnd = true;
+    city.subScenes.push_back(street);
+    return city;
+}
+
+void BuildNewYorkTrack(Node& node) {
+    Node& left = node.AddChild("trackLeft", {-kLaneX, 0, 0});
+    Node& right = node.AddChild("trackRight", {kLaneX, 0, 0});
+    auto& track = node.Add<Track>();
+    track.cityName = "NewYork";
+    track.trackLeft = left;
+    track.trackRight = right;
+    track.cleanUpDistance = kCleanUpDistance;
+    BuildTrackPieces(node, "Tracks/NewYork");
+}
+
+// The city's scene, loaded beside the shared one; for now it holds the track alone.
+void BuildNewYorkScene(Node& root) {
+    root.InstantiateChild(BuildNewYorkTrack, "Track");
+}
+
+}  // namespace
+
+void RegisterCities(Resources& resources) {
+    resources.Add<City>("City/NewYork", NewYorkCity);
+    resources.AddTemplate("Cities/NewYork", BuildNewYorkTrack);
+    resources.AddTemplate("Scenes/NewYork", BuildNewYorkScene);
+}
+
+}  // namespace content::cities

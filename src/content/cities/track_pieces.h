@@ -1,0 +1,29 @@
+// Turns the track layouts under data/Tracks into the nodes of their pieces. Each kind of object a
+// layout names has a builder here; whoever models a kind registers a builder of its own over the
+// stand-in.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "content/prelude.h"
+#include "game/world/track_layout.h"
+
+namespace content::cities {
+
+// Builds one object of a layout as a child of `parent`, at the object's place.
+using PieceObjectBuilder = std::function<void(Node& parent, const LayoutObject& object)>;
+
+std::map<std::string, PieceObjectBuilder, std::less<>>& PieceObjectKinds();
+
+// The piece as a child of `track`, named after it; throws LayoutError for an object kind that has
+// no builder, or a value a builder cannot use.
+Node& BuildTrackPiece(Node& track, const TrackLayout& layout);
+
+// Every layout in `folder` ("Tracks/NewYork"), each as a piece of `track`. A layout that cannot be
+// read is logged with its file, line and cause and left out; the count of pieces built is returned.
+int BuildTrackPieces(Node& track, std::string_view folder);
+
+}  // namespace content::cities

@@ -1,0 +1,139 @@
+// The builders a track layout's lines name, over the plain stand-ins: each places the object's
+// template at the line's lane and z, with the line's own values.
+//
+//     coins        lane mid z 40 count 8 step 15        a flat row; `arc H` lays it as a jump arc
+//     coin         lane left z 90                       one coin
+//     coinbag      lane right z 300
+//     key          lane mid z 500
+//     barrier      lane left z 200 type jump|roll|high
+//     train        lane right z 120 cars 3
+//     movingtrain  lane mid z 900 cars 2 speed 1 stop 100    `stop` makes it brake and stand there
+//     ramp, bus, car, flowerbed, signal, bush, powerbox, waterboard
+#include <algorithm>
+
+#include "content/cities/track_pieces.h"
+#include "content/models/track_object_models.h"
+#include "content/models/track_objects.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/world/coin_layouts.h"
+#include "game/world/moving_o.h"
+#include "game/world/pickups.h"
+
+namespace content::models {
+namespace {
+
+// The template under kObjectsFolder, built where the line puts it, so that what remembers its
+// starting pose at creation remembers this one.
+Node& Place(Node& parent, const LayoutObject& object, std::string_view name, const Template& extra = {}) {
+    const std::string path = std::string(kObjectsFolder) + std::string(name);
+    const Template* build = Resources::Instance().FindTemplate(path);
+    if (!build) throw LayoutError(object.file, object.line, fmt::format("no template {}", path));
+    const Vec3 at = object.position;
+    const Template whole = *build;
+    return parent.InstantiateChild(
+        [whole, extra, at](Node& node) {
+            node.SetLocalPosition(at);
+            whole(node);
+            if (extra) extra(node);
+        },
+        std::string(name));
+}
+
+void Coins(Node& parent, const LayoutObject& object) {
+    const int count = std::max(object.Integer("count", 5), 1);
+    const float step = object.Number("step", 15);
+    if (step <= 0) throw LayoutError(object.file, object.line, "coins need a step above 0");
+    const float arc = object.Number("arc", 0);
+    if (arc > 0) {
+        Place(parent, object, "CoinJumpCurve", [step, arc](Node& node) {
+            auto& curve = *node.Get<CoinJumpCurve>();
+            curve.coinSpacing = step;
+            curve.superTrainers = arc > 30;  // Higher than a plain jump reaches: the shoes' arc.
+        });
+        return;
+    }
+    Place(parent, object, "CoinLine", [count, step](Node& node) {
+        auto& line = *node.Get<CoinLine>();
+        line.coinSpacing = step;
+        // Half a step past the last coin, so that exactly `count` fit.
+        line.length = (static_cast<float>(count) - 0.5f) * step;
+    });
+}
+
+void Barrier(Node& parent, const LayoutObject& object) {
+    const std::string type = object.Text("type", "jump");
+    const char* name = type == "jump"   ? "JumpBarrier"
+                       : type == "roll" ? "RollBarrier"
+                       : type == "high" ? "HighBarrier"
+                                        : nullptr;
+    if (!name)
+        throw LayoutError(object.file, object.line,
+                          fmt::format("no barrier is of type \"{}\": jump, roll or high", type));
+    Place(parent, object, name);
+}
+
+int Cars(const LayoutObject& object) {
+    const int cars = object.Integer("cars", 3);
+    if (cars < 1 || cars > kMaxCarriages)
+        throw LayoutError(object.file, object.line, fmt::format("a train has 1 to {} cars", kMaxCarriages));
+    return cars;
+}
+
+void StandingTrain(Node& parent, const LayoutObject& object) {
+    Place(parent, object, "Train" + std::to_string(Cars(object)));
+}
+
+void MovingTrainKind(Node& parent, const LayoutObject& object) {
+    const float speed = object.Number("speed", 1);
+    if (speed <= 0) throw LayoutError(object.file, object.line, "a moving train needs a speed above 0");
+    const bool stops = object.Has("stop");
+    const int stop = object.Integer("stop", 0);
+    Place(parent, object, "MovingTrain" + std::to_string(Cars(object)), [speed, stops, stop](Node& node) {
+        auto& train = *node.Get<MovingTrain>();
+        train.speed = speed;
+        train.willStop = stops;
+        train.distanceWhenStop = stop;
+    });
+}
+
+void Key(Node& parent, const LayoutObject& object) {
+    Place(parent, object, "Gem", [](Node& node) {
+        auto& gem = node.Add<GemPickup>();
+        gem.meshRenderer = node.Find("pivot")->Get<MeshRenderer>();
+        gem.glow = node.Find("glow")->Get<Glow>();
+        gem.pickupCollider = node.Get<SphereCollider>();
+    });
+}
+
+template <const char* kName>
+void Simple(Node& parent, const LayoutObject& object) {
+    Place(parent, object, kName);
+}
+
+constexpr char kCoin[] = "CoinPlaceholder", kCoinBag[] = "CoinBag", kRamp[] = "Ramp", kBus[] = "Bus",
+               kCar[] = "Car", kFlowerBed[] = "FlowerBed", kSignal[] = "LightSignal", kBush[] = "Bush",
+               kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard";
+
+}  // namespace
+
+void RegisterTrackObjectKinds() {
+    auto& kinds = cities::PieceObjectKinds();
+    kinds["coins"] = Coins;
+    kinds["coin"] = Simple<kCoin>;
+    kinds["coinbag"] = Simple<kCoinBag>;
+    kinds["key"] = Key;
+    kinds["barrier"] = Barrier;
+    kinds["train"] = StandingTrain;
+    kinds["movingtrain"] = MovingTrainKind;
+    kinds["ramp"] = Simple<kRamp>;
+    kinds["bus"] = Simple<kBus>;
+    kinds["car"] = Simple<kCar>;
+    kinds["flowerbed"] = Simple<kFlowerBed>;
+    kinds["signal"] = Simple<kSignal>;
+    kinds["bush"] = Simple<kBush>;
+    kinds["powerbox"] = Simple<kPowerBox>;
+    kinds["waterboard"] = Simple<kWaterBoard>;
+}
+
+}  // namespace content::models

@@ -1,0 +1,83 @@
+// The in-run record panel: offered at the start of a run once recording is unlocked, it starts the
+// platform's recorder on a tap (asking for photo-write permission first), stops it after the remote
+// clip length, and shows a marker while the recorder runs. Also the recording option's toggle.
+#pragma once
+
+#include "game/platform/sdk_results.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class Game;
+
+class RecordHelp : public Component {
+public:
+    enum class AnimatingState { _notset, OnScreen, OffScreen, AnimatingIn, AnimatingOut };
+
+    static constexpr int kDefaultClipSeconds = 30;
+    static constexpr float kIntroRealSeconds = 3;
+
+    void Init();
+    void showrecordingicon();
+    void Show();
+    void OnUpdate();
+    void OnClick();
+    void okguiderecord();
+    void cancelguiderecord() { closenewrecordingguide(); }
+    void shownewrecordingguide();
+    void closenewrecordingguide();
+    void gotoSettingPage();
+    void closeGoSettingpagedlg();
+    void AnimatIn();
+    void AnimatOut();
+    void OnRecordEvent(ScreenRecordResult result, std::string filePath);
+    void OnRequestPhotoWritepermitEvnet(RequestPhotoWritepermitResult result);
+
+    Ref<Node> recordingGo;
+    Ref<Node> target;
+    Vec3 onScreen{}, offScreen{};
+    float _duration = 0.5f;
+    Ref<Node> Showrecordingicondlg, Showrecordingguidedlg, ShowGoSettingPagedlg;
+    Ref<Sprite> recordButton;  // Tinted cyan while permission is missing.
+    Ref<Label> rewardLabel;    // The panel's child "num".
+    Ref<Game> game;
+    AnimatingState animatingState = AnimatingState::OffScreen;
+    float _current = 0;
+    bool startRecorded = false;
+    float recordTime = 0;
+    bool isRecording = false;
+    bool IsActive = false;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Startrecording();
+    void Slide();
+    void Upkeep();
+    Routine CloseIntro();
+};
+
+// The recording option in the settings: `on` shows while it is on, `off` while it is off.
+class RecordButton : public Component {
+public:
+    void ClickON();
+    void ClickOFF();
+    void Refresh();
+
+    Ref<Label> recordLbl, onLbl, offLbl;
+    Ref<Node> on, off;
+
+protected:
+    void Awake() override { Refresh(); }
+    void OnEnable() override;
+};
+
+}  // namespace game

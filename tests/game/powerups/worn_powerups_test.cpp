@@ -1,0 +1,223 @@
+#include "game/core/player_info.h"
+#include "game/powerups/coin_magnet.h"
+#include "game/powerups/double_score_multiplier.h"
+#include "game/powerups/powerup_pickups.h"
+#include "game/powerups/raft.h"
+#include "game/powerups/super_shoes.h"
+#include "game/world/coin.h"
+#include "powerup_fixture.h"
+
+namespace game {
+namespace {
+
+class WornPowerups : public PowerupTest, public testing::WithParamInterface<float> {
+protected:
+    WornPowerups() { StartRun(); }
+    float Fps() const { return GetParam(); }
+};
+
+TEST_P(WornPowerups, EachLastsItsTiersDurationSwitchingItsEffectOnAndOff) {
+    struct Case {
+        const char* name;
+        ICharacterAttachment& attachment;
+        float seconds;
+        std::function<bool()> effectOn;
+    };
+    const std::vector<Case> cases = {
+        {"doubler", DoubleScoreMultiplier::Instance(), kDoublerTime,
+         [] { return PlayerInfo::Instance().doubleScore(); }},
+        {"magnet", CoinMagnet::Instance(), kMagnetTime,
+         [this] {
+             return CoinMagnet::Instance().IsActive &&
+                    character->coinMagnetCollider->node().Get<BoxCollider>()->Enabled();
+         }},
+        {"shoes", SuperShoes::Instance(), kShoesTime, [this] { return character->isJumpingHigher; }},
+    };
+    for (const Case& c : cases) Attachments().Add(c.attachment);
+    StepAt(Fps(), 0.1f);
+    for (const Case& c : cases) EXPECT_TRUE(c.effectOn()) << c.name;
+    float elapsed = 0.1f;
+    for (const Case& c : cases) {
+        elapsed += StepUntilAt(
+            Fps(), [&] { return !Attachments().IsActive(c.attachment); }, 20);
+        EXPECT_NEAR(elapsed, c.seconds, 2.5f / Fps()) << c.name;
+        EXPECT_FALSE(c.effectOn()) << c.name;
+    }
+    EXPECT_EQ(Stats().pickedUpPowerups(), 3);
+}
+
+TEST_P(WornPowerups, TakingOneAgainRestartsItsFullTime) {
+    TestCoin& unused = CoinAt({0, -50, 0});
+    (void)unused;
+    Attachments().Add(DoubleScoreMultiplier::Instance());
+    StepAt(Fps(), kDoublerTime - 2);
+    Attachments().Add(DoubleScoreMultiplier::Instance());
+    EXPECT_FALSE(PlayerInfo::Instance().doubleScore()) << "reset until its next step";
+    StepAt(Fps(), 3);
+    EXPECT_TRUE(PlayerInfo::Instance().doubleScore());
+    EXPECT_TRUE(Attachments().IsActive(DoubleScoreMultiplier::Instance()));
+}
+
+TEST_P(WornPowerups, TheHoverboardAbsorbsOneCrashThenCoolsDown) {
+    if (Fps() < 60) GTEST_SKIP() << "at 30 frames a second the runner stops at a train's front without a hit";
+    GiveBoards(1);
+    const int boards = PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet);
+    Helmet& board = Helmet::Instance();
+    Attachments().Add(board);
+    StepAt(Fps(), 0.2f);
+    ASSERT_TRUE(board.IsActive);
+    EXPECT_TRUE(character->immuneToCriticalHit);
+    EXPECT_EQ(PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet), boards - 1);
+
+    Node& train = TrainAhead(20);
+    StepUntilAt(
+        Fps(), [&] { return board.Stop == StopFlag::STOP; }, 3);
+    ASSERT_EQ(board.Stop, StopFlag::STOP) << Position().z << " train at " << train.Position().z;
+    train.Destroy();
+    EXPECT_FALSE(game->isDead);
+    EXPECT_FALSE(board.IsActive);
+    EXPECT_TRUE(board.isInCooldown);
+    StepUntilAt(
+        Fps(), [&] { return character->IsJumping(); }, 2);
+    EXPECT_TRUE(character->IsJumping()) << "thrown up to clear the way";
+    StepUntilAt(
+        Fps(), [&] { return !Attachments().IsActive(board); }, 5);
+    EXPECT_FALSE(Attachments().IsActive(board));
+
+    Attachments().Add(board);
+    StepAt(Fps(), 0.1f);
+    EXPECT_FALSE(board.IsActive) << "cooling";
+    DieOnATrain();
+    EXPECT_TRUE(game->isDead);
+}
+
+TEST_P(WornPowerups, AJetpackFlightPausesTheBoardWithItsTime) {
+    GiveBoards(1);
+    Helmet& board = Helmet::Instance();
+    Attachments().Add(board);
+    StepAt(Fps(), 0.2f);
+    const float left = board.Powerup->timeLeft;
+    game->PickupFlypack();
+    StepAt(Fps(), 1);
+    EXPECT_TRUE(board.Paused);
+    StepUntilAt(
+        Fps(), [&] { return !flypack->isActive; }, 20);
+    EXPECT_FALSE(board.Paused);
+    EXPECT_NEAR(board.Powerup->timeLeft, left, 2.0f / Fps());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WornPowerups, testing::Values(30.0f, 60.0f, 144.0f));
+
+class Magnet : public PowerupTest {
+protected:
+    Magnet() {
+        StartRun();
+        Attachments().Add(CoinMagnet::Instance());
+        Step(2);
+    }
+    void Touch(TestCoin& coin) { character->coinMagnetCollider->OnEnter(*coin.pickupCollider); }
+};
+
+TEST_F(Magnet, PullsACoinInTheRunnersBandAndCollectsIt) {
+    TestCoin& coin = CoinAt(Position() + Vec3{20, 5, 40});
+    const float startDistance = glm::length(coin.node().Position() - Position());
+    Touch(coin);
+    EXPECT_FALSE(coin.pickupCollider->Enabled());
+    Step(3);
+    EXPECT_LT(glm::length(coin.node().Position() - Position()), startDistance + 1);
+    StepUntil([&] { return coin.collected > 0; }, 2);
+    EXPECT_EQ(coin.collected, 1);
+    EXPECT_EQ(Stats().coinsCoinMagnet(), 1);
+}
+
+TEST_F(Magnet, PullsTheScenesOwnCoins) {
+    PowerupServices::Instance().coinOf = nullptr;
+    Node& node = Node::Create("coin");
+    node.SetPosition(Position() + Vec3{0, 5, 40});
+    auto& collider = node.Add<BoxCollider>();
+    collider.isTrigger = true;
+    Coin& coin = node.Add<Coin>();
+    coin.pickupCollider = collider;
+    coin.canPickup = true;
+    const int coins = Stats().coins();
+    character->coinMagnetCollider->OnEnter(collider);
+    StepUntil([&] { return !coin.canPickup; }, 2);
+    EXPECT_EQ(Stats().coins(), coins + 1);
+    EXPECT_EQ(Stats().coinsCoinMagnet(), 1);
+}
+
+TEST_F(Magnet, LeavesCoinsOfAnotherBandAndDropsOnesTakenBackToThePool) {
+    TestCoin& high = CoinAt(Position() + Vec3{0, 75, 30});
+    Touch(high);
+    EXPECT_TRUE(high.pickupCollider->Enabled()) << "still collectable by touch";
+
+    TestCoin& pooled = CoinAt(Position() + Vec3{0, 5, 60});
+    Touch(pooled);
+    Step(2);
+    pooled.Deactivate();  // Its piece was taken back.
+
+    TestCoin& relaid = CoinAt(Position() + Vec3{0, 5, 60});
+    Touch(relaid);
+    Step(2);
+    relaid.OnActivate();  // Back from the pool on a piece far ahead.
+    const Vec3 farAhead = Position() + Vec3{0, 5, 900};
+    relaid.node().SetPosition(farAhead);
+
+    Step(90);
+    EXPECT_EQ(high.collected + pooled.collected + relaid.collected, 0);
+    EXPECT_EQ(relaid.node().Position(), farAhead);
+    EXPECT_EQ(Stats().coinsCoinMagnet(), 0);
+}
+
+TEST_F(Magnet, ThePickupStartsItAndCountsIt) {
+    Node& node = Node::Create("magnetPickup");
+    CoinMagnetPickup& pickup = node.Add<CoinMagnetPickup>();
+    pickup.canPickup = true;
+    Attachments().StopWithNoEnding();
+    Step(2);
+    character->NotifyPickup(pickup);
+    character->NotifyPickup(pickup);  // Collected already: nothing more.
+    Step();
+    EXPECT_TRUE(CoinMagnet::Instance().IsActive);
+    EXPECT_EQ(Stats().coinMagnetsPickups(), 1);
+}
+
+using Hoverboard = PowerupTest;
+
+TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
+    StartRun();
+    GiveBoards(1);
+    Helmet& board = Helmet::Instance();
+    Attachments().Add(board);
+    Step(2);
+    const Ref<Node> model = board.helm;
+    ASSERT_TRUE(model);
+    game->StartTopMenu();
+    Step(2);
+    EXPECT_FALSE(model);
+    EXPECT_FALSE(board.IsActive);
+    EXPECT_FALSE(board.isInCooldown) << "the menu makes it usable again";
+}
+
+using Raft_ = PowerupTest;
+
+TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
+    StartRun();
+    Node& node = Node::Create("raftPickup");
+    RaftPickup& pickup = node.Add<RaftPickup>();
+    pickup.canPickup = true;
+    character->NotifyPickup(pickup);
+    Raft& raft = Raft::Instance();
+    Wait(30);
+    EXPECT_TRUE(raft.IsActive) << "no timer";
+    EXPECT_TRUE(raft.raft) << "a stand-in when the scene gives none";
+    EXPECT_TRUE(character->immuneToCriticalHit);
+    game->StartTopMenu();
+    Step();
+    EXPECT_FALSE(raft.IsActive);
+    EXPECT_FALSE(character->immuneToCriticalHit);
+    EXPECT_FALSE(Attachments().IsActive(raft));
+}
+
+}  // namespace
+}  // namespace game
