@@ -1,6 +1,8 @@
 // The main menu: the top bar with coins, gems and level, the title, a column of menu entries on each
 // side, and the start button with the character and shop buttons at the bottom. The guided start
 // shows only what its step allows; the finger lies over everything and takes no touches.
+#include <cmath>
+
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/player_info.h"
@@ -26,6 +28,9 @@ constexpr UIButtonChangeScreen::ScreenChangeType kScreen = UIButtonChangeScreen:
 constexpr float kEntrySize = 104;
 constexpr float kEntryGap = 132;
 constexpr float kFoldSeconds = 0.3f;
+constexpr float kFingerArtTurn = 80;
+constexpr float kAttentionScale = 0.85f;
+constexpr float kAttentionSeconds = 0.6f;
 
 Node& AddEntry(Node& column, const Entry& entry, float y) {
     style::KitButton button =
@@ -84,6 +89,17 @@ Node& AddSideMenu(Node& column) {
     return missions;
 }
 
+// A button's attention bounce, played when the guided start points at it.
+Tweener& AddAttention(Node& group) {
+    TweenScale& bounce = group.Add<TweenScale>();
+    bounce.from = Vec3(kAttentionScale);
+    bounce.to = Vec3(1);
+    bounce.duration = kAttentionSeconds;
+    bounce.animationCurve = [](float t) { return 1 - (1 - t) * (1 - t) * std::cos(t * 12.0f); };
+    bounce.SetEnabled(false);
+    return bounce;
+}
+
 }  // namespace
 
 void BuildFrontUI(Node& root) {
@@ -121,6 +137,7 @@ void BuildFrontUI(Node& root) {
     style::AddIcon(*start.face, "menu_play", 72, {-136, 4, 0}, style::kContentTop + 2);
     start.button->onClick.Subscribe(&screen, &MainScreen::TapStartOnClick);
     screen.goBtn = Ref<Button>(*start.button);
+    screen.goAnim = Ref<Tweener>(AddAttention(go));
     Node& character = bottom.AddChild("charTween", {-240, 110, 0});
     screen.charTween = Ref<Node>(character);
     style::KitButton characterButton =
@@ -128,6 +145,7 @@ void BuildFrontUI(Node& root) {
     UIButtonChangeScreen& toCharacters = characterButton.node->Add<UIButtonChangeScreen>();
     toCharacters.ScreenNameToOpen = "CharacterScreen";
     screen.charBtn = Ref<Node>(*characterButton.node);
+    screen.charAnim = Ref<Tweener>(AddAttention(character));
     Node& hoverboards = bottom.AddChild("hoverboards", {0, 110, 0});
     style::KitButton board =
         style::AddIconButton(hoverboards, "hoverboard", style::ButtonColor::Blue, "menu_hoverboard", 128);
@@ -138,13 +156,17 @@ void BuildFrontUI(Node& root) {
     style::KitButton shop = style::AddIconButton(chest, "shop", style::ButtonColor::Yellow, "menu_shop", 128);
     shop.node->Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinsUI_shop";
     screen.chestBtn = Ref<Node>(*shop.node);
+    screen.chestAnim = Ref<Tweener>(AddAttention(chest));
     screen.gameobjectsToTween.push_back(Ref<Node>(hoverboards));
 
     // The guided start's layer: above the buttons, without a touch area of its own.
     Node& tutorial = root.AddChild("tutorialRoot");
     style::AddScreenPanel(tutorial, depth::Screen + 5);
     screen.tutorialRoot = Ref<Node>(tutorial);
-    screen.finger = Ref<Node>(style::AddIcon(tutorial, "finger", 120).node());
+    // The drawn finger points up; turned so that the table's angles point it at the button.
+    Node& finger = tutorial.AddChild("finger");
+    style::AddIcon(finger, "finger", 120).node().SetLocalEulerAngles({0, 0, kFingerArtTurn});
+    screen.finger = Ref<Node>(finger);
 }
 
 }  // namespace content

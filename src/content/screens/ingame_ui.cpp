@@ -2,10 +2,65 @@
 // the top right, and the resume countdown in the middle. Everything is outlined, over the scene.
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "game/economy/prop_type.h"
 #include "game/ui/ingame_screen.h"
+#include "game/ui/kit_widgets.h"
+#include "game/ui/powerup_hud.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
+
+namespace {
+
+constexpr Vec2 kIconBack{96, 96};
+constexpr Vec2 kBarBack{180, 30};
+
+// One timer slot: the power-up's icon on a round back, and its bar beside it.
+void BuildPowerupSlot(Node& slot) {
+    Anchor& anchor = slot.Add<Anchor>();
+    Node& container = slot.AddChild("container");
+    UIPowerupHelper& helper = container.Add<UIPowerupHelper>();
+    helper.anchor = Ref<Anchor>(anchor);
+    helper.container = Ref<Node>(container);
+    Sprite& back = style::AddSprite(container, "iconBG", "clock_disc", kIconBack, {0, kIconBack.y / 2, 0});
+    back.color = style::kCream;
+    helper.iconBG = Ref<Sprite>(back);
+    helper.icon = Ref<Sprite>(
+        style::AddIcon(container, "icon_coinmagnet", 72, {0, kIconBack.y / 2, 0}, style::kContentTop));
+    Sprite& track =
+        style::AddSprite(container, "sliderBG", "bar_back", kBarBack,
+                         {kIconBack.x / 2 + kBarBack.x / 2 - 8, kIconBack.y / 2, 0}, style::kFrame);
+    helper.sliderBG = Ref<Sprite>(track);
+    helper.slider = Ref<game::ProgressBar>(style::AddProgressBar(
+        container, kBarBack, 1, {kIconBack.x / 2 + kBarBack.x / 2 - 8, kIconBack.y / 2, 0}, "bar_fill_gold"));
+}
+
+// The head start and score booster offers down the left edge, with the hint's finger.
+void AddOffers(Node& root, IngameScreen& screen) {
+    Node& left = root.AddChild("offers");
+    left.Add<Anchor>().side = Anchor::Side::Left;
+    SlideinPowerupHelper& offers = left.Add<SlideinPowerupHelper>();
+    offers.positionOff = {-100, -120, 0};
+    offers.positionOn = {90, -120, 0};
+    offers.yOff = 150;
+    offers.types = {PropType::headstart2000, PropType::scorebooster};
+    const char* icons[] = {"icon_headstart", "icon_scorebooster"};
+    for (int i = 0; i < 2; ++i) {
+        style::KitButton kit = style::AddIconButton(left, i == 0 ? "headstart" : "scorebooster",
+                                                    style::ButtonColor::Yellow, icons[i], 120);
+        SlideinPowerupButton& button = kit.node->Add<SlideinPowerupButton>();
+        button._amount = Ref<Label>(style::AddBadge(*kit.node, "0", {46, 46, 0}));
+        offers.powerupButtons.push_back(Ref<SlideinPowerupButton>(button));
+    }
+    Node& hint = left.AddChild("hint");
+    offers.tutorialRoot = Ref<Node>(hint);
+    Node& finger = hint.AddChild("finger");
+    style::AddIcon(finger, "finger", 110, {}, style::kTop).node().SetLocalEulerAngles({0, 0, 80});
+    offers.finger = Ref<Node>(finger);
+    screen.slideinPowerupHelper = Ref<SlideinPowerupHelper>(offers);
+}
+
+}  // namespace
 
 void BuildIngameUI(Node& root) {
     Panel& panel = style::AddScreenPanel(root, depth::Screen);
@@ -30,6 +85,9 @@ void BuildIngameUI(Node& root) {
     UIButtonChangeScreen& toPause = pause.node->Add<UIButtonChangeScreen>();
     toPause.ScreenNameToOpen = "PauseUI";
     screen.pauseButton = Ref<Node>(*pause.node);
+
+    AddOffers(root, screen);
+    root.AddChild("powerups").Add<UIPowerupHandler>().PowerupPrefab = BuildPowerupSlot;
 
     Label& ready = style::AddText(root, "", {600, 80}, 56, {0, 170, 0}, style::TextKind::OverScene);
     screen.countdownStartingLabel = Ref<Label>(ready);

@@ -13,7 +13,9 @@
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/ui/powerup_hud.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/world/track_controller.h"
 
 namespace game {
 namespace {
@@ -145,6 +147,12 @@ void IngameScreen::Update() {
     if (!start) return;
     GameStats::Instance().CalculateScore();
     if (RunScore() != score) SetScoreLabel(RunScore());
+    // Once a run, when the intro's camera pan ends; never on the tutorial track.
+    const Ref<TrackController> track = TrackController::Instance();
+    if (game && game->isReadyForSlideinPowerups && !(track && track->IsRunningOnTutorialTrack)) {
+        game->isReadyForSlideinPowerups = false;
+        if (slideinPowerupHelper) slideinPowerupHelper->ShowPowerups();
+    }
 }
 
 // While a booster raises the multiplier, the label counts up a step every quarter second, each step
@@ -229,6 +237,8 @@ void IngameScreen::OnGameStarted() {
     if (panel) panel->alpha = 1;
     start = true;
     score = -1;
+    if (game && !game->isReadyForSlideinPowerups && slideinPowerupHelper)
+        slideinPowerupHelper->HidePowerups(true);
 }
 
 void NumberSprite::SetLevelNumber(int number) {

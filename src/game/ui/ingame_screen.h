@@ -19,6 +19,7 @@ class Sprite;
 namespace game {
 
 class Game;
+class SlideinPowerupHelper;
 
 class IngameScreen : public UIBaseScreen {
 public:
@@ -29,6 +30,7 @@ public:
     Ref<Label> scoreLabel, multiplierLabel, coinLabel;
     Ref<Label> countdownStartingLabel, countdownLabel;
     Ref<Node> pauseButton;
+    Ref<SlideinPowerupHelper> slideinPowerupHelper;
     Color SCOREBOOSTER_ACTIVE_COLOR = Color(191 / 255.0f, 233 / 255.0f, 253 / 255.0f, 1);
     Color MULTIPLIER_LABEL_ORIGINAL_COLOR = Color(1, 219 / 255.0f, 0, 1);
     Color SCOREBOOSTER_ELECTRICBLUE = Color(0, 156 / 255.0f, 1, 1);

@@ -6,9 +6,12 @@
 #include "engine/widgets/label.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
+#include "game/economy/prop_type.h"
+#include "game/economy/upgrades.h"
 #include "game/run/game_stats.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
+#include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_screen_controller.h"
@@ -31,6 +34,7 @@ protected:
         player.SetTutorialStep(13);
         player.SetTutorialCompleted(true);
         GameStats::Instance().Reset();
+        Upgrades::LoadFile();
         RegisterScreens(Resources::Instance());
         BuildInterface(false);
         Step();
@@ -73,8 +77,15 @@ TEST_F(RunScreenPictures, MenuRunPauseSaveMeAndGameOver) {
 
         GameStats::Instance().SetScore(48215);
         GameStats::Instance().SetCoins(120);
+        PlayerInfo::Instance().IncreaseUpgradeAmount(PropType::headstart2000, 2);
+        PlayerInfo::Instance().IncreaseUpgradeAmount(PropType::scorebooster, 1);
+        GameStats::Instance().RegisterPowerup(PropType::coinmagnet);
+        GameStats::Instance().RegisterPowerup(PropType::supershoes);
         screens->PushScreen("IngameUI");
         Step(3);
+        const Ref<IngameScreen> hud = screens->GetScreenFromCache("IngameUI").As<IngameScreen>();
+        hud->slideinPowerupHelper->ShowPowerups();
+        Wait(0.8f);
         // As the running screen writes it; there is no run here to start it.
         screens->GetScreenFromCache("IngameUI")
             .As<IngameScreen>()

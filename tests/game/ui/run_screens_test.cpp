@@ -5,11 +5,13 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/economy/prop_type.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/run_fixture.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
+#include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -217,6 +219,80 @@ TEST(GameOverCountUp, TakesLongerForMoreCoinsUpToThreeSeconds) {
     EXPECT_FLOAT_EQ(GameOverScreen::CountUpSeconds(0), 0.3f);
     EXPECT_FLOAT_EQ(GameOverScreen::CountUpSeconds(50), 0.975f);
     EXPECT_FLOAT_EQ(GameOverScreen::CountUpSeconds(500), 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The run-start offers: only what is in stock slides in, and a use spends one and starts it.
+TEST_F(RunScreens, TheScoreBoosterOfferSpendsOneFromTheStockAndRaisesTheMultiplier) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::scorebooster, 1 - player.GetUpgradeAmount(PropType::scorebooster));
+    player.IncreaseUpgradeAmount(PropType::headstart2000, -player.GetUpgradeAmount(PropType::headstart2000));
+    int raised = 0;
+    struct Spy : Tracked {
+    } spy;
+    SlideinPowerupHelper::OnScoreBoostActivated().Subscribe(&spy, [&raised] { ++raised; });
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Cached<IngameScreen>("IngameUI");
+    hud->slideinPowerupHelper->ShowPowerups();
+    Wait(1);
+    EXPECT_FALSE(CanTap("headstart"));
+    Tap("scorebooster");
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::scorebooster), 0);
+    EXPECT_TRUE(Stats().scoreBooster5Activated());
+    EXPECT_EQ(raised, 1);
+    Wait(1);
+    EXPECT_FALSE(CanTap("scorebooster"));  // Once per slide-in.
+}
+
+TEST(PowerupBar, AHeadStartWithoutADurationShowsAnEmptyBar) {
+    EXPECT_FLOAT_EQ(UIPowerupHelper::BarValue(3, 0), 0);
+    EXPECT_FLOAT_EQ(UIPowerupHelper::BarValue(3, 12), 0.25f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The menu shows what the guided start's step allows and moves the step on from what other
+// screens have seen.
+TEST_F(RunScreens, TheMenuFollowsTheGuidedStart) {
+    struct Case {
+        int step;
+        bool taskDone;
+        int chestsOpened;
+        int expected;
+        std::vector<const char*> tappable, hidden;
+    };
+    const Case cases[] = {
+        {0, false, 0, 0, {"start"}, {"character", "shop", "missions"}},
+        {1, false, 0, 1, {"start", "character"}, {"shop", "missions"}},
+        {2, false, 0, 2, {"start", "character", "shop"}, {"missions"}},
+        {3, true, 0, 4, {"start", "character", "shop", "missions"}, {}},
+        {8, true, 0, 4, {"start", "missions"}, {}},
+        {9, true, 0, 10, {"start", "missions"}, {}},
+        {11, false, 1, 13, {"start", "missions"}, {}},
+    };
+    PlayerInfo& player = PlayerInfo::Instance();
+    for (const Case& c : cases) {
+        player.SetTutorialStep(c.step);
+        player.SetHasTaskCompleted(c.taskDone);
+        player.SetOpenNormalChestCount(c.chestsOpened);
+        screens->SwitchScreen("IngameUI");
+        Step(2);
+        screens->SwitchScreen("FrontUI");
+        Wait(0.5f);
+        EXPECT_EQ(player.tutorialStep(), c.expected) << "from " << c.step;
+        for (const char* name : c.tappable) EXPECT_TRUE(CanTap(name)) << name << " at " << c.step;
+        for (const char* name : c.hidden) EXPECT_FALSE(CanTap(name)) << name << " at " << c.step;
+    }
+    EXPECT_TRUE(player.tutorialCompleted());
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "game/ui/ui_finish_panel.h"
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/tween.h"
+#include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/economy/in_app.h"
+#include "game/economy/task_target.h"
+#include "game/economy/tasks_manager.h"
+#include "game/online/brenn_app.h"
+#include "game/platform/vesk_sdk_listener.h"
+#include "game/presentation/audio_player.h"
+#include "game/ui/coin_box_sizer.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace game {
+namespace {
+
+constexpr int kMostCoinsToDouble = 49999;
+constexpr int kMostKeysToDouble = 19;
+
+int Level() {
+    return std::max(1, PlayerInfo::Instance().amountOfLevel());
+}
+
+}  // namespace
+
+int UIFinishPanel::AnchorFor(int i, int n) {
+    if (i >= 3) return i + 2;
+    const int first = n == 1 ? 2 : n == 2 ? 1 : 0;
+    return first + 2 * i;
+}
+
+bool UIFinishPanel::OffersDouble(ChestType type, const std::vector<PrizeEntry>& entries) {
+    if (type != ChestType::Free && type != ChestType::Game) return false;
+    if (entries.size() < 2) return false;
+    for (const PrizeEntry& entry : entries) {
+        if (entry.itemType == PrizeEntryType::Coin && entry.min > kMostCoinsToDouble) return false;
+        if (entry.itemType == PrizeEntryType::Key && entry.min > kMostKeysToDouble) return false;
+    }
+    return true;
+}
+
+ChestRewardCard* UIFinishPanel::Card(std::size_t i) const {
+    if (i >= uiChestRewards.size() || !uiChestRewards[i]) return nullptr;
+    Node& node = *uiChestRewards[i];
+    for (int c = 0; c < node.ComponentCount(); ++c)
+        if (auto* card = dynamic_cast<ChestRewardCard*>(&node.ComponentAt(c))) return card;
+    return nullptr;
+}
+
+void UIFinishPanel::InitUIChestRewards(ChestType chestType, std::vector<PrizeEntry> entries) {
+    Hide();
+    _chestType = chestType;
+    _entries = std::move(entries);
+    doubled_ = false;
+    const int n = static_cast<int>(_entries.size());
+    for (std::size_t i = 0; i < uiChestRewards.size(); ++i) {
+        if (!uiChestRewards[i]) continue;
+        const bool used = static_cast<int>(i) < n;
+        uiChestRewards[i]->SetActive(used);
+        if (!used) continue;
+        const std::size_t anchor = static_cast<std::size_t>(AnchorFor(static_cast<int>(i), n));
+        if (anchor < points.size() && points[anchor])
+            uiChestRewards[i]->SetLocalPosition(points[anchor]->LocalPosition());
+        if (ChestRewardCard* card = Card(i)) {
+            card->Show(_entries[i].itemType, _entries[i].min);
+            card->InitProgress(false, 0);
+        }
+    }
+}
+
+void UIFinishPanel::Show(Ref<CoinBoxSizer> coinBoxSizer) {
+    _coinBoxSizer = coinBoxSizer;
+    node().SetLocalPosition({});
+    if (okLbl) okLbl->SetText(Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_BTN));
+    if (doubleLbl) doubleLbl->SetText(Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_VIDEO_BTN));
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound("show_reward", true);
+    if (anim) {
+        anim->ResetToBeginning();
+        anim->PlayForward();
+    }
+    if (doubleGo) doubleGo->SetActive(OffersDouble(_chestType, _entries));
+}
+
+// A video when one is ready, else an interstitial in its place; chests other than a run's or a
+// free one have no double.
+void UIFinishPanel::OnDoubleClick() {
+    if (doubled_ || (_chestType != ChestType::Game && _chestType != ChestType::Free)) return;
+    const bool game = _chestType == ChestType::Game;
+    BrennApp::Instance().Statistics(
+        "", "", game ? "click_video_game_box_double" : "click_video_free_box_double", 0, 0);
+    VeskSdk& sdk = VeskSdk::Instance();
+    if (sdk.HasRewardAd()) {
+        sdk.ShowRewardAd(kDoubleRewardId);
+        return;
+    }
+    sdk.TrackEvent(
+        "gt_ad_button_click",
+        Format("ad_type,videoad,ad_position,{0},ad_reason,boxopen,ad_reasonid,0,ad_position_type,{1},"
+               "code_id,0,lev,{2}",
+               game ? "opengamechest" : "openfreechest", game ? "游戏宝箱双倍" : "免费宝箱双倍", Level()));
+    pendingClick_ = true;
+    sdk.ShowAd("video_box");
+}
+
+void UIFinishPanel::OnEnable() {
+    pendingClick_ = false;
+    VeskSdkListener::OnAdEvent().Unsubscribe(this);
+    VeskSdkListener::OnAdEvent().Subscribe(this, &UIFinishPanel::OnFreeReward);
+}
+
+void UIFinishPanel::OnDisable() {
+    pendingClick_ = false;
+    VeskSdkListener::OnAdEvent().Unsubscribe(this);
+}
+
+void UIFinishPanel::OnFreeReward(VeskSdk::AdEventType type, int id, std::string, int) {
+    if (type == VeskSdk::AdEventType::FullAdClosed) {
+        if (!std::exchange(pendingClick_, false)) return;
+        Reward();
+    } else if (type == VeskSdk::AdEventType::RewardAdShowFinished && id == kDoubleRewardId) {
+        Reward();
+    }
+}
+
+// Every prize once more (coins twice over), paid once per chest.
+void UIFinishPanel::Reward() {
+    if (doubled_) return;
+    doubled_ = true;
+    PlayerInfo& player = PlayerInfo::Instance();
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const PrizeEntry& entry = _entries[i];
+        const int a = entry.min;
+        if (entry.itemType == PrizeEntryType::Coin) {
+            player.SetAmountOfCoins(player.amountOfCoins() + 2 * a);
+            TasksManager::Instance().PlayerDidThis(TaskTarget::EarnCoin, 2 * a, -1);
+            VeskSdk::Instance().TrackEvent(
+                "gt_get_coins", Format("coin_type,coin,method,openbox,coin_num,{0},coin_left,{1},lev,{2}", a,
+                                       player.amountOfCoins(), Level()));
+        } else if (entry.itemType == PrizeEntryType::Key) {
+            player.SetAmountOfKeys(player.amountOfKeys() + a);
+            VeskSdk::Instance().TrackEvent(
+                "gt_get_coins", Format("coin_type,key,method,openbox,coin_num,{0},coin_left,{1},lev,{2}", a,
+                                       player.amountOfKeys(), Level()));
+        } else if (const PrizeEntryTemplate* prize = ChestsData::GetPrizeEntryTemplate(entry.itemType)) {
+            prize->PayoutReward(_chestType, a);
+        }
+        if (ChestRewardCard* card = Card(i)) {
+            card->Show(entry.itemType, 2 * a);
+            card->InitProgress(false, 0);
+            card->Double(2 * a);
+        }
+    }
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && screens->IsPopupAlreadyQueued("LevelUpPopup")) ShopManager::Instance().haveLevelup = true;
+    if (_coinBoxSizer) _coinBoxSizer->Refresh();
+    player.SaveIfDirty();
+    if (doubleGo) doubleGo->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The result panel at the end of a chest opening: one card per prize, and for a chest found in a
+// run or a free chest, the offer to pay every prize once more for a rewarded video. The chest popup
+// prepares it as the opening starts and shows it when the last prize is out.
+#pragma once
+
+#include <vector>
+
+#include "game/economy/chest_type.h"
+#include "game/economy/chests_data.h"
+#include "game/platform/vesk_sdk.h"
+#include "game/prelude.h"
+
+namespace engine {
+class Label;
+class Tweener;
+}  // namespace engine
+
+namespace game {
+
+class CoinBoxSizer;
+
+// What the panel asks of a prize card; the chest popup's card implements it.
+class ChestRewardCard {
+public:
+    virtual ~ChestRewardCard() = default;
+    virtual void Show(PrizeEntryType type, int amount) = 0;
+    virtual void InitProgress(bool shown, int value) = 0;
+    virtual void Double(int amount) = 0;
+};
+
+class UIFinishPanel : public Component {
+public:
+    static constexpr int kDoubleRewardId = 9;
+    static constexpr Vec3 kParked{0, 3000, 0};
+
+    Ref<Label> okLbl, doubleLbl;
+    std::vector<Ref<Node>> uiChestRewards;  // Each holds a ChestRewardCard.
+    std::vector<Ref<Node>> points;          // Anchors: at least the number of cards + 2.
+    Ref<Tweener> anim;
+    Ref<Node> doubleGo, getGo;
+
+    // The anchor of card i of n: one card at 2; two at 1 and 3; three at 0, 2, 4; then 5, 6, ...
+    static int AnchorFor(int i, int n);
+    // Whether the double is offered for these prizes of a chest of this type.
+    static bool OffersDouble(ChestType type, const std::vector<PrizeEntry>& entries);
+
+    void InitUIChestRewards(ChestType chestType, std::vector<PrizeEntry> entries);
+    void Show(Ref<CoinBoxSizer> coinBoxSizer);
+    void Hide() { node().SetLocalPosition(kParked); }
+    void OnDoubleClick();
+    void OnFreeReward(VeskSdk::AdEventType type, int id, std::string tag, int eventType);
+
+    bool doubled() const { return doubled_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Reward();
+    ChestRewardCard* Card(std::size_t i) const;
+
+    Ref<CoinBoxSizer> _coinBoxSizer;
+    std::vector<PrizeEntry> _entries;
+    ChestType _chestType = ChestType::None;
+    bool pendingClick_ = false;  // The double fell back to an interstitial.
+    bool doubled_ = false;
+};
+
+}  // namespace game
