@@ -7,6 +7,7 @@
 #include "content/models/models.h"
 #include "content/models/runner_designs.h"
 #include "content/models/runner_props.h"
+#include "content/scenes/station.h"
 #include "engine/particles/particle_system.h"
 #include "game/presentation/character_model.h"
 #include "game/presentation/model_factories.h"
@@ -99,6 +100,7 @@ CharacterCustomization::CustomControl AddRig(Node& group, const RunnerDesign& de
         rig.AddChild("body"), bones, design.proportions, [key = design.key] { return RunnerBodyMesh(key); },
         LookMaterial(design.key, 0));
     control.body = Ref<SkinnedMeshRenderer>(body);
+    AddMenuIdles(body.node());
     for (int look = 0; look < design.looks; ++look) {
         Node& skin = rig.AddChild(fmt::format("look{}", look));
         skin.SetActive(false);

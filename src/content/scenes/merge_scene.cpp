@@ -1,6 +1,7 @@
 #include "content/models/models.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
+#include "content/scenes/station.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/routine_host.h"
@@ -18,6 +19,7 @@ void BuildMergeScene(Node& root) {
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
     BuildRun(root);
+    BuildStation(root, root.Find("Character"));
     BuildInterface(true);
 }
 

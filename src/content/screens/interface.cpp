@@ -1,5 +1,7 @@
+#include "content/models/models.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/run_screen_links.h"
 #include "game/ui/ui_message_helper.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
@@ -65,6 +67,19 @@ void AddBanners(Node& ui, UIScreenController& screens) {
     screens.messageHelper = Ref<UIMessageHelper>(helper);
 }
 
+// The menu model stage: the anchors the character screens, trials and celebrations put models on.
+void AddModelStage(Node& parent) {
+    Node& stage = parent.AddChild("ModelStage");
+    stage.layer = layer::Gui3D;
+    auto& models = stage.Add<UIModelController>();
+    models.ModelTemplate = CharacterModelTemplate();
+    models.CharacterAnchor = Ref<Node>(stage.AddChild("CharacterAnchor"));
+    models.GameOverAnchor = Ref<Node>(stage.AddChild("GameOverAnchor"));
+    models.CelebrationPopupAnchor = Ref<Node>(stage.AddChild("CelebrationPopupAnchor"));
+    models.TutorialPopupAnchor = Ref<Node>(stage.AddChild("TutorialPopupAnchor"));
+    models.PauseScreenAnchor = Ref<Node>(stage.AddChild("PauseScreenAnchor"));
+}
+
 }  // namespace
 
 Node& BuildInterface(bool loadMenuOnStart) {
@@ -87,6 +102,7 @@ Node& BuildInterface(bool loadMenuOnStart) {
             node.Add<RunScreenLinks>();
             node.Add<UIPosScalesAndAtlas>();
             AddBanners(node, screens);
+            AddModelStage(node);
         },
         "UIScreenController");
     return ui;

@@ -71,7 +71,8 @@ void AvatarEyeAnimation::Update() {
     }
     if (!closedEyes) return;
     if (blinkWaitTimeMax < blinkWaitTimeMin) {
-        Log::Error("AvatarEyeAnimation: You need to make blinkWaitTimeMax larger then or equal blinkWaitTimeMin");
+        Log::Error(
+            "AvatarEyeAnimation: You need to make blinkWaitTimeMax larger then or equal blinkWaitTimeMin");
         return;
     }
     const float now = Time::Now();
@@ -98,7 +99,8 @@ void AvatarAnimations::SetUp() {
     for (const ClipHandle& clip : Idles) IdlesName.push_back(NameOf(clip));
     for (const ClipHandle& clip : HighscorePopup) HighscoreName.push_back(NameOf(clip));
     for (const ClipHandle& clip : UnlockPopup) UnlockPopupName.push_back(NameOf(clip));
-    if (!Target) Log::Error("AvatarAnimations: No animation component for avatar animations ({})", node().Path());
+    if (!Target)
+        Log::Error("AvatarAnimations: No animation component for avatar animations ({})", node().Path());
 }
 
 void AvatarAnimations::Begin(Cycle cycle) {
@@ -225,7 +227,8 @@ Routine AvatarAnimations::Run() {
         for (const ClipHandle& clip : CycleClips())
             if (clip) clips.push_back(clip);
         if (!clips.empty()) {
-            const ClipHandle& idle = clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+            const ClipHandle& idle =
+                clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
             PlayWithProp(idle->name);
             co_await WaitFor(idle->Length());
             co_await NextFrame{};

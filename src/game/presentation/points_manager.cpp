@@ -338,8 +338,8 @@ void PointsManager::StopSound() {
 void PointsManager::InitializeCharacterModel(const Node& /*point*/, const std::string& name, int themeId) {
     if (thing) return;
     const Ref<CharacterModelSampleFactory> factory = CharacterModelSampleFactory::Instance();
-    const Ref<CharacterModelSample> sample = factory ? factory->BuildCharacterModelSample(name, themeId)
-                                                     : Ref<CharacterModelSample>();
+    const Ref<CharacterModelSample> sample =
+        factory ? factory->BuildCharacterModelSample(name, themeId) : Ref<CharacterModelSample>();
     if (!sample) return;
     Node& figure = sample->node();
     figure.SetParent(Ref<Node>(node()), false);
@@ -358,6 +358,9 @@ void PointsManager::InitializedModel(Vec3 localPos, Vec3 localEuler) {
     figure.SetLocalPosition(localPos);
     figure.SetLocalEulerAngles(localEuler);
     thing = Ref<Node>(figure);
+    // The figure's own clips: without them its steps would neither animate nor walk.
+    if (targetAnim && !targetAnim->anim)
+        targetAnim->anim = figure.GetInChildren<ClipPlayer>(Search::IncludeInactive);
     InitAll();
 }
 

@@ -88,7 +88,8 @@ ClipHandle RandomMode::Choose() {
     for (const ClipHandle& clip : idelRummages)
         if (clip != selectClip) candidates_.push_back(clip);
     if (candidates_.empty()) return selectClip = {};
-    selectClip = candidates_[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates_.size())))];
+    selectClip =
+        candidates_[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates_.size())))];
     return selectClip;
 }
 

@@ -199,7 +199,8 @@ bool VariableMove::OnUpdate(PointsManager& manager) {
     if (std::abs(speed - initialSpeed) > std::abs(maxSpeed - initialSpeed)) speed = maxSpeed;
     PointAnimationCtrl* anim = Anim(manager);
     // A start speed of 0 cannot scale the clip: it plays at its own pace.
-    if (anim && animClip && initialSpeed != 0) anim->SetSpeed(animClip->name, speed * animSpeed / initialSpeed);
+    if (anim && animClip && initialSpeed != 0)
+        anim->SetSpeed(animClip->name, speed * animSpeed / initialSpeed);
     manager.Move(speed * Time::Delta());
     manager.Check();
     return true;
@@ -250,7 +251,10 @@ void IdelLoopRandomAnimation::Pick(PointsManager& manager) {
     const int n = static_cast<int>(randomClip.size());
     if (n == 0) return;
     int index = Random::Range(0, n);
-    const auto name = [&](int i) { return randomClip[static_cast<std::size_t>(i)] ? randomClip[static_cast<std::size_t>(i)]->name : std::string(); };
+    const auto name = [&](int i) {
+        return randomClip[static_cast<std::size_t>(i)] ? randomClip[static_cast<std::size_t>(i)]->name
+                                                       : std::string();
+    };
     if (name(index) == clip) index = (index + 1) % n;
     clip = name(index);
     if (PointAnimationCtrl* anim = Anim(manager)) anim->Play(clip);
@@ -303,7 +307,8 @@ void CreateCharacter::Create(PointsManager& manager) {
         Log::Error("No one valid characterName");
         return;
     }
-    const std::size_t pick = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    const std::size_t pick =
+        candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     const int theme = pick < characterThemeId.size() ? characterThemeId[pick] : 0;
     manager.InitializeCharacterModel(node(), characterName[pick], theme);
 }

@@ -1,0 +1,345 @@
+// The station's figures: their clips, the menu idles every character carries, and the scripts of
+// the runner, the guard and the people waiting on the platform.
+#include "content/scenes/station.h"
+
+#include <fmt/format.h>
+
+#include "content/models/character_bones.h"
+#include "content/models/models.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/presentation/avatar_animations.h"
+#include "game/presentation/station_steps.h"
+#include "game/presentation/top_menu_animations.h"
+
+namespace content {
+namespace {
+
+namespace bp = bone_path;
+
+// Seconds.
+constexpr float kWalkCycle = 0.8f;
+constexpr float kBreath = 2.4f;
+
+// A clip whose keys are the same bones turned at every time; `keys` lists (time, bone, degrees).
+struct Key {
+    float time;
+    std::string_view bone;
+    Vec3 degrees;
+};
+
+ClipHandle Keyed(std::string name, WrapMode wrap, std::initializer_list<Key> keys, float length) {
+    auto clip = MakeClip(std::move(name), wrap);
+    for (const Key& key : keys) clip->Rotation(key.bone, key.time, key.degrees);
+    clip->SetLength(length);
+    return clip;
+}
+
+ClipHandle Walk() {
+    auto clip = MakeClip("station_walk", WrapMode::Loop);
+    const float h = kWalkCycle / 2;
+    for (const float t : {0.0f, h, kWalkCycle}) {
+        const float s = t == h ? -1.0f : 1.0f;
+        clip->Rotation(bp::UpperLegL, t, {-28 * s, 0, 0}).Rotation(bp::UpperLegR, t, {28 * s, 0, 0});
+        clip->Rotation(bp::LowerLegL, t, {s > 0 ? 10.0f : 30.0f, 0, 0})
+            .Rotation(bp::LowerLegR, t, {s > 0 ? 30.0f : 10.0f, 0, 0});
+        clip->Rotation(bp::UpperArmL, t, {26 * s, 0, 6}).Rotation(bp::UpperArmR, t, {-26 * s, 0, -6});
+        clip->Rotation(bp::LowerArmL, t, {-20, 0, 0}).Rotation(bp::LowerArmR, t, {-20, 0, 0});
+        clip->Rotation(bp::Spine, t, {6, 4 * s, 0});
+    }
+    // The bob: the hips are lowest as the feet pass each other.
+    for (const float t : {0.0f, h / 2, h, h * 1.5f, kWalkCycle})
+        clip->Position(bp::Hips, t,
+                       RestJoint(Bone::Hips) + Vec3(0, (t == h / 2 || t == h * 1.5f) ? -0.35f : 0.0f, 0));
+    return clip;
+}
+
+ClipHandle Breath() {
+    return Keyed("Breath", WrapMode::Loop,
+                 {{0, bp::Chest, {0, 0, 0}},
+                  {kBreath / 2, bp::Chest, {-4, 0, 0}},
+                  {kBreath, bp::Chest, {0, 0, 0}},
+                  {0, bp::Head, {0, 0, 0}},
+                  {kBreath / 2, bp::Head, {3, 0, 0}},
+                  {kBreath, bp::Head, {0, 0, 0}},
+                  {0, bp::UpperArmL, {0, 0, 6}},
+                  {kBreath / 2, bp::UpperArmL, {0, 0, 9}},
+                  {kBreath, bp::UpperArmL, {0, 0, 6}},
+                  {0, bp::UpperArmR, {0, 0, -6}},
+                  {kBreath / 2, bp::UpperArmR, {0, 0, -9}},
+                  {kBreath, bp::UpperArmR, {0, 0, -6}}},
+                 kBreath);
+}
+
+// The right arm raised and waved, the head tilted toward the camera.
+ClipHandle Wave(std::string name, float length) {
+    auto clip = MakeClip(std::move(name), WrapMode::Once);
+    const float steps = 6;
+    for (int i = 0; i <= static_cast<int>(steps); ++i) {
+        const float t = length * static_cast<float>(i) / steps;
+        const bool edge = i == 0 || i == static_cast<int>(steps);
+        const float swing = (i % 2 ? 18.0f : -18.0f);
+        clip->Rotation(bp::UpperArmR, t, edge ? Vec3(0, 0, -6) : Vec3(0, 0, -150));
+        clip->Rotation(bp::LowerArmR, t, edge ? Vec3(0, 0, 0) : Vec3(0, 0, swing - 10));
+        clip->Rotation(bp::Head, t, edge ? Vec3(0, 0, 0) : Vec3(0, 0, -8));
+        clip->Rotation(bp::Spine, t, edge ? Vec3(0, 0, 0) : Vec3(0, 0, 4));
+    }
+    return clip;
+}
+
+ClipHandle Look() {
+    return Keyed("menu_look", WrapMode::Once,
+                 {{0, bp::Head, {0, 0, 0}},
+                  {0.5f, bp::Head, {0, -45, 0}},
+                  {1.3f, bp::Head, {0, -45, 0}},
+                  {1.8f, bp::Head, {0, 40, 0}},
+                  {2.6f, bp::Head, {0, 40, 0}},
+                  {3.0f, bp::Head, {0, 0, 0}},
+                  {0, bp::Spine, {0, 0, 0}},
+                  {1.5f, bp::Spine, {0, -12, 0}},
+                  {3.0f, bp::Spine, {0, 0, 0}},
+                  {0, bp::UpperArmL, {0, 0, 6}},
+                  {1.0f, bp::UpperArmL, {-30, 0, 20}},
+                  {2.0f, bp::UpperArmL, {-30, 0, 20}},
+                  {3.0f, bp::UpperArmL, {0, 0, 6}},
+                  {0, bp::LowerArmL, {0, 0, 0}},
+                  {1.0f, bp::LowerArmL, {-90, 0, 0}},
+                  {2.0f, bp::LowerArmL, {-90, 0, 0}},
+                  {3.0f, bp::LowerArmL, {0, 0, 0}}},
+                 3);
+}
+
+ClipHandle Cheer() {
+    auto clip = MakeClip("menu_cheer", WrapMode::Once);
+    for (const float t : {0.0f, 0.3f, 0.6f, 0.9f, 1.2f, 1.6f}) {
+        const bool up = t > 0 && t < 1.6f;
+        const bool high = up && static_cast<int>(t * 10) % 6 == 3;
+        clip->Rotation(bp::UpperArmL, t, up ? Vec3(0, 0, high ? 165.0f : 140.0f) : Vec3(0, 0, 6));
+        clip->Rotation(bp::UpperArmR, t, up ? Vec3(0, 0, high ? -165.0f : -140.0f) : Vec3(0, 0, -6));
+        clip->Position(bp::Hips, t, RestJoint(Bone::Hips) + Vec3(0, high ? 1.2f : 0.0f, 0));
+    }
+    return clip;
+}
+
+ClipHandle GuardIdle() {
+    return Keyed("guard_idle", WrapMode::Loop,
+                 {{0, bp::UpperArmL, {0, 0, 30}},
+                  {1.5f, bp::UpperArmL, {0, 0, 34}},
+                  {3, bp::UpperArmL, {0, 0, 30}},
+                  {0, bp::LowerArmL, {-80, 0, 0}},
+                  {3, bp::LowerArmL, {-80, 0, 0}},
+                  {0, bp::UpperArmR, {0, 0, -30}},
+                  {1.5f, bp::UpperArmR, {0, 0, -34}},
+                  {3, bp::UpperArmR, {0, 0, -30}},
+                  {0, bp::LowerArmR, {-80, 0, 0}},
+                  {3, bp::LowerArmR, {-80, 0, 0}},
+                  {0, bp::Chest, {0, 0, 0}},
+                  {1.5f, bp::Chest, {-3, 0, 0}},
+                  {3, bp::Chest, {0, 0, 0}}},
+                 3);
+}
+
+ClipHandle GuardLook() {
+    return Keyed("guard_look", WrapMode::Once,
+                 {{0, bp::Head, {0, 0, 0}},
+                  {0.6f, bp::Head, {0, 50, 0}},
+                  {1.6f, bp::Head, {0, 50, 0}},
+                  {2.2f, bp::Head, {0, 0, 0}},
+                  {0, bp::UpperArmR, {0, 0, -6}},
+                  {0.6f, bp::UpperArmR, {-120, 0, -20}},
+                  {1.6f, bp::UpperArmR, {-120, 0, -20}},
+                  {2.2f, bp::UpperArmR, {0, 0, -6}}},
+                 2.2f);
+}
+
+// One hand at the ear, the other on the hip: waiting on the phone.
+ClipHandle WaitPhone() {
+    return Keyed("wait_phone", WrapMode::Once,
+                 {{0, bp::UpperArmR, {-40, 0, -35}},
+                  {4, bp::UpperArmR, {-40, 0, -35}},
+                  {0, bp::LowerArmR, {-130, 0, 0}},
+                  {4, bp::LowerArmR, {-130, 0, 0}},
+                  {0, bp::UpperArmL, {0, 0, 28}},
+                  {4, bp::UpperArmL, {0, 0, 28}},
+                  {0, bp::LowerArmL, {-70, 0, 0}},
+                  {4, bp::LowerArmL, {-70, 0, 0}},
+                  {0, bp::Head, {0, 0, 4}},
+                  {2, bp::Head, {6, 10, 8}},
+                  {4, bp::Head, {0, 0, 4}}},
+                 4);
+}
+
+ClipHandle WaitStretch() {
+    return Keyed("wait_stretch", WrapMode::Once,
+                 {{0, bp::UpperArmL, {0, 0, 6}},
+                  {1, bp::UpperArmL, {0, 0, 170}},
+                  {2, bp::UpperArmL, {0, 0, 170}},
+                  {3, bp::UpperArmL, {0, 0, 6}},
+                  {0, bp::UpperArmR, {0, 0, -6}},
+                  {1, bp::UpperArmR, {0, 0, -170}},
+                  {2, bp::UpperArmR, {0, 0, -170}},
+                  {3, bp::UpperArmR, {0, 0, -6}},
+                  {0, bp::Spine, {0, 0, 0}},
+                  {1.5f, bp::Spine, {-8, 0, 0}},
+                  {3, bp::Spine, {0, 0, 0}}},
+                 3);
+}
+
+ClipHandle MakeStationClip(std::string_view name) {
+    if (name == "station_walk") return Walk();
+    if (name == "Breath") return Breath();
+    if (name == "menu_hello") return Wave("menu_hello", 1.6f);
+    if (name == "menu_wave") return Wave("menu_wave", 2.2f);
+    if (name == "menu_look") return Look();
+    if (name == "menu_cheer") return Cheer();
+    if (name == "guard_idle") return GuardIdle();
+    if (name == "guard_look") return GuardLook();
+    if (name == "wait_phone") return WaitPhone();
+    if (name == "wait_stretch") return WaitStretch();
+    return nullptr;
+}
+
+// Scripts. A step's node is its point; `face` turns it about the vertical axis.
+template <class Step>
+Step& AddStep(Node& list, Vec3 at, float face, int group) {
+    Node& point = list.AddChild(fmt::format("{:02}", list.ChildCount()), at);
+    point.SetLocalEulerAngles({0, face, 0});
+    Step& step = point.Add<Step>();
+    step.group = group;
+    return step;
+}
+
+Move& AddWalk(Node& list, Vec3 at, int group, float speed) {
+    Move& step = AddStep<Move>(list, at, 0, group);
+    step.animClip = StationClip("station_walk");
+    step.animSpeed = speed / 18;
+    step.moveSpeed = speed;
+    return step;
+}
+
+Idel& AddIdle(Node& list, Vec3 at, float face, int group, std::string_view clip, float min, float max) {
+    Idel& step = AddStep<Idel>(list, at, face, group);
+    step.idelClip = StationClip(clip);
+    step.minInterval = min;
+    step.maxInterval = max;
+    return step;
+}
+
+// A script's list lives beside its manager, not under it: a stop destroys the manager's children.
+PointsManager& AddManager(Node& root, std::string name, Node*& list) {
+    Node& node = root.AddChild(std::move(name));
+    list = &root.AddChild(node.name + "Script");
+    auto& manager = node.Add<PointsManager>();
+    manager.targetAnim = Ref<PointAnimationCtrl>(node.Add<PointAnimationCtrl>());
+    return manager;
+}
+
+void Finish(PointsManager& manager, Node& list) {
+    auto& points = list.Add<PointList>();
+    points.Collect();
+    manager.list = Ref<PointList>(points);
+}
+
+// The runner idles by the edge of the platform; at the start it walks down onto the track behind
+// the start line and on into the middle lane, reaching z 0 as the run takes over.
+PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
+    Node* list = nullptr;
+    PointsManager& manager = AddManager(root, "RunnerPath", list);
+    manager.trans = runner;
+    Ref<CharacterModel> model;
+    if (runner) {
+        model = runner->GetInChildren<CharacterModel>(Search::IncludeInactive);
+        manager.thing = model ? Ref<Node>(model->node()) : runner;
+        if (model) manager.targetAnim->anim = model->characterAnimation;
+    }
+    // Close arrivals, so that the last step's stand on the start is no visible jump.
+    manager.pointToPointThreshold = 0.5f;
+    AddStep<PlayerAvatarAnimation>(*list, {-40, 0, 8}, 30, 0).characterModel = model;
+    AddWalk(*list, {-24, 0, -16}, -1, 26);
+    AddWalk(*list, {0, 0, -10}, -1, 30);
+    AddWalk(*list, {0, 0, 0}, -1, 30);
+    // The step after an arrival still takes its stride; the second stands exactly on the start.
+    AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
+    AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
+    Finish(manager, *list);
+    return manager;
+}
+
+// The guard paces the back of the platform; at the start he makes for the track behind the runner,
+// where the chase takes him over.
+PointsManager& GuardScript(Node& root) {
+    Node* list = nullptr;
+    PointsManager& manager = AddManager(root, "GuardPath", list);
+    manager.model = GuardTemplate();
+    Create& create = AddStep<Create>(*list, {-66, 0, -40}, 0, 0);
+    create.minInterval = create.maxInterval = 0;
+    AddIdle(*list, {-66, 0, -40}, 150, 2, "guard_idle", 3, 5);
+    AddWalk(*list, {-70, 0, -4}, 2, 12);
+    AddIdle(*list, {-70, 0, -4}, 110, 2, "guard_look", 2.2f, 2.2f);
+    AddWalk(*list, {-66, 0, -40}, 2, 12);
+    AddWalk(*list, {-30, 0, -40}, -1, 34);
+    AddWalk(*list, {0, 0, -30}, -1, 38);
+    Finish(manager, *list);
+    return manager;
+}
+
+// Someone waiting on the platform, who walks off toward the back when the run starts and is gone
+// once the pan is over.
+PointsManager& WaitingScript(Node& root, std::string name, Vec3 at, float face,
+                             std::vector<std::string> characters, std::string_view idle) {
+    Node* list = nullptr;
+    PointsManager& manager = AddManager(root, std::move(name), list);
+    CreateCharacter& create = AddStep<CreateCharacter>(*list, at, face, 0);
+    create.characterThemeId.assign(characters.size(), 0);
+    create.characterName = std::move(characters);
+    IdelLoopRandomAnimation& loop = AddStep<IdelLoopRandomAnimation>(*list, at, face, 2);
+    loop.randomClip = {StationClip(idle), StationClip("Breath")};
+    AddWalk(*list, at + Vec3(-6, 0, -30), -1, 14);
+    AddWalk(*list, {at.x - 8, 0, -170}, -1, 16);
+    AddStep<Wait>(*list, {at.x - 8, 0, -170}, 180, -1);
+    Finish(manager, *list);
+    return manager;
+}
+
+}  // namespace
+
+ClipHandle StationClip(std::string_view name) {
+    const std::string key(name);
+    return Resources::Instance().Cached<Clip>(fmt::format("Clips/Station/{}", name), [key] {
+        ClipHandle clip = MakeStationClip(key);
+        return clip ? clip : MakeClip(key);
+    });
+}
+
+void AddMenuIdles(Node& body) {
+    auto& idles = body.Add<AvatarAnimations>();
+    idles.Breath = StationClip("Breath");
+    idles.startClip = StationClip("menu_hello");
+    idles.Celebrate = StationClip("menu_cheer");
+    idles.Idles = {StationClip("menu_wave"), StationClip("menu_look")};
+    idles.HighscorePopup = {StationClip("menu_cheer"), StationClip("menu_wave")};
+    idles.UnlockPopup = {StationClip("menu_wave")};
+    body.Add<AvatarEyeAnimation>();
+}
+
+void BuildStation(Node& root, Ref<Node> runner) {
+    Node& scenery = root.AddChild("StationScenery");
+    auto& renderer = scenery.Add<MeshRenderer>();
+    renderer.mesh = StationMesh();
+    renderer.SetSharedMaterial(Resources::Instance().Cached<Material>(
+        "Materials/Station/platform", [] { return Material(Shader::Lit, "Materials/Station/platform"); }));
+
+    PointsManager& player = RunnerScript(root, runner);
+    PointsManager& guard = GuardScript(root);
+    // The two groups of names share nobody, since every Play clears who has been shown.
+    PointsManager& bench = WaitingScript(root, "WaitingByTheBench", {-70, 0, -20}, 60,
+                                         {"clown", "spike", "frank", "darcy"}, "wait_phone");
+    PointsManager& pillar = WaitingScript(root, "WaitingByThePillar", {-50, 0, -56}, 20,
+                                          {"zorin", "venice", "explorer", "valmira"}, "wait_stretch");
+
+    auto& conductor = root.AddChild("TopMenuAnimations").Add<TopMenuAnimations>();
+    conductor.managers = {Ref<PointsManager>(bench), Ref<PointsManager>(pillar)};
+    conductor.player = Ref<PointsManager>(player);
+    conductor.enemy = Ref<PointsManager>(guard);
+}
+
+}  // namespace content

@@ -1,0 +1,196 @@
+// The station's one mesh: the platform on the left of the track, its canopy and back wall, the
+// track behind the start, and the train waiting on the siding to the right.
+#include "content/scenes/station.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
+
+namespace content {
+namespace {
+
+const Color kBrick = Color::Hex(0xB5533C);
+const Color kBrickDark = Color::Hex(0x8E3E2D);
+const Color kSteel = Color::Hex(0x2F7D6D);
+const Color kSteelDark = Color::Hex(0x23594F);
+const Color kSnow = Color::Hex(0xF4F8FC);
+const Color kTileLight = Color::Hex(0xE9E2D4);
+const Color kTileDark = Color::Hex(0xCFC6B4);
+const Color kEdge = Color::Hex(0xFFC629);
+const Color kWood = Color::Hex(0xA0683A);
+const Color kNavy = Color::Hex(0x1E2A4A);
+const Color kCream = Color::Hex(0xFFF6E3);
+const Color kBallast = Color::Hex(0x8C8478);
+const Color kSleeper = Color::Hex(0x6B4A32);
+const Color kRail = Color::Hex(0xB8C2CC);
+const Color kTrainBody = Color::Hex(0xDCE3EA);
+const Color kLivery = Color::Hex(0xC8384F);
+const Color kWindow = Color::Hex(0x2B3D5C);
+const Color kLamp = Color::Hex(0xFFE9A8);
+
+// The platform runs along the left of the lanes over this stretch.
+constexpr float kPlatformInner = -30, kPlatformOuter = -86;
+constexpr float kStationBack = -150, kStationFront = 70;
+constexpr float kTile = 8;
+constexpr float kCanopyHeight = 34;
+constexpr float kSidingX = 52;
+constexpr float kTrackEnd = -4;  // The run lays its own track from here on.
+
+float Mid(float a, float b) {
+    return (a + b) / 2;
+}
+
+void Platform(MeshBuilder& kit) {
+    const float depth = kStationFront - kStationBack;
+    // The slab and its face toward the track.
+    kit.Box({kPlatformInner - kPlatformOuter, 3, depth}, Color::Hex(0x9A958C),
+            {.at = {Mid(kPlatformInner, kPlatformOuter), -1.5f, Mid(kStationBack, kStationFront)}});
+    // Tiles in a checker, each a thin bevelled slab.
+    for (float x = kPlatformOuter + kTile / 2; x < kPlatformInner - 4; x += kTile)
+        for (float z = kStationBack + kTile / 2; z < kStationFront; z += kTile) {
+            const bool dark = (static_cast<int>((x - kPlatformOuter) / kTile) +
+                               static_cast<int>((z - kStationBack) / kTile)) %
+                              2;
+            kit.Box({kTile - 0.3f, 0.3f, kTile - 0.3f}, dark ? kTileDark : kTileLight, {.at = {x, 0.05f, z}});
+        }
+    // The yellow line at the edge, and the dark lip under it.
+    kit.Box({3, 0.4f, depth}, kEdge, {.at = {kPlatformInner - 2.5f, 0.1f, Mid(kStationBack, kStationFront)}});
+    kit.Box({1, 3.2f, depth}, Color::Hex(0x5E5A54),
+            {.at = {kPlatformInner - 0.5f, -1.5f, Mid(kStationBack, kStationFront)}});
+}
+
+void BackWall(MeshBuilder& kit) {
+    const float depth = kStationFront - kStationBack;
+    const float x = kPlatformOuter - 1;
+    kit.Box({2, 60, depth}, kBrick, {.at = {x, 30, Mid(kStationBack, kStationFront)}});
+    // A band of white tiles at eye height with a navy trim, and brick courses above.
+    kit.Box({0.6f, 10, depth}, kCream, {.at = {x + 1.2f, 9, Mid(kStationBack, kStationFront)}});
+    kit.Box({0.7f, 1.2f, depth}, kNavy, {.at = {x + 1.3f, 14.5f, Mid(kStationBack, kStationFront)}});
+    for (float y = 20; y < 58; y += 5)
+        kit.Box({0.5f, 0.6f, depth}, kBrickDark, {.at = {x + 1.1f, y, Mid(kStationBack, kStationFront)}});
+    // Tall arched windows of the hall above the canopy.
+    for (float z = kStationBack + 20; z < kStationFront - 10; z += 36) {
+        kit.Box({0.6f, 16, 12}, kWindow, {.at = {x + 1.2f, 46, z}});
+        kit.Box({0.8f, 1.2f, 14}, kSnow, {.at = {x + 1.4f, 37.6f, z}});
+    }
+}
+
+void Pillar(MeshBuilder& kit, float z) {
+    const float x = kPlatformInner - 10;
+    kit.Box({2.6f, kCanopyHeight, 2.6f}, kSteel, {.at = {x, kCanopyHeight / 2, z}}, 0.3f);
+    kit.Box({4.2f, 1.4f, 4.2f}, kSteelDark, {.at = {x, 0.7f, z}});
+    // Knee braces up to the beam, a lamp under it.
+    kit.Box({1, 9, 1}, kSteel, {.at = {x, kCanopyHeight - 4, z + 3}, .turn = {40, 0, 0}});
+    kit.Box({1, 9, 1}, kSteel, {.at = {x, kCanopyHeight - 4, z - 3}, .turn = {-40, 0, 0}});
+    kit.Cylinder(1.2f, 1.6f, kLamp, {.at = {x + 3, kCanopyHeight - 3, z}}, 8);
+}
+
+void Sign(MeshBuilder& kit, float z, Color badge) {
+    const float x = kPlatformInner - 10;
+    // A navy board on two rods under the canopy, with a white band and a line badge.
+    kit.Box({0.5f, 6, 0.5f}, kSteelDark, {.at = {x, kCanopyHeight - 4, z - 6}});
+    kit.Box({0.5f, 6, 0.5f}, kSteelDark, {.at = {x, kCanopyHeight - 4, z + 6}});
+    kit.Box({1.2f, 6, 18}, kNavy, {.at = {x, kCanopyHeight - 9, z}}, 0.3f);
+    kit.Box({1.4f, 1, 14}, kCream, {.at = {x, kCanopyHeight - 9, z + 1.5f}});
+    kit.Cylinder(2.2f, 1.5f, badge, {.at = {x, kCanopyHeight - 9, z - 6.5f}, .turn = {0, 0, 90}}, 10);
+}
+
+void Canopy(MeshBuilder& kit) {
+    const float depth = kStationFront - kStationBack;
+    const float middle = Mid(kStationBack, kStationFront);
+    const float width = kPlatformInner - kPlatformOuter + 4;
+    kit.Box({width, 1.6f, depth}, kSteel,
+            {.at = {Mid(kPlatformInner, kPlatformOuter) + 2, kCanopyHeight, middle}}, 0.4f);
+    kit.Box({1.5f, 3.5f, depth}, kSteelDark, {.at = {kPlatformInner + 1.2f, kCanopyHeight - 1, middle}});
+    // Snow on the roof, a scalloped trim along its edge.
+    kit.Box({width - 2, 1.2f, depth - 2}, kSnow,
+            {.at = {Mid(kPlatformInner, kPlatformOuter) + 2, kCanopyHeight + 1.3f, middle}}, 0.5f);
+    for (float z = kStationBack + 3; z < kStationFront; z += 6)
+        kit.Box({0.8f, 2.4f, 4.6f}, kCream, {.at = {kPlatformInner + 2, kCanopyHeight - 2.4f, z}});
+}
+
+void Bench(MeshBuilder& kit, float z) {
+    const float x = kPlatformOuter + 8;
+    for (const float side : {-5.0f, 5.0f}) kit.Box({3, 3.2f, 0.8f}, kSteelDark, {.at = {x, 1.6f, z + side}});
+    kit.Box({3.4f, 0.6f, 13}, kWood, {.at = {x, 3.4f, z}});
+    kit.Box({0.6f, 3.4f, 13}, kWood, {.at = {x - 1.8f, 5.6f, z}, .turn = {0, 0, -12}});
+}
+
+void Lane(MeshBuilder& kit, float x, float from, float to) {
+    kit.Box({14, 0.6f, to - from}, kBallast, {.at = {x, 0.0f, Mid(from, to)}});
+    for (float z = from + 2; z < to; z += 6) kit.Box({12, 0.5f, 2}, kSleeper, {.at = {x, 0.45f, z}});
+    for (const float side : {-4.0f, 4.0f})
+        kit.Box({0.8f, 0.9f, to - from}, kRail, {.at = {x + side, 0.9f, Mid(from, to)}});
+}
+
+void Train(MeshBuilder& kit, float z) {
+    constexpr float kLength = 70;
+    const float x = kSidingX;
+    kit.RoundedBox({15, 14, kLength}, 2.2f, kTrainBody, {.at = {x, 10, z}});
+    kit.RoundedBox({15.4f, 2.2f, kLength - 2}, 1, kLivery, {.at = {x, 6.5f, z}}, 1);
+    kit.RoundedBox({13.6f, 2, kLength - 4}, 1, Color::Hex(0xA9B4BF), {.at = {x, 17.6f, z}}, 1);
+    for (float wz = z - kLength / 2 + 7; wz < z + kLength / 2 - 4; wz += 9) {
+        kit.Box({15.6f, 4.4f, 5.6f}, kWindow, {.at = {x, 12, wz}});
+    }
+    // Doors toward the platform side, bogies and wheels.
+    for (const float dz : {-kLength / 4, kLength / 4})
+        kit.Box({0.6f, 10, 6}, Color::Hex(0x98A3AE), {.at = {x - 7.6f, 8.5f, z + dz}}, 0.2f);
+    for (const float dz : {-kLength / 2 + 10, kLength / 2 - 10}) {
+        kit.Box({11, 2.6f, 10}, Color::Hex(0x3C4048), {.at = {x, 2.3f, z + dz}}, 0.3f);
+        for (const float wz : {-3.0f, 3.0f})
+            for (const float side : {-5.0f, 5.0f})
+                kit.Cylinder(1.8f, 1, Color::Hex(0x2A2D33),
+                             {.at = {x + side, 2, z + dz + wz}, .turn = {0, 0, 90}}, 8);
+    }
+}
+
+void FarSide(MeshBuilder& kit) {
+    // Brick fronts beyond the siding, with windows, ledges of snow and a water tank on a roof.
+    for (float z = kStationBack; z < kStationFront + 40; z += 44) {
+        const float height = 54 + static_cast<float>(static_cast<int>(z) % 3) * 8;
+        const float x = kSidingX + 26;
+        kit.Box({14, height, 42}, static_cast<int>(z) % 2 ? kBrick : kBrickDark,
+                {.at = {x, height / 2, z + 22}});
+        for (float y = 14; y < height - 6; y += 12)
+            for (float wz = z + 8; wz < z + 40; wz += 10)
+                kit.Box({0.8f, 6, 5}, kWindow, {.at = {x - 7.2f, y, wz}});
+        // Snow along each floor's ledge.
+        for (float y = 10.5f; y < height - 6; y += 12)
+            kit.Box({1.6f, 0.8f, 40}, kSnow, {.at = {x - 7.6f, y, z + 22}});
+        kit.Box({14.6f, 1.4f, 42.6f}, kSnow, {.at = {x, height + 0.4f, z + 22}});
+    }
+    const float tankX = kSidingX + 26, tankZ = -40;
+    kit.Cylinder(5, 9, Color::Hex(0x8A5A33), {.at = {tankX, 74, tankZ}}, 10);
+    kit.Cylinder(5.6f, 2.5f, Color::Hex(0x5E3F26), {.at = {tankX, 80, tankZ}}, 10);
+    kit.Box({1, 6, 1}, kSteelDark, {.at = {tankX - 3, 68, tankZ}});
+    kit.Box({1, 6, 1}, kSteelDark, {.at = {tankX + 3, 68, tankZ}});
+}
+
+std::shared_ptr<Mesh> Build() {
+    MeshBuilder kit;
+    Platform(kit);
+    BackWall(kit);
+    Canopy(kit);
+    for (float z = kStationBack + 20; z < kStationFront; z += 40) Pillar(kit, z);
+    Sign(kit, -90, Color::Hex(0x2F9BF0));
+    Sign(kit, -30, kLivery);
+    for (const float z : {-100.0f, -30.0f, 30.0f}) Bench(kit, z);
+    // The ground between the platform and the siding, under the lanes.
+    kit.Box({kSidingX + 30 - kPlatformInner, 1, kStationFront - kStationBack + 60}, Color::Hex(0xB7AFA3),
+            {.at = {Mid(kPlatformInner, kSidingX + 30), -0.8f, Mid(kStationBack, kStationFront) + 30}});
+    for (const float lane : {-20.0f, 0.0f, 20.0f}) Lane(kit, lane, kStationBack, kTrackEnd);
+    Lane(kit, kSidingX, kStationBack, kStationFront + 60);
+    Train(kit, 10);
+    FarSide(kit);
+    return kit.GroundShade(-1, 10, 0.82f).Build();
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> StationMesh() {
+    return Resources::Instance().Cached<Mesh>("Meshes/Station/platform", Build);
+}
+
+StationView StationMenuCamera() {
+    return {{-16, 15, 50}, {-42, 8, 2}, 44};
+}
+
+}  // namespace content
