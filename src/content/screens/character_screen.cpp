@@ -157,7 +157,11 @@ void BuildCharacterScreen(Node& root) {
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.characterAnchor = carousel.anchor;
     screen.tipTemplate = [](Node& tip) {
-        Sprite& dot = style::AddIcon(tip, "dot", 30, {}, style::kTop);
+        Sprite& dot = tip.Add<Sprite>();
+        dot.atlas = style::KitAtlas();
+        dot.spriteName = "dot";
+        dot.size = {30, 30};
+        dot.depth = style::kTop;
         dot.color = style::kRed;
     };
     screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -120, 0}));

@@ -80,7 +80,11 @@ void BuildHelmScreen(Node& root) {
     screen.minScale = 11;
     screen.maxScale = 16;
     screen.tipTemplate = [](Node& tip) {
-        Sprite& dot = style::AddIcon(tip, "dot", 30, {}, style::kTop);
+        Sprite& dot = tip.Add<Sprite>();
+        dot.atlas = style::KitAtlas();
+        dot.spriteName = "dot";
+        dot.size = {30, 30};
+        dot.depth = style::kTop;
         dot.color = style::kRed;
     };
     screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -100, 0}));

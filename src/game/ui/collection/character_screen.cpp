@@ -101,8 +101,8 @@ void CharacterScreen::BuildCarousel() {
             Node& cell = carousel->AddCell(cellName);
             OverlayIndex& overlay = cell.Add<OverlayIndex>();
             overlay.index = static_cast<int>(i);
-            overlay.tip = Ref<Node>(cell.AddChild("tip", tipOffset));
-            if (tipTemplate) overlay.tip->InstantiateChild(tipTemplate);
+            Node& tip = cell.AddChild("tip", tipOffset);
+            if (tipTemplate) tipTemplate(tip);
             characterIndices.push_back(Ref<OverlayIndex>(overlay));
         }
     }

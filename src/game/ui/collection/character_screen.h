@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/economy/characters.h"
+#include "game/ui/carousel.h"
 #include "game/ui/collection/stage_stand_in.h"
 #include "game/ui/ui_base_screen.h"
 
@@ -20,20 +21,6 @@ class CharacterScreenSelectButton;
 class MenuCarousel;
 class UICharacterThemeShifter;
 
-// A carousel cell's position, and the dot shown on it while its item can be had now.
-class OverlayIndex : public Component {
-public:
-    int index = 0;
-    Ref<Node> tip;
-
-    void Refresh(bool canUnlock) {
-        if (tip) tip->SetActive(canUnlock);
-    }
-    void Hide() {
-        if (tip) tip->SetActive(false);
-    }
-};
-
 class CharacterScreen : public UIBaseScreen {
 public:
     static constexpr int kModelLayer = 20;
@@ -46,7 +33,8 @@ public:
     Ref<UICharacterThemeShifter> characterThemeShifter;
     Ref<CharacterScreenSelectButton> _characterSelectButton;
     int minScale = 12, maxScale = 16;
-    Template tipTemplate;  // The dot of a cell whose item can be had now.
+    Template
+        tipTemplate;  // Builds the sprite of a cell's "tip", the dot shown while its item can be had now.
     Vec3 tipOffset{56, 190, 0};
     StageStandIn stand;
     Ref<Node> modelCamera;  // Draws the carousel layer over the interface.

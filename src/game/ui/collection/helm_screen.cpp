@@ -78,8 +78,8 @@ void HelmScreen::InitHelms() {
             Node& cell = carousel->AddCell(Format("{0:000}{1}", p, std::string(EnumName(type))));
             OverlayIndex& overlay = cell.Add<OverlayIndex>();
             overlay.index = p;
-            overlay.tip = Ref<Node>(cell.AddChild("tip", tipOffset));
-            if (tipTemplate) overlay.tip->InstantiateChild(tipTemplate);
+            Node& tip = cell.AddChild("tip", tipOffset);
+            if (tipTemplate) tipTemplate(tip);
             helmIndices.push_back(Ref<OverlayIndex>(overlay));
         }
     }

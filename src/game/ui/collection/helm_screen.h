@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/economy/helmets.h"
+#include "game/ui/carousel.h"
 #include "game/ui/collection/stage_stand_in.h"
 #include "game/ui/ui_base_screen.h"
 
@@ -16,7 +17,6 @@ namespace game {
 
 class HelmetSelectButton;
 class MenuCarousel;
-class OverlayIndex;
 
 class HelmScreen : public UIBaseScreen {
 public:

@@ -13,8 +13,7 @@ constexpr float kBoardLift = 16;  // Units under the feet.
 }  // namespace
 
 bool StageStandIn::StageConnected() {
-    const MenuModelStage& stage = MenuModelStage::Instance();
-    return static_cast<bool>(stage.showCharacter) || static_cast<bool>(stage.showHelmet);
+    return MenuModelStage::Connected();
 }
 
 void StageStandIn::Clear() {

@@ -1,4 +1,4 @@
-// The screen's own large figure, drawn only where no menu model stage is connected: the character in
+// The screen's own large figure, drawn only where no menu model stage is in the scene: the character in
 // its outfit, or the player's character over a board. The stage, once connected, draws these itself.
 #pragma once
 

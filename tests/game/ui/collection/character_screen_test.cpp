@@ -1,5 +1,6 @@
 #include "game/ui/collection/character_screen.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/vesk_sdk_listener.h"
@@ -212,7 +213,7 @@ TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
     screens->PushPopup("HelmetPopup");
     Step(2);
     EXPECT_FALSE(screen->characterAnchor->ActiveSelf());
-    EXPECT_FALSE(screen->indices().front()->tip->ActiveSelf());
+    EXPECT_FALSE(screen->indices().front()->node().Find("tip")->Get<Sprite>()->Enabled());
     screens->ClosePopup();
     Wait(0.5f);
     EXPECT_TRUE(screen->characterAnchor->ActiveSelf());
