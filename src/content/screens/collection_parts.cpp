@@ -68,7 +68,8 @@ void AddModelCamera(Node& root, int layer) {
     camera.nearClip = 0.01f;
     camera.farClip = 10;
     camera.clear = Camera::Clear::DepthOnly;
-    camera.cullingMask = 1u << layer;
+    // The menu model stage lies in the interface's space too: its figure is drawn with the carousel.
+    camera.cullingMask = (1u << layer) | (1u << content::layer::Gui3D);
     camera.depth = 11;
 }
 

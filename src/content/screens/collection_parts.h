@@ -19,7 +19,7 @@ inline constexpr const char* kShopFooter = "Prefabs/DynamicLoad/ShopFooter";
 // The footer: home, then characters, hoverboards, upgrades and the store, the screen's own item lit.
 void BuildShopFooter(Node& root);
 
-// An orthographic camera over the interface's own that draws the models on `layer`.
+// An orthographic camera over the interface's own that draws the models on `layer` and the stage's.
 void AddModelCamera(Node& root, int layer);
 
 // The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet.

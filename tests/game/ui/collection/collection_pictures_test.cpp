@@ -1,3 +1,4 @@
+#include "game/core/load_scene.h"
 #include "game/ui/collection/character_screen.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/helm_screen.h"
@@ -29,6 +30,27 @@ TEST_P(CollectionPictures, CharacterAndHoverboardScreens) {
     screens->PushPopup("HelmetPopup");
     Wait(0.5f);
     Shot(std::string("helmet_popup_") + GetParam());
+}
+
+// In the shared scene the menu model stage draws the large figure.
+TEST_P(CollectionPictures, OnTheStation) {
+    Draw(kShotWidth, kShotHeight);
+    Strings::SetLanguage(GetParam());
+    LoadCatalogues();
+    content::Register();
+    Scene::Current().Load("Merge");
+    Step(3);
+    LoadScene::finished() = true;
+    Step(2);
+    screens = UIScreenController::Instance().Get();
+    ASSERT_NE(screens, nullptr);
+    PlayerInfo::Instance().SetAmountOfKeys(35);
+    Push("CharacterScreen");
+    Wait(1);
+    Shot(std::string("station_character_screen_") + GetParam());
+    Push("HelmScreen");
+    Wait(1);
+    Shot(std::string("station_helm_screen_") + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CollectionPictures, testing::Values("english", "japanese"));
