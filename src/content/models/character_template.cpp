@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "content/clips/runner_clips.h"
 #include "content/models/models.h"
 #include "content/models/runner_designs.h"
 #include "content/models/runner_props.h"
@@ -191,6 +192,7 @@ void BuildCharacterModel(Node& root) {
     auto& animation = player.Add<ClipPlayer>();
     animation.playAutomatically = false;
     const std::vector<Ref<Node>> bones = BuildSkeleton(player);
+    AddModelClips(animation);
     Node& group = player.AddChild("Rigs");
     auto& customization = root.Add<CharacterCustomization>();
     for (const RunnerDesign& design : RunnerDesigns())

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/clips/runner_clips.h"
 #include "game/economy/helmets.h"
 #include "game/presentation/model_factories.h"
 
@@ -70,6 +71,8 @@ void AddModelFactories(Node& parent) {
         boards.helmets.push_back({.name = ModelName(type),
                                   .eulerAngles = kCarouselTurn,
                                   .menuYPos = kCarouselLift,
+                                  .hangtimeClip = RunnerClip("hoverHangtime"),
+                                  .runClip = RunnerClip("hoverRun"),
                                   .helmetPrefab = BoardOrFirst(type)});
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/clips/run_presentation.h"
 #include "content/models/models.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/mesh_builder.h"
@@ -214,12 +215,14 @@ Template BoardTemplate(HelmType type) {
         // The board's own player mirrors the runner's clips by name; until one plays, it hovers.
         auto& player = root.Add<ClipPlayer>();
         player.clip = HoverClip();
+        AddBoardRendering(root);
     };
 }
 
 Template RaftTemplate() {
     return [](Node& root) {
         ShowMesh(root.AddChild("Dinghy"), Resources::Instance().Cached<Mesh>("Meshes/Raft", RaftMesh));
+        AddRaftRendering(root);
     };
 }
 

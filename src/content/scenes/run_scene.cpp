@@ -1,3 +1,5 @@
+#include "content/clips/run_presentation.h"
+#include "content/clips/runner_clips.h"
 #include "content/models/models.h"
 #include "content/scenes/movement_modes.h"
 #include "content/scenes/scenes.h"
@@ -81,12 +83,12 @@ void BuildRunner(Node& root) {
     hit.Add<OnTriggerObject>();
 
     Node& model = runner.AddChild("CharacterRoot");
-    model.InstantiateChild(CharacterModelTemplate(), "CharacterModel");
 
     Character& character = runner.Add<Character>();
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    AddCharacterRendering(runner);  // builds the model under the root when the runner starts
 }
 
 void BuildGuard(Node& root) {
@@ -98,6 +100,7 @@ void BuildGuard(Node& root) {
     Boss& boss = guard.Add<Boss>();
     boss.enemies.push_back(model);
     boss.audioSource = loop;
+    AddGuardClips(boss, model);
 }
 
 }  // namespace

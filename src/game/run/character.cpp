@@ -9,6 +9,7 @@
 #include "game/economy/tasks_manager.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_car.h"
+#include "game/presentation/character_rendering.h"
 #include "game/run/boss.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
@@ -33,6 +34,8 @@ Ref<Character> Character::Instance() {
 }
 
 void Character::Initialize() {
+    // The presentation builds the model first, so that what follows finds its player.
+    if (const Ref<CharacterRendering> rendering = node().Get<CharacterRendering>()) rendering->Initialize();
     layers = &Layers::Instance();
     game = Game::Instance();
     if (game) game->IsInGame.OnChange.Subscribe(this, &Character::DelegateIsInGame);
