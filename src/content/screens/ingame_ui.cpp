@@ -76,6 +76,15 @@ void BuildIngameUI(Node& root) {
     Label& multiplier = style::AddText(box.node(), "x1", {90, 44}, 36, {}, style::TextKind::OverScene);
     screen.multiplierLabel = Ref<Label>(multiplier);
 
+    // The trial's bar under the multiplier, shown only during a trial run; icon and text ride on it.
+    game::ProgressBar& trial = style::AddProgressBar(left, {220, 36}, 0, {200, -210, 0}, "bar_fill_gold");
+    screen.slider = Ref<game::ProgressBar>(trial);
+    screen.sliderIcon =
+        Ref<Sprite>(style::AddIcon(trial.node(), "icon_helmet", 64, {-140, 0, 0}, style::kContentTop));
+    screen.sliderLbl = Ref<Label>(style::AddText(trial.node(), "0/0", {200, 30}, 22, {0, 0, 0},
+                                                 style::TextKind::OnButton, style::kTop));
+    trial.node().SetActive(false);
+
     Node& right = root.AddChild("topRight");
     right.Add<Anchor>().side = Anchor::Side::TopRight;
     style::CurrencyPill coins = style::AddCurrencyPill(right, "jinbi", "0", {-250, -70, 0}, false, 200);

@@ -13,8 +13,10 @@
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/ui/kit_widgets.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/ui_slider_in_controller.h"
 #include "game/world/track_controller.h"
 
 namespace game {
@@ -55,6 +57,7 @@ void IngameScreen::Init() {
     subscribed_ = true;
     PlayerInfo::Instance().onScoreMultiplierChanged.Subscribe(this, &IngameScreen::resetMultiplierLabel);
     GameStats::Instance().OnCoinsChanged.Subscribe(this, &IngameScreen::OnCoinsChanged);
+    GameStats::Instance().OnCoinsWithHelmetChanged.Subscribe(this, &IngameScreen::OnCoinsWithHelmetChanged);
     if (game) game->OnGameStarted.Subscribe(this, &IngameScreen::OnGameStarted);
 }
 
@@ -153,6 +156,59 @@ void IngameScreen::Update() {
         game->isReadyForSlideinPowerups = false;
         if (slideinPowerupHelper) slideinPowerupHelper->ShowPowerups();
     }
+    StepCharacterTrial();
+}
+
+// A character trial counts milliseconds run, a hoverboard trial coins collected on the board; the
+// bar shows the stored progress and this run's together.
+void IngameScreen::StartTrialBar() {
+    trialCharge = true;
+    const Ref<TrialManager> trials = TrialManager::Instance();
+    if (!trials || !trials->IsInTest() || !trials->currentTrialInfo) {
+        info.reset();
+        if (slider) slider->node().SetActive(false);
+        return;
+    }
+    info = trials->currentTrialInfo;
+    const int p = PlayerInfo::Instance().CurrentTrialInfoProgress();
+    const int aim = info->taskAim;
+    if (info->type == TrialInfo::TrialType::Character) {
+        trialCharge = p >= aim * 1000;
+        ShowTrialProgress(aim > 0 ? p * 0.001f / static_cast<float>(aim) : 1, p / 1000, aim);
+    } else {
+        trialCharge = p >= aim;
+        ShowTrialProgress(aim > 0 ? static_cast<float>(p) / static_cast<float>(aim) : 1, p, aim);
+    }
+    if (slider) slider->node().SetActive(true);
+    if (sliderIcon) sliderIcon->spriteName = info->icon;
+}
+
+void IngameScreen::ShowTrialProgress(float value, int shown, int aim) {
+    if (slider) slider->SetValue(std::min(value, 1.0f));
+    if (sliderLbl) sliderLbl->SetText(std::to_string(std::min(shown, aim)) + "/" + std::to_string(aim));
+    if (value < 1 || trialCharge) return;
+    if (slider) slider->node().SetActive(false);
+    if (const Ref<UISliderInController> banners = UISliderInController::Instance())
+        banners->OnTrialFinished();
+    trialCharge = true;
+}
+
+void IngameScreen::StepCharacterTrial() {
+    const Ref<TrialManager> trials = TrialManager::Instance();
+    if (trialCharge || !info || !trials || !trials->IsTestChar || !game) return;
+    const int progress = PlayerInfo::Instance().CurrentTrialInfoProgress() +
+                         static_cast<int>((Time::Now() - game->startGameTime) * 1000);
+    const float aim = static_cast<float>(std::max(1, info->taskAim));
+    ShowTrialProgress(static_cast<float>(progress) * 0.001f / aim, progress / 1000, info->taskAim);
+}
+
+void IngameScreen::OnCoinsWithHelmetChanged() {
+    const Ref<TrialManager> trials = TrialManager::Instance();
+    if (trialCharge || !info || !trials || !trials->IsTestHelm) return;
+    const int progress =
+        GameStats::Instance().coinsWithHelmet() + PlayerInfo::Instance().CurrentTrialInfoProgress();
+    ShowTrialProgress(static_cast<float>(progress) / static_cast<float>(std::max(1, info->taskAim)), progress,
+                      info->taskAim);
 }
 
 // While a booster raises the multiplier, the label counts up a step every quarter second, each step

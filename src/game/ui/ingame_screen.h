@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include <optional>
+
+#include "game/economy/trial_manager.h"
 #include "game/prelude.h"
 #include "game/ui/ui_base_screen.h"
 
@@ -19,6 +22,7 @@ class Sprite;
 namespace game {
 
 class Game;
+class ProgressBar;
 class SlideinPowerupHelper;
 
 class IngameScreen : public UIBaseScreen {
@@ -27,6 +31,9 @@ public:
     static constexpr float kCountdownSpeed = 1.75f;  // Countdown seconds per real second.
 
     Ref<Panel> panel;
+    Ref<ProgressBar> slider;  // The trial's progress, 0..1.
+    Ref<Label> sliderLbl;
+    Ref<Sprite> sliderIcon;
     Ref<Label> scoreLabel, multiplierLabel, coinLabel;
     Ref<Label> countdownStartingLabel, countdownLabel;
     Ref<Node> pauseButton;
@@ -64,6 +71,10 @@ private:
     void OnCoinsChanged();
     void OnGameStarted();
     void ClearCountdownLabels();
+    void StartTrialBar();
+    void StepCharacterTrial();
+    void OnCoinsWithHelmetChanged();
+    void ShowTrialProgress(float value, int shown, int aim);
 
     Ref<Game> game;
     Vec3 _cachedCountdownLabelScale{};
@@ -76,6 +87,8 @@ private:
     bool mTimeStarted = false;
     double mTimeCarry = 0;  // Milliseconds lost to rounding, carried into the next frame.
     int score = -1;
+    std::optional<TrialInfo> info;
+    bool trialCharge = true;  // No trial progress to follow: no trial, or its aim is reached.
     bool subscribed_ = false;
 };
 

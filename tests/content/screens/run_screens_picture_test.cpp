@@ -9,6 +9,7 @@
 #include "game/economy/prop_type.h"
 #include "game/economy/upgrades.h"
 #include "game/run/game_stats.h"
+#include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/powerup_hud.h"
@@ -110,6 +111,10 @@ TEST_F(RunScreenPictures, MenuRunPauseSaveMeAndGameOver) {
         ASSERT_TRUE(over);
         EXPECT_EQ(over->collectedCoinLabel->text(), "120") << name;
         Shot(c.width, c.height, name + "_gameover");
+        over->selectUI->OnClaimClick();
+        Wait(0.6f);
+        EXPECT_TRUE(over->selectUI->footerShown()) << name;
+        Shot(c.width, c.height, name + "_claimed");
     }
 }
 
