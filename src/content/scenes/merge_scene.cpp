@@ -19,7 +19,7 @@ void BuildMergeScene(Node& root) {
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
     BuildRun(root);
-    BuildStation(root, root.Find("Character"));
+    BuildStation(root, root.Find("Character"), root.Find("Main Camera"));
     BuildInterface(true);
 }
 

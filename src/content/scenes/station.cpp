@@ -239,8 +239,9 @@ void Finish(PointsManager& manager, Node& list) {
     manager.list = Ref<PointList>(points);
 }
 
-// The runner idles by the edge of the platform; at the start it walks down onto the track behind
-// the start line and on into the middle lane, reaching z 0 as the run takes over.
+// The runner idles in the middle lane beside the platform; at the start it turns and steps up to
+// the start line, reaching z 0 as the run takes over. The whole walk stays behind z 0, which the
+// run reads as the end of the intro.
 PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
     Node* list = nullptr;
     PointsManager& manager = AddManager(root, "RunnerPath", list);
@@ -253,10 +254,10 @@ PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
     }
     // Close arrivals, so that the last step's stand on the start is no visible jump.
     manager.pointToPointThreshold = 0.5f;
-    AddStep<PlayerAvatarAnimation>(*list, {-40, 0, 8}, 30, 0).characterModel = model;
-    AddWalk(*list, {-24, 0, -16}, -1, 26);
-    AddWalk(*list, {0, 0, -10}, -1, 30);
-    AddWalk(*list, {0, 0, 0}, -1, 30);
+    // On the middle lane just behind the start line, the platform at its side: the run takes over as
+    // soon as the runner passes z 0, and the track under it is the run's own.
+    AddStep<PlayerAvatarAnimation>(*list, {0, 0, -8}, 30, 0).characterModel = model;
+    AddWalk(*list, {0, 0, 0}, -1, 16);
     // The step after an arrival still takes its stride; the second stands exactly on the start.
     AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
     AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
@@ -321,7 +322,12 @@ void AddMenuIdles(Node& body) {
     body.Add<AvatarEyeAnimation>();
 }
 
-void BuildStation(Node& root, Ref<Node> runner) {
+void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
+    if (menuCamera) {
+        const StationView view = StationMenuCamera();
+        menuCamera->SetPosition(view.position);
+        menuCamera->SetRotation(LookRotation(view.lookAt - view.position));
+    }
     Node& scenery = root.AddChild("StationScenery");
     auto& renderer = scenery.Add<MeshRenderer>();
     renderer.mesh = StationMesh();

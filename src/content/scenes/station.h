@@ -33,6 +33,8 @@ ClipHandle StationClip(std::string_view name);
 
 // Builds the station under `root`: its mesh, the scripts of the runner (whose node is `runner`,
 // with its model below), of the guard and of the waiting people, and the conductor that plays them.
-void BuildStation(Node& root, Ref<Node> runner);
+// The menu camera, when given, is placed on the station view before it wakes, which makes that
+// view the one the menu returns to.
+void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera = {});
 
 }  // namespace content

@@ -190,7 +190,8 @@ std::shared_ptr<Mesh> StationMesh() {
 }
 
 StationView StationMenuCamera() {
-    return {{-16, 15, 50}, {-42, 8, 2}, 44};
+    // The menu's field of view is the run's 43 over the portrait aspect.
+    return {{14, 12, 22}, {-6, 3, -16}, 76};
 }
 
 }  // namespace content

@@ -151,13 +151,17 @@ void PointsManager::Awake() {
     hasShowedModels().clear();
 }
 
-void PointsManager::Start() {
+void PointsManager::BindRunner() {
     if (!targetAnim) targetAnim = node().Get<PointAnimationCtrl>();
     // A figure set in the scene is the runner: its path drives the runner's own model.
     if (targetAnim && !targetAnim->anim && thing) {
         const Ref<Character> runner = Character::Instance();
         if (runner && runner->characterModel) targetAnim->anim = runner->characterModel->characterAnimation;
     }
+}
+
+void PointsManager::Start() {
+    BindRunner();
     isApplicationPaused() = false;
 }
 
@@ -181,6 +185,8 @@ void PointsManager::Play() {
     if (characterController) characterController->SetEnabled(true);
     SetEnabled(true);
     wait = false;
+    // The run may play the script before this manager's own start.
+    BindRunner();
     if (targetAnim && targetAnim->anim) InitAll();
     if (!list) return;
     list->Play();

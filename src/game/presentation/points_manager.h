@@ -149,6 +149,7 @@ protected:
 
 private:
     void SetPointStart();
+    void BindRunner();
     void InitAll();
     void RotateTowards(Quat to);
 

@@ -40,8 +40,6 @@ protected:
         runnerModel->ChangeCharacterModel("slick", 0);
         runner = Ref<Node>(runnerNode);
         BuildStation(root, runner);
-        // The runner's idles play on its own model.
-        root.GetInChildren<PlayerAvatarAnimation>()->characterModel = runnerModel;
         Node& eye = Node::Create("Camera");
         camera = eye.Add<Camera>();
         camera->farClip = 900;
