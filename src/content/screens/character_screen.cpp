@@ -21,6 +21,7 @@ using game::UICharacterThemeShifter;
 
 constexpr float kOutfitButton = 110;
 constexpr float kCellWidth = 180;
+constexpr float kEntranceScale = 0.6f;
 constexpr Vec3 kCarouselAt{0, -330, 0};   // The figures' feet.
 constexpr Vec3 kButtonRowAt{0, -300, 0};  // The big button sits below this by the tuning offset.
 
@@ -149,6 +150,13 @@ void BuildCharacterScreen(Node& root) {
     collection::AddModelCamera(root, game::CharacterScreen::kModelLayer);
 
     screen.characterNameLbl = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
+    // The entrance: the name's ribbon pops in. The guide's finger waits for it to end.
+    TweenScale& entrance = screen.characterNameLbl->node().Parent()->Add<TweenScale>();
+    entrance.from = Vec3(kEntranceScale);
+    entrance.to = Vec3(1);
+    entrance.duration = style::kPopupSpringSeconds;
+    entrance.SetEnabled(false);
+    screen.tween = Ref<Tweener>(entrance);
     screen.characterThemeShifter = Ref<UICharacterThemeShifter>(AddOutfitRow(root));
     AddSkillBox(root, screen);
 

@@ -161,6 +161,8 @@ TEST_F(CharacterScreenTest, TokenVideosPayGemsUntilTheHundredthWinsTheCharacter)
 TEST_F(CharacterScreenTest, TheGuidedStepEndsOnTheBuyPressEvenWithoutCoins) {
     PlayerInfo::Instance().SetTutorialStep(1);
     OpenScreen();
+    EXPECT_TRUE(screen->node().FindDeep("CharThemeBtn"))
+        << "the finger's copy of the first outfit, made after the entrance";
     Browse(CharacterType::slick);
     screen->ThemeButtonClicked(1);  // the finger's copy of the first outfit button shows outfit 1
     ASSERT_EQ(button->activeState(), State::buy);
