@@ -10,6 +10,8 @@
 #include "game/presentation/avatar_animations.h"
 #include "game/presentation/station_steps.h"
 #include "game/presentation/top_menu_animations.h"
+#include "game/run/character_camera.h"
+#include "game/run/run_services.h"
 
 namespace content {
 namespace {
@@ -301,6 +303,76 @@ PointsManager& WaitingScript(Node& root, std::string name, Vec3 at, float face,
     return manager;
 }
 
+// The start of a run: the menu camera swings from the station round behind the runner, to where the
+// run's camera takes it over, out over the track rather than through the canopy.
+class StationCameraPan : public Component {
+public:
+    static constexpr float kLength = 1.2f;  // Seconds at speed 1.
+
+protected:
+    void Awake() override {
+        RunServices& services = RunServices::Instance();
+        const Ref<StationCameraPan> self(*this);
+        services.playCameraAnimation = [self](std::string_view name, float speed) {
+            return self ? self->Begin(name, speed) : 0.0f;
+        };
+        services.setCameraAnimationSpeed = [self](float speed) {
+            if (self) self->speed_ = speed;
+        };
+    }
+
+    void OnDestroy() override {
+        RunServices::Instance().playCameraAnimation = {};
+        RunServices::Instance().setCameraAnimationSpeed = {};
+    }
+
+    void Update() override {
+        if (progress_ >= 1) return;
+        progress_ = std::min(1.0f, progress_ + Time::Delta() * speed_ / kLength);
+        const float s = progress_ * progress_ * (3 - 2 * progress_);
+        const Vec3 a = Lerp(fromPosition_, kOver, s), b = Lerp(kOver, toPosition_, s);
+        node().SetPosition(Lerp(a, b, s));
+        // Turning the long way round, over the track, never toward the platform.
+        const float turn = std::min(1.0f, s * 1.6f);
+        const float k = turn * turn * (3 - 2 * turn);
+        const float yaw = glm::radians(Lerp(fromYaw_, toYaw_, k));
+        const float pitch = glm::radians(Lerp(fromPitch_, toPitch_, k));
+        node().SetRotation(LookRotation(
+            {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)}));
+    }
+
+    static float Yaw(Vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
+    static float Pitch(Vec3 d) { return glm::degrees(std::asin(glm::normalize(d).y)); }
+
+private:
+    // The station has no opening pan; the start pan ends behind the runner's start, as the run's
+    // camera places itself.
+    float Begin(std::string_view name, float speed) {
+        if (name != "startPan") return 0;
+        const Ref<CharacterCamera> follow = node().Get<CharacterCamera>();
+        const CameraConfig& view =
+            follow ? follow->CurrentCameraFollowPlayerConfig().NormalConfig : CameraConfig{};
+        fromPosition_ = node().Position();
+        toPosition_ = view.PositionOffset;
+        const Vec3 from = node().Forward(), to = view.LookAtOffset - view.PositionOffset;
+        fromYaw_ = Yaw(from);
+        toYaw_ = Yaw(to);
+        // The menu looks back along the platform: come round through the side of the track (+x).
+        if (fromYaw_ < toYaw_) fromYaw_ += 360;
+        fromPitch_ = Pitch(from);
+        toPitch_ = Pitch(to);
+        speed_ = speed;
+        progress_ = 0;
+        return kLength;
+    }
+
+    static constexpr Vec3 kOver{16, 30, -10};
+    Vec3 fromPosition_{}, toPosition_{};
+    float fromYaw_ = 0, toYaw_ = 0, fromPitch_ = 0, toPitch_ = 0;
+    float speed_ = 1;
+    float progress_ = 1;
+};
+
 }  // namespace
 
 ClipHandle StationClip(std::string_view name) {
@@ -327,6 +399,7 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         const StationView view = StationMenuCamera();
         menuCamera->SetPosition(view.position);
         menuCamera->SetRotation(LookRotation(view.lookAt - view.position));
+        menuCamera->Add<StationCameraPan>();
     }
     Node& scenery = root.AddChild("StationScenery");
     auto& renderer = scenery.Add<MeshRenderer>();
