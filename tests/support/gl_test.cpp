@@ -21,7 +21,10 @@ Window& SharedWindow() {
 
 }  // namespace
 
-GlTest::GlTest() : window(SharedWindow()) {}
+// A test that opens a window of its own leaves no context current when it closes it.
+GlTest::GlTest() : window(SharedWindow()) {
+    window.MakeCurrent();
+}
 
 Image GlTest::Draw(int width, int height) {
     Renderer::Instance().Draw(width, height);

@@ -1,3 +1,4 @@
+#include "content/screens/collection_parts.h"
 #include "content/screens/screens.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -18,6 +19,10 @@ void RegisterScreens(Resources& resources) {
     resources.AddTemplate(popups + "ConfirmPopup", BuildConfirmPopup);
     resources.AddTemplate("Prefabs/DynamicLoad/CoinboxQuick", BuildCoinbox);
     resources.AddTemplate(popups + "VideoLoadingPopup", BuildVideoLoadingPopup);
+    resources.AddTemplate(screens + "CharacterScreen", BuildCharacterScreen);
+    resources.AddTemplate(screens + "HelmScreen", BuildHelmScreen);
+    resources.AddTemplate(popups + "HelmetPopup", BuildHelmetPopup);
+    resources.AddTemplate(collection::kShopFooter, collection::BuildShopFooter);
 }
 
 }  // namespace content

@@ -23,6 +23,8 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    void MakeCurrent() override { SDL_GL_MakeCurrent(window_, context_); }
+
     int PixelWidth() const override {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window_, &width, &height);

@@ -24,6 +24,8 @@ public:
     virtual int PixelHeight() const = 0;
     virtual float PixelDensity() const = 0;  // Pixels per desktop unit.
     virtual void Present() = 0;
+    // Draws go to this window again, as after another window has come and gone.
+    virtual void MakeCurrent() = 0;
     // The SDL window, for the event pump; null when off screen.
     virtual void* NativeHandle() const = 0;
 };

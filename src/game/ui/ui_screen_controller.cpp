@@ -17,6 +17,7 @@
 #include "game/economy/trial_manager.h"
 #include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
@@ -117,6 +118,7 @@ void UIScreenController::WireEconomy() {
     economy.isPopupAlreadyQueued = [self](std::string_view name) { return self->IsPopupAlreadyQueued(name); };
     economy.queueChest = [self] { self->QueueChest(); };
     economy.checkNetwork = [self] { return self->CheckNetwork(); };
+    CharacterScreenManager::WireEconomy();
     PlatformScreens& platform = PlatformScreens::Instance();
     platform.pushPopup = economy.pushPopup;
     platform.closePopup = [self](std::string_view name) {

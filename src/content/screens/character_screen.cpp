@@ -1,0 +1,180 @@
+// "CharacterScreen": the shown character's name on a ribbon, its outfit row down the left, its
+// free-revive skill on the right, the stage in the middle, the carousel shelf of small figures, and
+// the big button with its two video buttons; the footer at the bottom.
+#include "game/ui/collection/character_screen.h"
+#include "content/screens/collection_parts.h"
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "game/core/strings.h"
+#include "game/platform/check_reward_video.h"
+#include "game/ui/collection/character_select_button.h"
+#include "game/ui/collection/character_theme_shifter.h"
+#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/kit_widgets.h"
+
+namespace content {
+namespace {
+
+using game::CharacterScreenSelectButton;
+using game::CharacterThemeButton;
+using game::UICharacterThemeShifter;
+
+constexpr float kOutfitButton = 110;
+constexpr float kCellWidth = 180;
+constexpr float kEntranceScale = 0.6f;
+constexpr Vec3 kCarouselAt{0, -330, 0};   // The figures' feet.
+constexpr Vec3 kButtonRowAt{0, -300, 0};  // The big button sits below this by the tuning offset.
+
+CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec3 at,
+                                      const std::string& icon) {
+    Sprite& tile = style::AddSprite(parent, name, "character_bg_common", {kOutfitButton, kOutfitButton}, at,
+                                    style::kContent);
+    Node& node = tile.node();
+    node.Add<Button>();
+    CharacterThemeButton& button = node.Add<CharacterThemeButton>();
+    button._background = Ref<Sprite>(tile);
+    button._icon = Ref<Sprite>(style::AddIcon(node, icon, 84, {0, 2, 0}, style::kContent + 1));
+    button._locked = Ref<Sprite>(style::AddIcon(node, "icon_lock", 42, {34, -34, 0}, style::kContent + 3));
+    button._select =
+        Ref<Sprite>(style::AddIcon(node, "outfit_ring", kOutfitButton + 14, {}, style::kContent + 2));
+    Sprite& tip = style::AddIcon(node, "dot", 26, {44, 44, 0}, style::kContent + 4);
+    tip.color = style::kRed;
+    button._tip = Ref<Sprite>(tip);
+    button.fallbackBackground = "character_bg_common";
+    button.fallbackIcon = icon;
+    return button;
+}
+
+UICharacterThemeShifter& AddOutfitRow(Node& root) {
+    Node& row = root.AddChild("outfits", {-258, 330, 0});
+    UICharacterThemeShifter& shifter = row.Add<UICharacterThemeShifter>();
+    Sprite& back = style::AddSprite(row, "back", "panel", {146, 250}, {0, 72, 0}, style::kFrame);
+    back.pivot = {0.5f, 1};
+    shifter._bg = Ref<Sprite>(back);
+    // Moved onto the shown outfit's button; the arrow points at it from the left.
+    Node& marker = row.AddChild("marker");
+    style::AddIcon(marker, "outfit_marker", 40, {-74, 0, 0}, style::kContentTop);
+    shifter._selectedMarker = Ref<Node>(marker);
+    shifter._defaultCharacterThemeButton =
+        Ref<CharacterThemeButton>(AddOutfitButton(row, "0CharThemeBtn", {}, "menu_character"));
+    shifter._customCharacterThemeButton = Ref<CharacterThemeButton>(AddOutfitButton(
+        row, "1CharThemeBtn", {0, -game::UICharacterThemeShifter::kButtonPitch, 0}, "outfit_shirt"));
+    return shifter;
+}
+
+void AddSkillBox(Node& root, game::CharacterScreen& screen) {
+    Node& box = style::AddPanelFrame(root, "skill", {250, 170}, {222, 300, 0});
+    style::AddIcon(box, "Try_r_skill_icon1", 56, {-82, 30, 0});
+    Label& title = style::AddText(box, "", {150, 40}, 28, {30, 32, 0});
+    Label& content = style::AddText(box, "", {220, 70}, 24, {0, -34, 0});
+    screen.saveMeSkillGo = Ref<Node>(box);
+    screen.skillLbl = Ref<Label>(title);
+    screen.skillContentLbl = Ref<Label>(content);
+}
+
+// One panel per state of the big button, on its face, so that each sinks with it.
+void AddSelectButton(Node& root, game::CharacterScreen& screen) {
+    Node& row = root.AddChild("buttonRow", kButtonRowAt);
+    style::KitButton big =
+        style::AddButton(row, "select", style::ButtonColor::Yellow, "", {330, 130}, {0, -145, 0});
+    CharacterScreenSelectButton& button = big.node->Add<CharacterScreenSelectButton>();
+    big.button->onClick.Subscribe(&button, &CharacterScreenSelectButton::OnClick);
+    button.fill = Ref<game::FatButton>(*big.look);
+    Node& face = *big.face;
+    const auto panel = [&face](const char* name) { return Ref<Node>(face.AddChild(name)); };
+    const auto text = [](const Ref<Node>& on, Vec2 box, float size, Vec3 at) {
+        return Ref<Label>(style::AddText(*on, "", box, size, at, style::TextKind::OnButton));
+    };
+
+    button.select = panel("selectPanel");
+    button.selectedLabel = text(button.select, {300, 60}, 44, {});
+
+    button.buy = panel("buyPanel");
+    button.buyCoinSprite =
+        Ref<Sprite>(style::AddIcon(*button.buy, "jinbi", 60, {-80, 0, 0}, style::kContentTop));
+    button.buyKeySprite =
+        Ref<Sprite>(style::AddIcon(*button.buy, "diamond", 60, {-80, 0, 0}, style::kContentTop));
+    button.buyPriceLabel = text(button.buy, {170, 60}, 46, {30, 0, 0});
+
+    button.lockedTheme = panel("lockedThemePanel");
+    button.lockedThemeCoin =
+        Ref<Sprite>(style::AddIcon(*button.lockedTheme, "jinbi", 44, {-70, 22, 0}, style::kContentTop));
+    button.lockedThemeKey =
+        Ref<Sprite>(style::AddIcon(*button.lockedTheme, "diamond", 44, {-70, 22, 0}, style::kContentTop));
+    button.lockedThemeAmount = text(button.lockedTheme, {140, 44}, 36, {20, 22, 0});
+    button.lockedThemeFeedback = text(button.lockedTheme, {300, 40}, 24, {0, -26, 0});
+
+    button.lockedSymbol = panel("lockedSymbolPanel");
+    button.lockedSymbolToken =
+        Ref<Sprite>(style::AddIcon(*button.lockedSymbol, "token_lee", 60, {-110, 0, 0}, style::kContentTop));
+    button.findLbl = text(button.lockedSymbol, {200, 32}, 24, {30, 30, 0});
+    button.lockedSymbolProgress = text(button.lockedSymbol, {200, 44}, 38, {30, -4, 0});
+    button.inLbl = text(button.lockedSymbol, {200, 32}, 24, {30, -38, 0});
+
+    button.Level = panel("levelPanel");
+    style::AddIcon(*button.Level, "icon_lock", 50, {-118, 0, 0}, style::kContentTop);
+    button.levelLbl = text(button.Level, {230, 60}, 32, {24, 0, 0});
+
+    button.daily = panel("dailyPanel");
+    style::AddIcon(*button.daily, "menu_daily", 56, {-118, 0, 0}, style::kContentTop);
+    button.dailyLbl = text(button.daily, {230, 80}, 26, {24, 0, 0});
+
+    button.exclusive = panel("exclusivePanel");
+    button.vip = Ref<Node>(style::AddIcon(face, "vip_badge", 64, {150, 58, 0}, style::kTop).node());
+
+    collection::VideoButton tryVideo =
+        collection::AddVideoButton(root, "try", kButtonRowAt + Vec3{258, -145, 0});
+    button.tryButton = Ref<Node>(*tryVideo.kit.node);
+    button.watchLbl = Ref<Label>(*tryVideo.top);
+    button.tryLbl = Ref<Label>(*tryVideo.bottom);
+    button.m_checkrewardvideo_5try = Ref<game::CheckRewardVideo>(*tryVideo.video);
+
+    collection::VideoButton unlock =
+        collection::AddVideoButton(root, "unlock", kButtonRowAt + Vec3{-258, -145, 0});
+    style::AddIcon(*unlock.kit.face, "diamond", 34, {50, 44, 0}, style::kTop);
+    button.rightGo = Ref<Node>(*unlock.kit.node);
+    button.rightLbl = Ref<Label>(*unlock.bottom);
+    unlock.top->SetText("+2");
+    unlock.bottom->style.fontSize = 22;
+    button.m_checkrewardvideo_right = Ref<game::CheckRewardVideo>(*unlock.video);
+    screen._characterSelectButton = Ref<CharacterScreenSelectButton>(button);
+}
+
+}  // namespace
+
+void BuildCharacterScreen(Node& root) {
+    style::AddScreenPanel(root, depth::Screen);
+    game::CharacterScreen& screen = root.Add<game::CharacterScreen>();
+    screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
+    screen.selectedFooterButton = 1;
+    collection::AddModelCamera(root, game::CharacterScreen::kModelLayer);
+
+    screen.characterNameLbl = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
+    // The entrance: the name's ribbon pops in. The guide's finger waits for it to end.
+    TweenScale& entrance = screen.characterNameLbl->node().Parent()->Add<TweenScale>();
+    entrance.from = Vec3(kEntranceScale);
+    entrance.to = Vec3(1);
+    entrance.duration = style::kPopupSpringSeconds;
+    entrance.SetEnabled(false);
+    screen.tween = Ref<Tweener>(entrance);
+    screen.characterThemeShifter = Ref<UICharacterThemeShifter>(AddOutfitRow(root));
+    AddSkillBox(root, screen);
+
+    game::MenuCarousel& carousel =
+        collection::AddCarousel(root, kCarouselAt, kCellWidth, {170, 230}, {0, 100, 0});
+    screen.carousel = Ref<game::MenuCarousel>(carousel);
+    screen.characterAnchor = carousel.anchor;
+    screen.tipTemplate = [](Node& tip) {
+        Sprite& dot = tip.Add<Sprite>();
+        dot.atlas = style::KitAtlas();
+        dot.spriteName = "dot";
+        dot.size = {30, 30};
+        dot.depth = style::kTop;
+        dot.color = style::kRed;
+    };
+    screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -120, 0}));
+    screen.stand.scale = 40;
+    AddSelectButton(root, screen);
+}
+
+}  // namespace content

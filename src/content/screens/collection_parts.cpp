@@ -1,0 +1,102 @@
+#include "content/screens/collection_parts.h"
+
+#include <array>
+
+#include "engine/render/camera.h"
+#include "game/platform/check_reward_video.h"
+#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/ui_buttons.h"
+#include "game/ui/ui_footer_handler.h"
+
+namespace content::collection {
+namespace {
+
+constexpr float kFooterHeight = 150;
+constexpr float kFooterItem = 116;
+// The interface is 2 world units high; its own camera sits this far in front of it.
+constexpr float kCameraDistance = 1000;
+
+struct FooterEntry {
+    const char* name;
+    const char* icon;
+    const char* screen;
+};
+
+constexpr std::array<FooterEntry, 5> kFooterEntries{{{"home", "menu_home", "FrontUI"},
+                                                     {"characters", "menu_character", "CharacterScreen"},
+                                                     {"hoverboards", "menu_hoverboard", "HelmScreen"},
+                                                     {"upgrades", "menu_upgrades", "UpgradesUI_shop"},
+                                                     {"store", "menu_shop", "CoinsUI_shop"}}};
+
+}  // namespace
+
+void BuildShopFooter(Node& root) {
+    root.Add<Anchor>().side = Anchor::Side::Bottom;
+    game::UIFooterHandler& handler = root.Add<game::UIFooterHandler>();
+    style::AddSprite(root, "bar", "pill", {720, kFooterHeight}, {0, kFooterHeight / 2 - 6, 0}, style::kFrame);
+    game::FootItem* items[] = {nullptr, &handler.character, &handler.helm, &handler.upgrade, &handler.store};
+    for (std::size_t i = 0; i < kFooterEntries.size(); ++i) {
+        const FooterEntry& entry = kFooterEntries[i];
+        const Vec3 at{-288 + 144 * static_cast<float>(i), kFooterHeight / 2, 0};
+        style::KitButton button =
+            style::AddIconButton(root, entry.name, style::ButtonColor::Blue, entry.icon, kFooterItem, at);
+        game::UIButtonChangeScreen& change = button.node->Add<game::UIButtonChangeScreen>();
+        change.screenChangeType = game::UIButtonChangeScreen::ScreenChangeType::SwitchScreen;
+        change.ScreenNameToOpen = entry.screen;
+        if (!items[i]) continue;
+        // The lit look of the screen's own item: a yellow face and a pointer above it.
+        Node& lit = button.node->AddChild("lit");
+        style::AddSprite(lit, "fill", "btn_face_yellow", {kFooterItem, kFooterItem - 14}, {0, 7, 0},
+                         style::kContent + 2);
+        style::AddIcon(lit, entry.icon, 84, {0, 9, 0}, style::kContentTop + 3);
+        Sprite& arrow = style::AddIcon(lit, "outfit_marker", 34, {0, kFooterItem / 2 + 14, 0}, style::kTop);
+        arrow.node().SetLocalEulerAngles({0, 0, -90});
+        items[i]->fill = Ref<Node>(lit);
+        items[i]->arrow = Ref<Node>(arrow.node());
+        items[i]->fillIcon = Ref<Node>(lit);
+        if (i > handler.tips.size()) continue;
+        const Label& tip = style::AddBadge(*button.node, "!", {44, 44, 0});
+        handler.tips[i - 1] = tip.node().Parent();
+    }
+}
+
+void AddModelCamera(Node& root, int layer) {
+    Node& eye = root.AddChild("modelCamera", {0, 0, -kCameraDistance});
+    Camera& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+    camera.nearClip = 0.01f;
+    camera.farClip = 10;
+    camera.clear = Camera::Clear::DepthOnly;
+    // The menu model stage lies in the interface's space too: its figure is drawn with the carousel.
+    camera.cullingMask = (1u << layer) | (1u << content::layer::Gui3D);
+    camera.depth = 11;
+}
+
+game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
+                                float anchorLift) {
+    Node& band = parent.AddChild("carousel", at);
+    style::AddSprite(band, "shelf", "panel_inset", {700, 250}, {0, cellCenter.y - 10, 0}, style::kFrame);
+    style::AddSprite(band, "floor", "row", {660, 40}, {0, 0, 0}, style::kFrame + 1);
+    game::MenuCarousel& carousel = band.Add<game::MenuCarousel>();
+    carousel.anchor = Ref<Node>(band.AddChild("anchor", {0, anchorLift, 0}));
+    carousel.cellWidth = cellWidth;
+    carousel.cellSize = cellSize;
+    carousel.cellCenter = {cellCenter.x, cellCenter.y};
+    return carousel;
+}
+
+VideoButton AddVideoButton(Node& parent, const std::string& name, Vec3 at) {
+    VideoButton made;
+    made.kit = style::AddButton(parent, name, style::ButtonColor::Blue, "", {150, 130}, at);
+    Node& face = *made.kit.face;
+    style::AddIcon(face, "menu_video", 50, {0, 26, 0}, style::kContentTop);
+    made.top = &style::AddText(face, "", {140, 30}, 24, {0, -14, 0}, style::TextKind::OnButton);
+    made.bottom = &style::AddText(face, "", {140, 30}, 24, {0, -40, 0}, style::TextKind::OnButton);
+    game::CheckRewardVideo& video = made.kit.node->Add<game::CheckRewardVideo>();
+    video.btn_collider = Ref<Button>(*made.kit.button);
+    made.video = &video;
+    return made;
+}
+
+}  // namespace content::collection

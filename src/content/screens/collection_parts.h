@@ -1,0 +1,38 @@
+// Pieces the collection screens share: the footer of the shop-type screens, the camera that draws the
+// carousel's models over the interface, the shelf the carousel stands on, and a video button.
+#pragma once
+
+#include <string>
+
+#include "content/prelude.h"
+#include "content/style/style.h"
+
+namespace game {
+class CheckRewardVideo;
+class MenuCarousel;
+}  // namespace game
+
+namespace content::collection {
+
+inline constexpr const char* kShopFooter = "Prefabs/DynamicLoad/ShopFooter";
+
+// The footer: home, then characters, hoverboards, upgrades and the store, the screen's own item lit.
+void BuildShopFooter(Node& root);
+
+// An orthographic camera over the interface's own that draws the models on `layer` and the stage's.
+void AddModelCamera(Node& root, int layer);
+
+// The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet.
+game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
+                                float anchorLift = 0);
+
+// A blue button with the video icon and two lines of text, driven by its video component.
+struct VideoButton {
+    style::KitButton kit;
+    Label* top = nullptr;
+    Label* bottom = nullptr;
+    game::CheckRewardVideo* video = nullptr;
+};
+VideoButton AddVideoButton(Node& parent, const std::string& name, Vec3 at);
+
+}  // namespace content::collection

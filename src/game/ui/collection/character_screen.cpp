@@ -1,0 +1,337 @@
+#include "game/ui/collection/character_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/ui_root.h"
+#include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/economy/character_themes.h"
+#include "game/presentation/audio_player.h"
+#include "game/presentation/model_factories.h"
+#include "game/ui/collection/character_screen_manager.h"
+#include "game/ui/collection/character_select_button.h"
+#include "game/ui/collection/character_theme_shifter.h"
+#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/ui_pos_scales_and_atlas.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace game {
+namespace {
+
+using Characters::CharacterType;
+
+constexpr CharacterType kFallbackCharacter = CharacterType::frank;
+constexpr float kScaleFalloffCells = 1.5f;
+constexpr float kSampleDepth = 50;
+
+float SmoothStep(float from, float to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return from + (to - from) * (t * t * (3 - 2 * t));
+}
+
+bool HasCustomThemes(CharacterType type) {
+    const std::vector<CharacterTheme>* themes = CharacterThemes::TryGetCustomThemesForChar(type);
+    return themes && !themes->empty();
+}
+
+Ref<Node> BuildSample(CharacterType type, int themeIndex) {
+    const Ref<CharacterModelSampleFactory> factory = CharacterModelSampleFactory::Instance();
+    if (!factory) return {};
+    return factory->GetCharacterModelSample(std::string(EnumName(type)), themeIndex);
+}
+
+}  // namespace
+
+bool& CharacterScreen::forceCenterOnCurrentlySelectedCharacter() {
+    struct Flag {
+        bool value = false;
+    };
+    return Shared<Flag>().value;
+}
+
+void CharacterScreen::Init() {
+    UIBaseScreen::Init();
+    _screenManagerInstance = &CharacterScreenManager::Instance();
+    if (carousel) {
+        carousel->onSwipe.Subscribe(this, &CharacterScreen::OnHandleDir);
+        carousel->onCellTap.Subscribe(this, &CharacterScreen::ScrollClicked);
+    }
+    BuildCarousel();
+    const Ref<UIPosScalesAndAtlas> tuning = UIPosScalesAndAtlas::Instance();
+    if (_characterSelectButton && tuning)
+        _characterSelectButton->node().SetLocalPosition(tuning->characterScreenSelectedButtonPos);
+    if (characterThemeShifter)
+        characterThemeShifter->InitValues(_screenManagerInstance->currenCharacterShown(),
+                                          _screenManagerInstance->currentCThemeShownIndex);
+    if (_characterSelectButton) _characterSelectButton->InitButton();
+    InstantiateCoinbox();
+    forceCenterOnCurrentlySelectedCharacter() = true;
+    _hasInited = true;
+}
+
+void CharacterScreen::BuildCarousel() {
+    _screenManagerInstance->InitCharacters();
+    const auto& list = _screenManagerInstance->characterList();
+    const float cellWidth = carousel ? carousel->cellWidth : 200;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const CharacterType type = list[i].first;
+        const std::string name = std::string(EnumName(type));
+        const std::string cellName = Format("{0:000}{1}", static_cast<int>(i), name);
+        Ref<Node> sample =
+            BuildSample(type, CharacterScreenManager::GetLastSelectedThemeForCharacterType(type));
+        if (!sample) {
+            Log::Error(
+                "Character Screen: GetCharacterModelPreview for character {} has failed. Creating default "
+                "model.",
+                name);
+            sample = BuildSample(kFallbackCharacter, 0);
+        }
+        if (sample && characterAnchor) {
+            sample->name = cellName;
+            sample->SetParent(characterAnchor, false);
+            sample->SetLocalPosition({static_cast<float>(i) * cellWidth, 0, kSampleDepth});
+            sample->SetLocalScale(static_cast<float>(minScale));
+            sample->SetLocalEulerAngles({0, 180, 0});
+        }
+        characterModels.push_back(sample);
+        if (carousel) {
+            Node& cell = carousel->AddCell(cellName);
+            OverlayIndex& overlay = cell.Add<OverlayIndex>();
+            overlay.index = static_cast<int>(i);
+            Node& tip = cell.AddChild("tip", tipOffset);
+            if (tipTemplate) tipTemplate(tip);
+            characterIndices.push_back(Ref<OverlayIndex>(overlay));
+        }
+    }
+    if (characterAnchor) characterAnchor->SetLayerRecursively(kModelLayer);
+    ScaleModels();
+}
+
+void CharacterScreen::ScaleModels() {
+    if (!characterAnchor || !carousel) return;
+    const float x = std::abs(characterAnchor->LocalPosition().x);
+    const float cellWidth = carousel->cellWidth;
+    for (std::size_t i = 0; i < characterModels.size(); ++i) {
+        const Ref<Node>& sample = characterModels[i];
+        if (!sample) continue;
+        const float t = std::abs(x - static_cast<float>(i) * cellWidth) / (kScaleFalloffCells * cellWidth);
+        sample->SetLocalScale(SmoothStep(static_cast<float>(maxScale), static_cast<float>(minScale), t));
+    }
+}
+
+void CharacterScreen::Show() {
+    UIBaseScreen::Show();
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (PlayerInfo::Instance().tutorialStep() == 1 && screens) screens->ReadyTutorial();
+    if (characterThemeShifter)
+        characterThemeShifter->onThemeButtonPressed.Subscribe(this, &CharacterScreen::ThemeButtonClicked);
+    _screenManagerInstance->onCharacterUnlocked.Subscribe(this, &CharacterScreen::OnCharacterUnlocked);
+    _screenManagerInstance->onCharacterSelected.Subscribe(this, &CharacterScreen::UpdateSelectedCharacter);
+    if (forceCenterOnCurrentlySelectedCharacter()) {
+        forceCenterOnCurrentlySelectedCharacter() = false;
+        CenterOnCharacter(static_cast<CharacterType>(PlayerInfo::Instance().currentCharacter()));
+    } else if (_hasShownModel) {
+        ChangeCurrentCharacterShow(_screenManagerInstance->currenCharacterShown(),
+                                   _screenManagerInstance->currentCThemeShownIndex);
+    } else {
+        Update();
+    }
+    ShowThemeRow(_screenManagerInstance->currenCharacterShown(),
+                 _screenManagerInstance->currentCThemeShownIndex);
+}
+
+void CharacterScreen::AfterShow() {
+    if (PlayerInfo::Instance().tutorialStep() != 1 || !characterThemeShifter) return;
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<UIPosScalesAndAtlas> tuning = UIPosScalesAndAtlas::Instance();
+    if (!screens || !tuning) return;
+    const Ref<Node> copy = characterThemeShifter->Instantiate();
+    if (copy)
+        screens->ShowTutorial(copy, tuning->characterScreenShifterFingerOffset,
+                              tuning->characterScreenShifterFingerRotZ);
+}
+
+void CharacterScreen::Hide() {
+    if (characterThemeShifter) characterThemeShifter->onThemeButtonPressed.Unsubscribe(this);
+    MenuModelStage::Instance().ClearModels();
+    stand.Clear();
+    _screenManagerInstance->onCharacterUnlocked.Unsubscribe(this);
+    _screenManagerInstance->onCharacterSelected.Unsubscribe(this);
+    UIBaseScreen::Hide();
+}
+
+int CharacterScreen::PositionOf(CharacterType type) const {
+    const auto& list = _screenManagerInstance->characterList();
+    const auto at =
+        std::find_if(list.begin(), list.end(), [type](const auto& entry) { return entry.first == type; });
+    return static_cast<int>(at - list.begin());
+}
+
+void CharacterScreen::CenterOnCharacter(CharacterType type) {
+    if (!carousel) return;
+    int position = PositionOf(type);
+    const int count = static_cast<int>(characterIndices.size());
+    if (position >= count) {
+        Log::Warning(
+            "CharacterScreen: Index of character: {} - is bigger or equal than character indices count: {}",
+            position, count);
+        position = count - 1;
+    }
+    if (position < 0) return;
+    if (carousel->centeredObject() && *carousel->centeredObject() == position) {
+        ChangeCurrentCharacterShow(_screenManagerInstance->currenCharacterShown(),
+                                   _screenManagerInstance->currentCThemeShownIndex);
+    } else {
+        carousel->CenterOn(position, true);
+    }
+}
+
+void CharacterScreen::Update() {
+    if (!_hasInited) return;
+    if (carousel && carousel->centeredObject()) {
+        const int position = *carousel->centeredObject();
+        const auto& list = _screenManagerInstance->characterList();
+        if (position < static_cast<int>(list.size())) {
+            const CharacterType centred = list[static_cast<std::size_t>(position)].first;
+            if (!_hasShownModel || centred != _screenManagerInstance->currenCharacterShown()) {
+                _hasShownModel = true;
+                ChangeCurrentCharacterShow(centred,
+                                           PlayerInfo::Instance().GetIndexForLastSelectedTheme(centred));
+            }
+        }
+    }
+    ScaleModels();
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const bool popup = screens && screens->isShowingPopup();
+    if (popup && _charactersEnabled) {
+        _charactersEnabled = false;
+        if (characterAnchor) characterAnchor->SetActive(false);
+        stand.SetVisible(false);
+        for (const Ref<OverlayIndex>& overlay : characterIndices) overlay->Hide();
+    } else if (!popup && !_charactersEnabled) {
+        _charactersEnabled = true;
+        if (characterAnchor) characterAnchor->SetActive(true);
+        stand.SetVisible(true);
+        RefreshMarkers();
+    }
+}
+
+void CharacterScreen::RefreshMarkers() {
+    const auto& list = _screenManagerInstance->characterList();
+    for (const Ref<OverlayIndex>& overlay : characterIndices) {
+        if (overlay->index < static_cast<int>(list.size()))
+            overlay->Refresh(PlayerInfo::Instance().CanUnlockCharacterOrTheme(
+                list[static_cast<std::size_t>(overlay->index)].first));
+    }
+}
+
+void CharacterScreen::ChangeCurrentCharacterShow(CharacterType type, int themeIndex) {
+    _screenManagerInstance->SetCurrenCharacterShown(type);
+    _screenManagerInstance->currentCThemeShownIndex = themeIndex;
+    MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
+    stand.ShowCharacter(type, themeIndex);
+    UpdateTexts(type, themeIndex);
+    RefreshMarkers();
+    ShowThemeRow(type, themeIndex);
+}
+
+void CharacterScreen::UpdateTexts(CharacterType type, int themeIndex) {
+    const Characters::Model& row = Characters::Get(type);
+    const CharacterTheme* theme = CharacterThemes::GetThemeForCharacter(type, themeIndex);
+    if (characterNameLbl) characterNameLbl->SetText(Strings::Get(theme ? theme->title : row.name));
+    if (saveMeSkillGo) saveMeSkillGo->SetActive(row.freeReviveCount >= 1);
+    if (row.freeReviveCount >= 1) {
+        if (skillLbl) skillLbl->SetText(Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_SKILL_TITLE_R));
+        if (skillContentLbl)
+            skillContentLbl->SetText(
+                Format(Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_SKILL1_R), row.freeReviveCount));
+    }
+    if (_characterSelectButton) _characterSelectButton->ReloadButton();
+}
+
+void CharacterScreen::ShowThemeRow(CharacterType type, int themeIndex) {
+    if (!characterThemeShifter) return;
+    const bool hasThemes = HasCustomThemes(type);
+    characterThemeShifter->node().SetActive(hasThemes);
+    if (!hasThemes) return;
+    characterThemeShifter->MakeCustomThemesAvailable(type, CharacterThemes::TryGetCustomThemesForChar(type));
+    characterThemeShifter->UpdateUIForCharacter(type, themeIndex);
+}
+
+void CharacterScreen::OnHandleDir(int direction) {
+    if (!carousel) return;
+    const int position = PositionOf(_screenManagerInstance->currenCharacterShown());
+    const int last = static_cast<int>(_screenManagerInstance->characterList().size()) - 1;
+    if (position > last) return;
+    int next = position;
+    if (direction == MenuCarousel::Left && position < last) next = position + 1;
+    if (direction == MenuCarousel::Right && position > 0) next = position - 1;
+    if (next != position) carousel->CenterOn(next, false);
+}
+
+// Selecting by a tap needs the outfit owned as well as the character: a trial may have left an outfit
+// the player does not own remembered for an owned character.
+void CharacterScreen::ScrollClicked(int cell) {
+    if (!carousel || !carousel->CenterOnClosestChildAtPosition(cell)) return;
+    const CharacterType shown = _screenManagerInstance->currenCharacterShown();
+    const int outfit = _screenManagerInstance->currentCThemeShownIndex;
+    const PlayerInfo& player = PlayerInfo::Instance();
+    if (!player.IsCollectionComplete(shown) || outfit != player.GetIndexForLastSelectedTheme(shown) ||
+        !player.IsThemeUnlockedForCharacter(shown, outfit))
+        return;
+    MenuModelStage::Instance().SelectThemeForCurrentCharacterModel(outfit);
+    UpdateSelectedCharacter();
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound(selectSound, true);
+}
+
+void CharacterScreen::ThemeButtonClicked(int index) {
+    const CharacterType shown = _screenManagerInstance->currenCharacterShown();
+    _screenManagerInstance->currentCThemeShownIndex = index;
+    MenuModelStage::Instance().ShowMenuCharacterModel(shown, index);
+    stand.ShowCharacter(shown, index);
+    UpdateTexts(shown, index);
+    if (characterThemeShifter) characterThemeShifter->UpdateUIForCharacter(shown, index);
+    if (PlayerInfo::Instance().tutorialStep() != 1 || !_characterSelectButton) return;
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<UIPosScalesAndAtlas> tuning = UIPosScalesAndAtlas::Instance();
+    if (!screens || !tuning) return;
+    screens->ShowTutorial(Ref<Node>(&_characterSelectButton->node()),
+                          tuning->characterScreenSelectFingerOffset, tuning->characterScreenSelectFingerRotZ);
+}
+
+void CharacterScreen::UpdateSelectedCharacter() {
+    const MenuModelStage& stage = MenuModelStage::Instance();
+    const CharacterType type = stage.currentCharacterModelShown();
+    const int outfit = stage.currentCThemeShownIndex();
+    PlayerInfo& player = PlayerInfo::Instance();
+    if (!player.IsCollectionComplete(type) || !player.IsThemeUnlockedForCharacter(type, outfit)) {
+        Log::Warning("Trying to select a character or theme we don't currently own.");
+        return;
+    }
+    player.SetLastSelectedTheme(type, outfit);
+    if (characterThemeShifter) {
+        characterThemeShifter->UpdateUIForCharacter(type, outfit);
+        characterThemeShifter->UpdateUIForSelectCharacter(outfit);
+    }
+    if (_characterSelectButton) _characterSelectButton->ReloadButton();
+    const int position = PositionOf(type);
+    if (position < static_cast<int>(characterModels.size()) &&
+        characterModels[static_cast<std::size_t>(position)]) {
+        if (characterAnchor) characterAnchor->SetActive(true);
+        const Ref<Node> sample = BuildSample(type, outfit);  // the cached sample, re-dressed in place
+        if (sample) sample->SetLayerRecursively(kModelLayer);
+    }
+}
+
+void CharacterScreen::OnCharacterUnlocked(CharacterType type, int themeIndex) {
+    _screenManagerInstance->SetCurrenCharacterShown(type);
+    _screenManagerInstance->currentCThemeShownIndex = themeIndex;
+    MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
+    stand.ShowCharacter(type, themeIndex);
+    UpdateTexts(type, themeIndex);
+}
+
+}  // namespace game

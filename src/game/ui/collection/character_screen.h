@@ -1,0 +1,81 @@
+// "CharacterScreen": every character in a carousel of small figures, the one in the middle large on
+// the menu stage in the outfit shown, its outfit row, and the big button that selects, buys or tries
+// it. The state that outlives the screen is the manager's.
+#pragma once
+
+#include <vector>
+
+#include "game/economy/characters.h"
+#include "game/ui/carousel.h"
+#include "game/ui/collection/stage_stand_in.h"
+#include "game/ui/ui_base_screen.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class CharacterScreenManager;
+class CharacterScreenSelectButton;
+class MenuCarousel;
+class UICharacterThemeShifter;
+
+class CharacterScreen : public UIBaseScreen {
+public:
+    static constexpr int kModelLayer = 20;
+
+    Ref<Node> characterAnchor;
+    Ref<Node> saveMeSkillGo;
+    Ref<Label> skillLbl, skillContentLbl, characterNameLbl;
+    Ref<MenuCarousel> carousel;
+    std::string selectSound = "ui_select";
+    Ref<UICharacterThemeShifter> characterThemeShifter;
+    Ref<CharacterScreenSelectButton> _characterSelectButton;
+    int minScale = 12, maxScale = 16;
+    Template
+        tipTemplate;  // Builds the sprite of a cell's "tip", the dot shown while its item can be had now.
+    Vec3 tipOffset{56, 190, 0};
+    StageStandIn stand;
+    Ref<Node> modelCamera;  // Draws the carousel layer over the interface.
+
+    static bool& forceCenterOnCurrentlySelectedCharacter();
+
+    const std::vector<Ref<Node>>& models() const { return characterModels; }
+    const std::vector<Ref<OverlayIndex>>& indices() const { return characterIndices; }
+    bool charactersEnabled() const { return _charactersEnabled; }
+
+    void Init() override;
+    void Show() override;
+    void AfterShow() override;
+    void Hide() override;
+
+    void OnHandleDir(int direction);
+    void ScrollClicked(int cell);
+    void ThemeButtonClicked(int index);
+    void UpdateSelectedCharacter();
+
+protected:
+    void Update() override;
+
+private:
+    void BuildCarousel();
+    void ScaleModels();
+    void ChangeCurrentCharacterShow(Characters::CharacterType type, int themeIndex);
+    void UpdateTexts(Characters::CharacterType type, int themeIndex);
+    void RefreshMarkers();
+    void ShowThemeRow(Characters::CharacterType type, int themeIndex);
+    void CenterOnCharacter(Characters::CharacterType type);
+    void OnCharacterUnlocked(Characters::CharacterType type, int themeIndex);
+    int PositionOf(Characters::CharacterType type) const;
+
+    bool _charactersEnabled = false;
+    bool _hasInited = false;
+    bool _hasShownModel = false;
+    CharacterScreenManager* _screenManagerInstance = nullptr;
+    std::vector<Ref<OverlayIndex>> characterIndices;
+    std::vector<Ref<Node>> characterModels;
+    Ref<Node> _tutorialSelectCopy;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// The horizontal carousel of the character and hoverboard screens: a row of invisible cells, one per
+// item, that slides so that one cell sits in the middle. A swipe steps one cell; a tap on a cell
+// brings it to the middle, and says whether it was there already.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/prelude.h"
+
+namespace game {
+
+class MenuCarousel : public Component {
+public:
+    enum Direction : int { Left = 2, Right = 3 };
+
+    Ref<Node> anchor;  // Holds the items; its local x is minus the scroll offset.
+    float cellWidth = 200;
+    float snapRate = 14;        // Per second, of the distance left.
+    float swipeThreshold = 40;  // Screen pixels a drag must cover to count as a swipe.
+    Vec2 cellSize{200, 300};    // Touch box of a cell, around cellCenter.
+    Vec2 cellCenter{};
+
+    Event<int> onSwipe;    // Direction.
+    Event<int> onCellTap;  // Cell index.
+
+    // One invisible cell for the next position, under the carousel.
+    Node& AddCell(const std::string& name);
+    int cellCount() const { return static_cast<int>(cells_.size()); }
+    Ref<Node> cell(int index) const;
+
+    // The cell being snapped to; none until the first centring.
+    std::optional<int> centeredObject() const { return target_; }
+    void CenterOn(int index, bool instant);
+    // Snaps to the cell; true only when it was the centred one already.
+    bool CenterOnClosestChildAtPosition(int index);
+    float scrollOffset() const;
+
+protected:
+    void Update() override;
+
+private:
+    void Dragged(Vec2 delta) { drag_ += delta.x; }
+    void DragEnded();
+
+    std::vector<Ref<Node>> cells_;
+    std::optional<int> target_;
+    float drag_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,283 @@
+#include "game/ui/collection/character_screen.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "game/economy/trial_manager.h"
+#include "game/platform/app_counter.h"
+#include "game/platform/vesk_sdk_listener.h"
+#include "game/ui/collection/character_screen_manager.h"
+#include "game/ui/collection/character_select_button.h"
+#include "game/ui/collection/character_theme_shifter.h"
+#include "game/ui/collection/collection_fixture.h"
+#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/kit_widgets.h"
+
+namespace game {
+namespace {
+
+using Characters::CharacterType;
+using State = CharacterScreenSelectButton::ButtonStates;
+
+class CharacterScreenTest : public CollectionTest {
+protected:
+    void OpenScreen() {
+        Open();
+        Push("CharacterScreen");
+        screen = dynamic_cast<CharacterScreen*>(screens->GetScreenFromCache("CharacterScreen").Get());
+        ASSERT_NE(screen, nullptr);
+        button = screen->_characterSelectButton.Get();
+        PostsCounters();
+    }
+
+    // Centres the carousel on the character and shows it in an outfit, as browsing would.
+    void Browse(CharacterType type, int outfit = -1) {
+        const auto& list = CharacterScreenManager::Instance().characterList();
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (list[static_cast<std::size_t>(i)].first == type) screen->carousel->CenterOn(i, true);
+        Step(2);
+        if (outfit >= 0) screen->ThemeButtonClicked(outfit);
+    }
+
+    void PostsCounters() {
+        OnAppCounter().Subscribe(&watcher, [this](std::string name) { counters.push_back(name); });
+    }
+
+    CharacterScreen* screen = nullptr;
+    CharacterScreenSelectButton* button = nullptr;
+    Tracked watcher;
+    std::vector<std::string> counters;
+};
+
+struct StateCase {
+    const char* what;
+    CharacterType character;
+    int outfit;
+    State state;
+    int price;
+};
+
+TEST_F(CharacterScreenTest, TheBigButtonFollowsTheCharacterAndOutfitShown) {
+    OpenScreen();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfCoins(100000);
+    const StateCase cases[] = {
+        {"the selected free character", CharacterType::slick, 0, State::select, 0},
+        {"an unowned outfit of an owned character is bought, not locked", CharacterType::slick, 1, State::buy,
+         250},
+        {"a gem outfit", CharacterType::slick, 2, State::buy, 30},
+        {"a character above the player's level, affordable or not", CharacterType::spike, 0, State::level,
+         2500},
+        {"an outfit of a character not owned", CharacterType::spike, 1, State::lockedTheme, 3500},
+        {"a token character", CharacterType::lee, 0, State::lockedSymbol, 30},
+        {"the login character on an older profile is sold", CharacterType::nijia, 0, State::level, 120},
+    };
+    for (const StateCase& c : cases) {
+        Browse(c.character, c.outfit);
+        EXPECT_EQ(button->activeState(), c.state) << c.what;
+        EXPECT_EQ(button->unlockPrice, c.price) << c.what;
+    }
+    Browse(CharacterType::slick, 2);
+    EXPECT_TRUE(button->buyKeySprite->node().ActiveSelf());
+    EXPECT_FALSE(button->buyCoinSprite->node().ActiveSelf());
+    Browse(CharacterType::lee, 0);
+    EXPECT_EQ(button->lockedSymbolProgress->text(), "0/30");
+    EXPECT_TRUE(button->rightGo->ActiveSelf()) << "the video towards the tokens";
+
+    player.SetVersion(1);
+    Browse(CharacterType::nijia, 0);
+    EXPECT_EQ(button->activeState(), State::daily) << "new profiles win it from the login rewards";
+
+    player.SetAmountOfLevel(5);
+    Browse(CharacterType::spike, 0);
+    EXPECT_EQ(button->activeState(), State::buy);
+    player.CollectSymbol(CharacterType::spike, 2500);
+    Browse(CharacterType::spike, 0);
+    EXPECT_EQ(button->activeState(), State::unselect) << "owned, but not the player's choice";
+    EXPECT_EQ(button->fill->colorName, "yellow");
+    button->OnClick();
+    EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::spike));
+    EXPECT_EQ(button->activeState(), State::select);
+    EXPECT_EQ(button->fill->colorName, "green");
+}
+
+TEST_F(CharacterScreenTest, BuyingAnOutfitForCoinsOrGemsWearsItAndSaves) {
+    OpenScreen();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfCoins(1000);
+    player.SetAmountOfKeys(40);
+
+    Browse(CharacterType::slick, 1);
+    button->OnClick();
+    EXPECT_EQ(player.amountOfCoins(), 750);
+    EXPECT_TRUE(player.IsThemeUnlockedForCharacter(CharacterType::slick, 1));
+    EXPECT_EQ(player.currentThemeIndex(), 1) << "the new outfit is worn";
+    EXPECT_EQ(button->activeState(), State::select);
+    EXPECT_FALSE(CharacterScreenManager::Instance().purchaseInProgress());
+    EXPECT_THAT(counters, testing::Contains("get_roles1st"));
+
+    Browse(CharacterType::slick, 2);
+    button->OnClick();
+    EXPECT_EQ(player.amountOfKeys(), 10);
+    EXPECT_EQ(player.currentThemeIndex(), 2);
+
+    KillAndRelaunch();
+    EXPECT_TRUE(PlayerInfo::Instance().IsThemeUnlockedForCharacter(CharacterType::slick, 2));
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), 10);
+}
+
+TEST_F(CharacterScreenTest, AShortfallChargesNothingAndFreesTheButton) {
+    OpenScreen();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfCoins(100);
+    Browse(CharacterType::slick, 1);
+    button->OnClick();
+    EXPECT_EQ(player.amountOfCoins(), 100);
+    EXPECT_FALSE(player.IsThemeUnlockedForCharacter(CharacterType::slick, 1));
+    EXPECT_EQ(button->activeState(), State::buy);
+    EXPECT_FALSE(CharacterScreenManager::Instance().purchaseInProgress()) << "a later press may buy";
+    player.SetAmountOfCoins(300);
+    button->OnClick();
+    EXPECT_EQ(player.amountOfCoins(), 50);
+}
+
+TEST_F(CharacterScreenTest, TokenVideosPayGemsUntilTheHundredthWinsTheCharacter) {
+    OpenScreen();
+    PlayerInfo& player = PlayerInfo::Instance();
+    Browse(CharacterType::lee, 0);
+    faultsAreExpected = false;
+    for (int video = 1; video < 100; ++video)
+        VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, 14, "", 2);
+    EXPECT_EQ(player.amountOfKeys(), 99 * 2);
+    EXPECT_FALSE(player.IsCollectionComplete(CharacterType::lee));
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, 14, "", 2);
+    EXPECT_TRUE(player.IsCollectionComplete(CharacterType::lee));
+    EXPECT_EQ(player.amountOfKeys(), 99 * 2) << "the last video pays the character, not gems";
+    EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::lee));
+    EXPECT_FALSE(button->rightGo->ActiveSelf());
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, 7, "", 2);
+    EXPECT_EQ(player.amountOfKeys(), 99 * 2) << "another placement's video pays nothing here";
+}
+
+TEST_F(CharacterScreenTest, TheGuidedStepEndsOnTheBuyPressEvenWithoutCoins) {
+    PlayerInfo::Instance().SetTutorialStep(1);
+    OpenScreen();
+    EXPECT_TRUE(screen->node().FindDeep("CharThemeBtn"))
+        << "the finger's copy of the first outfit, made after the entrance";
+    Browse(CharacterType::slick);
+    screen->ThemeButtonClicked(1);  // the finger's copy of the first outfit button shows outfit 1
+    ASSERT_EQ(button->activeState(), State::buy);
+    EXPECT_EQ(PlayerInfo::Instance().tutorialStep(), 1) << "choosing the outfit is not enough";
+    TapButton("select");
+    EXPECT_EQ(PlayerInfo::Instance().tutorialStep(), 2);
+    EXPECT_FALSE(PlayerInfo::Instance().IsThemeUnlockedForCharacter(CharacterType::slick, 1));
+}
+
+// A trial may leave an outfit the player does not own remembered for an owned character; a tap on the
+// centred character must not dress the player in it for free.
+TEST_F(CharacterScreenTest, TappingTheCentredCharacterSelectsOnlyWhatIsOwned) {
+    OpenScreen();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.CollectSymbol(CharacterType::lee, 30);
+    player.SetCurrentCharacter(static_cast<int>(CharacterType::spike));
+    const int lee = 2;
+
+    player.SetLastSelectedTheme(CharacterType::lee, 1);
+    Browse(CharacterType::lee);
+    screen->ScrollClicked(lee);
+    EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::spike));
+
+    player.SetLastSelectedTheme(CharacterType::lee, 0);
+    Browse(CharacterType::slick);
+    Browse(CharacterType::lee);
+    screen->ScrollClicked(lee + 1);
+    EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::spike))
+        << "a tap off centre only scrolls";
+    Browse(CharacterType::lee);
+    screen->ScrollClicked(lee);
+    EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::lee));
+}
+
+TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
+    OpenScreen();
+    Browse(CharacterType::slick);
+    screen->OnHandleDir(MenuCarousel::Right);
+    Step(30);
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::slick);
+    screen->OnHandleDir(MenuCarousel::Left);
+    Step(30);
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
+    Browse(CharacterType::valmira);
+    screen->OnHandleDir(MenuCarousel::Left);
+    Step(30);
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::valmira);
+    EXPECT_FALSE(screen->characterThemeShifter->node().ActiveSelf()) << "valmira has no outfits";
+
+    screens->PushPopup("HelmetPopup");
+    Step(2);
+    EXPECT_FALSE(screen->characterAnchor->ActiveSelf());
+    EXPECT_FALSE(screen->indices().front()->node().Find("tip")->Get<Sprite>()->Enabled());
+    screens->ClosePopup();
+    Wait(0.5f);
+    EXPECT_TRUE(screen->characterAnchor->ActiveSelf());
+}
+
+TEST_F(CharacterScreenTest, TheTryButtonOffersOnlyWhatThePlayerLacks) {
+    Open();
+    TrialManager& trials = Node::Create("trials").Add<TrialManager>();
+    TrialInfo spike;
+    spike.characterType = CharacterType::spike;
+    TrialInfo outfit;
+    outfit.characterType = CharacterType::slick;
+    outfit.characterThemeId = 1;
+    trials.infos = {spike, outfit};
+    trials.orders = {0, 1};
+    Push("CharacterScreen");
+    screen = dynamic_cast<CharacterScreen*>(screens->GetScreenFromCache("CharacterScreen").Get());
+    button = screen->_characterSelectButton.Get();
+    Browse(CharacterType::spike, 0);
+    EXPECT_TRUE(button->tryButton->ActiveSelf());
+    Browse(CharacterType::slick, 0);
+    EXPECT_FALSE(button->tryButton->ActiveSelf()) << "owned, and no outfit row";
+    Browse(CharacterType::slick, 1);
+    EXPECT_TRUE(button->tryButton->ActiveSelf());
+    PlayerInfo::Instance().UnlockTheme(CharacterType::slick, 1);
+    Browse(CharacterType::slick, 1);
+    EXPECT_FALSE(button->tryButton->ActiveSelf());
+}
+
+class OutfitRow : public CharacterScreenTest {};
+
+TEST_F(OutfitRow, ShowsAtMostThreeOutfitsInPriorityOrder) {
+    OpenScreen();
+    UICharacterThemeShifter& row = *screen->characterThemeShifter;
+    std::vector<CharacterTheme> themes(5);
+    const int priorities[] = {5, 2, 9, 2, 1};
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        themes[i].uiPriority = priorities[i];
+        themes[i].buttonIconSpriteName = "icon" + std::to_string(i);
+    }
+    const std::vector<CharacterTheme> sorted = UICharacterThemeShifter::SortThemes(themes);
+    std::vector<std::string> order;
+    for (const CharacterTheme& theme : sorted) order.push_back(theme.buttonIconSpriteName);
+    EXPECT_THAT(order, testing::ElementsAre("icon4", "icon1", "icon3", "icon0", "icon2"))
+        << "equals keep list order";
+
+    row.MakeCustomThemesAvailable(CharacterType::slick, &themes);
+    int shown = 0;
+    for (const Ref<CharacterThemeButton>& button : row.customButtons())
+        shown += button->node().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(row._bg->size.y, 500);
+
+    PlayerInfo::Instance().UnlockTheme(CharacterType::slick, 2);
+    row.UpdateUIForSelectCharacter(2);
+    std::vector<bool> selected;
+    for (const Ref<CharacterThemeButton>& button : row.customButtons())
+        selected.push_back(button->isSelected());
+    EXPECT_THAT(selected, testing::ElementsAre(false, true, false));
+    EXPECT_FALSE(row._defaultCharacterThemeButton->isSelected());
+    row.UpdateUIForCharacter(CharacterType::slick, 7);  // past the buttons: the marker stays, nothing breaks
+}
+
+}  // namespace
+}  // namespace game
