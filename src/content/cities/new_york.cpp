@@ -44,7 +44,7 @@ void BuildNewYorkTrack(Node& node) {
     BuildTrackPieces(node, "Tracks/NewYork");
 }
 
-// The city's scene, loaded beside the shared one; for now it holds the track alone.
+// The city's scene, loaded beside the shared one: it holds the track.
 void BuildNewYorkScene(Node& root) {
     root.InstantiateChild(BuildNewYorkTrack, "Track");
 }

@@ -28,16 +28,17 @@ public:
     bool move = false;  // The step walks the figure; the others make it jump to the point.
     int group = 0;
 
+    // A step overrides what it acts on; the others do nothing.
     virtual void OnStart(PointsManager& manager) = 0;
-    virtual void OnEnd(PointsManager& manager) = 0;
+    virtual void OnEnd(PointsManager&) {}
     // Whether the manager applies the frame's velocity.
-    virtual bool OnUpdate(PointsManager& manager) = 0;
+    virtual bool OnUpdate(PointsManager&) { return false; }
     // Finished at once without being played, when a script skips ahead.
-    virtual void OnImility(PointsManager& manager) = 0;
+    virtual void OnImility(PointsManager&) {}
     // Once for every step when a script (re)starts or a new figure appears.
-    virtual void OnInit(PointsManager& manager) = 0;
+    virtual void OnInit(PointsManager&) {}
     // Once for every step when the script stops.
-    virtual void OnWholeEnd(PointsManager& manager) = 0;
+    virtual void OnWholeEnd(PointsManager&) {}
 };
 
 // A step that holds the script until the manager is released.

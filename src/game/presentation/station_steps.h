@@ -36,11 +36,8 @@ public:
 class MoveTo : public Point {
 public:
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
     void OnImility(PointsManager& manager) override;
-    void OnInit(PointsManager&) override {}
-    void OnWholeEnd(PointsManager&) override {}
 };
 
 // Walks so that the clip's length sets the walking time; `frame` frames of it are spent standing,
@@ -97,7 +94,6 @@ public:
     bool removeClipAtLast = false;
 
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
     void OnImility(PointsManager& manager) override;
     void OnInit(PointsManager& manager) override;
@@ -115,9 +111,7 @@ public:
     bool removeClipAtLast = false;
 
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
-    void OnImility(PointsManager&) override {}
     void OnInit(PointsManager& manager) override;
     void OnWholeEnd(PointsManager& manager) override;
 
@@ -132,9 +126,7 @@ public:
     bool removeClipAtLast = false;
 
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
-    void OnImility(PointsManager&) override {}
     void OnInit(PointsManager& manager) override;
     void OnWholeEnd(PointsManager& manager) override;
 
@@ -152,10 +144,6 @@ public:
 
     void OnStart(PointsManager& manager) override;
     void OnEnd(PointsManager& manager) override;
-    bool OnUpdate(PointsManager&) override { return false; }
-    void OnImility(PointsManager&) override {}
-    void OnInit(PointsManager&) override {}
-    void OnWholeEnd(PointsManager&) override {}
 
 private:
     Ref<CharacterModel> model_;
@@ -168,11 +156,8 @@ public:
     std::vector<int> characterThemeId;  // Parallel to characterName.
 
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
     void OnImility(PointsManager& manager) override;
-    void OnInit(PointsManager&) override {}
-    void OnWholeEnd(PointsManager&) override {}
 
 private:
     void Create(PointsManager& manager);
@@ -184,11 +169,8 @@ public:
     float minInterval = 0, maxInterval = 0;
 
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
     void OnImility(PointsManager& manager) override;
-    void OnInit(PointsManager&) override {}
-    void OnWholeEnd(PointsManager&) override {}
 
 private:
     float time = 0;
@@ -202,9 +184,7 @@ public:
     bool removeClipAtLast = false;
 
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
-    void OnImility(PointsManager&) override {}
     void OnInit(PointsManager& manager) override;
     void OnWholeEnd(PointsManager& manager) override;
 };
@@ -213,11 +193,7 @@ public:
 class WaitUntil : public Point {
 public:
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
     bool OnUpdate(PointsManager& manager) override;
-    void OnImility(PointsManager&) override {}
-    void OnInit(PointsManager&) override {}
-    void OnWholeEnd(PointsManager&) override {}
 
 private:
     Ref<UIScreenController> uiscreen;
@@ -227,11 +203,6 @@ private:
 class Wait : public Point {
 public:
     void OnStart(PointsManager& manager) override;
-    void OnEnd(PointsManager&) override {}
-    bool OnUpdate(PointsManager&) override { return false; }
-    void OnImility(PointsManager&) override {}
-    void OnInit(PointsManager&) override {}
-    void OnWholeEnd(PointsManager&) override {}
 };
 
 }  // namespace game

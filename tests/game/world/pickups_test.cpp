@@ -90,7 +90,7 @@ TEST_F(Pickups, CoinPitchClimbsInTheAirAndRestsOnFlatGround) {
 }
 
 TEST_F(Pickups, DroppedRandomizerBranchesNeverComeToLife) {
-    std::vector<PieceSpec> pieces = Normals(1, 300);
+    std::vector<PieceDraft> pieces = Normals(1, 300);
     pieces[0].build = [](Node& piece) {
         Node& group = piece.AddChild("group", {0, 0, 100});
         group.Add<RandomizerOne>();
@@ -124,7 +124,7 @@ TEST_F(Pickups, DroppedRandomizerBranchesNeverComeToLife) {
 }
 
 TEST_F(Pickups, ARevivesHiddenObstaclesComeBackWhenTheirPieceIsLaidAgain) {
-    std::vector<PieceSpec> pieces = Normals(1, 300);
+    std::vector<PieceDraft> pieces = Normals(1, 300);
     pieces[0].build = [](Node& piece) {
         piece.AddChild("barrier", {0, 0, 120}).Add<FlagObject>();
         Node& late = piece.AddChild("late", {20, 0, 60});

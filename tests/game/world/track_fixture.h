@@ -30,7 +30,7 @@ protected:
     void Awake() override { BaseO::Awake(); }
 };
 
-struct PieceSpec {
+struct PieceDraft {
     std::string name;
     TrackPieceType type = TrackPieceType::Normal;
     float length = 300;
@@ -46,27 +46,27 @@ protected:
     TrackTest() { PlayerInfo::Instance().SetTutorialStep(1); }
 
     // Registers the city asset, then makes the controller and the city track with its pieces.
-    void MakeCity(City city, std::vector<PieceSpec> pieces) {
+    void MakeCity(City city, std::vector<PieceDraft> pieces) {
         Resources::Instance().Add<City>("City/Test", [city] { return city; });
         controller = Node::Create("track controller").Add<TrackController>();
         Node::Instantiate(
             [pieces](Node& node) {
                 Node& left = node.AddChild("left", {-20, 0, 0});
                 Node& right = node.AddChild("right", {20, 0, 0});
-                for (const PieceSpec& spec : pieces) {
-                    Node& pieceNode = node.AddChild(spec.name);
+                for (const PieceDraft& draft : pieces) {
+                    Node& pieceNode = node.AddChild(draft.name);
                     auto& piece = pieceNode.Add<TrackPiece>();
-                    piece.trackPieceType = spec.type;
-                    piece.zSize = spec.length;
-                    piece.zMinimum = spec.zMinimum;
-                    piece.zMaximumActive = spec.zMaximum >= 0;
-                    piece.zMaximum = spec.zMaximum;
-                    piece.probability = spec.probability;
-                    piece.subscene = spec.subscene;
+                    piece.trackPieceType = draft.type;
+                    piece.zSize = draft.length;
+                    piece.zMinimum = draft.zMinimum;
+                    piece.zMaximumActive = draft.zMaximum >= 0;
+                    piece.zMaximum = draft.zMaximum;
+                    piece.probability = draft.probability;
+                    piece.subscene = draft.subscene;
                     Node& object = pieceNode.AddChild("object", {0, 0, 10});
                     object.Add<TrackObject>();
                     object.Add<ActivationProbe>();
-                    if (spec.build) spec.build(pieceNode);
+                    if (draft.build) draft.build(pieceNode);
                 }
                 auto& track = node.Add<Track>();
                 track.cityName = "Test";
@@ -86,8 +86,8 @@ protected:
         return city;
     }
 
-    static std::vector<PieceSpec> Normals(int count, float length = 300) {
-        std::vector<PieceSpec> pieces;
+    static std::vector<PieceDraft> Normals(int count, float length = 300) {
+        std::vector<PieceDraft> pieces;
         for (int i = 0; i < count; ++i)
             pieces.push_back({"normal " + std::to_string(i), TrackPieceType::Normal, length});
         return pieces;

@@ -35,7 +35,7 @@ void ExpectContiguous(const TrackController& controller) {
 }
 
 TEST_F(TrackLaying, KeepsTrackAheadAndTakesItBackBehindOverALongRun) {
-    std::vector<PieceSpec> pieces = Normals(12);
+    std::vector<PieceDraft> pieces = Normals(12);
     pieces.push_back({"chest", TrackPieceType::Chest, 200});
     MakeCity(OneSubScene(), pieces);
 
@@ -56,7 +56,7 @@ TEST_F(TrackLaying, KeepsTrackAheadAndTakesItBackBehindOverALongRun) {
 }
 
 TEST_F(TrackLaying, ForcesAChestAtEachScheduledDistanceAndHoldsJetpacksBackBeforeIt) {
-    std::vector<PieceSpec> pieces = Normals(12, 100);
+    std::vector<PieceDraft> pieces = Normals(12, 100);
     pieces.push_back({"chest", TrackPieceType::Chest, 100});
     SubScene subScene;
     subScene.allowFlypack = true;
@@ -127,7 +127,7 @@ TEST_F(TrackLaying, NeverMovesAPieceStillUnderOrAheadOfTheRunner) {
 
 TEST_F(TrackLaying, ANewPlayerStartsOnTheTutorialPieceWithItsCheckpoints) {
     PlayerInfo::Instance().SetTutorialStep(0);
-    std::vector<PieceSpec> pieces = Normals(6);
+    std::vector<PieceDraft> pieces = Normals(6);
     pieces.push_back({"tutorial", TrackPieceType::Tutorial, 3000, 0, -1, 1, 0, [](Node& piece) {
                           piece.Get<TrackPiece>()->CheckPoints = {{0, 900}, {0, 100}};
                       }});
@@ -156,7 +156,7 @@ TEST_F(TrackLaying, SubScenesCycleAndTheirPiecesUnlockAndRetireWithDistance) {
     second.minLength = second.maxLength = 1500;
     City city;
     city.subScenes = {first, second};
-    std::vector<PieceSpec> pieces = {
+    std::vector<PieceDraft> pieces = {
         {"early", TrackPieceType::Normal, 100, 0, 500},
         {"late", TrackPieceType::Normal, 100, 600},
         {"to second", TrackPieceType::SubsceneTransition, 100},
@@ -211,7 +211,7 @@ TEST_F(TrackLaying, SubScenesCycleAndTheirPiecesUnlockAndRetireWithDistance) {
 }
 
 TEST_F(TrackLaying, ChestsDueTogetherKeepABitEach) {
-    std::vector<PieceSpec> pieces = Normals(8);
+    std::vector<PieceDraft> pieces = Normals(8);
     for (const char* name : {"chest a", "chest b"}) {
         pieces.push_back({name, TrackPieceType::Chest, 100, 0, -1, 1, 0, [](Node& piece) {
                               Node& chest = piece.AddChild("chest", {0, 0, 50});
@@ -246,7 +246,7 @@ TEST_F(TrackLaying, TheRunPutsPortalsOnlyWhereTheyMayLead) {
     city.minLength = 0;
     city.minIntervalLength = 0;
     city.maxIntervalLength = 400;  // Forced from the start.
-    std::vector<PieceSpec> pieces = Normals(8, 200);
+    std::vector<PieceDraft> pieces = Normals(8, 200);
     for (int order : {1, 3}) {
         pieces.push_back({"portal " + std::to_string(order), TrackPieceType::CityTransition, 200, 0, -1, 1, 0,
                           [order](Node& piece) { piece.Get<TrackPiece>()->nextCityOrder = order; }});
@@ -268,7 +268,7 @@ namespace {
 class TrackFlights : public TrackTest {
 protected:
     void MakeFlightCity(int jetpackPieces) {
-        std::vector<PieceSpec> pieces = Normals(12);
+        std::vector<PieceDraft> pieces = Normals(12);
         for (int i = 0; i < jetpackPieces; ++i) {
             pieces.push_back(
                 {"jet " + std::to_string(i), TrackPieceType::Jetpack, 400, static_cast<float>(i)});
@@ -336,7 +336,7 @@ protected:
     TrackPortals() {
         SubScene subScene;
         subScene.allowCityEnd = true;
-        std::vector<PieceSpec> pieces = Normals(4);
+        std::vector<PieceDraft> pieces = Normals(4);
         for (int order : {1, 2, 3}) {
             pieces.push_back({"portal " + std::to_string(order), TrackPieceType::CityTransition, 200, 0, -1,
                               1, 0,
@@ -459,7 +459,7 @@ namespace game {
 namespace {
 
 TEST_F(TrackLaying, ALaidPieceComesToLifeAnObjectAFrameAndStopsAtTheMenu) {
-    std::vector<PieceSpec> pieces = Normals(1, 800);
+    std::vector<PieceDraft> pieces = Normals(1, 800);
     pieces[0].build = [](Node& piece) {
         for (int i = 0; i < 6; ++i) {
             Node& object =
