@@ -12,6 +12,7 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/die.h"
+#include "game/run/drive_hooks.h"
 #include "game/run/game.h"
 #include "game/run/revive.h"
 #include "game/run/running.h"
@@ -117,6 +118,7 @@ void BuildRun(Node& root) {
     root.AddChild("Revive").Add<Revive>();
     BuildGuard(root);
     root.AddChild("Game").Add<Game>();
+    root.AddChild("DriveHooks").Add<DriveHooks>();
 }
 
 }  // namespace content

@@ -1,0 +1,147 @@
+#include "game/run/drive_hooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+#include "game/core/drive_probe.h"
+#include "game/core/player_info.h"
+#include "game/run/character.h"
+#include "game/run/character_state.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/world/city.h"
+#include "game/world/track_controller.h"
+
+namespace game {
+namespace {
+
+// Half the width of the strip searched in a lane, narrower than an obstacle so that a neighbour's
+// obstacle never counts, and the height above the feet that is searched.
+constexpr float kLaneHalfWidth = 4;
+constexpr float kSearchHeight = 40;
+// Above the feet: an obstacle whose underside is higher is rolled under, one whose top is no higher
+// is jumped. Anything taller blocks the lane.
+constexpr float kRollUnder = 6;
+constexpr float kJumpOver = 17;
+// How far ahead, in seconds at the current speed, each move is made.
+constexpr float kLaneChangeSeconds = 1.1f;
+constexpr float kRollSeconds = 0.35f;
+constexpr float kJumpShareOfLength = 0.4f;  // Of the jump's length on the ground.
+constexpr float kSlack = 4;                 // World units on top of every look-ahead.
+
+struct Ahead {
+    float distance;     // From the runner to the obstacle's near face.
+    float bottom, top;  // Above the runner's feet.
+    bool blocks;        // Neither jumped nor rolled under.
+};
+
+// The nearest solid obstacle in the lane at world x between `from` and `to` ahead, above `feet`.
+std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float to) {
+    const Vec3 center{laneX, feet + 0.5f + kSearchHeight / 2, z + (from + to) / 2};
+    const Vec3 half{kLaneHalfWidth, kSearchHeight / 2, (to - from) / 2};
+    std::optional<Ahead> nearest;
+    for (const Ref<Collider>& collider : Physics::OverlapBox(center, half)) {
+        if (!collider->tag().starts_with("Hit")) continue;
+        const Bounds bounds = collider->bounds();
+        const float bottom = bounds.min.y - feet, top = bounds.max.y - feet;
+        const Ahead found{bounds.min.z - z, bottom, top, bottom <= kRollUnder && top > kJumpOver};
+        if (!nearest || found.distance < nearest->distance) nearest = found;
+    }
+    return nearest;
+}
+
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump();
+}
+
+std::string Number(float value) {
+    return nlohmann::json(std::round(static_cast<double>(value) * 100) / 100).dump();
+}
+
+std::vector<std::pair<std::string, std::string>> RunState() {
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> character = game ? game->GetCharacter() : Ref<Character>();
+    const Ref<CharacterState> state = game ? game->GetCharacterState() : Ref<CharacterState>();
+    const Ref<TrackController> track = TrackController::Instance();
+    const City* city = track ? track->GetCurrentCity() : nullptr;
+    const GameStats& stats = GameStats::Instance();
+    const PlayerInfo& player = PlayerInfo::Instance();
+    return {
+        {"runState", state ? Quoted(state->node().name) : "null"},
+        {"dead", game && game->isDead ? "true" : "false"},
+        {"city", city ? Quoted(std::string(EnumName(city->cityName))) : "null"},
+        {"z", character ? Number(character->z) : "null"},
+        {"lane", character ? std::to_string(character->trackIndex) : "null"},
+        {"speed", game ? Number(game->currentSpeed) : "null"},
+        {"score", std::to_string(stats.score())},
+        {"coins", std::to_string(stats.coins())},
+        {"keys", std::to_string(player.amountOfKeys())},
+        {"level", std::to_string(player.amountOfLevel())},
+        {"tutorialStep", std::to_string(player.tutorialStep())},
+    };
+}
+
+}  // namespace
+
+std::optional<Gesture> DriveHooks::BotMove() {
+    const Ref<Game> game = Game::Instance();
+    const Ref<TrackController> track = TrackController::Instance();
+    if (!game || game->isDead || !game->GetCharacterState() || !track) return {};
+    const Ref<Character> character = game->GetCharacter();
+    if (!character || character->IsStumbling()) return {};
+
+    const float speed = std::max(game->currentSpeed, 1.0f);
+    const float feet = character->node().Position().y;
+    const float z = character->z;
+    const int lane = character->TrackIndexTarget();
+    const auto laneX = [&](int index) { return track->GetPosition(track->GetTrackX(index), z).x; };
+    const float reach = speed * kLaneChangeSeconds + kSlack;
+
+    const std::optional<Ahead> ahead = Nearest(laneX(lane), feet, z, 0, reach);
+    if (!ahead) return {};
+    if (ahead->blocks) {
+        // To the free neighbour, the nearer the middle first; a lane that is free now but blocked
+        // just ahead is no escape.
+        std::vector<int> lanes{lane - 1, lane + 1};
+        const int middle = track->NumberOfTracks() / 2;
+        std::ranges::sort(lanes, {}, [middle](int index) { return std::abs(index - middle); });
+        for (const int next : lanes) {
+            if (next < 0 || next >= track->NumberOfTracks()) continue;
+            const std::optional<Ahead> there = Nearest(laneX(next), feet, z, -kSlack, reach + kSlack);
+            if (!there || !there->blocks) return next < lane ? Gesture::SwipeLeft : Gesture::SwipeRight;
+        }
+        return {};
+    }
+    if (character->IsJumping() || character->isRolling) return {};
+    if (ahead->bottom > kRollUnder) {
+        return ahead->distance <= speed * kRollSeconds + kSlack ? std::optional(Gesture::SwipeDown)
+                                                                : std::nullopt;
+    }
+    const float jump = character->JumpLength(speed, character->jumpHeight) * kJumpShareOfLength;
+    return ahead->distance <= jump ? std::optional(Gesture::SwipeUp) : std::nullopt;
+}
+
+void DriveHooks::OnEnable() {
+    DriveProbe& probe = DriveProbe::Instance();
+    probe.botMove = &DriveHooks::BotMove;
+    probe.dead = [] {
+        const Ref<Game> game = Game::Instance();
+        return game && game->isDead;
+    };
+    probe.runState = RunState;
+}
+
+void DriveHooks::OnDisable() {
+    DriveProbe& probe = DriveProbe::Instance();
+    probe.botMove = nullptr;
+    probe.dead = nullptr;
+    probe.runState = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "content/content.h"
+#include "drive/driver.h"
+#include "game/core/load_scene.h"
+#include "support/app_test.h"
+
+namespace content {
+namespace {
+
+class RunBot : public AppTest {
+protected:
+    std::string Run(std::string_view line) { return driver.Run(line); }
+
+    std::ostringstream out;
+    drive::Driver driver{*app, out};
+};
+
+// From the menu's start button the bot plays by swipes alone, and `state` shows how the run went.
+TEST_F(RunBot, PlaysThirtySecondsFromTheMenuAndTheStateShowsTheRun) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    EXPECT_EQ(Run("state"), "");
+    const nlohmann::json menu = nlohmann::json::parse(out.str());
+    EXPECT_EQ(menu["runState"], nullptr) << menu;  // No run yet in the menu.
+    out.str("");
+
+    ASSERT_EQ(Run("wait 2"), "");
+    ASSERT_EQ(Run("tap start"), "");
+    ASSERT_EQ(Run("bot 30"), "");
+    ASSERT_EQ(Run("state"), "");
+    const nlohmann::json state = nlohmann::json::parse(out.str());
+    for (const char* field : {"runState", "dead", "city", "z", "lane", "speed", "score", "coins", "keys",
+                              "level", "tutorialStep"})
+        EXPECT_TRUE(state.contains(field)) << field << " in " << state;
+    EXPECT_EQ(state["dead"], false) << state;
+    EXPECT_EQ(state["runState"], "Running") << state;
+    EXPECT_TRUE(state["city"].is_string()) << state;
+    EXPECT_GT(state["z"].get<double>(), 1500) << state;
+    EXPECT_GT(state["speed"].get<double>(), 0) << state;
+    EXPECT_GT(state["score"].get<int>(), 0) << state;
+    EXPECT_GE(state["lane"].get<int>(), 0) << state;
+    EXPECT_LE(state["lane"].get<int>(), 2) << state;
+}
+
+}  // namespace
+}  // namespace content
