@@ -46,9 +46,17 @@ std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float
     const Vec3 center{laneX, feet + 0.5f + kSearchHeight / 2, z + (from + to) / 2};
     const Vec3 half{kLaneHalfWidth, kSearchHeight / 2, (to - from) / 2};
     std::optional<Ahead> nearest;
-    for (const Ref<Collider>& collider : Physics::OverlapBox(center, half)) {
+    std::optional<float> ramp;  // The near end of a slope up, which carries the runner over what follows.
+    const std::vector<Ref<Collider>> found = Physics::OverlapBox(center, half);
+    for (const Ref<Collider>& collider : found) {
+        const Bounds bounds = collider->bounds();
+        if (collider->tag() == "Ground" && bounds.max.y - feet > kRollUnder && bounds.min.z - z >= from)
+            ramp = std::min(ramp.value_or(INFINITY), bounds.min.z - z);
+    }
+    for (const Ref<Collider>& collider : found) {
         if (!collider->tag().starts_with("Hit")) continue;
         const Bounds bounds = collider->bounds();
+        if (ramp && *ramp <= bounds.min.z - z + kSlack) continue;
         const float bottom = bounds.min.y - feet, top = bounds.max.y - feet;
         const Ahead found{bounds.min.z - z, bottom, top, bottom <= kRollUnder && top > kJumpOver};
         if (!nearest || found.distance < nearest->distance) nearest = found;
@@ -106,16 +114,23 @@ std::optional<Gesture> DriveHooks::BotMove() {
     const std::optional<Ahead> ahead = Nearest(laneX(lane), feet, z, 0, reach);
     if (!ahead) return {};
     if (ahead->blocks) {
-        // To the free neighbour, the nearer the middle first; a lane that is free now but blocked
-        // just ahead is no escape.
+        // To the free neighbour, the nearer the middle first. When both are blocked within reach,
+        // to the one blocked furthest off, if that is further than here: a ramp may lead up there.
         std::vector<int> lanes{lane - 1, lane + 1};
         const int middle = track->NumberOfTracks() / 2;
         std::ranges::sort(lanes, {}, [middle](int index) { return std::abs(index - middle); });
+        std::optional<int> furthest;
+        float furthestDistance = ahead->distance + kSlack;
         for (const int next : lanes) {
             if (next < 0 || next >= track->NumberOfTracks()) continue;
             const std::optional<Ahead> there = Nearest(laneX(next), feet, z, -kSlack, reach + kSlack);
             if (!there || !there->blocks) return next < lane ? Gesture::SwipeLeft : Gesture::SwipeRight;
+            if (there->distance > furthestDistance) {
+                furthest = next;
+                furthestDistance = there->distance;
+            }
         }
+        if (furthest) return *furthest < lane ? Gesture::SwipeLeft : Gesture::SwipeRight;
         return {};
     }
     if (character->IsJumping() || character->isRolling) return {};
