@@ -41,6 +41,9 @@ bool InAirState() {
 }  // namespace
 
 GameStats::GameStats() {
+    // The masked fields hold the mask of 0, so that they read 0 before the first run resets them.
+    SetCoins(0);
+    SetScore(0);
     _listOfActivePowerups.reserve(16);
     // The score multiplier asks the run whether its boosters are on.
     ProfileServices& services = ProfileServices::Instance();

@@ -9,6 +9,12 @@ namespace {
 
 using RunGuard = RunTest;
 using RunScore = RunTest;
+using FreshRunStatistics = AppTest;
+
+TEST_F(FreshRunStatistics, ReadZeroBeforeAnyRunHasReset) {
+    EXPECT_EQ(GameStats::Instance().coins(), 0);
+    EXPECT_EQ(GameStats::Instance().score(), 0);
+}
 
 TEST_F(RunGuard, FallsBackAfterTheStartAndClosesInAfterAStumble) {
     StartRun();
