@@ -7,8 +7,10 @@ namespace content::cities {
 namespace {
 
 constexpr std::array kLanes = {-20.0f, 0.0f, 20.0f};
-constexpr float kBedWidth = 76;    // The three lanes and a shoulder on each side.
-constexpr float kSleeperStep = 8;  // Sparse enough to keep a long piece within the triangle budget.
+constexpr float kBedWidth = 76;     // The three lanes and a shoulder on each side.
+constexpr float kSleeperStep = 10;  // Sparse enough to keep a long piece within the triangle budget.
+constexpr float kStretch = 60;      // The bend curves the bed between stretches.
+constexpr float kNoSplit = 1000;
 constexpr float kRailGauge = 4.2f;
 
 constexpr Color kGround = Color::Hex(0x8F877E);
@@ -23,19 +25,29 @@ constexpr Color kSnow = Color::Hex(0xF4F8FC);
 std::shared_ptr<Mesh> BedMesh(float length) {
     return Resources::Instance().Cached<Mesh>(fmt::format("Track/Bed/{}", length), [length] {
         MeshBuilder kit;
-        const float middle = length / 2;
-        kit.Quad({kBedWidth + 40, length}, kGround, {.at = {0, -0.05f, middle}});
-        for (const float x : kLanes) {
-            kit.Quad({16, length}, kBallast, {.at = {x, 0.02f, middle}});
-            for (float z = kSleeperStep / 2; z < length; z += kSleeperStep)
-                kit.Quad({12, 2.2f}, kSleeper, {.at = {x, 0.06f, z}});
-            for (const float side : {-kRailGauge, kRailGauge})
-                kit.Box({0.9f, 0.8f, length}, kRail, {.at = {x + side, 0.4f, middle}});
+        // Laid in short stretches, so that the bend can curve the bed without the kit cutting its long
+        // faces into slivers; rails and kerbs take two stretches at a time.
+        kit.MaxEdge(kNoSplit);
+        for (float from = 0; from < length; from += kStretch) {
+            const float to = std::min(length, from + kStretch), middle = (from + to) / 2, span = to - from;
+            kit.Quad({kBedWidth + 40, span}, kGround, {.at = {0, -0.05f, middle}});
+            for (const float x : kLanes) {
+                kit.Quad({16, span}, kBallast, {.at = {x, 0.02f, middle}});
+                for (float z = from + kSleeperStep / 2; z < to; z += kSleeperStep)
+                    kit.Quad({12, 2.2f}, kSleeper, {.at = {x, 0.06f, z}});
+            }
         }
-        for (const float side : {-1.0f, 1.0f}) {
-            kit.Box({2.5f, 2.5f, length}, kKerb, {.at = {side * (kBedWidth / 2 + 1.25f), 1.25f, middle}},
-                    0.3f);
-            kit.Box({3, 0.6f, length}, kSnow, {.at = {side * (kBedWidth / 2 + 1.25f), 2.8f, middle}}, 0.2f);
+        for (float from = 0; from < length; from += 2 * kStretch) {
+            const float to = std::min(length, from + 2 * kStretch), middle = (from + to) / 2,
+                        span = to - from;
+            for (const float x : kLanes)
+                for (const float side : {-kRailGauge, kRailGauge})
+                    kit.Box({0.9f, 0.8f, span}, kRail, {.at = {x + side, 0.4f, middle}});
+            for (const float side : {-1.0f, 1.0f}) {
+                const float kerb = side * (kBedWidth / 2 + 1.25f);
+                kit.Box({2.5f, 2.5f, span}, kKerb, {.at = {kerb, 1.25f, middle}});
+                kit.Box({3, 0.6f, span}, kSnow, {.at = {kerb, 2.8f, middle}});
+            }
         }
         return kit.NoGroundShade().BuildMesh();
     });
