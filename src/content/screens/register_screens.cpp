@@ -23,6 +23,11 @@ void RegisterScreens(Resources& resources) {
     resources.AddTemplate(screens + "HelmScreen", BuildHelmScreen);
     resources.AddTemplate(popups + "HelmetPopup", BuildHelmetPopup);
     resources.AddTemplate(collection::kShopFooter, collection::BuildShopFooter);
+    RegisterShopScreens(resources);
+    RegisterRewardPopups(resources);
+    RegisterChestPopups(resources);
+    RegisterOfferPopups(resources);
+    RegisterRankScreens(resources);
 }
 
 }  // namespace content
