@@ -1,6 +1,6 @@
 // A new player's way through the game by touches alone, as the driver plays it: the tutorial run, a
-// crash, the save-me offer let go, the game-over count-up and its claim, back to the menu and into a
-// second run; the coins are still there after a relaunch.
+// crash, the save-me offer let go, the game-over count-up and its claim, back to the menu, the guide's
+// outfit step and a second run; the coins are still there after a relaunch.
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -55,6 +55,20 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Do("until FrontUI 10");
     const int wallet = State()["wallet"].get<int>();
     EXPECT_GE(wallet, taken);
+
+    // The guide: to the characters, the outfit the finger points at, its buy button (short of coins,
+    // the step still ends) and home.
+    Do("wait 1");
+    Do("tap character");
+    Do("until CharacterScreen 5");
+    Do("wait 2");
+    Do("tap CharThemeBtn");
+    Do("wait 1");
+    Do("tap select");
+    Do("wait 1");
+    EXPECT_EQ(State()["tutorialStep"], 2);
+    Do("tap home");
+    Do("until FrontUI 5");
 
     Do("wait 1");
     Do("tap start");
