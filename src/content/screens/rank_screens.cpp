@@ -16,10 +16,11 @@ namespace content {
 namespace {
 
 constexpr float kListWidth = 600;
-constexpr float kListHeight = 700;
-constexpr int kTopRowHeight = 116;
+constexpr float kListHeight = 790;
+constexpr int kTopRowHeight = 120;
 constexpr int kRowHeight = 100;
-constexpr float kAvatar = 72;
+constexpr float kAvatar = 66;
+constexpr float kAvatarX = -196;
 constexpr Vec3 kListTop{0, 388, 0};
 constexpr Color kGold = Color::Hex(0xB86E00);
 
@@ -30,37 +31,38 @@ Label& Text(Node& parent, const std::string& text, Vec2 box, float size, Vec3 at
     return label;
 }
 
-// A round picture: the default face under the downloaded texture.
-UiTexture& AddAvatar(Node& parent, const std::string& name, float size, Vec3 at,
-                     int depth = style::kContent) {
-    Sprite& face = style::AddSprite(parent, name, "avatar_default", {size, size}, at, depth);
-    Node& picture = face.node().AddChild("head");
-    UiTexture& texture = picture.Add<UiTexture>();
+// A picture in a frame: the default face until the downloaded texture covers it.
+struct Avatar {
+    Sprite* frame = nullptr;
+    UiTexture* texture = nullptr;
+};
+Avatar AddAvatar(Node& parent, const std::string& name, float size, Vec3 at,
+                 const std::string& frame = "avatar_frame", int depth = style::kContent) {
+    Sprite& back = style::AddSprite(parent, name, frame, {size, size}, at, depth);
+    style::AddSprite(back.node(), "face", "avatar_default", {size - 14, size - 14}, {}, depth + 1);
+    UiTexture& texture = back.node().AddChild("head").Add<UiTexture>();
     texture.size = {size - 12, size - 12};
-    texture.depth = depth + 1;
+    texture.depth = depth + 2;
     texture.SetEnabled(false);
-    return texture;
+    return {&back, &texture};
 }
 
 void BuildRankCell(Node& row) {
     TopRunCell& cell = row.Add<TopRunCell>();
-    cell.fillTopSpr = style::AddSprite(row, "fillTop", "row_gold", {kListWidth - 16, kTopRowHeight - 10}, {},
+    cell.fillTopSpr = style::AddSprite(row, "fillTop", "row_gold", {kListWidth - 16, kTopRowHeight - 16}, {},
                                        style::kFrame + 2);
     cell.fillSpr =
         style::AddSprite(row, "fill", "row_stripe", {kListWidth - 16, kRowHeight - 8}, {}, style::kFrame + 2);
-    cell.rankSpr = style::AddSprite(row, "medal", "Rank_icon_place_first", {60, 70}, {-254, 0, 0});
-    Label& rank = Text(row, "4", {72, 50}, 36, {-254, 0, 0});
+    cell.rankSpr = style::AddSprite(row, "medal", "Rank_icon_place_first", {54, 63}, {-260, 0, 0});
+    Label& rank = Text(row, "4", {72, 50}, 36, {-260, 0, 0});
     cell.rankLbl = rank;
-    Node& top = row.AddChild("avatarTop");
-    cell.avatarTopSpr = style::AddSprite(top, "ring", "clock_disc", {kAvatar + 14, kAvatar + 14},
-                                         {-186, 0, 0}, style::kContent - 1);
-    cell.avatarTopSpr->color = style::kYellow;
-    cell.headTopTxt = AddAvatar(top, "face", kAvatar + 4, {-186, 0, 0});
-    Node& normal = row.AddChild("avatar");
-    cell.avatarSpr = style::AddSprite(normal, "ring", "clock_disc", {kAvatar + 6, kAvatar + 6}, {-186, 0, 0},
-                                      style::kContent - 1);
-    cell.avatarSpr->color = style::kNavy;
-    cell.headTxt = AddAvatar(normal, "face", kAvatar - 6, {-186, 0, 0});
+    // The top three wear a gold frame.
+    const Avatar top = AddAvatar(row, "avatarTop", kAvatar + 6, {kAvatarX, 0, 0}, "avatar_frame_gold");
+    cell.avatarTopSpr = *top.frame;
+    cell.headTopTxt = *top.texture;
+    const Avatar normal = AddAvatar(row, "avatar", kAvatar, {kAvatarX, 0, 0});
+    cell.avatarSpr = *normal.frame;
+    cell.headTxt = *normal.texture;
     for (Ref<Label>* name : {&cell.playerNameToplbl, &cell.playerNamelbl}) {
         Label& label = Text(row, "", {250, 40}, 30, {}, style::TextKind::OnPanel, TextAlignment::Left);
         label.pivot = {0, 0.5f};
@@ -85,12 +87,12 @@ void BuildRankCell(Node& row) {
 void AddBoard(Node& panel, RankScreen& screen) {
     style::AddInset(panel, {kListWidth + 20, kListHeight + 20}, {0, kListTop.y - kListHeight / 2, 0});
     Node& window = panel.AddChild("highScore", kListTop);
-    Panel& clip = style::AddScreenPanel(window, depth::Screen + 1);
-    clip.clipping = true;
-    clip.baseClipRegion = {0, -kListHeight / 2, kListWidth, kListHeight};
     GlobalScrollView& board = window.Add<GlobalScrollView>();
     screen.highScore = board;
     Node& list = window.AddChild("list");
+    Panel& clip = style::AddScreenPanel(list, depth::Screen + 1);
+    clip.clipping = true;
+    clip.baseClipRegion = {0, -kListHeight / 2, kListWidth, kListHeight};
     RankCellScrollView& view = list.Add<RankCellScrollView>();
     view.topCount = 3;
     view.topCellHeight = kTopRowHeight;
@@ -101,7 +103,7 @@ void AddBoard(Node& panel, RankScreen& screen) {
     screen.table = Ref<Node>(list);
     screen.rankcellTemplate = BuildRankCell;
     // Under the third row.
-    Sprite& line = style::AddSprite(list, "separate", "bar_back", {kListWidth - 60, 8},
+    Sprite& line = style::AddSprite(list, "separate", "bar_back", {kListWidth - 80, 6},
                                     {0, -3.0f * kTopRowHeight, 0}, style::kContent);
     screen._separateGo = Ref<Node>(line.node());
     line.node().SetActive(false);
@@ -150,8 +152,9 @@ void AddNamePanel(Node& root, MyRankCell& cell, RankScreen& screen) {
     input.label = Text(well.node(), "", {450, 60}, 36, {0, 0, 0});
     input.characterLimit = 16;
     cell.inputField = input;
-    style::KitButton submit =
-        style::AddButton(frame, "submitName", style::ButtonColor::Green, "", {300, 110}, {0, -110, 0});
+    style::KitButton submit = style::AddButton(frame, "submitName", style::ButtonColor::Green,
+                                               Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_NAME_SUBMIT),
+                                               {300, 110}, {0, -110, 0});
     screen.submitLbl = *submit.label;
     submit.button->onClick.Subscribe(&cell, &MyRankCell::SubmitNameClick);
     Button& close = style::AddCloseButton(frame, {262, 180, 0});
@@ -170,10 +173,8 @@ void AddOwnRow(Node& root, RankScreen& screen) {
     style::AddSprite(go, "back", "row_blue", {660, 130}, {}, style::kFrame);
     Label& rank = Text(go, "--", {90, 56}, 40, {-270, 0, 0}, style::TextKind::OverScene);
     cell.rankLbl = rank;
-    style::AddSprite(go, "ring", "clock_disc", {88, 88}, {-190, 0, 0}, style::kContent - 1).color =
-        style::kYellow;
-    cell.headTxt = AddAvatar(go, "face", 80, {-190, 0, 0});
-    Label& name = Text(go, "", {230, 44}, 32, {-138, 14, 0}, style::TextKind::OverScene, TextAlignment::Left);
+    cell.headTxt = *AddAvatar(go, "face", 84, {-190, 0, 0}, "avatar_frame_gold").texture;
+    Label& name = Text(go, "", {200, 44}, 32, {-138, 14, 0}, style::TextKind::OverScene, TextAlignment::Left);
     name.pivot = {0, 0.5f};
     name.style.overflow = TextOverflow::ShrinkContent;
     cell.playerNameLbl = name;
@@ -182,7 +183,7 @@ void AddOwnRow(Node& root, RankScreen& screen) {
     level.pivot = {0, 0.5f};
     cell.playerLevelLbl = level;
     Label& score =
-        Text(go, "-----", {150, 50}, 36, {170, 0, 0}, style::TextKind::OverScene, TextAlignment::Right);
+        Text(go, "-----", {150, 50}, 36, {150, 0, 0}, style::TextKind::OverScene, TextAlignment::Right);
     score.color = style::kYellow;
     cell.scoreLbl = score;
     cell.vipSpr = style::AddIcon(go, "vip_badge", 40, {-230, 42, 0}, style::kContentTop);
@@ -317,7 +318,7 @@ void BuildNewHighScorePanel(Node& root) {
         (void)layer;
         style::AddSprite(row, "back", side.sprite, {520, 86}, {}, style::kFrame);
         *side.rank = Text(row, "", {80, 50}, 38, {-208, 0, 0});
-        *side.head = AddAvatar(row, "face", 64, {-138, 0, 0});
+        *side.head = *AddAvatar(row, "face", 64, {-138, 0, 0}).texture;
         Label& name =
             Text(row, "", {200, 40}, 30, {-96, 0, 0}, style::TextKind::OnPanel, TextAlignment::Left);
         name.pivot = {0, 0.5f};

@@ -24,6 +24,13 @@ void Enable(const auto& widget, bool on) {
     if (widget) widget->SetEnabled(on);
 }
 
+// A sprite that carries its node's other widgets: hiding it hides them.
+void ShowGroup(const Ref<Sprite>& sprite, bool on) {
+    if (!sprite) return;
+    sprite->SetEnabled(on);
+    sprite->node().SetActive(on);
+}
+
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -86,8 +93,8 @@ void TopRunCell::RefreshUI(const TopRun* topRun) {
     Enable(playerNameToplbl, look.top);
     Enable(playerNamelbl, !look.top);
     SetText(look.top ? playerNameToplbl : playerNamelbl, look.name);
-    Enable(avatarTopSpr, look.top);
-    Enable(avatarSpr, !look.top);
+    ShowGroup(avatarTopSpr, look.top);
+    ShowGroup(avatarSpr, !look.top);
     SetText(playerLevelLbl, look.level);
     RefreshAvatar();
 }
@@ -283,8 +290,11 @@ void RankScreen::FillTable(const std::vector<const TopRun*>& rows) {
         if (slot) {
             slot->node().SetActive(true);
         } else if (rankcellTemplate) {
+            // Built asleep, so that the row wakes with its widgets in place.
             Node& row = table->AddChild("rank" + std::to_string(i));
+            row.SetActive(false);
             rankcellTemplate(row);
+            row.SetActive(true);
             slot = row.Get<TopRunCell>();
         }
         if (!slot) continue;
