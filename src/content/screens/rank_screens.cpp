@@ -253,26 +253,25 @@ void AddRivalBanner(Node& parent) {
     HighestScoreHelper& banner = slide.Add<HighestScoreHelper>();
     Node& content = slide.AddChild("content");
     banner.content = Ref<Node>(content);
-    banner.background = style::AddSprite(content, "background", "pill", {300, 96}, {}, style::kFrame);
-    banner.background->SetAlpha(0.9f);
+    banner.background = style::AddSprite(content, "background", "pill", {280, 96}, {}, style::kFrame);
+    banner.background->SetAlpha(0.92f);
     banner.iconBg =
-        style::AddSprite(content, "iconBg", "clock_disc", {84, 84}, {-104, 0, 0}, style::kContent);
-    banner.iconBg->color = style::kYellow;
+        style::AddSprite(content, "iconBg", "avatar_frame_gold", {80, 80}, {-92, 0, 0}, style::kContent);
     banner.icon =
-        style::AddSprite(content, "icon", "avatar_default", {74, 74}, {-104, 0, 0}, style::kContent + 1);
-    Node& head = content.AddChild("head", {-104, 0, 0});
+        style::AddSprite(content, "icon", "avatar_default", {64, 64}, {-92, 0, 0}, style::kContent + 1);
+    Node& head = content.AddChild("head", {-92, 0, 0});
     UiTexture& texture = head.Add<UiTexture>();
     texture.size = {66, 66};
     texture.depth = style::kContent + 2;
     texture.SetEnabled(false);
     banner.head = texture;
     Label& name =
-        Text(content, "", {190, 32}, 24, {-52, 20, 0}, style::TextKind::OverScene, TextAlignment::Left);
+        Text(content, "", {170, 32}, 24, {-42, 20, 0}, style::TextKind::OverScene, TextAlignment::Left);
     name.pivot = {0, 0.5f};
     name.style.overflow = TextOverflow::ShrinkContent;
     banner.scoreType = name;
     Label& points =
-        Text(content, "", {190, 40}, 34, {-52, -16, 0}, style::TextKind::OverScene, TextAlignment::Left);
+        Text(content, "", {170, 40}, 34, {-42, -16, 0}, style::TextKind::OverScene, TextAlignment::Left);
     points.pivot = {0, 0.5f};
     points.color = style::kYellow;
     banner.points = points;
@@ -293,11 +292,11 @@ void BuildNewHighScorePanel(Node& root) {
     handler.upAnim = player;
     auto clip = MakeClip(NewHighScoreHandler::kSwapClip);
     constexpr float kUpper = 46, kLower = -46;
-    clip->Position("other", 0, {0, kUpper, 0}).Position("other", 0.5f, {0, kLower, 0});
+    clip->Position("other", 0, {0, kUpper, 0}).Position("other", 0.7f, {0, kLower, 0});
     clip->Position("me", 0, {0, kLower, 0})
-        .Position("me", 0.25f, {-20, 0, 0})
-        .Position("me", 0.5f, {0, kUpper, 0});
-    clip->Scale("me", 0, Vec3(1)).Scale("me", 0.3f, Vec3(1.08f)).Scale("me", 0.6f, Vec3(1));
+        .Position("me", 0.35f, {-24, 0, 0})
+        .Position("me", 0.7f, {0, kUpper, 0});
+    clip->Scale("me", 0, Vec3(1)).Scale("me", 0.35f, Vec3(1.1f)).Scale("me", 0.8f, Vec3(1));
     player.AddClip(clip);
     struct Side {
         const char* name;
