@@ -24,11 +24,11 @@ Node& BuildInterface(bool loadMenuOnStart);
 
 void RegisterScreens(Resources& resources);
 // Each family of screens and popups registers its own templates.
-void RegisterShopScreens(Resources& resources);    // shop, upgrades, missions, achievements
-void RegisterRewardPopups(Resources& resources);   // celebration, level-up, player level, reward
-void RegisterChestPopups(Resources& resources);    // chests, wheel, chest preview
-void RegisterOfferPopups(Resources& resources);    // trial, daily, online, videos, system, purchase
-void RegisterRankScreens(Resources& resources);    // weekly board, rival, new high score
+void RegisterShopScreens(Resources& resources);   // shop, upgrades, missions, achievements
+void RegisterRewardPopups(Resources& resources);  // celebration, level-up, player level, reward
+void RegisterChestPopups(Resources& resources);   // chests, wheel, chest preview
+void RegisterOfferPopups(Resources& resources);   // trial, daily, online, videos, system, purchase
+void RegisterRankScreens(Resources& resources);   // weekly board, rival, new high score
 
 void BuildNotebookPanel(Node& root);
 void BuildTutorialPanel(Node& root);
@@ -44,6 +44,11 @@ void BuildSaveMePopup(Node& root);
 void BuildGameoverUI(Node& root);
 void BuildConfirmPopup(Node& root);
 void BuildCoinbox(Node& root);
+// The in-run rival banner, for the in-run screen to place; and the new-high-score panel that the
+// celebration builds from its template.
+void AddRivalBanner(Node& parent);
+inline constexpr const char* kNewHighScorePanel = "Prefabs/DynamicLoad/NewHighScorePanel";
+void BuildNewHighScorePanel(Node& root);
 
 // A video button: its usable, waiting and offline looks, fill and attention tween, and a badge for
 // the uses left when asked.
