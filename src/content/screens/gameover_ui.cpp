@@ -4,6 +4,7 @@
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
+#include "game/platform/check_reward_video.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
@@ -97,6 +98,67 @@ void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     select.rateLabel = Ref<Label>(style::AddBadge(*twice.node, "x2", {118, 66, 0}));
 }
 
+// After a plain claim: the lottery wheel, by the video button's looks, and the trial button that
+// nothing shows yet; both where the payout buttons were.
+void AddUpperPanel(Node& ui, GameOverNewUI& select) {
+    Node& up = ui.AddChild("upGo", {0, -280, 0});
+    select.upGo = Ref<Node>(up);
+    TweenScale& pop = up.Add<TweenScale>();
+    pop.from = Vec3(0.5f);
+    pop.to = Vec3(1);
+    pop.duration = 0.3f;
+    pop.animationCurve = BackOut;
+    pop.SetEnabled(false);
+    select.up_anim = Ref<Tweener>(pop);
+
+    CheckRewardVideo& lottery = AddVideoButton(up, "lottery", "", {340, 130}, {});
+    select.lotteryVideo = Ref<CheckRewardVideo>(lottery);
+    select.lotteryGo = lottery.btn_collider;
+    Node& look = *lottery.videobtn_normal;
+    if (const Ref<Label> text = look.GetInChildren<Label>()) select.luckyWheelLbl = text;
+    style::AddIcon(lottery.node(), "menu_lottery", 96, {-150, 52, 0}, style::kTop);
+
+    style::KitButton trial =
+        style::AddButton(up, "try", style::ButtonColor::Blue, "", {240, 130}, {200, 0, 0});
+    select.tryCharacterGo = Ref<Button>(*trial.button);
+    select.tryIconSpr =
+        Ref<Sprite>(style::AddIcon(*trial.face, "menu_character", 64, {-66, 0, 0}, style::kContentTop + 2));
+    select.tryItWatchLbl = Ref<Label>(style::AddText(*trial.face, "", {130, 44}, 32, {30, 16, 0},
+                                                     style::TextKind::OnButton, style::kContentTop + 2));
+    select.adTrialCharLbl = Ref<Label>(style::AddText(*trial.face, "", {130, 36}, 22, {30, -22, 0},
+                                                      style::TextKind::OnButton, style::kContentTop + 2));
+    trial.node->SetActive(false);
+    up.SetActive(false);
+}
+
+// The share button for a recorded run, above the result panel, with the tip before the first share.
+void AddShareButton(Node& ui, GameOverNewUI& select) {
+    Node& at = ui.AddChild("record", {250, 560, 0});
+    style::KitButton share = style::AddIconButton(at, "share", style::ButtonColor::Blue, "menu_record", 100);
+    select.recordGo = Ref<Button>(*share.button);
+    Sprite& marker = style::AddSprite(*share.node, "editing", "dot", {26, 26}, {36, 36, 0}, style::kTop);
+    marker.color = style::kRed;
+    select.circleSpr = Ref<Sprite>(marker);
+    Node& reward = share.node->AddChild("reward", {0, -70, 0});
+    style::AddIcon(reward, "jinbi", 30, {-40, 0, 0}, style::kTop);
+    select.shareRewardLbl = Ref<Label>(
+        style::AddText(reward, "", {90, 32}, 26, {14, 0, 0}, style::TextKind::OverScene, style::kTop));
+    TweenScale& pulse = TweenScale::Begin(*share.node, 0.6f, Vec3(1.08f));
+    pulse.from = Vec3(1);
+    pulse.style = Tweener::Style::PingPong;
+    select.record_anim = Ref<Tweener>(pulse);
+
+    Node& tip = style::AddPanelFrame(ui, "shareTip", {420, 200}, {80, 400, 0}, style::kTop);
+    select.shareTipGo = Ref<Node>(tip);
+    select.shareLbl = Ref<Label>(
+        style::AddText(tip, "", {380, 60}, 30, {0, 40, 0}, style::TextKind::OnPanel, style::kTop + 1));
+    style::KitButton ok =
+        style::AddButton(tip, "shareConfirm", style::ButtonColor::Green, "OK", {180, 80}, {0, -40, 0});
+    select.shareTipConfirm = Ref<Button>(*ok.button);
+    tip.SetActive(false);
+    share.node->SetActive(false);
+}
+
 void AddFooter(Node& ui, GameOverNewUI& select) {
     Node& anchor = ui.AddChild("footer");
     anchor.Add<Anchor>().side = Anchor::Side::Bottom;
@@ -137,6 +199,8 @@ void BuildGameoverUI(Node& root) {
     GameOverNewUI& select = ui.Add<GameOverNewUI>();
     screen.selectUI = Ref<GameOverNewUI>(select);
     AddPayoutPanel(ui, select);
+    AddUpperPanel(ui, select);
+    AddShareButton(ui, select);
     AddFooter(ui, select);
 }
 
