@@ -66,7 +66,8 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
     screen.vipGo = Ref<Node>(vip);
 }
 
-void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
+// Gives back the multiplied payout's video button.
+CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     Node& down = ui.AddChild("downGo", {0, -280, 0});
     select.downGo = Ref<Node>(down);
     TweenScale& pop = down.Add<TweenScale>();
@@ -86,16 +87,19 @@ void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     select.label_claim = Ref<Label>(style::AddText(*claim.face, "0", {150, 48}, 38, {30, -24, 0},
                                                    style::TextKind::OnButton, style::kContentTop + 2));
 
+    constexpr Vec2 kDoubleSize{270, 150};
     style::KitButton twice =
-        style::AddButton(down, "double", style::ButtonColor::Yellow, "", {270, 150}, {150, 0, 0});
+        style::AddButton(down, "double", style::ButtonColor::Yellow, "", kDoubleSize, {150, 0, 0});
     select.doubleViewGo = Ref<Button>(*twice.button);
-    select.adDoubleViewLbl = Ref<Label>(style::AddText(*twice.face, "", {170, 44}, 30, {20, 32, 0},
+    Node& normal = twice.face->AddChild("normal");
+    select.adDoubleViewLbl = Ref<Label>(style::AddText(normal, "", {170, 44}, 30, {20, 32, 0},
                                                        style::TextKind::OnButton, style::kContentTop + 2));
-    style::AddIcon(*twice.face, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
-    style::AddIcon(*twice.face, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
-    select.label_double = Ref<Label>(style::AddText(*twice.face, "0", {150, 48}, 38, {30, -24, 0},
+    style::AddIcon(normal, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
+    style::AddIcon(normal, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
+    select.label_double = Ref<Label>(style::AddText(normal, "0", {150, 48}, 38, {30, -24, 0},
                                                     style::TextKind::OnButton, style::kContentTop + 2));
     select.rateLabel = Ref<Label>(style::AddBadge(*twice.node, "x2", {118, 66, 0}));
+    return AddVideoLooks(twice, normal, kDoubleSize);
 }
 
 // After a plain claim: the lottery wheel, by the video button's looks, and the trial button that
@@ -198,7 +202,7 @@ void BuildGameoverUI(Node& root) {
     Node& ui = root.AddChild("selectUI");
     GameOverNewUI& select = ui.Add<GameOverNewUI>();
     screen.selectUI = Ref<GameOverNewUI>(select);
-    AddPayoutPanel(ui, select);
+    screen.m_checkrewardvideo = Ref<CheckRewardVideo>(AddPayoutPanel(ui, select));
     AddUpperPanel(ui, select);
     AddShareButton(ui, select);
     AddFooter(ui, select);

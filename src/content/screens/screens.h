@@ -10,6 +10,10 @@ class CheckRewardVideo;
 
 namespace content {
 
+namespace style {
+struct KitButton;
+}
+
 // Draw depths of what the anchors hold; a pushed popup is lifted further by the controller.
 namespace depth {
 inline constexpr int Background = 0;
@@ -52,6 +56,9 @@ void BuildNewHighScorePanel(Node& root);
 
 // A video button: its usable, waiting and offline looks, fill and attention tween, and a badge for
 // the uses left when asked.
+// The same looks on a button of the caller's, whose usable look is `normal`.
+game::CheckRewardVideo& AddVideoLooks(const style::KitButton& button, Node& normal, Vec2 size,
+                                      bool withBadge = false);
 game::CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text,
                                        Vec2 size, Vec3 at = {}, bool withBadge = false);
 void BuildVideoLoadingPopup(Node& root);

@@ -28,6 +28,11 @@ namespace game {
 namespace {
 
 constexpr const char* kConfirmPopup = "ConfirmPopup";
+constexpr float kShrinkSeconds = 0.2f;  // The payout button, once its video is asked for.
+
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
 // The share texts are the platform's own, as its share sheet is.
 constexpr const char* kFirstShareText = "每日首次分享可得";
 constexpr const char* kFirstShareReward = "800";
@@ -132,6 +137,7 @@ void GameOverNewUI::ShowDownGo(bool tryRole, int coins) {
         sprite_doubleRate->spriteName = "icon_X" + std::to_string(gameOverDoubleCoinViewRate);
         sprite_doubleRate->MakePixelPerfect();
     }
+    if (const Ref<CheckRewardVideo> video = PayoutVideo()) video->RefreshvideoBtn("show_video_double");
 }
 
 bool GameOverNewUI::TakePayout() {
@@ -156,28 +162,41 @@ void GameOverNewUI::OnClaimClick() {
     HideDown();
 }
 
-void GameOverNewUI::OnDoubleClick() {
-    if (paid_) return;
-    VeskSdk& sdk = VeskSdk::Instance();
-    if (!sdk.HasRewardAd()) {
-        if (const Ref<UISliderInController> banners = UISliderInController::Instance())
-            banners->OnNoFreeViewPickedUp();
-        return;
-    }
-    if (!PlayerInfo::Instance().gameOverDoubleConfirmNoRemind()) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            showConfirmPopup = true;
-            screens->PushPopup(kConfirmPopup);
-            return;
-        }
-    }
-    BrennApp::Instance().Statistics("", "", "click_video_double", 0, 0);
-    WatchDoubleVideo();
+Ref<CheckRewardVideo> GameOverNewUI::PayoutVideo() const {
+    return gameOverScreen ? gameOverScreen->m_checkrewardvideo : Ref<CheckRewardVideo>();
 }
 
-void GameOverNewUI::WatchDoubleVideo() {
-    if (doubleViewGo) doubleViewGo->node().SetLocalScale(0);
-    VeskSdk::Instance().ShowRewardAd(kDoubleCoinsRewardId);
+// The payout button's video: at once once the confirmation was turned off, or by way of it.
+void GameOverNewUI::OnDoubleClick() {
+    if (paid_) return;
+    const Ref<CheckRewardVideo> video = PayoutVideo();
+    if (!video) return;
+    const Globals::RewardVideoState state = video->ClickCheckVideoState();
+    if (state != Globals::RewardVideoState::Hasvideo && state != Globals::RewardVideoState::HasFullAD) return;
+    if (!PlayerInfo::Instance().gameOverDoubleConfirmNoRemind()) {
+        video->clickVideoBtn = false;
+        showConfirmPopup = true;
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+            screens->PushPopup(kConfirmPopup);
+        return;
+    }
+    BrennApp::Instance().Statistics("", "", "click_video_double", 0, 0);
+    const int level = std::max(1, PlayerInfo::Instance().amountOfLevel());
+    if (doubleViewGo)
+        TweenScale::Begin(doubleViewGo->node(), kShrinkSeconds, Vec3(0)).animationCurve = EaseInOut;
+    showConfirmPopup = false;
+    if (state == Globals::RewardVideoState::Hasvideo) {
+        video->ShowVideoByloading(VeskSdk::ADTYPE_VIDEO, kDoubleCoinsRewardId, "doublecoin", "gameoverscreen",
+                                  "结算双倍", AppConfig::Instance().videoAdCodeId, level);
+        return;
+    }
+    VeskSdk::Instance().TrackEvent(
+        "gt_ad_button_click",
+        Format("ad_type,videoad,ad_position,doublecoins,ad_reason,gameoverscreen,ad_reasonid,0,"
+               "ad_position_type,结算双倍,code_id,{0},lev,{1}",
+               AppConfig::Instance().generalAdCodeId, level));
+    if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = true;
+    video->ShowADbyNOVideo();
 }
 
 void GameOverNewUI::AfterDoubleCoins(int coins) {
@@ -328,11 +347,16 @@ void GameOverDoubleConfirmPopup::OnToggleChange() {
     if (toggle) PlayerInfo::Instance().SetGameOverDoubleConfirmNoRemind(toggle->value());
 }
 
+// With a video ready it is asked for; without one an interstitial pays in its place. The
+// confirmation stays open under the loading popup and closes with the payout.
 void GameOverDoubleConfirmPopup::OnDoubleClick() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<GameOverScreen> over =
-        screens ? screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>() : Ref<GameOverScreen>();
-    if (over && over->selectUI) over->selectUI->WatchDoubleVideo();
+    if (VeskSdk::Instance().HasRewardAd()) {
+        VideoLoadingPopup::Request(VeskSdk::ADTYPE_VIDEO, GameOverNewUI::kDoubleCoinsRewardId, "doublecoin",
+                                   "gameoverdoubleconfirmpopup");
+        return;
+    }
+    if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = true;
+    VideoLoadingPopup::Request(VeskSdk::ADTYPE_INTERTITIAL, 1, "video_box", "watchfreeviewpopup");
 }
 
 }  // namespace game

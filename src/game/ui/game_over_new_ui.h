@@ -70,8 +70,6 @@ public:
     void PlayFootAnim();
     void OnClaimClick();
     void OnDoubleClick();
-    // Starts the multiplied payout's video; the confirmation popup's watch button comes here too.
-    void WatchDoubleVideo();
     void ShowLotteryBtn(bool unused);
     void OnLotteryClick();
     void OnTryClick();
@@ -91,6 +89,7 @@ protected:
 private:
     void HideDown();
     bool TakePayout();
+    Ref<CheckRewardVideo> PayoutVideo() const;
     void PrepareShare();
     void Share();
     void OnGameOverPlayLotteryCountIncreased();
