@@ -20,6 +20,17 @@ float BackOut(float t) {
     return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
 }
 
+// A panel's entrance: it grows from `from` of its size, overshoots and settles; played by its owner.
+TweenScale& PopIn(Node& node, float from, float seconds) {
+    TweenScale& pop = node.Add<TweenScale>();
+    pop.from = Vec3(from);
+    pop.to = Vec3(1);
+    pop.duration = seconds;
+    pop.animationCurve = BackOut;
+    pop.SetEnabled(false);
+    return pop;
+}
+
 constexpr Vec3 kResultAt{0, 180, 0};
 constexpr float kResultSlide = 900;  // The panel comes down from above the screen.
 constexpr float kResultSeconds = 0.45f;
@@ -70,13 +81,7 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
 CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     Node& down = ui.AddChild("downGo", {0, -280, 0});
     select.downGo = Ref<Node>(down);
-    TweenScale& pop = down.Add<TweenScale>();
-    pop.from = Vec3(0.6f);
-    pop.to = Vec3(1);
-    pop.duration = 0.25f;
-    pop.animationCurve = BackOut;
-    pop.SetEnabled(false);
-    select.anim = Ref<Tweener>(pop);
+    select.anim = Ref<Tweener>(PopIn(down, 0.6f, 0.25f));
 
     style::KitButton claim =
         style::AddButton(down, "claim", style::ButtonColor::Green, "", {270, 150}, {-150, 0, 0});
@@ -107,13 +112,7 @@ CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
 void AddUpperPanel(Node& ui, GameOverNewUI& select) {
     Node& up = ui.AddChild("upGo", {0, -280, 0});
     select.upGo = Ref<Node>(up);
-    TweenScale& pop = up.Add<TweenScale>();
-    pop.from = Vec3(0.5f);
-    pop.to = Vec3(1);
-    pop.duration = 0.3f;
-    pop.animationCurve = BackOut;
-    pop.SetEnabled(false);
-    select.up_anim = Ref<Tweener>(pop);
+    select.up_anim = Ref<Tweener>(PopIn(up, 0.5f, 0.3f));
 
     CheckRewardVideo& lottery = AddVideoButton(up, "lottery", "", {340, 130}, {});
     select.lotteryVideo = Ref<CheckRewardVideo>(lottery);
