@@ -1,7 +1,10 @@
+#include "content/screens/chest_popups.h"
 #include "content/screens/screens.h"
 
 namespace content {
 
-void RegisterChestPopups(Resources& resources) { (void)resources; }
+void RegisterChestPopups(Resources& resources) {
+    resources.AddTemplate("Prefabs/popups/Box_Open", BuildBoxOpenPopup);
+}
 
 }  // namespace content
