@@ -52,7 +52,8 @@ std::shared_ptr<Mesh> ChestBody(ChestType type) {
     kit.Box({kWidth - 0.5f, 0.1f, kDepth - 0.5f}, Hex(0x3A2418), {.at = {0, kHeight + 0.04f, 0}}, 0.02f);
     kit.Sphere(1.5f, Hex(0xFFD84A), {.at = {0, kHeight - 0.1f, 0}, .scale = {1.35f, 0.45f, 0.85f}}, 8);
     for (const float x : {-1.1f, 0.2f, 1.2f})
-        kit.Cylinder(0.32f, 0.08f, Hex(0xFFE98C), {.at = {x, kHeight + 0.45f, 0.3f - x * 0.2f}, .turn = {70, 0, 0}}, 8);
+        kit.Cylinder(0.32f, 0.08f, Hex(0xFFE98C),
+                     {.at = {x, kHeight + 0.45f, 0.3f - x * 0.2f}, .turn = {70, 0, 0}}, 8);
     return kit.GroundShade(0, 2, 0.75f).Build();
 }
 

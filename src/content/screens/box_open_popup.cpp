@@ -37,19 +37,20 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     style::AddRibbon(finish, Strings::Get(LanguageKey::UI_POPUP_GET_FREE_REWARD_TITLE), 600, {0, 404, 0});
     style::AddInset(body, {620, 640}, {0, 40, 0});
     // Anchors: three across the top with two between them, then two below.
-    const Vec3 anchors[] = {{-205, 205, 0}, {-103, 205, 0}, {0, 205, 0}, {103, 205, 0},
+    const Vec3 anchors[] = {{-205, 205, 0}, {-103, 205, 0},  {0, 205, 0},   {103, 205, 0},
                             {205, 205, 0},  {-103, -115, 0}, {103, -115, 0}};
     for (const Vec3& at : anchors) panel.points.push_back(Ref<Node>(body.AddChild("point", at)));
     for (int i = 0; i < kMostCards; ++i) {
-        game::UIChestReward& card = chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);
+        game::UIChestReward& card =
+            chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);
         card.particle = Ref<ParticleSystem>(chests::AddEffect(card.node(), "doubled", chests::Effect::Burst));
         panel.uiChestRewards.push_back(Ref<Node>(card.node()));
     }
     Node& buttons = body.AddChild("buttons", {0, -350, 0});
     panel.getGo = Ref<Node>(buttons);
-    style::KitButton ok = style::AddButton(buttons, "collect", style::ButtonColor::Green,
-                                           Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_BTN), {270, 120},
-                                           {-150, 0, 0});
+    style::KitButton ok =
+        style::AddButton(buttons, "collect", style::ButtonColor::Green,
+                         Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_BTN), {270, 120}, {-150, 0, 0});
     ok.node->Add<game::UIButtonChangeScreen>().screenChangeType =
         game::UIButtonChangeScreen::ScreenChangeType::ClosePopup;
     panel.okLbl = Ref<Label>(*ok.label);

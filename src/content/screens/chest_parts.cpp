@@ -44,20 +44,21 @@ game::UIChestReward& AddPrizeCard(Node& parent, const std::string& name, Vec2 si
     reward.fillSpr = Ref<Sprite>(back);
     reward.iconSize = large ? 0.55f : 0.5f;
     const float top = size.y / 2;
-    reward.iconSpr =
-        Ref<Sprite>(style::AddIcon(card, "jinbi", size.x * 0.5f, {0, top - size.y * 0.32f, 0}, style::kContent + 2));
+    reward.iconSpr = Ref<Sprite>(
+        style::AddIcon(card, "jinbi", size.x * 0.5f, {0, top - size.y * 0.32f, 0}, style::kContent + 2));
     Label& amount = style::AddText(card, "0", {size.x - 20, size.y * 0.16f}, large ? 56 : 36,
                                    {0, -size.y * 0.02f, 0}, style::TextKind::OverScene, style::kContentTop);
     reward.numberLbl = Ref<Label>(amount);
-    reward.descripeLbl = Ref<Label>(style::AddText(card, "", {size.x - 26, size.y * 0.28f}, large ? 28 : 22,
-                                                   {0, -size.y * 0.245f, 0}, style::TextKind::OnPanel,
-                                                   style::kContentTop));
+    reward.descripeLbl =
+        Ref<Label>(style::AddText(card, "", {size.x - 26, size.y * 0.28f}, large ? 28 : 22,
+                                  {0, -size.y * 0.245f, 0}, style::TextKind::OnPanel, style::kContentTop));
     // The token bar: above the large card, clear of the chest below it; under a small one.
     Node& slider = card.AddChild("slider", {0, large ? top + 34 : -top - 28, 0});
     reward.sliderGo = Ref<Node>(slider);
-    reward.slider = Ref<game::ProgressBar>(style::AddProgressBar(slider, {size.x - 20, 34}, 0, {}, "bar_fill_gold"));
-    reward.progressLbl = Ref<Label>(
-        style::AddText(slider, "0/0", {size.x - 30, 30}, 22, {0, 0, 0}, style::TextKind::OnButton, style::kTop));
+    reward.slider =
+        Ref<game::ProgressBar>(style::AddProgressBar(slider, {size.x - 20, 34}, 0, {}, "bar_fill_gold"));
+    reward.progressLbl = Ref<Label>(style::AddText(slider, "0/0", {size.x - 30, 30}, 22, {0, 0, 0},
+                                                   style::TextKind::OnButton, style::kTop));
     slider.SetActive(false);
     TweenScale& pop = card.Add<TweenScale>();
     // A pop that starts and ends at the card's own size.

@@ -5,6 +5,7 @@ namespace content {
 
 void RegisterChestPopups(Resources& resources) {
     resources.AddTemplate("Prefabs/popups/Box_Open", BuildBoxOpenPopup);
+    resources.AddTemplate("Prefabs/popups/LotteryPopup", BuildLotteryPopup);
 }
 
 }  // namespace content

@@ -38,7 +38,8 @@ void UIChestReward::Show(PrizeEntryType type, int amount) {
     if (descripeLbl) {
         std::string text = Strings::Get(_template->description);
         if (type == PrizeEntryType::Scorebooster)
-            text = Format(text, static_cast<int>(PlayerInfo::Instance().GetPowerupDuration(PropType::scorebooster)));
+            text = Format(
+                text, static_cast<int>(PlayerInfo::Instance().GetPowerupDuration(PropType::scorebooster)));
         descripeLbl->SetText(text);
     }
     _have = _template->Have() - amount;

@@ -107,7 +107,8 @@ void OpenBoxPopup::First() {
     Enable(skipButton, false);
     if (finishPanel) finishPanel->InitUIChestRewards(_chestType, opened);
     if (uiChestReward) uiChestReward->node().SetLocalScale(0);
-    if (_chestType != ChestType::Game) TasksManager::Instance().PlayerDidThis(TaskTarget::OpenAnyChestCount, 1);
+    if (_chestType != ChestType::Game)
+        TasksManager::Instance().PlayerDidThis(TaskTarget::OpenAnyChestCount, 1);
     StartRoutine(InitChestBox());
 }
 
