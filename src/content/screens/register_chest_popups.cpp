@@ -6,6 +6,7 @@ namespace content {
 void RegisterChestPopups(Resources& resources) {
     resources.AddTemplate("Prefabs/popups/Box_Open", BuildBoxOpenPopup);
     resources.AddTemplate("Prefabs/popups/LotteryPopup", BuildLotteryPopup);
+    resources.AddTemplate("Prefabs/popups/BoxPreviewPopup", BuildBoxPreviewPopup);
 }
 
 }  // namespace content
