@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/economy/in_app.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/popups/lottery_button_help.h"
 #include "game/ui/popups/wheel_motion.h"
@@ -127,7 +128,32 @@ TEST_P(WheelPictures, TheWheelSlowsToItsPrize) {
     Shot(std::string("wheel_after_") + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WheelPictures, testing::Values("english", "japanese"));
 
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The menu's wheel entry carries the free-spin dot, and the chest shortcut sits below it.
+TEST_P(WheelPictures, TheMenuEntries) {
+    Open(GetParam());
+    PlayerInfo::Instance().SetTutorialStep(14);
+    ShopManager::Instance().ForceCoolingDownOver();
+    Push("FrontUI");
+    Wait(1);
+    Shot(std::string("front_entries_") + GetParam());
+    TapButton("lottery");
+    Wait(0.6f);
+    EXPECT_EQ(screens->GetCurrentPopupName(), WheelSurfPopup::kName);
+    Shot(std::string("front_lottery_") + GetParam());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+INSTANTIATE_TEST_SUITE_P(Languages, WheelPictures, testing::Values("english", "japanese"));
 }  // namespace
 }  // namespace game
