@@ -126,9 +126,8 @@ void BuildFrontUI(Node& root) {
     screen.onlineBtn =
         Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));
     Node& lottery = AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
-    lottery.Add<LotteryHelper>().tip = Ref<Sprite>(
-        style::AddSprite(lottery, "freeSpin", "badge", {36, 36}, {kEntrySize / 2 - 12, kEntrySize / 2 - 12, 0},
-                         style::kTop));
+    lottery.Add<LotteryHelper>().tip = Ref<Sprite>(style::AddSprite(
+        lottery, "freeSpin", "badge", {36, 36}, {kEntrySize / 2 - 12, kEntrySize / 2 - 12, 0}, style::kTop));
     AddChestShortcut(rightColumn, {0, -2 * kEntryGap, 0}, kEntrySize);
     screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
 

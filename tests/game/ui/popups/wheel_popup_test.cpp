@@ -128,7 +128,6 @@ TEST_P(WheelPictures, TheWheelSlowsToItsPrize) {
     Shot(std::string("wheel_after_") + GetParam());
 }
 
-
 }  // namespace
 }  // namespace game
 
