@@ -1,7 +1,10 @@
 #include <cmath>
 
+#include "engine/host/preferences.h"
 #include "game/economy/in_app.h"
+#include "game/run/game_stats.h"
 #include "game/ui/collection/collection_fixture.h"
+#include "game/ui/popups/box_helper.h"
 #include "game/ui/popups/lottery_button_help.h"
 #include "game/ui/popups/wheel_motion.h"
 #include "game/ui/popups/wheel_surf_popup.h"
@@ -154,5 +157,63 @@ TEST_P(WheelPictures, TheMenuEntries) {
 namespace game {
 namespace {
 INSTANTIATE_TEST_SUITE_P(Languages, WheelPictures, testing::Values("english", "japanese"));
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// What the wheel's template must hold for every spin to land inside its slot and stop on it.
+TEST_F(WheelPopupTest, TheTemplateKeepsTheWheelsRules) {
+    Open();
+    WheelSurfPopup* popup = OpenWheel(WheelSurfPopup::ScreenUI::FrontUI);
+    ASSERT_NE(popup, nullptr);
+    const std::size_t slots = popup->rewardDisplayWeights.size();
+    EXPECT_EQ(popup->rewardItems_FrontUI.size(), slots);
+    EXPECT_EQ(popup->rewardItems_GameOverUI.size(), slots);
+    EXPECT_EQ(popup->rewardUIs.size(), slots);
+    for (const int w : popup->rewardDisplayWeights) EXPECT_GE(w, 5);
+    EXPECT_TRUE(popup->isClockWise);
+    EXPECT_EQ(popup->targetAngel % 360, 0);
+    const float rampUp = popup->targetVelocity * popup->targetVelocity / (2 * popup->acc);
+    const float rampDown = popup->targetVelocity * popup->targetVelocity / (2 * popup->dec);
+    // The travel is the whole turns less up to one more turn; the cruise must never go negative.
+    EXPECT_GT(static_cast<float>(popup->targetAngel) - 360, rampUp + rampDown + 360);
+    ASSERT_FALSE(popup->bestGameoverRewards.empty());
+    EXPECT_GE(popup->bestGameoverRewards[0], 0);
+    EXPECT_LT(popup->bestGameoverRewards[0], static_cast<int>(slots));
+}
+
+// The first result-screen spin of an installation wins the fixed prize, and only that one.
+TEST_F(WheelPopupTest, TheFirstGameOverSpinWinsTheFixedPrize) {
+    Open();
+    Preferences::DeleteKey(WheelSurfPopup::kFirstGameOverSpinKey);
+    GameStats::Instance().SetGameOverPlayLotteryCount(0);
+    WheelSurfPopup* popup = OpenWheel(WheelSurfPopup::ScreenUI::GameOverUI);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->buttonHelp->type(), LotteryButtonHelp::Video);
+    popup->OnStartRoll();
+    EXPECT_EQ(popup->currentId(), popup->bestGameoverRewards[0]);
+    EXPECT_TRUE(Preferences::HasKey(WheelSurfPopup::kFirstGameOverSpinKey));
+    EXPECT_EQ(GameStats::Instance().gameOverPlayLotteryCount(), 1);
+}
+
+TEST_F(WheelPopupTest, TheMenusChestShortcutGlowsForAFreeChestAndLeadsToTheChestTab) {
+    Open();
+    PlayerInfo::Instance().SetTutorialStep(14);
+    ShopManager::Instance().ForceCoolingDownOver();
+    ShopManager::Instance().barIndex = 0;
+    Push("FrontUI");
+    Wait(0.5f);
+    const Ref<Node> shortcut = Scene::Current().Top().FindDeep("chests");
+    ASSERT_TRUE(shortcut);
+    const Ref<BoxHelper> helper = shortcut->Get<BoxHelper>();
+    ASSERT_TRUE(helper);
+    // It glows; its first frame clears the flag the tap reads, as the rule has it.
+    EXPECT_TRUE(helper->tipGo->ActiveSelf());
+    TapButton("chests");
+    EXPECT_EQ(ShopManager::Instance().barIndex, BoxHelper::kChestTab);
+}
+
 }  // namespace
 }  // namespace game
