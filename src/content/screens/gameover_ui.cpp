@@ -1,6 +1,7 @@
 // The game-over screen: the result panel with the score, the level badge and the run's coins, which
 // slides in and then starts the count-up; under it the claim and double-coins panel, and at the
 // bottom the footer with the menu, shop and play-again buttons. Also the double-coins confirmation.
+#include "content/screens/chest_popups.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
@@ -115,10 +116,8 @@ void AddFooter(Node& ui, GameOverNewUI& select) {
     UIButtonChangeScreen& toMenu = home.node->Add<UIButtonChangeScreen>();
     toMenu.screenChangeType = UIButtonChangeScreen::ScreenChangeType::SwitchScreen;
     toMenu.ScreenNameToOpen = "FrontUI";
-    style::KitButton chest =
-        style::AddIconButton(foot, "chest", style::ButtonColor::Yellow, "menu_shop", 120, {-90, 0, 0});
-    chest.node->Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinsUI_shop";
-    select.chestBtn = Ref<Node>(*chest.node);
+    // The chest shortcut: it leads to the shop's chests and glows on the first result screen of a day.
+    select.chestBtn = Ref<Node>(AddChestShortcut(foot, {-90, 0, 0}, 120));
     style::KitButton again = style::AddButton(
         foot, "again", style::ButtonColor::Green,
         Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_PLAY), {260, 120}, {150, 0, 0});

@@ -111,8 +111,9 @@ void AddSpinButton(Node& body, game::WheelSurfPopup& popup) {
     help.watchVideo = Ref<Node>(watch);
     video.videobtn_normal = Ref<Node>(watch);
     style::AddIcon(watch, "menu_video", 64, {-110, 4, 0}, style::kContentTop + 2);
-    help.freeVideoLabel = Ref<Label>(style::AddText(watch, "", {200, 60}, 40, {36, 4, 0},
-                                                    style::TextKind::OnButton, style::kContentTop + 2));
+    help.freeVideoLabel =
+        Ref<Label>(style::AddText(watch, Strings::Get(LanguageKey::UI_POPUP_LOTTERY_AD_SPIN_TIP), {200, 60},
+                                  40, {36, 4, 0}, style::TextKind::OnButton, style::kContentTop + 2));
 
     Node& pay = face.AddChild("usePay");
     help.usePay = Ref<Node>(pay);

@@ -2,6 +2,8 @@
 
 namespace content {
 
-void RegisterOfferPopups(Resources& resources) { (void)resources; }
+void RegisterOfferPopups(Resources& resources) {
+    (void)resources;
+}
 
 }  // namespace content

@@ -124,6 +124,13 @@ TEST_P(ChestPictures, ChestOpening) {
     popup->Skip();
     Wait(0.6f);
     Shot(std::string("box_open_result_") + GetParam());
+    screens->ClosePopup();
+    Wait(0.6f);
+    popup = OpenChest(ChestType::Free);
+    Wait(0.6f);
+    popup->Skip();
+    Wait(0.6f);
+    Shot(std::string("box_open_result_free_") + GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChestPictures, testing::Values("english", "japanese"));

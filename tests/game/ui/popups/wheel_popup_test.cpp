@@ -129,6 +129,11 @@ TEST_P(WheelPictures, TheWheelSlowsToItsPrize) {
     }
     Wait(1);
     Shot(std::string("wheel_after_") + GetParam());
+    screens->CloseAllPopups();
+    Wait(0.6f);
+    GameStats::Instance().SetGameOverPlayLotteryCount(1);
+    OpenWheel(WheelSurfPopup::ScreenUI::GameOverUI);
+    Shot(std::string("wheel_game_over_") + GetParam());
 }
 
 }  // namespace
