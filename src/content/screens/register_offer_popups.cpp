@@ -2,8 +2,6 @@
 
 namespace content {
 
-void RegisterOfferPopups(Resources& resources) {
-    (void)resources;
-}
+void RegisterOfferPopups(Resources& resources) { (void)resources; }
 
 }  // namespace content

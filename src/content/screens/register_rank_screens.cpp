@@ -2,8 +2,6 @@
 
 namespace content {
 
-void RegisterRankScreens(Resources& resources) {
-    (void)resources;
-}
+void RegisterRankScreens(Resources& resources) { (void)resources; }
 
 }  // namespace content

@@ -2,8 +2,6 @@
 
 namespace content {
 
-void RegisterRewardPopups(Resources& resources) {
-    (void)resources;
-}
+void RegisterRewardPopups(Resources& resources) { (void)resources; }
 
 }  // namespace content

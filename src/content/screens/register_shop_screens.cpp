@@ -2,8 +2,6 @@
 
 namespace content {
 
-void RegisterShopScreens(Resources& resources) {
-    (void)resources;
-}
+void RegisterShopScreens(Resources& resources) { (void)resources; }
 
 }  // namespace content
