@@ -107,6 +107,14 @@ void AddChestButton(Node& body, game::BoxPreviewPopup& popup) {
     chest.viewSprs.push_back(Ref<Sprite>(icon));
     chest.viewLbl = Ref<Label>(style::AddText(*watch.face, "", {180, 60}, 40, {30, 4, 0},
                                               style::TextKind::OnButton, style::kContentTop + 2));
+    // The guide's copy: the free button's look, which the popup gives a touch area of its own.
+    popup.tutorialButton = [](Node& copy) {
+        style::AddSprite(copy, "lip", "btn_lip_green", kOpenButtonSize, {0, -7, 0}, style::kContent);
+        style::AddSprite(copy, "face", "btn_face_green", kOpenButtonSize - Vec2{0, 14}, {0, 0, 0},
+                         style::kContent + 1);
+        style::AddText(copy, Strings::Get(LanguageKey::SHOP_BOX_LABEL_FERR), {260, 64}, 46, {0, 4, 0},
+                       style::TextKind::OnButton, style::kContentTop + 2);
+    };
     game::CheckRewardVideo& video = watch.node->Add<game::CheckRewardVideo>();
     video.btn_collider = Ref<Button>(*watch.button);
     popup.m_checkrewardvideo = Ref<game::CheckRewardVideo>(video);

@@ -125,8 +125,8 @@ void BoxPreviewPopup::AfterShow() {
         return;
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const Ref<Node> parent = chestButton->button->Parent();
-    if (!screens || !parent) return;
-    Node& copy = chestButton->button->Clone(parent);
+    if (!screens || !parent || !tutorialButton) return;
+    Node& copy = parent->InstantiateChild(tutorialButton, "tutorialButton");
     copy.SetLocalPosition({0, chestButton->button->LocalPosition().y, 0});
     copy.SetLocalScale(1);
     TouchArea& area = copy.GetOrAdd<TouchArea>();

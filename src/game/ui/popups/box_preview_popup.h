@@ -40,6 +40,8 @@ public:
     // Builds another card like cusomFeature, for chests with more kinds than the template's two.
     Template featureTemplate;
     Ref<UIChestButton> chestButton;
+    // Builds the copy of the chest button that the guided start lifts above its cover.
+    Template tutorialButton;
     Ref<CheckRewardVideo> m_checkrewardvideo;
 
     void GainFocus() override;

@@ -120,6 +120,22 @@ TEST_F(BoxPreviewTest, TheAffordableBadgeCountsTheChestsTheBalanceBuys) {
     EXPECT_EQ(popup->chestButton->amountTipLbl->text(), "3");
 }
 
+// The guided start's chest step: the finger points at a copy of the button, and opening the free
+// chest moves the guide on once.
+TEST_F(BoxPreviewTest, TheGuidesChestStepEndsWithTheFreeChest) {
+    Open();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetTutorialStep(BoxPreviewPopup::kTutorialStep);
+    ShopManager::Instance().ForceCoolingDownOver();
+    BoxPreviewPopup* popup = Preview(ChestType::Free);
+    Wait(0.3f);
+    ASSERT_EQ(popup->chestButton->type(), UIChestButton::FreeReady);
+    popup->chestButton->OnClick();
+    Wait(0.6f);
+    EXPECT_EQ(player.tutorialStep(), BoxPreviewPopup::kTutorialStep + 1);
+    EXPECT_EQ(screens->GetCurrentPopupName(), OpenBoxPopup::kName);
+}
+
 class PreviewPictures : public BoxPreviewTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PreviewPictures, EachWayOfOpening) {
