@@ -10,6 +10,7 @@
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
 #include "game/online/brenn_app.h"
+#include "game/platform/app_counter.h"
 #include "game/platform/check_reward_video.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game_stats.h"
@@ -158,7 +159,7 @@ void LotteryButtonHelp::OnClick() {
             player.UseLotteryFree();
             player.SaveIfDirty();
             break;
-        case Video: RequestRewardVideo(m_checkrewardvideo, Placement(force_)); break;
+        case Video: RequestSpinVideo(); break;
         case Coins:
             if (player.amountOfCoins() < amount) {
                 PurchaseHandler::Instance().PurchaseCoinsIfNeeded(amount);
@@ -174,6 +175,27 @@ void LotteryButtonHelp::OnClick() {
             Grant();
             break;
         default: break;
+    }
+}
+
+// As the other video buttons, except that the interstitial fallback reports its click before
+// posting the counter.
+void LotteryButtonHelp::RequestSpinVideo() {
+    if (!m_checkrewardvideo) return;
+    const VideoPlacement& placement = Placement(force_);
+    const Globals::RewardVideoState state = m_checkrewardvideo->ClickCheckVideoState();
+    if (state == Globals::RewardVideoState::Hasvideo) {
+        PostAppCounter(placement.clickCounter);
+        m_checkrewardvideo->ShowVideoByloading(2, kRewardId, placement.position, placement.reason,
+                                               placement.label, AppConfig::Instance().videoAdCodeId, Level());
+    } else if (state == Globals::RewardVideoState::HasFullAD) {
+        VeskSdk::Instance().TrackEvent("gt_ad_button_click",
+                                       Format("ad_type,videoad,ad_position,{0},ad_reason,{1},ad_reasonid,0,"
+                                              "ad_position_type,{2},code_id,{3},lev,{4}",
+                                              placement.position, placement.reason, placement.label,
+                                              AppConfig::Instance().generalAdCodeId, Level()));
+        PostAppCounter(placement.clickCounter);
+        m_checkrewardvideo->ShowADbyNOVideo();
     }
 }
 

@@ -56,6 +56,7 @@ protected:
 
 private:
     void Grant();
+    void RequestSpinVideo();
     void SetFill(const std::string& sprite);
 
     bool force_ = false;
