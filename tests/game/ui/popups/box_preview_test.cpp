@@ -5,6 +5,7 @@
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/popups/box_preview_popup.h"
 #include "game/ui/popups/chest_button.h"
+#include "game/ui/popups/chest_reward_card.h"
 #include "game/ui/popups/open_box_popup.h"
 
 namespace game {
@@ -151,6 +152,50 @@ TEST_P(PreviewPictures, EachWayOfOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PreviewPictures, testing::Values("english", "japanese"));
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The free chest's button follows the cool-down by itself while it shows.
+TEST_F(BoxPreviewTest, TheFreeButtonTurnsReadyWhenTheWaitEndsWithoutARefresh) {
+    Open();
+    ShopManager::Instance().SetNewTime();
+    BoxPreviewPopup* popup = Preview(ChestType::Free);
+    Wait(0.1f);
+    EXPECT_EQ(popup->chestButton->type(), UIChestButton::FreeCoolingDown);
+    EXPECT_FALSE(popup->chestButton->timeLbl->text().empty());
+    ShopManager::Instance().ForceCoolingDownOver();
+    Step();
+    EXPECT_EQ(popup->chestButton->type(), UIChestButton::FreeReady);
+}
+
+// A token prize's bar starts at the count before the prize and counts up one every five frames.
+TEST_F(BoxPreviewTest, ATokenCardCountsItsBarUpFromTheCountBeforeThePrize) {
+    Open();
+    const PrizeEntryTemplate* lee = ChestsData::GetPrizeEntryTemplate(PrizeEntryType::LeeSymbol);
+    ASSERT_NE(lee, nullptr);
+    const int total = lee->Total();
+    ShopManager::Instance().chestType = ChestType::Normal;
+    screens->PushPopup(OpenBoxPopup::kName);
+    Wait(0.5f);
+    auto* box = dynamic_cast<OpenBoxPopup*>(screens->GetScreenFromCache(OpenBoxPopup::kName).Get());
+    ASSERT_NE(box, nullptr);
+    // Whatever the chest paid, the player owns 5 tokens once the prize of 2 is in.
+    PlayerInfo& player = PlayerInfo::Instance();
+    const auto type = Characters::CharacterType::lee;
+    player.CollectSymbol(type, 5 - player.GetCollectedSymbols(type));
+    UIChestReward& card = *box->uiChestReward;
+    card.Show(PrizeEntryType::LeeSymbol, 2);
+    EXPECT_TRUE(card.StartProgress(true, 2));
+    EXPECT_EQ(card.progressLbl->text(), Format("{0}/{1}", 4, total));  // the first step at once
+    Step(UIChestReward::kFramesPerCountStep + 1);
+    EXPECT_EQ(card.progressLbl->text(), Format("{0}/{1}", 5, total));
+    card.Show(PrizeEntryType::Coin, 100);
+    EXPECT_FALSE(card.StartProgress(true, 100));
+}
 
 }  // namespace
 }  // namespace game
