@@ -4,6 +4,7 @@
 #include "content/screens/chest_parts.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "game/core/strings.h"
 #include "game/ui/popups/chest_reward_card.h"
@@ -22,6 +23,17 @@ constexpr Vec2 kLargeCard{280, 350};
 constexpr Vec2 kSmallCard{190, 236};
 constexpr int kMostCards = 5;
 constexpr float kStartScale = 0.7f;
+
+// The rays behind the waiting chest turn once in twelve seconds.
+ClipHandle RaysClip() {
+    return Resources::Instance().Cached<Clip>("Clips/Chests/Rays", [] {
+        auto clip = MakeClip("Rays", WrapMode::Loop);
+        for (int quarter = 0; quarter <= 4; ++quarter)
+            clip->Rotation("", 3.0f * static_cast<float>(quarter),
+                           {0, 0, -90.0f * static_cast<float>(quarter)}, TangentMode::Linear);
+        return clip;
+    });
+}
 
 float BackOut(float t) {
     const float s = 1.70158f;
@@ -117,7 +129,11 @@ void BuildBoxOpenPopup(Node& root) {
     popup.tween = Ref<Tweener>(spring);
 
     // The chest, turned to show its front and a little of its lid.
-    Sprite& glow = style::AddIcon(frame, "glow", 560, kChestAt + Vec3{0, 110, 0}, style::kBehind + 1);
+    Node& rays = frame.AddChild("rays", kChestAt + Vec3{0, 110, 0});
+    style::AddIcon(rays, "rays", 720, {}, style::kBehind + 1).color = Color::Hex(0xFFE98C, 0.45f);
+    ClipPlayer& turn = rays.Add<ClipPlayer>();
+    turn.clip = RaysClip();
+    Sprite& glow = style::AddIcon(frame, "glow", 560, kChestAt + Vec3{0, 110, 0}, style::kBehind + 2);
     glow.color = Color::Hex(0xFFE98C, 0.8f);
     Node& box = frame.AddChild("box", kChestAt);
     box.layer = chests::kChestLayer;
