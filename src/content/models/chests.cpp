@@ -48,6 +48,12 @@ std::shared_ptr<Mesh> ChestBody(ChestType type) {
         kit.Sphere(0.3f, look.emblem, {.at = {0, kHeight - 0.5f, kDepth / 2 + 0.28f}, .scale = {1, 1, 0.5f}},
                    6);
     }
+    // Inside, seen once the lid is up: a dark well heaped with gold.
+    kit.Box({kWidth - 0.5f, 0.1f, kDepth - 0.5f}, Hex(0x3A2418), {.at = {0, kHeight + 0.04f, 0}}, 0.02f);
+    kit.Sphere(1.5f, Hex(0xFFD84A), {.at = {0, kHeight - 0.1f, 0}, .scale = {1.35f, 0.45f, 0.85f}}, 8);
+    for (const float x : {-1.1f, 0.2f, 1.2f})
+        kit.Cylinder(0.32f, 0.08f, Hex(0xFFE98C),
+                     {.at = {x, kHeight + 0.45f, 0.3f - x * 0.2f}, .turn = {70, 0, 0}}, 8);
     return kit.GroundShade(0, 2, 0.75f).Build();
 }
 
@@ -107,11 +113,21 @@ ClipHandle AppearClip() {
 ClipHandle OpenClip() {
     return Resources::Instance().Cached<Clip>("Clips/Chests/Open", [] {
         auto clip = MakeClip("Open");
-        clip->Scale("", 0, Vec3(1)).Scale("", 0.15f, {1.1f, 0.85f, 1.1f}).Scale("", 0.3f, Vec3(1));
+        // A shake, a squash as it gathers itself, then the lid bursts up and settles back a little.
+        clip->Rotation("", 0, {0, 0, 0})
+            .Rotation("", 0.03f, {0, 0, 7})
+            .Rotation("", 0.06f, {0, 0, -7})
+            .Rotation("", 0.09f, {0, 0, 5})
+            .Rotation("", 0.12f, {0, 0, 0});
+        clip->Scale("", 0, Vec3(1))
+            .Scale("", 0.1f, Vec3(1))
+            .Scale("", 0.16f, {1.12f, 0.82f, 1.12f})
+            .Scale("", 0.24f, {0.95f, 1.1f, 0.95f})
+            .Scale("", 0.32f, Vec3(1));
         clip->Rotation("Lid", 0, {0, 0, 0})
-            .Rotation("Lid", 0.2f, {0, 0, 0})
-            .Rotation("Lid", 0.45f, {-118, 0, 0});
-        clip->Rotation("Lid", 0.6f, {-105, 0, 0});
+            .Rotation("Lid", 0.14f, {0, 0, 0})
+            .Rotation("Lid", 0.28f, {-118, 0, 0});
+        clip->Rotation("Lid", 0.42f, {-105, 0, 0});
         return clip;
     });
 }

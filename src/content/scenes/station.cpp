@@ -419,6 +419,7 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
     conductor.managers = {Ref<PointsManager>(bench), Ref<PointsManager>(pillar)};
     conductor.player = Ref<PointsManager>(player);
     conductor.enemy = Ref<PointsManager>(guard);
+    AddFreeViewBox(root);
 }
 
 }  // namespace content

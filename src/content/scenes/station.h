@@ -37,4 +37,7 @@ ClipHandle StationClip(std::string_view name);
 // view the one the menu returns to.
 void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera = {});
 
+// The free video box that drops onto the platform while free videos are left today.
+void AddFreeViewBox(Node& root);
+
 }  // namespace content

@@ -3,6 +3,7 @@
 // shows only what its step allows; the finger lies over everything and takes no touches.
 #include <cmath>
 
+#include "content/screens/chest_popups.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/player_info.h"
@@ -11,6 +12,7 @@
 #include "game/ui/main_screen.h"
 #include "game/ui/main_screen_top_ui.h"
 #include "game/ui/menu_slider.h"
+#include "game/ui/popups/lottery_button_help.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -123,7 +125,10 @@ void BuildFrontUI(Node& root) {
     AddEntry(rightColumn, {"settings", "menu_settings", "SettingsPopup", kPopup}, kEntryGap);
     screen.onlineBtn =
         Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));
-    AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
+    Node& lottery = AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
+    lottery.Add<LotteryHelper>().tip = Ref<Sprite>(style::AddSprite(
+        lottery, "freeSpin", "badge", {36, 36}, {kEntrySize / 2 - 12, kEntrySize / 2 - 12, 0}, style::kTop));
+    AddChestShortcut(rightColumn, {0, -2 * kEntryGap, 0}, kEntrySize);
     screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
 
     Node& bottom = root.AddChild("bottom");

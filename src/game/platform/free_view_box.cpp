@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "engine/animation/clip_player.h"
+#include "engine/host/input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/touch_dispatch.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/platform/app_counter.h"
@@ -109,7 +114,10 @@ void FreeViewBox::Update() {
         }
     }
     if (isShow) {
-        if (VideosLeft()) return;
+        if (VideosLeft()) {
+            if (TappedOnBox()) OnClick();
+            return;
+        }
         // None left today: gone until the scene is loaded again.
         Park();
         if (anim) anim->Stop();
@@ -128,6 +136,23 @@ void FreeViewBox::Update() {
         anim->Play("Box_fall");
         anim->CrossFadeQueued("Prop_box_Alert");
     }
+}
+
+void FreeViewBox::OnClipEvent(const ClipEvent& event, ClipState&) {
+    if (event.function == "PlayParticleSystem") PlayParticleSystem();
+}
+
+bool FreeViewBox::TappedOnBox() const {
+    constexpr float kReach = 500;
+    if (!Input::PointerWentDown()) return false;
+    const std::optional<Touch>& touch = Input::CurrentTouch();
+    if (!touch || touch->fromKeyboard || TouchDispatch::Instance().HitTest(touch->position)) return false;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Ray ray = camera->ScreenPointToRay(touch->position);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(ray.origin, ray.direction, kReach, kAllLayers, QueryTriggers::Collide);
+    return hit && hit->collider && hit->collider->node().IsWithin(node());
 }
 
 }  // namespace game

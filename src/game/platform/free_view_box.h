@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/clip_player.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -16,13 +17,15 @@ namespace game {
 
 class Game;
 
-class FreeViewBox : public Component {
+class FreeViewBox : public Component, public ClipEventReceiver {
 public:
     static constexpr float kParkHeight = 1000;
 
     // Called by the box's fall clip as it lands.
     void PlayParticleSystem();
     void StopParticleSystem();
+    // The fall clip's landing event names PlayParticleSystem.
+    void OnClipEvent(const ClipEvent& event, ClipState& state) override;
     // The tap: only over a quiet main menu.
     void OnClick();
     void OnIntroRun();
@@ -48,6 +51,8 @@ protected:
 
 private:
     void Park();
+    // A tap that no widget takes and that the menu camera sees land on the box.
+    bool TappedOnBox() const;
 };
 
 }  // namespace game

@@ -80,7 +80,13 @@ void UIFinishPanel::Show(Ref<CoinBoxSizer> coinBoxSizer) {
         anim->ResetToBeginning();
         anim->PlayForward();
     }
-    if (doubleGo) doubleGo->SetActive(OffersDouble(_chestType, _entries));
+    const bool offersDouble = OffersDouble(_chestType, _entries);
+    if (doubleGo) doubleGo->SetActive(offersDouble);
+    if (okGo) {
+        Vec3 at = okGo->LocalPosition();
+        at.x = offersDouble ? okBesideDoubleX : 0;
+        okGo->SetLocalPosition(at);
+    }
 }
 
 // A video when one is ready, else an interstitial in its place; chests other than a run's or a

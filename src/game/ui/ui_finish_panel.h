@@ -38,6 +38,9 @@ public:
     std::vector<Ref<Node>> points;          // Anchors: at least the number of cards + 2.
     Ref<Tweener> anim;
     Ref<Node> doubleGo, getGo;
+    // The OK button: beside the double offer when there is one, else in the middle of the row.
+    Ref<Node> okGo;
+    float okBesideDoubleX = 0;
 
     // The anchor of card i of n: one card at 2; two at 1 and 3; three at 0, 2, 4; then 5, 6, ...
     static int AnchorFor(int i, int n);

@@ -1,0 +1,193 @@
+// "Box_Open": the chest on a dimmed scene with the prizes-left badge, the tap hint and skip; the
+// large card that each prize bursts onto; and the result panel with every prize, its Collect button
+// and the double offer.
+#include "content/screens/chest_parts.h"
+#include "content/screens/screens.h"
+#include "content/style/style.h"
+#include "engine/animation/clip_player.h"
+#include "engine/particles/particle_system.h"
+#include "game/core/strings.h"
+#include "game/ui/popups/chest_reward_card.h"
+#include "game/ui/popups/open_box_popup.h"
+#include "game/ui/reward_fly.h"
+#include "game/ui/ui_buttons.h"
+#include "game/ui/ui_finish_panel.h"
+
+namespace content {
+namespace {
+
+constexpr Vec3 kChestAt{0, -260, 0};
+constexpr float kChestScale = 52;  // A 5-unit chest fills about 260 units.
+constexpr Vec3 kCardAt{0, 250, 0};
+constexpr Vec2 kLargeCard{280, 350};
+constexpr Vec2 kSmallCard{190, 236};
+constexpr int kMostCards = 5;
+constexpr float kStartScale = 0.7f;
+
+// The rays behind the waiting chest turn once in twelve seconds.
+ClipHandle RaysClip() {
+    return Resources::Instance().Cached<Clip>("Clips/Chests/Rays", [] {
+        auto clip = MakeClip("Rays", WrapMode::Loop);
+        for (int quarter = 0; quarter <= 4; ++quarter)
+            clip->Rotation("", 3.0f * static_cast<float>(quarter),
+                           {0, 0, -90.0f * static_cast<float>(quarter)}, TangentMode::Linear);
+        return clip;
+    });
+}
+
+float BackOut(float t) {
+    const float s = 1.70158f;
+    const float u = t - 1;
+    return 1 + u * u * ((s + 1) * u + s);
+}
+
+void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
+    Node& finish = frame.AddChild("finish");
+    game::UIFinishPanel& panel = finish.Add<game::UIFinishPanel>();
+    popup.finishPanel = Ref<game::UIFinishPanel>(panel);
+    Node& body = style::AddPanelFrame(finish, "panel", {680, 900}, {0, -40, 0});
+    style::AddRibbon(finish, Strings::Get(LanguageKey::UI_POPUP_GET_FREE_REWARD_TITLE), 600, {0, 404, 0});
+    style::AddInset(body, {620, 640}, {0, 40, 0});
+    // Anchors: three across the top with two between them, then two below.
+    const Vec3 anchors[] = {{-205, 205, 0}, {-103, 205, 0},  {0, 205, 0},   {103, 205, 0},
+                            {205, 205, 0},  {-103, -115, 0}, {103, -115, 0}};
+    for (const Vec3& at : anchors) panel.points.push_back(Ref<Node>(body.AddChild("point", at)));
+    for (int i = 0; i < kMostCards; ++i) {
+        game::UIChestReward& card =
+            chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);
+        card.particle = Ref<ParticleSystem>(chests::AddEffect(card.node(), "doubled", chests::Effect::Burst));
+        panel.uiChestRewards.push_back(Ref<Node>(card.node()));
+    }
+    Node& buttons = body.AddChild("buttons", {0, -350, 0});
+    panel.getGo = Ref<Node>(buttons);
+    style::KitButton ok =
+        style::AddButton(buttons, "collect", style::ButtonColor::Green,
+                         Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_BTN), {270, 120}, {-150, 0, 0});
+    ok.node->Add<game::UIButtonChangeScreen>().screenChangeType =
+        game::UIButtonChangeScreen::ScreenChangeType::ClosePopup;
+    panel.okLbl = Ref<Label>(*ok.label);
+    panel.okGo = Ref<Node>(*ok.node);
+    panel.okBesideDoubleX = -150;
+    style::KitButton twice = style::AddButton(buttons, "double", style::ButtonColor::Blue,
+                                              Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_VIDEO_BTN),
+                                              {270, 120}, {150, 0, 0});
+    style::AddIcon(*twice.face, "menu_video", 54, {-96, 4, 0}, style::kContentTop + 2);
+    twice.label->node().SetLocalPosition({30, 4, 0});
+    twice.label->size = {180, 60};
+    panel.doubleLbl = Ref<Label>(*twice.label);
+    panel.doubleGo = Ref<Node>(*twice.node);
+    twice.button->onClick.Subscribe(&panel, &game::UIFinishPanel::OnDoubleClick);
+    // The close button of the panel: the prizes are paid already, so closing loses nothing.
+    style::AddCloseButton(finish, {310, 390, 0});
+
+    TweenScale& spring = finish.Add<TweenScale>();
+    spring.from = Vec3(kStartScale);
+    spring.to = Vec3(1);
+    spring.duration = style::kPopupSpringSeconds;
+    spring.animationCurve = BackOut;
+    spring.SetEnabled(false);
+    panel.anim = Ref<Tweener>(spring);
+    finish.SetLocalPosition(game::UIFinishPanel::kParked);
+}
+
+// The experience that flies from the card to the level bar.
+void AddExperienceFly(Node& root, Node& frame, game::OpenBoxPopup& popup) {
+    Node& top = root.AddChild("flyTarget");
+    top.Add<Anchor>().side = Anchor::Side::Top;
+    Node& target = top.AddChild("level", {-264, -80, 0});
+    target.layer = chests::kChestLayer;
+    Node& source = frame.AddChild("fly", kCardAt);
+    game::Fly& fly = source.Add<game::Fly>();
+    fly.target = Ref<Node>(target);
+    fly.start = Ref<ParticleSystem>(chests::AddEffect(source, "start", chests::Effect::Puff));
+    ParticleSystem& flying = chests::AddEffect(source, "flying", chests::Effect::Sparkle);
+    flying.rate = 0;
+    flying.radius = 20 * chests::kWorldPerUnit;
+    flying.speed = 500 * chests::kWorldPerUnit;
+    flying.lifetime = 3;
+    flying.color = Color::Hex(0x8CE65A);
+    fly.fly = Ref<ParticleSystem>(flying);
+    popup.fly = Ref<game::Fly>(fly);
+}
+
+}  // namespace
+
+void BuildBoxOpenPopup(Node& root) {
+    style::AddScreenPanel(root, depth::Popup);
+    game::OpenBoxPopup& popup = root.Add<game::OpenBoxPopup>();
+    style::AddBlocker(root);
+    chests::AddChestCamera(root);
+
+    Node& frame = root.AddChild("frame");
+    TweenScale& spring = frame.Add<TweenScale>();
+    spring.from = Vec3(kStartScale);
+    spring.to = Vec3(1);
+    spring.duration = style::kPopupSpringSeconds;
+    spring.animationCurve = BackOut;
+    spring.SetEnabled(false);
+    frame.SetLocalScale(kStartScale);
+    popup.tween = Ref<Tweener>(spring);
+
+    // The chest, turned to show its front and a little of its lid.
+    Node& rays = frame.AddChild("rays", kChestAt + Vec3{0, 110, 0});
+    style::AddIcon(rays, "rays", 720, {}, style::kBehind + 1).color = Color::Hex(0xFFE98C, 0.45f);
+    ClipPlayer& turn = rays.Add<ClipPlayer>();
+    turn.clip = RaysClip();
+    Sprite& glow = style::AddIcon(frame, "glow", 560, kChestAt + Vec3{0, 110, 0}, style::kBehind + 2);
+    glow.color = Color::Hex(0xFFE98C, 0.8f);
+    Node& box = frame.AddChild("box", kChestAt);
+    box.layer = chests::kChestLayer;
+    box.SetLocalScale(kChestScale);
+    box.SetLocalEulerAngles({22, 180, 0});
+    popup.boxParent = Ref<Node>(box);
+    Node& effects = frame.AddChild("effects", kChestAt + Vec3{0, 90, 0});
+    effects.layer = chests::kChestLayer;
+    popup.appearPs = Ref<ParticleSystem>(chests::AddEffect(effects, "appear", chests::Effect::Puff));
+    popup.endPs = Ref<ParticleSystem>(chests::AddEffect(effects, "waiting", chests::Effect::Sparkle));
+    popup.openPs = Ref<ParticleSystem>(chests::AddEffect(effects, "open", chests::Effect::Burst, {0, 60, 0}));
+
+    // The whole chest takes the tap: the lid comes up on the press, the prize out on the release.
+    Node& open = frame.AddChild("openButton", kChestAt + Vec3{0, 110, 0});
+    TouchArea& area = open.Add<TouchArea>();
+    area.size = {460, 420};
+    area.depth = style::kContent;
+    TouchEvents& events = TouchEvents::On(open);
+    events.onPress.Subscribe(&popup, [&popup](bool pressed) {
+        if (pressed)
+            popup.OnPressed();
+        else
+            popup.OnReleased();
+    });
+    popup.openButton = Ref<TouchArea>(area);
+
+    Label& left = style::AddBadge(frame, "0", kChestAt + Vec3{170, 250, 0});
+    left.style.fontSize = 34;
+    Node& badge = *left.node().Parent();
+    badge.SetLocalScale(1.4f);
+    TweenScale& bounce = badge.Add<TweenScale>();
+    bounce.from = Vec3(0.4f);
+    bounce.to = Vec3(1.4f);
+    bounce.duration = 0.3f;
+    bounce.animationCurve = BackOut;
+    bounce.SetEnabled(false);
+    popup.numberAnim = Ref<Tweener>(bounce);
+    popup.numberLbl = Ref<Label>(left);
+
+    popup.tapToCollectLabel =
+        Ref<Label>(style::AddText(frame, "", {600, 70}, 46, {0, -430, 0}, style::TextKind::OverScene));
+    Node& skip = frame.AddChild("skip", {250, -560, 0});
+    Label& skipText = style::AddText(skip, "", {170, 60}, 38, {}, style::TextKind::OverScene);
+    popup.skipLbl = Ref<Label>(skipText);
+    TouchArea& skipArea = skip.Add<TouchArea>();
+    skipArea.size = {190, 100};
+    skipArea.depth = style::kContentTop;
+    TouchEvents::On(skip).onClick.Subscribe(&popup, &game::OpenBoxPopup::Skip);
+    popup.skipButton = Ref<TouchArea>(skipArea);
+
+    game::UIChestReward& card = chests::AddPrizeCard(frame, "card", kLargeCard, kCardAt, true);
+    popup.uiChestReward = Ref<game::UIChestReward>(card);
+    AddExperienceFly(root, frame, popup);
+    AddFinishPanel(frame, popup);
+}
+
+}  // namespace content
