@@ -9,7 +9,6 @@
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
-#include "game/ui/popups/wheel_surf_popup.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -178,23 +177,15 @@ void AddFooter(Node& ui, GameOverNewUI& select) {
     select.foot_anim = Ref<Tweener>(rise);
 
     style::KitButton home =
-        style::AddIconButton(foot, "menu", style::ButtonColor::Blue, "menu_home", 120, {-276, 0, 0});
+        style::AddIconButton(foot, "menu", style::ButtonColor::Blue, "menu_home", 120, {-240, 0, 0});
     UIButtonChangeScreen& toMenu = home.node->Add<UIButtonChangeScreen>();
     toMenu.screenChangeType = UIButtonChangeScreen::ScreenChangeType::SwitchScreen;
     toMenu.ScreenNameToOpen = "FrontUI";
     // The chest shortcut: it leads to the shop's chests and glows on the first result screen of a day.
-    select.chestBtn = Ref<Node>(AddChestShortcut(foot, {-152, 0, 0}, 120));
-    // The result screen's wheel: two spins by video for each result screen.
-    style::KitButton lottery =
-        style::AddIconButton(foot, "lottery", style::ButtonColor::Blue, "menu_lottery", 120, {-28, 0, 0});
-    lottery.button->onClick.Subscribe(&select, [] {
-        game::WheelSurfPopup::screenUI() = game::WheelSurfPopup::ScreenUI::GameOverUI;
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance())
-            screens->PushPopup(game::WheelSurfPopup::kName);
-    });
+    select.chestBtn = Ref<Node>(AddChestShortcut(foot, {-90, 0, 0}, 120));
     style::KitButton again = style::AddButton(
         foot, "again", style::ButtonColor::Green,
-        Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_PLAY), {240, 120}, {172, 0, 0});
+        Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_PLAY), {260, 120}, {150, 0, 0});
     style::AddIcon(*again.face, "menu_play", 50, {-86, 2, 0}, style::kContentTop + 2);
     again.label->node().SetLocalPosition({28, again.label->node().LocalPosition().y, 0});
     again.node->Add<UIGameOverScreenButton>();

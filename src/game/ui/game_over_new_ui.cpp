@@ -21,6 +21,7 @@
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/popups/wheel_surf_popup.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slider_in_controller.h"
 
@@ -248,8 +249,9 @@ void GameOverNewUI::ShowLotteryBtn(bool /*unused*/) {
 }
 
 void GameOverNewUI::OnLotteryClick() {
+    WheelSurfPopup::screenUI() = WheelSurfPopup::ScreenUI::GameOverUI;
     if (const Ref<UIScreenController> screens = UIScreenController::Instance())
-        screens->PushPopup("LotteryPopup");
+        screens->PushPopup(WheelSurfPopup::kName);
 }
 
 void GameOverNewUI::OnTryClick() {
