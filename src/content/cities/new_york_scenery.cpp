@@ -44,7 +44,7 @@ void Building(const PropSpot& spot, bool stone) {
     const CityPalette& p = spot.palette;
     MeshBuilder& kit = spot.lit;
     constexpr float kDepth = 36, kFloor = 15;
-    const int floors = 3 + Bits(spot.variant, 0, 3);
+    const int floors = 3 + Bits(spot.variant, 0, 2) + Bits(spot.variant, 12, 1) * 2;
     const float height = 10 + kFloor * static_cast<float>(floors);
     const float length = spot.length - 3;
     const Color face = stone ? p.wallAlt : (Bits(spot.variant, 3, 1) ? p.wall : p.wall.Shaded(0.86f));
@@ -55,7 +55,7 @@ void Building(const PropSpot& spot, bool stone) {
     Front(spot, kit, kDepth / 2 + 0.1f, 5, 0, {length - 8, 8}, p.glass);
     kit.Box({5, 0.8f, length - 6}, stone ? p.metal : p.accent,
             {.at = {-spot.side * (kDepth / 2 + 2.5f), 10.5f, 0}, .turn = {0, 0, -12 * spot.side}});
-    const int columns = std::max(2, static_cast<int>(length / 11));
+    const int columns = std::clamp(static_cast<int>(length / 12), 2, 4);
     const float step = length / static_cast<float>(columns);
     for (int floor = 0; floor < floors; ++floor) {
         const float y = 10 + kFloor * (static_cast<float>(floor) + 0.55f);
@@ -67,15 +67,14 @@ void Building(const PropSpot& spot, bool stone) {
             Front(spot, into, kDepth / 2 + 0.1f, y, z, {step * 0.55f, 8}, lit ? p.lamp : p.glass);
         }
         // Snow along the sill of the floor.
-        kit.Box({1.6f, 0.7f, length - 4}, p.cap, {.at = {-spot.side * (kDepth / 2 + 0.8f), y - 4.6f, 0}});
+        kit.Quad({1.6f, length - 4}, p.cap, {.at = {-spot.side * (kDepth / 2 + 0.8f), y - 4.6f, 0}});
     }
     if (Bits(spot.variant, 7, 2) != 0) return;
     // The water tank: a wooden barrel with a pointed lid, on four legs.
     kit.Push({.at = {spot.side * 4, height + 3, Bits(spot.variant, 9, 1) ? 8.0f : -8.0f}});
-    for (const float x : {-3.5f, 3.5f})
-        for (const float z : {-3.5f, 3.5f}) kit.Box({1, 6, 1}, p.roof, {.at = {x, 3, z}});
-    kit.Cylinder(6, 11, Color::Hex(0x8A5A33), {.at = {0, 11.5f, 0}}, 8);
-    kit.Cone(6.8f, 0, 5, p.cap, {.at = {0, 19.5f, 0}}, 8);
+    kit.Box({8, 6, 8}, p.roof, {.at = {0, 3, 0}});
+    kit.Cylinder(6, 11, Color::Hex(0x8A5A33), {.at = {0, 11.5f, 0}}, 7);
+    kit.Cone(6.8f, 0, 5, p.cap, {.at = {0, 19.5f, 0}}, 7);
     kit.Pop();
 }
 

@@ -12,10 +12,14 @@ namespace {
 
 // Scenery is cut into stretches this long, so that what lies behind the camera or past the fog is
 // culled stretch by stretch rather than drawn with the whole piece.
-constexpr float kStretch = 250;
+constexpr float kStretch = 125;
 constexpr float kBedEdge = 40;      // The track bed's kerb; nothing of a shell comes nearer.
 constexpr float kShellReach = 260;  // How far out the shell's ground runs on each side.
 constexpr float kGroundShadeReach = 30;
+// Props are short along z, so only the shell's long runs need cutting for the bend, and those are
+// laid in runs this long; tall faces are left whole.
+constexpr float kBendRun = 62.5f;
+constexpr float kPropMaxEdge = 200;
 
 struct Table {
     std::map<std::string, CityScenery, std::less<>> cities;
@@ -52,8 +56,8 @@ public:
         const int count = std::max(1, static_cast<int>(std::ceil(length / kStretch)));
         stretches_.resize(static_cast<std::size_t>(count));
         for (Stretch& stretch : stretches_) {
-            stretch.lit.GroundShade(0, kGroundShadeReach);
-            stretch.glow.NoGroundShade();
+            stretch.lit.GroundShade(0, kGroundShadeReach).MaxEdge(kPropMaxEdge);
+            stretch.glow.NoGroundShade().MaxEdge(kPropMaxEdge);
         }
     }
 
@@ -100,53 +104,58 @@ private:
 void Shell(Dresser& dresser, SceneryKind kind) {
     const CityPalette& palette = dresser.Palette();
     const Color water = palette.sky.Shaded(0.72f);
-    dresser.EachStretch([&](Stretch& stretch, float, float span) {
-        MeshBuilder& kit = stretch.lit;
-        const float middle = span / 2;
-        const float groundWidth = kShellReach - kBedEdge;
-        for (const float side : {-1.0f, 1.0f}) {
-            const float groundX = side * (kBedEdge + groundWidth / 2);
-            switch (kind) {
-                case SceneryKind::Street:
-                    kit.Quad({groundWidth, span}, palette.ground, {.at = {groundX, 0.05f, middle}});
-                    kit.Box({4, 1.2f, span}, palette.trim, {.at = {side * (kBedEdge + 16), 0.6f, middle}});
-                    break;
-                case SceneryKind::Station: {
-                    constexpr float kPlatformTop = 6, kPlatformWidth = 34;
-                    const float platformX = side * (kBedEdge + 1 + kPlatformWidth / 2);
-                    kit.Box({kPlatformWidth, kPlatformTop, span}, palette.trim,
-                            {.at = {platformX, kPlatformTop / 2, middle}});
-                    kit.Quad({kPlatformWidth - 2, span}, palette.ground,
-                             {.at = {platformX + side, kPlatformTop + 0.02f, middle}});
-                    // The warning line along the edge.
-                    kit.Quad({2, span}, palette.lamp,
-                             {.at = {side * (kBedEdge + 3), kPlatformTop + 0.05f, middle}});
-                    const float outer = kBedEdge + 1 + kPlatformWidth;
-                    kit.Quad({kShellReach - outer, span}, palette.ground.Shaded(0.9f),
-                             {.at = {side * (outer + (kShellReach - outer) / 2), 0.05f, middle}});
-                    break;
-                }
-                case SceneryKind::Tunnel: {
-                    constexpr float kWallHeight = 70;
-                    kit.Box({6, kWallHeight, span}, palette.wall,
-                            {.at = {side * (kBedEdge + 3), kWallHeight / 2, middle}});
-                    kit.Box({3, 4, span}, palette.trim, {.at = {side * (kBedEdge - 0.5f), 14, middle}});
-                    break;
-                }
-                case SceneryKind::Bridge:
-                    kit.Quad({kShellReach * 2, span}, water, {.at = {side * kShellReach, -40, middle}});
-                    kit.Box({3, 2, span}, palette.metal, {.at = {side * (kBedEdge + 1), 9, middle}});
-                    kit.Box({3, 2, span}, palette.metal, {.at = {side * (kBedEdge + 1), 4.5f, middle}});
-                    kit.Box({6, 46, span}, palette.trim, {.at = {side * (kBedEdge + 2), -23.5f, middle}});
-                    break;
-                case SceneryKind::Canal: {
-                    constexpr float kChannel = 36;
-                    kit.Quad({kChannel, span}, water, {.at = {side * (kBedEdge + kChannel / 2), -6, middle}});
-                    kit.Box({3, 7, span}, palette.trim, {.at = {side * (kBedEdge + 1.5f), -2.5f, middle}});
-                    const float quay = kBedEdge + kChannel;
-                    kit.Box({kShellReach - quay, 8, span}, palette.ground,
-                            {.at = {side * (quay + (kShellReach - quay) / 2), -4, middle}});
-                    break;
+    dresser.EachStretch([&](Stretch& stretch, float, float whole) {
+        for (float run = 0; run < whole; run += kBendRun) {
+            MeshBuilder& kit = stretch.lit;
+            const float span = std::min(kBendRun, whole - run), middle = run + span / 2;
+            const float groundWidth = kShellReach - kBedEdge;
+            for (const float side : {-1.0f, 1.0f}) {
+                const float groundX = side * (kBedEdge + groundWidth / 2);
+                switch (kind) {
+                    case SceneryKind::Street:
+                        kit.Quad({groundWidth, span}, palette.ground, {.at = {groundX, 0.05f, middle}});
+                        kit.Box({4, 1.2f, span}, palette.trim,
+                                {.at = {side * (kBedEdge + 16), 0.6f, middle}});
+                        break;
+                    case SceneryKind::Station: {
+                        constexpr float kPlatformTop = 6, kPlatformWidth = 34;
+                        const float platformX = side * (kBedEdge + 1 + kPlatformWidth / 2);
+                        kit.Box({kPlatformWidth, kPlatformTop, span}, palette.trim,
+                                {.at = {platformX, kPlatformTop / 2, middle}});
+                        kit.Quad({kPlatformWidth - 2, span}, palette.ground,
+                                 {.at = {platformX + side, kPlatformTop + 0.02f, middle}});
+                        // The warning line along the edge.
+                        kit.Quad({2, span}, palette.lamp,
+                                 {.at = {side * (kBedEdge + 3), kPlatformTop + 0.05f, middle}});
+                        const float outer = kBedEdge + 1 + kPlatformWidth;
+                        kit.Quad({kShellReach - outer, span}, palette.ground.Shaded(0.9f),
+                                 {.at = {side * (outer + (kShellReach - outer) / 2), 0.05f, middle}});
+                        break;
+                    }
+                    case SceneryKind::Tunnel: {
+                        constexpr float kWallHeight = 70;
+                        kit.Box({6, kWallHeight, span}, palette.wall,
+                                {.at = {side * (kBedEdge + 3), kWallHeight / 2, middle}});
+                        kit.Box({3, 4, span}, palette.trim, {.at = {side * (kBedEdge - 0.5f), 14, middle}});
+                        break;
+                    }
+                    case SceneryKind::Bridge:
+                        kit.Quad({kShellReach * 2, span}, water, {.at = {side * kShellReach, -40, middle}});
+                        kit.Box({3, 2, span}, palette.metal, {.at = {side * (kBedEdge + 1), 9, middle}});
+                        kit.Box({3, 2, span}, palette.metal, {.at = {side * (kBedEdge + 1), 4.5f, middle}});
+                        kit.Box({6, 46, span}, palette.trim, {.at = {side * (kBedEdge + 2), -23.5f, middle}});
+                        break;
+                    case SceneryKind::Canal: {
+                        constexpr float kChannel = 36;
+                        kit.Quad({kChannel, span}, water,
+                                 {.at = {side * (kBedEdge + kChannel / 2), -6, middle}});
+                        kit.Box({3, 7, span}, palette.trim,
+                                {.at = {side * (kBedEdge + 1.5f), -2.5f, middle}});
+                        const float quay = kBedEdge + kChannel;
+                        kit.Box({kShellReach - quay, 8, span}, palette.ground,
+                                {.at = {side * (quay + (kShellReach - quay) / 2), -4, middle}});
+                        break;
+                    }
                 }
             }
         }
