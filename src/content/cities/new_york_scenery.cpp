@@ -205,10 +205,11 @@ void Canopy(const PropSpot& spot) {
     const float length = spot.length;
     kit.Push({.at = {0, kPlatformTop, 0}});
     kit.Box({2.4f, 34, 2.4f}, p.metal, {.at = {0, 17, 0}});
-    kit.Box({36, 1.6f, length + 0.2f}, p.metal.Shaded(0.85f), {.at = {-spot.side * 1, 34.8f, 0}});
-    kit.Box({36.5f, 0.9f, length + 0.4f}, p.cap, {.at = {-spot.side * 1, 36, 0}});
-    kit.Box({1.2f, 3, length + 0.2f}, p.accent, {.at = {-spot.side * 19, 33.4f, 0}});
-    spot.glow.Box({2, 0.8f, 6}, p.lamp, {.at = {-spot.side * 10, 33.6f, 0}});
+    // The roof stops short of the track, clear of the walls of a tunnel through the station.
+    kit.Box({30, 1.6f, length + 0.2f}, p.metal.Shaded(0.85f), {.at = {0, 34.8f, 0}});
+    kit.Box({30.5f, 0.9f, length + 0.4f}, p.cap, {.at = {0, 36, 0}});
+    kit.Box({1.2f, 3, length + 0.2f}, p.accent, {.at = {-spot.side * 15, 33.4f, 0}});
+    spot.glow.Box({2, 0.8f, 6}, p.lamp, {.at = {-spot.side * 8, 33.6f, 0}});
     switch (Bits(spot.variant, 0, 2)) {
         case 0:  // A bench facing the track.
             kit.Box({4, 1, 12}, Color::Hex(0x8A5A33), {.at = {-spot.side * 4, 4, 0}});
@@ -280,7 +281,7 @@ SubSceneScenery Street() {
 SubSceneScenery Station() {
     SubSceneScenery station;
     station.kind = SceneryKind::Station;
-    station.nearRows.push_back({.x = 58, .props = {{Canopy, 40}}});
+    station.nearRows.push_back({.x = 61, .props = {{Canopy, 40}}});
     station.farRows.push_back({.x = 100, .gap = 2, .props = {{StationHall, 80, 2}, {StoneFront, 56, 1}}});
     station.overhead.push_back({Girder, 120, 4});
     return station;
