@@ -26,7 +26,8 @@
 
 namespace content::cities {
 
-// The colours a city's scenery is painted in; the sky and fog are the city's light.
+// The colours a city's scenery is painted in. `sky` and `fog` are the city's light as its art sets
+// it; the shells tint water from the sky.
 struct CityPalette {
     Color sky, fog;
     Color ground;   // Beyond the track bed: pavement, platform, tunnel floor.

@@ -17,6 +17,11 @@ constexpr float kInnerHalfWidth = 44;  // Just outside the track bed's kerbs.
 constexpr float kRoof = 58;            // Above a runner jumping from a train's roof.
 constexpr float kWall = 6;
 constexpr float kPortalWidth = 150, kPortalTop = 86;
+// A runnable wall, as its trigger is authored: 400 long from its z, run at height 20. Its face lies
+// just past where the run puts the runner's side, 7.2 beyond the lane's centre.
+constexpr float kOuterLane = 20;
+constexpr float kWallLength = 400, kWallRunHeight = 20, kWallHeight = 44, kWallThickness = 6;
+constexpr float kWallFace = 30.5f;
 
 // The city the layout belongs to, from its folder: "Tracks/NewYork/tunnel_run" is New York's.
 std::string CityOf(const LayoutObject& object) {
@@ -99,10 +104,49 @@ void Tunnel(Node& parent, const LayoutObject& object) {
     lampRenderer.SetSharedMaterial(models::LampMaterial());
 }
 
+// A wall to run along beside an outer lane: the trigger that lets a swipe toward it start the run
+// lies in the lane, the wall itself beyond it, where the runner's feet meet its face.
+void RunnableWall(Node& parent, const LayoutObject& object) {
+    const std::string side = object.Text("side", "left");
+    if (side != "left" && side != "right")
+        throw LayoutError(object.file, object.line,
+                          fmt::format("a wall stands left or right, not \"{}\"", side));
+    const float sign = side == "left" ? -1.0f : 1.0f;
+    const std::string name = side == "left" ? "WallLeft" : "WallRight";
+    const Template* build = Resources::Instance().FindTemplate(std::string(models::kObjectsFolder) + name);
+    if (!build) throw LayoutError(object.file, object.line, "no wall template");
+    Node& root = parent.InstantiateChild(*build, "wall");
+    root.SetLocalPosition({sign * kOuterLane, 0, object.position.z});
+    const CityPalette palette = PaletteOf(object);
+    const auto mesh = Resources::Instance().Cached<Mesh>(
+        fmt::format("Track/Wall/{}/{}", CityOf(object), side), [&palette, sign] {
+            MeshBuilder kit;
+            kit.GroundShade(0, 30);
+            const float x = sign * (kWallFace - kOuterLane + kWallThickness / 2);
+            kit.Box({kWallThickness, kWallHeight, kWallLength}, palette.wall,
+                    {.at = {x, kWallHeight / 2, kWallLength / 2}});
+            // A painted band at the height the runner runs, and snow along the top.
+            kit.Box({0.4f, 6, kWallLength - 8}, palette.accent,
+                    {.at = {x - sign * (kWallThickness / 2 + 0.2f), kWallRunHeight + 6, kWallLength / 2}});
+            kit.Box({kWallThickness + 1, 3, kWallLength + 1}, palette.trim,
+                    {.at = {x, kWallHeight + 1.5f, kWallLength / 2}});
+            kit.Box({kWallThickness + 1.6f, 1, kWallLength + 1.5f}, palette.cap,
+                    {.at = {x, kWallHeight + 3.5f, kWallLength / 2}});
+            for (float z = 0; z <= kWallLength; z += kWallLength / 4)
+                kit.Box({kWallThickness + 2, kWallHeight + 2, 5}, palette.wallAlt,
+                        {.at = {x, kWallHeight / 2 + 1, z}});
+            return kit.Build();
+        });
+    auto& renderer = root.AddChild("model").Add<MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.SetSharedMaterial(models::WorldMaterial());
+}
+
 }  // namespace
 
 void RegisterStructureKinds() {
     PieceObjectKinds()["tunnel"] = Tunnel;
+    PieceObjectKinds()["wall"] = RunnableWall;
 }
 
 }  // namespace content::cities
