@@ -376,7 +376,7 @@ namespace {
 // Concentric rings lying flat that fade outward: a soft disc from flat colours.
 std::shared_ptr<Mesh> SoftDisc(float radius, Color centre, int rings, bool upright) {
     MeshBuilder kit;
-    constexpr int kSides = 16;
+    constexpr int kSides = 10;  // Soft enough at a coin's size; every coin in view draws one or two.
     for (int ring = 0; ring < rings; ++ring) {
         const float inner = radius * static_cast<float>(ring) / static_cast<float>(rings);
         const float outer = radius * static_cast<float>(ring + 1) / static_cast<float>(rings);
@@ -400,7 +400,7 @@ std::shared_ptr<Mesh> SoftDisc(float radius, Color centre, int rings, bool uprig
 }  // namespace
 
 std::shared_ptr<Mesh> CoinGlowMesh() {
-    return SoftDisc(4.4f, Color::Hex(0xFFB020, 0.32f), 3, true);
+    return SoftDisc(4.4f, Color::Hex(0xFFB020, 0.32f), 2, true);
 }
 
 std::shared_ptr<Mesh> GemGlowMesh() {
@@ -408,7 +408,7 @@ std::shared_ptr<Mesh> GemGlowMesh() {
 }
 
 std::shared_ptr<Mesh> BlobShadowMesh(float radius) {
-    return SoftDisc(radius, Color::Hex(0x10141E, 0.38f), 3, false);
+    return SoftDisc(radius, Color::Hex(0x10141E, 0.38f), 2, false);
 }
 
 std::shared_ptr<Mesh> GemMesh() {

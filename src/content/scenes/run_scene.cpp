@@ -88,7 +88,8 @@ void BuildCamera(Node& root) {
     Camera& camera = eye.Add<Camera>();
     camera.cullingMask = ~(1u << UiRoot::kUiLayer);
     camera.nearClip = 1;
-    camera.farClip = 1200;
+    // Just past the end of the fog: nothing further can be seen, so nothing further is drawn.
+    camera.farClip = 660;
     CharacterCamera& follow = eye.Add<CharacterCamera>();
     follow.currentCameraFollowPlayerConfig = FollowViews();
     BuildTutorialArrow(eye);

@@ -47,14 +47,18 @@ std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float
     const Vec3 half{kLaneHalfWidth, kSearchHeight / 2, (to - from) / 2};
     std::optional<Ahead> nearest;
     std::optional<float> ramp;  // The near end of a slope up, which carries the runner over what follows.
-    const std::vector<Ref<Collider>> found = Physics::OverlapBox(center, half);
+    const std::vector<Ref<Collider>> found =
+        Physics::OverlapBox(center, half, kNoRotation, kAllLayers, QueryTriggers::Collide);
     for (const Ref<Collider>& collider : found) {
         const Bounds bounds = collider->bounds();
-        if (collider->tag() == "Ground" && bounds.max.y - feet > kRollUnder && bounds.min.z - z >= from)
+        if (collider->tag() == "Ground" && !collider->isTrigger && bounds.max.y - feet > kRollUnder &&
+            bounds.min.z - z >= from)
             ramp = std::min(ramp.value_or(INFINITY), bounds.min.z - z);
     }
     for (const Ref<Collider>& collider : found) {
-        if (!collider->tag().starts_with("Hit")) continue;
+        // Bushes and power boxes only trip the runner, but a second trip soon after the first is caught.
+        const bool trips = collider->node().name == "bush" || collider->node().name == "powerbox";
+        if ((!collider->tag().starts_with("Hit") || collider->isTrigger) && !trips) continue;
         const Bounds bounds = collider->bounds();
         if (ramp && *ramp <= bounds.min.z - z + kSlack) continue;
         const float bottom = bounds.min.y - feet, top = bounds.max.y - feet;

@@ -4,6 +4,7 @@
 
 #include "content/cities/cities.h"
 #include "content/cities/track_pieces.h"
+#include "content/models/track_objects.h"
 #include "game/core/player_info.h"
 #include "game/run/tutorial.h"
 #include "game/world/chest_pickup.h"
@@ -19,6 +20,9 @@ namespace {
 class NewYorkTrack : public AppTest {
 protected:
     NewYorkTrack() {
+        // The modelled objects, as the game registers them, before the cities that place them.
+        models::RegisterTrackObjects(Resources::Instance());
+        models::RegisterTrackObjectKinds();
         RegisterCities(Resources::Instance());
         controller = Node::Create("track controller").Add<TrackController>();
         Resources::Instance().Instantiate("Cities/NewYork");

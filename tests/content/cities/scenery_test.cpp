@@ -1,0 +1,93 @@
+// The dressing of pieces: stretches of merged meshes on both sides from a city's description, the
+// same every time, nothing overhead on a flight, and the start city within its triangle budget.
+#include "content/cities/scenery.h"
+#include "content/cities/cities.h"
+#include "content/cities/new_york_scenery.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/app_test.h"
+
+namespace content::cities {
+namespace {
+
+constexpr float kPost = 4;
+
+void Post(const PropSpot& spot) {
+    spot.lit.Box({2, 10, 2}, spot.palette.metal, {.at = {0, 5, 0}});
+    spot.glow.Box({1, 1, 1}, spot.palette.lamp, {.at = {0, 11, 0}});
+}
+
+void Span(const PropSpot& spot) {
+    spot.lit.Box({100, 4, 6}, spot.palette.metal, {.at = {0, 70, 0}});
+}
+
+class Scenery : public AppTest {
+protected:
+    Scenery() {
+        CityScenery city;
+        city.palette.metal = Color::Hex(0x2F7D6D);
+        city.palette.lamp = Color::Hex(0xFFE7A0);
+        SubSceneScenery& street = city.subScenes[0];
+        street.nearRows.push_back({.x = 50, .props = {{Post, kPost}}});
+        street.overhead.push_back({Span, 200, 6});
+        RegisterCityScenery("Test", std::move(city));
+    }
+
+    static TrackLayout Layout(std::string_view kind, float length, int subscene = 0) {
+        return ParseTrackLayout(
+            fmt::format("piece p\nkind {}\ncity Test\nsubscene {}\nlength {}\n", kind, subscene, length),
+            "p");
+    }
+};
+
+TEST_F(Scenery, DressesAPieceInStretchesOnBothSidesTheSameEveryTime) {
+    Node& piece = Node::Create("piece");
+    const TrackLayout layout = Layout("Normal", 600);
+    AddScenery(piece, layout);
+    ASSERT_EQ(piece.ChildCount(), 5);  // Four of 125 and the last 100.
+    float left = 0, right = 0;
+    for (int i = 0; i < piece.ChildCount(); ++i) {
+        const Node& stretch = piece.Child(i);
+        EXPECT_EQ(stretch.name, "Scenery");
+        EXPECT_EQ(stretch.LocalPosition().z, 125.0f * static_cast<float>(i));
+        const Ref<MeshRenderer> renderer = stretch.Get<MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        EXPECT_TRUE(stretch.Find("lamps"));
+        const Bounds bounds = renderer->WorldBounds();
+        left = std::min(left, bounds.min.x);
+        right = std::max(right, bounds.max.x);
+        EXPECT_LE(bounds.max.z - bounds.min.z, 125 + kPost);
+    }
+    EXPECT_LT(left, -49);
+    EXPECT_GT(right, 49);
+    EXPECT_EQ(SceneryTriangles(layout), SceneryTriangles(Layout("Normal", 600)));
+}
+
+TEST_F(Scenery, LeavesOutWhatALayoutsCityOrFlightHasNoRoomFor) {
+    // A flight passes where a bridge would stand: the same piece without its overheads.
+    EXPECT_LT(SceneryTriangles(Layout("Jetpack", 600)), SceneryTriangles(Layout("Normal", 600)));
+    EXPECT_GT(SceneryTriangles(Layout("Jetpack", 600)), 0);
+    Node& piece = Node::Create("piece");
+    AddScenery(piece, Layout("Normal", 600, 3));  // A sub-scene the city does not describe.
+    AddScenery(piece, ParseTrackLayout("piece p\nkind Normal\ncity Nowhere\nlength 300\n", "p"));
+    EXPECT_EQ(piece.ChildCount(), 0);
+}
+
+// What the camera sees of the track: about 1,000 units, the laid stretch ahead and a little behind.
+TEST_F(Scenery, TheStartCityStaysWithinItsShareOfTheTriangleBudget) {
+    constexpr float kInView = 1000;
+    constexpr int kShare = 12000;  // Of the 25,000 a frame; trains, coins and the runner take the rest.
+    RegisterNewYorkScenery();
+    for (const int subscene : {kNewYorkStreet, kNewYorkStation}) {
+        const TrackLayout layout = ParseTrackLayout(
+            fmt::format("piece budget{}\nkind Normal\ncity NewYork\nsubscene {}\nlength {}\n", subscene,
+                        subscene, kInView),
+            "budget");
+        const int triangles = SceneryTriangles(layout);
+        EXPECT_GT(triangles, 2000) << "sub-scene " << subscene;
+        EXPECT_LE(triangles, kShare) << "sub-scene " << subscene;
+        std::printf("sub-scene %d: %d triangles of scenery in %.0f units\n", subscene, triangles, kInView);
+    }
+}
+
+}  // namespace
+}  // namespace content::cities
