@@ -1,7 +1,10 @@
 #include "content/screens/screens.h"
+#include "engine/scene/resources.h"
 
 namespace content {
 
-void RegisterShopScreens(Resources& resources) { (void)resources; }
+void RegisterShopScreens(Resources& resources) {
+    resources.AddTemplate("Prefabs/screens/UpgradesUI_shop", BuildUpgradesScreen);
+}
 
 }  // namespace content

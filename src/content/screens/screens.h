@@ -43,6 +43,10 @@ void BuildSaveMePopup(Node& root);
 void BuildGameoverUI(Node& root);
 void BuildConfirmPopup(Node& root);
 void BuildCoinbox(Node& root);
+void BuildUpgradesScreen(Node& root);
+void BuildShopScreen(Node& root);
+void BuildTaskPopup(Node& root);
+void BuildAchievementScreen(Node& root);
 
 // A video button: its usable, waiting and offline looks, fill and attention tween, and a badge for
 // the uses left when asked.
