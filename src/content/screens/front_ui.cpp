@@ -124,6 +124,7 @@ void BuildFrontUI(Node& root) {
     screen.onlineBtn =
         Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));
     AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
+    AddEntry(rightColumn, {"achievements", "menu_achievements", "AchievementScreen", kScreen}, -2 * kEntryGap);
     screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
 
     Node& bottom = root.AddChild("bottom");

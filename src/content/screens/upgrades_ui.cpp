@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kListSize{680, 960};
 constexpr Vec3 kListAt{0, 10, 0};
 constexpr float kRowWidth = 620;
-constexpr float kRowHeight = 138;
+constexpr float kRowHeight = 158;
 constexpr Vec3 kButtonAt{212, -4, 0};
 constexpr float kPipScale = 0.8f;
 
@@ -47,14 +47,13 @@ void AddBuyButton(Node& row, game::UpgradeHelper& helper) {
     style::AddIcon(freeGo, "menu_video", 46, {-44, 2, 0}, style::kContentTop + 2);
     buy.freelbl = Ref<Label>(style::AddText(freeGo, "", {96, 40}, 28, {26, 2, 0}, style::TextKind::OnButton,
                                             style::kContentTop + 2));
+    // The video logic leaves the button's touches to the row: it sells when it is not on offer.
     game::CheckRewardVideo& video = kit.node->Add<game::CheckRewardVideo>();
-    video.btn_collider = Ref<Button>(*kit.button);
     buy.m_checkrewardvideo = Ref<game::CheckRewardVideo>(video);
 
     Node& hide = row.AddChild("hideGo", kButtonAt);
     buy.hideGo = Ref<Node>(hide);
-    Sprite& mark = style::AddSprite(hide, "maxed", "pill", {172, 70}, {}, style::kContent);
-    mark.color = style::kGreen;
+    style::AddSprite(hide, "maxed", "btn_face_green", {172, 76}, {}, style::kContent);
     style::AddText(hide, Strings::Get(LanguageKey::UPGRADE_BTN_MAXED), {150, 44}, 30, {},
                    style::TextKind::OnButton, style::kContentTop);
     hide.SetActive(false);
@@ -75,14 +74,14 @@ void BuildUpgradeRow(Node& row) {
     disc.color = Color::Hex(0xFFE7B0);
     Sprite& icon = style::AddIcon(row, "icon_flypack", 84, {-248, 0, 0}, style::kContent + 1);
     helper.powerupIcon = Ref<Sprite>(icon);
-    Label& title = style::AddText(row, "", {290, 38}, 28, {-44, 38, 0});
+    Label& title = style::AddText(row, "", {290, 38}, 28, {-44, 48, 0});
     title.style.alignment = TextAlignment::Left;
     helper.titleLbl = Ref<Label>(title);
-    Label& description = style::AddText(row, "", {290, 56}, 22, {-44, 0, 0});
+    Label& description = style::AddText(row, "", {290, 58}, 22, {-44, 4, 0});
     description.style.alignment = TextAlignment::Left;
     description.color = Color::Hex(0x4A5675);
     helper.decriptionLbl = Ref<Label>(description);
-    Node& pips = row.AddChild("tiers", {-188, -50, 0});
+    Node& pips = row.AddChild("tiers", {-188, -64, 0});
     pips.SetLocalScale(kPipScale);
     game::UITierHelper& tiers = pips.Add<game::UITierHelper>();
     tiers.usedAtlas = style::KitAtlas();

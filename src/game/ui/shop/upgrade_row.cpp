@@ -54,8 +54,7 @@ void UITierHelper::SetupTiers(PropType type) {
     if (!row) return;
     const int steps = row->numberOfTiers - 1;
     const int tier = PlayerInfo::Instance().GetCurrentTier(type);
-    const Ref<UIPosScalesAndAtlas> tuning = UIPosScalesAndAtlas::Instance();
-    const std::string format = tuning ? tuning->slotFormat : "AX_slot{0}";
+    const std::string format = UIPosScalesAndAtlas::Values().slotFormat;
     for (int i = 0; i < steps; ++i) {
         const Vec3 at{kPitch * static_cast<float>(i), 0, 0};
         auto pip = [&](int look, const std::string& name, int depth) -> Sprite& {
