@@ -4,10 +4,13 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "engine/host/screen.h"
 #include "game/core/load_scene.h"
+#include "game/economy/in_app.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/upgrades.h"
 #include "game/ui/shop/upgrade_screen.h"
+
 #include "game/ui/collection/collection_fixture.h"
 
 namespace game {
@@ -43,6 +46,21 @@ protected:
     }
 
     void Picture(const std::string& name) { Shot(name + "_" + GetParam()); }
+
+    // A finger drawn up the middle of the list by `units` of the interface.
+    void DragList(float units) {
+        const float perUnit = static_cast<float>(Screen::Height()) / 1280.0f;
+        Vec2 at{static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) * 0.6f};
+        Input::Instance().Press(at);
+        Step();
+        for (int i = 0; i < 20; ++i) {
+            at.y += units * perUnit / 20;
+            Input::Instance().Move(at);
+            Step();
+        }
+        Input::Instance().Release(at);
+        ASSERT_EQ(Run("wait 1.5"), "");
+    }
 
     std::ostringstream out;
     drive::Driver driver{*app, out};
@@ -100,6 +118,31 @@ TEST_P(ShopJourney, AchievementsFromTheMenu) {
     ASSERT_EQ(Run("wait 1"), "");
     EXPECT_EQ(State()["screen"], "AchievementScreen");
     Picture("achievements");
+}
+
+TEST_P(ShopJourney, AConsumableBoughtInTheShop) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    ASSERT_EQ(Run("tap shop"), "");
+    ASSERT_EQ(Run("wait 1"), "");
+    EXPECT_EQ(State()["screen"], "CoinsUI_shop");
+    Picture("shop");
+    const int boards = player.GetUpgradeAmount(PropType::helmet);
+    const int coins = player.amountOfCoins();
+    // The power-ups lie at the end of the list.
+    DragList(700);
+    Picture("shop_scrolled");
+    ASSERT_EQ(Run("tap buy_helmet"), "");
+    // The confirmation holds the purchase until the player agrees.
+    EXPECT_EQ(player.amountOfCoins(), coins);
+    const ShopPopupData& confirmation = ShopManager::Instance().GetShopPopupData();
+    EXPECT_EQ(confirmation.unlockType, 1);
+    EXPECT_EQ(confirmation.num, 1);
+    ASSERT_TRUE(confirmation.buyCallback);
+    confirmation.buyCallback();
+    ASSERT_EQ(Run("wait 0.5"), "");
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::helmet), boards + 1);
+    EXPECT_EQ(player.amountOfCoins(), coins - Upgrades::Get(PropType::helmet).getPrice(0));
+    Picture("shop_bought");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopJourney, testing::Values("english", "japanese"));
