@@ -102,11 +102,16 @@ void AddWaitingPanel(Node& body, game::TaskList& list) {
     time.color = style::kYellow;
     list.nextTaskTime = Ref<Label>(time);
 
-    style::KitButton free =
-        style::AddButton(wait, "missionsFree", style::ButtonColor::Green, "", {300, 100}, {0, -100, 0});
-    list.freeGo = Ref<Node>(*free.node);
+    // Made of plain widgets, so that the guided start can point at a copy of it.
+    Sprite& lip = style::AddSprite(wait, "missionsFree", "btn_lip_green", {300, 100}, {0, -100, 0});
+    Sprite& face = style::AddSprite(lip.node(), "face", "btn_face_green", {300, 86}, {0, 7, 0}, style::kContent + 1);
+    Button& free = lip.node().Add<Button>();
+    free.tweenTarget = Ref<Widget>(face);
+    free.face = Ref<Node>(face.node());
+    free.pressedOffset = {0, -12, 0};
+    list.freeGo = Ref<Node>(lip.node());
     list.nextTaskFreeBtnLabel = Ref<Label>(
-        style::AddText(*free.face, "", {270, 50}, 30, {0, 2, 0}, style::TextKind::OnButton, style::kTop));
+        style::AddText(face.node(), "", {270, 50}, 30, {0, 2, 0}, style::TextKind::OnButton, style::kTop));
 
     collection::VideoButton video = collection::AddVideoButton(wait, "missionsVideo", {-120, -110, 0});
     list.freeViewGo = Ref<Node>(*video.kit.node);

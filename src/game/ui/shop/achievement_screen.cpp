@@ -1,3 +1,4 @@
+#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/achievement_screen.h"
 
 #include "engine/widgets/label.h"
@@ -66,7 +67,7 @@ void AchievementScreen::Init() {
     }
     if (table) table->Reposition();
     if (scrollView) scrollView->InvalidateBounds();
-    InstantiateCoinbox();
+    InitializeCoinbox(*this, true, true, true, true);
 }
 
 void AchievementScreen::Show() {

@@ -5,15 +5,11 @@
 
 #include <vector>
 
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "game/economy/chest_type.h"
 #include "game/prelude.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class TouchArea;
-class Button;
-}  // namespace engine
 
 namespace game {
 
@@ -21,6 +17,10 @@ class CheckRewardVideo;
 
 class UIChestButton : public Component {
 public:
+    CLONEABLE(UIChestButton, Component, chestModelParent, boxCollider, description, buyGo, freeGo, viewGo, buyIcon,
+              buyPrice, freeLbl, timeLbl, viewLbl, tipTween, fillSpr, viewSprs, tipGo, amountTipLbl, button, onClick,
+              currentChest)
+
     enum State { Buy = 1, View = 2, FreeReady = 4, FreeCooling = 5 };
 
     ChestType _chestType = ChestType::Normal;

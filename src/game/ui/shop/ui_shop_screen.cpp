@@ -1,3 +1,4 @@
+#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/ui_shop_screen.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ void UIUpgradeButton::PurchaseSuccessful() {
 
 void UIShopScreen::Init() {
     UIBaseScreen::Init();
-    InstantiateCoinbox();
+    InitializeCoinbox(*this, true, true, true, true);
     if (tutorialRoot) tutorialRoot->SetActive(false);
     StartRoutine(SetUp());
 }

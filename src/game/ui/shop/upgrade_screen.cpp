@@ -1,3 +1,4 @@
+#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/upgrade_screen.h"
 
 #include "engine/widgets/layout.h"
@@ -15,7 +16,7 @@ void UpgradeScreen::Init() {
     UIBaseScreen::Init();
     cachedUpgradeHelpers.clear();
     cachedUpgradeHelpers.reserve(Upgrades::upgrades().size());
-    InstantiateCoinbox();
+    InitializeCoinbox(*this, true, true, true, true);
     _initCalled = true;
 }
 
