@@ -24,11 +24,11 @@ Node& BuildInterface(bool loadMenuOnStart);
 
 void RegisterScreens(Resources& resources);
 // Each family of screens and popups registers its own templates.
-void RegisterShopScreens(Resources& resources);    // shop, upgrades, missions, achievements
-void RegisterRewardPopups(Resources& resources);   // celebration, level-up, player level, reward
-void RegisterChestPopups(Resources& resources);    // chests, wheel, chest preview
-void RegisterOfferPopups(Resources& resources);    // trial, daily, online, videos, system, purchase
-void RegisterRankScreens(Resources& resources);    // weekly board, rival, new high score
+void RegisterShopScreens(Resources& resources);   // shop, upgrades, missions, achievements
+void RegisterRewardPopups(Resources& resources);  // celebration, level-up, player level, reward
+void RegisterChestPopups(Resources& resources);   // chests, wheel, chest preview
+void RegisterOfferPopups(Resources& resources);   // trial, daily, online, videos, system, purchase
+void RegisterRankScreens(Resources& resources);   // weekly board, rival, new high score
 
 void BuildNotebookPanel(Node& root);
 void BuildFriendsScreen(Node& root);

@@ -8,11 +8,11 @@
 namespace content::shop {
 
 struct ScrollList {
-    Node* panel = nullptr;     // The cream frame.
-    Node* window = nullptr;    // The clipping panel with the scroll view.
-    Node* content = nullptr;   // Where the rows go: the top left corner of the list.
+    Node* panel = nullptr;    // The cream frame.
+    Node* window = nullptr;   // The clipping panel with the scroll view.
+    Node* content = nullptr;  // Where the rows go: the top left corner of the list.
     ScrollView* scroll = nullptr;
-    Table* table = nullptr;    // One column, top down.
+    Table* table = nullptr;  // One column, top down.
 };
 
 // A frame of `size` at `at`; its list is inset by a margin and clipped to it.

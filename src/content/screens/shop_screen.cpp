@@ -57,9 +57,9 @@ game::PayHelper& AddPack(Node& parent, const std::string& name, int billId, floa
     helper.off = 0.5f;
     helper.titleLbl = Ref<Label>(style::AddText(pack, "", {400, 44}, 32, {-60, 60, 0}));
     helper.priceLbl = Ref<Label>(style::AddText(pack, "", {160, 44}, 32, {200, 0, 0}));
-    helper.button = Ref<Button>(*style::AddButton(pack, name + "Buy", style::ButtonColor::Yellow, "", {200, 96},
-                                                  {200, -50, 0})
-                                     .button);
+    helper.button = Ref<Button>(
+        *style::AddButton(pack, name + "Buy", style::ButtonColor::Yellow, "", {200, 96}, {200, -50, 0})
+             .button);
     return helper;
 }
 
@@ -86,8 +86,8 @@ Node& AddPackSection(Node& table, const std::string& name, LanguageKey title, in
 }
 
 game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
-    Sprite& bg = style::AddSprite(grid, std::string("chest_") + std::string(EnumName(chest.type)), "row", kCellSize,
-                                  {}, style::kContent - 1);
+    Sprite& bg = style::AddSprite(grid, std::string("chest_") + std::string(EnumName(chest.type)), "row",
+                                  kCellSize, {}, style::kContent - 1);
     Node& cell = bg.node();
     game::UIChestButton& button = cell.Add<game::UIChestButton>();
     button.SetChestType(chest.type);
@@ -120,7 +120,8 @@ game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
     button.fillSpr = Ref<Sprite>(freeFill);
     button.freeLbl = Ref<Label>(
         style::AddText(free, "", {150, 44}, 30, {}, style::TextKind::OnButton, style::kContentTop));
-    button.timeLbl = Ref<Label>(style::AddText(free, "", {170, 44}, 28, {}, style::TextKind::OnPanel, style::kContentTop));
+    button.timeLbl =
+        Ref<Label>(style::AddText(free, "", {170, 44}, 28, {}, style::TextKind::OnPanel, style::kContentTop));
     Node& pointer = cell.AddChild("pointer", {70, -40, 0});
     style::AddIcon(pointer, "outfit_marker", 36, {}, style::kTop).node().SetLocalEulerAngles({0, 0, 180});
     button.tipTween = Ref<Node>(pointer);
@@ -129,7 +130,8 @@ game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
 
     Node& view = cell.AddChild("viewGo", {0, -104, 0});
     Sprite& viewFill = style::AddSprite(view, "fill", "btn_face_blue", {170, 60}, {}, style::kContent);
-    button.viewSprs.push_back(Ref<Sprite>(style::AddIcon(view, "menu_video", 38, {-56, 2, 0}, style::kContent + 1)));
+    button.viewSprs.push_back(
+        Ref<Sprite>(style::AddIcon(view, "menu_video", 38, {-56, 2, 0}, style::kContent + 1)));
     button.viewSprs.push_back(Ref<Sprite>(viewFill));
     button.viewLbl = Ref<Label>(
         style::AddText(view, "", {110, 44}, 28, {20, 2, 0}, style::TextKind::OnButton, style::kContentTop));
@@ -141,11 +143,12 @@ void AddChests(Node& table, game::UIShopScreen& screen) {
     Node& section = table.AddChild("003");
     screen.chestParent = Ref<Node>(section);
     screen.chestTitle = AddTitle(section);
-    Node& cells = section.AddChild("cells", {kWidth / 2 - kCellSize.x - 10, -kTitleHeight - kCellSize.y / 2, 0});
+    Node& cells =
+        section.AddChild("cells", {kWidth / 2 - kCellSize.x - 10, -kTitleHeight - kCellSize.y / 2, 0});
     for (std::size_t i = 0; i < kChests.size(); ++i) {
-        Node& slot = cells.AddChild("slot" + std::to_string(i),
-                                    {static_cast<float>(i % 3) * (kCellSize.x + 10),
-                                     -static_cast<float>(i / 3) * (kCellSize.y + 10), 0});
+        Node& slot =
+            cells.AddChild("slot" + std::to_string(i), {static_cast<float>(i % 3) * (kCellSize.x + 10),
+                                                        -static_cast<float>(i / 3) * (kCellSize.y + 10), 0});
         game::UIChestButton& cell = AddChestCell(slot, kChests[i]);
         screen.uiChestButtons.push_back(Ref<game::UIChestButton>(cell));
         if (kChests[i].type == ChestType::Free) screen.uiFreeChest = Ref<Node>(cell.node());
@@ -157,14 +160,16 @@ void AddConsumables(Node& table, game::UIShopScreen& screen) {
     screen.upgradeTitle = AddTitle(section);
     for (std::size_t i = 0; i < kConsumables.size(); ++i) {
         const float y = -kTitleHeight - kRowHeight / 2 - static_cast<float>(i) * (kRowHeight + 8);
-        Sprite& bg = style::AddSprite(section, "row" + std::to_string(i), "row", {kWidth, kRowHeight}, {kWidth / 2, y, 0},
-                                      style::kContent - 1);
+        Sprite& bg = style::AddSprite(section, "row" + std::to_string(i), "row", {kWidth, kRowHeight},
+                                      {kWidth / 2, y, 0}, style::kContent - 1);
         Node& row = bg.node();
         game::UIUpgradeButton& item = row.Add<game::UIUpgradeButton>();
         item.type = kConsumables[i];
-        Sprite& disc = style::AddSprite(row, "iconBg", "clock_disc", {100, 100}, {-250, 0, 0}, style::kContent);
+        Sprite& disc =
+            style::AddSprite(row, "iconBg", "clock_disc", {100, 100}, {-250, 0, 0}, style::kContent);
         disc.color = Color::Hex(0xFFE7B0);
-        item.powerupIcon = Ref<Sprite>(style::AddIcon(row, "icon_helmet", 80, {-250, 0, 0}, style::kContent + 1));
+        item.powerupIcon =
+            Ref<Sprite>(style::AddIcon(row, "icon_helmet", 80, {-250, 0, 0}, style::kContent + 1));
         Label& title = style::AddText(row, "", {300, 40}, 28, {-40, 20, 0});
         title.style.alignment = TextAlignment::Left;
         item.titleLbl = Ref<Label>(title);
@@ -172,8 +177,9 @@ void AddConsumables(Node& table, game::UIShopScreen& screen) {
         have.style.alignment = TextAlignment::Left;
         have.color = Color::Hex(0x4A5675);
         item.haveLbl = Ref<Label>(have);
-        style::KitButton buy = style::AddPriceButton(row, "buy_" + std::string(EnumName(item.type)),
-                                                     style::ButtonColor::Yellow, "jinbi", "0", {180, 100}, {206, 0, 0});
+        style::KitButton buy =
+            style::AddPriceButton(row, "buy_" + std::string(EnumName(item.type)), style::ButtonColor::Yellow,
+                                  "jinbi", "0", {180, 100}, {206, 0, 0});
         item.priceLbl = Ref<Label>(*buy.label);
         buy.button->onClick.Subscribe(&item, &game::UIUpgradeButton::OnClick);
         screen.uiUpgradeButtons.push_back(Ref<game::UIUpgradeButton>(item));
@@ -198,9 +204,11 @@ void BuildShopScreen(Node& root) {
     BuildShopFreeRewardPanel(free);
     AddPromotion(table);
     screen.promotionManager = table.Find("001")->Get<game::PromotionManager>();
-    screen.coinParent = Ref<Node>(AddPackSection(table, "002", LanguageKey::UI_LAB_COINS_CAPITAL, 0, 4, screen.coinTitle));
+    screen.coinParent =
+        Ref<Node>(AddPackSection(table, "002", LanguageKey::UI_LAB_COINS_CAPITAL, 0, 4, screen.coinTitle));
     AddChests(table, screen);
-    screen.keyParent = Ref<Node>(AddPackSection(table, "004", LanguageKey::UI_LAB_GEMS_CAPITAL, 5, 8, screen.keyTitle));
+    screen.keyParent =
+        Ref<Node>(AddPackSection(table, "004", LanguageKey::UI_LAB_GEMS_CAPITAL, 5, 8, screen.keyTitle));
     AddConsumables(table, screen);
     // One scroll target per section; the offers' and the chests' are worked out once laid out.
     screen.absolutes.assign(6, 0);

@@ -27,8 +27,8 @@ void AddHeader(Node& body, game::TaskList& list) {
     disc.color = Color::Hex(0xFFE7B0);
     style::AddIcon(header, "menu_character", 68, {-236, 2, 0}, style::kContent + 1);
     Sprite& ribbon = style::AddSprite(header, "level", "ribbon", {150, 56}, {-110, 18, 0}, style::kContent);
-    list.levelLabel = Ref<Label>(
-        style::AddText(ribbon.node(), "LV. 1", {130, 40}, 28, {0, 4, 0}, style::TextKind::Title, style::kTop));
+    list.levelLabel = Ref<Label>(style::AddText(ribbon.node(), "LV. 1", {130, 40}, 28, {0, 4, 0},
+                                                style::TextKind::Title, style::kTop));
     list.expSlider = Ref<game::ProgressBar>(style::AddProgressBar(header, {300, 36}, 0, {90, -22, 0}));
     list.expLabel = Ref<Label>(
         style::AddText(header, "", {280, 32}, 24, {90, -22, 0}, style::TextKind::OnButton, style::kTop));
@@ -37,7 +37,8 @@ void AddHeader(Node& body, game::TaskList& list) {
 
 void AddRow(Node& body, game::TaskList& list, int i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    Node& row = body.AddChild("mission" + std::to_string(i), {0, kFirstRowY - kRowPitch * static_cast<float>(i), 0});
+    Node& row =
+        body.AddChild("mission" + std::to_string(i), {0, kFirstRowY - kRowPitch * static_cast<float>(i), 0});
     list.taskGoes[k] = Ref<Node>(row);
     style::AddSprite(row, "bg", "row", {kRowWidth, kRowHeight}, {}, style::kContent - 1);
     Sprite& badge = style::AddSprite(row, "iconBg", "clock_disc", {76, 76}, {-240, 30, 0}, style::kContent);
@@ -65,8 +66,9 @@ void AddRow(Node& body, game::TaskList& list, int i) {
     list.taskReward_Exp[k] = Ref<Label>(exp);
 
     Node& claim = row.AddChild("claim");
-    style::KitButton button = style::AddButton(claim, "Claim" + std::to_string(i + 1), style::ButtonColor::Green,
-                                               "", {180, 88}, {-44, -44, 0}, style::kContentTop);
+    style::KitButton button =
+        style::AddButton(claim, "Claim" + std::to_string(i + 1), style::ButtonColor::Green, "", {180, 88},
+                         {-44, -44, 0}, style::kContentTop);
     list.getRewardButtons[k] = Ref<Button>(*button.button);
     list.getRewardLabel[k] = Ref<Label>(
         style::AddText(*button.face, "", {160, 50}, 32, {0, 2, 0}, style::TextKind::OnButton, style::kTop));
@@ -79,8 +81,8 @@ void AddRow(Node& body, game::TaskList& list, int i) {
 
     Node& done = row.AddChild("done", {190, -52, 0});
     style::AddSprite(done, "stamp", "btn_face_green", {170, 56}, {}, style::kContentTop);
-    list.completeLabel[k] = Ref<Label>(
-        style::AddText(done, "", {150, 40}, 26, {}, style::TextKind::OnButton, style::kTop));
+    list.completeLabel[k] =
+        Ref<Label>(style::AddText(done, "", {150, 40}, 26, {}, style::TextKind::OnButton, style::kTop));
     done.SetActive(false);
     list.CompleteGameObjs[k] = Ref<Node>(done);
 
@@ -96,7 +98,7 @@ void AddWaitingPanel(Node& body, game::TaskList& list) {
     Node& wait = body.AddChild("nextTaskView", {0, -20, 0});
     list.nextTaskViewGo = Ref<Node>(wait);
     style::AddSprite(wait, "bg", "panel_inset", {kRowWidth, 520}, {0, -10, 0}, style::kFrame + 1);
-    style::AddIcon(wait, "clock_face", 120, {0, 160, 0});
+    style::AddIcon(wait, "menu_missions", 110, {0, 160, 0});
     list.nextTaskDescription = Ref<Label>(style::AddText(wait, "", {520, 50}, 34, {0, 70, 0}));
     Label& time = style::AddText(wait, "", {400, 70}, 60, {0, 10, 0}, style::TextKind::OverScene);
     time.color = style::kYellow;
@@ -104,7 +106,8 @@ void AddWaitingPanel(Node& body, game::TaskList& list) {
 
     // Made of plain widgets, so that the guided start can point at a copy of it.
     Sprite& lip = style::AddSprite(wait, "missionsFree", "btn_lip_green", {300, 100}, {0, -100, 0});
-    Sprite& face = style::AddSprite(lip.node(), "face", "btn_face_green", {300, 86}, {0, 7, 0}, style::kContent + 1);
+    Sprite& face =
+        style::AddSprite(lip.node(), "face", "btn_face_green", {300, 86}, {0, 7, 0}, style::kContent + 1);
     Button& free = lip.node().Add<Button>();
     free.tweenTarget = Ref<Widget>(face);
     free.face = Ref<Node>(face.node());
@@ -119,12 +122,12 @@ void AddWaitingPanel(Node& body, game::TaskList& list) {
     list.adLbl = Ref<Label>(*video.bottom);
     list.m_checkrewardvideo = Ref<game::CheckRewardVideo>(*video.video);
 
-    style::KitButton gems = style::AddPriceButton(wait, "missionsGems", style::ButtonColor::Yellow, "diamond",
-                                                  std::to_string(game::TaskList::kSkipGems), {200, 100},
-                                                  {120, -220, 0});
+    style::KitButton gems =
+        style::AddPriceButton(wait, "missionsGems", style::ButtonColor::Yellow, "diamond",
+                              std::to_string(game::TaskList::kSkipGems), {200, 100}, {120, -220, 0});
     list.buyGo = Ref<Node>(*gems.node);
-    list.buyLbl = Ref<Label>(
-        style::AddText(wait, "", {300, 34}, 24, {-110, -220, 0}, style::TextKind::OnPanel, style::kContentTop));
+    list.buyLbl = Ref<Label>(style::AddText(wait, "", {300, 34}, 24, {-110, -220, 0},
+                                            style::TextKind::OnPanel, style::kContentTop));
     wait.SetActive(false);
 }
 

@@ -36,11 +36,11 @@ void AddBuyButton(Node& row, game::UpgradeHelper& helper) {
     Node& face = *kit.face;
     Node& buyGo = face.AddChild("buyGo");
     buy.buyGo = Ref<Node>(buyGo);
-    buy.upgradeLbl = Ref<Label>(style::AddText(buyGo, "", {150, 32}, 24, {0, 20, 0}, style::TextKind::OnButton,
-                                               style::kContentTop + 2));
+    buy.upgradeLbl = Ref<Label>(style::AddText(buyGo, "", {150, 32}, 24, {0, 20, 0},
+                                               style::TextKind::OnButton, style::kContentTop + 2));
     style::AddIcon(buyGo, "jinbi", 36, {-52, -18, 0}, style::kContentTop + 2);
-    Label& price =
-        style::AddText(buyGo, "", {110, 38}, 30, {18, -18, 0}, style::TextKind::OnButton, style::kContentTop + 2);
+    Label& price = style::AddText(buyGo, "", {110, 38}, 30, {18, -18, 0}, style::TextKind::OnButton,
+                                  style::kContentTop + 2);
     buy.priceLbl = Ref<Label>(price);
     Node& freeGo = face.AddChild("freeGo");
     buy.freeGo = Ref<Node>(freeGo);

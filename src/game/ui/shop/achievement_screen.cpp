@@ -1,4 +1,3 @@
-#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/achievement_screen.h"
 
 #include "engine/widgets/label.h"
@@ -12,6 +11,7 @@
 #include "game/economy/tasks_data.h"
 #include "game/economy/tasks_manager.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/ui_animator_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 
@@ -108,8 +108,8 @@ void AchievementCell::RefreshSlider() {
     const TaskInfo info = TasksManager::Instance().GetTaskInfo(index + kMissions);
     const int aim = info.task.aim;
     if (progressSlider)
-        progressSlider->SetValue(aim > 0 ? std::min(1.0f, static_cast<float>(info.progress) / static_cast<float>(aim))
-                                         : 1.0f);
+        progressSlider->SetValue(
+            aim > 0 ? std::min(1.0f, static_cast<float>(info.progress) / static_cast<float>(aim)) : 1.0f);
     SetText(progressLabel, info.complete ? Strings::Get(LanguageKey::UI_POPUP_ACHIEVEMENT_COMPLETED)
                                          : Format("{0}/{1}", info.progress, aim));
 }

@@ -65,8 +65,12 @@ int Level() {
 }  // namespace
 
 const VideoPlacement& TaskList::Placement() {
-    static const VideoPlacement placement{kRewardId,         "click_video_mission_refresh", "show_video_mission_refresh",
-                                          "refresh_mission", "taskpopup",                   "任务刷新"};
+    static const VideoPlacement placement{kRewardId,
+                                          "click_video_mission_refresh",
+                                          "show_video_mission_refresh",
+                                          "refresh_mission",
+                                          "taskpopup",
+                                          "任务刷新"};
     return placement;
 }
 
@@ -106,14 +110,16 @@ void TaskList::Show() {
     if (inFrontUI) {
         for (const Ref<Label>& label : completeLabel)
             SetText(label, Strings::Get(LanguageKey::UI_POPUP_ACHIEVEMENT_COMPLETED_GOTTENLABEL));
-        for (const Ref<Label>& label : getRewardLabel) SetText(label, Strings::Get(LanguageKey::UI_POPUP_DAILY_BUTTON_GET));
+        for (const Ref<Label>& label : getRewardLabel)
+            SetText(label, Strings::Get(LanguageKey::UI_POPUP_DAILY_BUTTON_GET));
         oriExp = player.amountOfExp();
         oriLevel = player.amountOfLevel();
         SetText(levelLabel, Format("LV. {0}", oriLevel));
         ShowExp(oriLevel, static_cast<float>(oriExp));
         SetText(buyLbl, Strings::Get(LanguageKey::TASK_POPUP_REFRESH_MISSION));
     }
-    for (const Ref<Label>& label : rewardTitleLabel) SetText(label, Strings::Get(LanguageKey::TASK_POPUP_REWARD));
+    for (const Ref<Label>& label : rewardTitleLabel)
+        SetText(label, Strings::Get(LanguageKey::TASK_POPUP_REWARD));
     RefreshContents(player.waitingNextTaskSet());
 }
 
@@ -173,10 +179,12 @@ void TaskList::UpdateRow(int row) {
     const TaskInfo& mission = _currentTasks[k];
     const int aim = mission.task.aim;
     const bool paid = PlayerInfo::Instance().GetIndexTaskRewardPayedOut(row);
-    const Ref<Node> claim = getRewardButtons[k] ? Ref<Node>(getRewardButtons[k]->node().Parent()) : Ref<Node>();
+    const Ref<Node> claim =
+        getRewardButtons[k] ? Ref<Node>(getRewardButtons[k]->node().Parent()) : Ref<Node>();
     auto progress = [&] {
         SetActive(taskProgressSilders[k] ? Ref<Node>(taskProgressSilders[k]->node()) : Ref<Node>(), true);
-        SetBar(taskProgressSilders[k], aim > 0 ? static_cast<float>(mission.progress) / static_cast<float>(aim) : 1);
+        SetBar(taskProgressSilders[k],
+               aim > 0 ? static_cast<float>(mission.progress) / static_cast<float>(aim) : 1);
         SetText(progressLabel[k], Format("{0}/{1}", std::min(mission.progress, aim), aim));
     };
     auto hideProgress = [&] {
@@ -208,8 +216,8 @@ void TaskList::OnClickGetReward(int row) {
     if (_claiming || row < 0 || row >= kRows) return;
     PlayerInfo& player = PlayerInfo::Instance();
     // Only a finished mission whose reward is still owed pays.
-    if (static_cast<std::size_t>(row) >= _currentTasks.size() || !_currentTasks[static_cast<std::size_t>(row)].complete ||
-        player.GetIndexTaskRewardPayedOut(row))
+    if (static_cast<std::size_t>(row) >= _currentTasks.size() ||
+        !_currentTasks[static_cast<std::size_t>(row)].complete || player.GetIndexTaskRewardPayedOut(row))
         return;
     player.SetCurrentTaskRewardTrue(row);
     if (const Ref<Tweener>& burst = getRewardPar[static_cast<std::size_t>(row)]) {
@@ -247,7 +255,8 @@ Routine TaskList::FlyRoutine() {
     _claiming = false;
     if (player.hadLevelup) {
         player.hadLevelup = false;
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->PushPopup("LevelUpPopup");
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+            screens->PushPopup("LevelUpPopup");
     }
     if (player.TaskRewardAllPayed()) {
         if (player.taskCompletedSum() <= 0) {
@@ -259,7 +268,8 @@ Routine TaskList::FlyRoutine() {
             StartWaiting();
             RefreshContents(true);
             const Ref<UIScreenController> screens = UIScreenController::Instance();
-            if (!screens || screens->GetCurrentPopupName().empty() || screens->GetCurrentPopupName() == "Task_popup")
+            if (!screens || screens->GetCurrentPopupName().empty() ||
+                screens->GetCurrentPopupName() == "Task_popup")
                 AfterShow();
         }
     }
@@ -269,7 +279,8 @@ Routine TaskList::FlyRoutine() {
 
 Routine TaskList::CountUpExp(int amount) {
     co_await Seconds{kCountUpDelay};
-    const float duration = std::lerp(1.5f, 3.0f, std::clamp(static_cast<float>(amount) / 1000.0f, 0.0f, 1.0f));
+    const float duration =
+        std::lerp(1.5f, 3.0f, std::clamp(static_cast<float>(amount) / 1000.0f, 0.0f, 1.0f));
     float factor = 0;
     int level = oriLevel;
     float base = static_cast<float>(oriExp);

@@ -19,8 +19,8 @@ void TaskPopup::Show() {
     if (player.tutorialStep() == 4) player.SetTutorialStep(5);
     if (player.tutorialStep() == 10) {
         player.SetTutorialStep(11);
-        VeskSdk::Instance().TrackEvent("gt_guide",
-                                       Format("guide_id,4,guide_name,taskguide,lev,{0}", player.amountOfLevel()));
+        VeskSdk::Instance().TrackEvent(
+            "gt_guide", Format("guide_id,4,guide_name,taskguide,lev,{0}", player.amountOfLevel()));
     }
     player.CheckIfWeShouldRemoveProgressForDailyQuestInRow();
     if (taskList) taskList->Show();

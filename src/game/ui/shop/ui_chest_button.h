@@ -17,9 +17,9 @@ class CheckRewardVideo;
 
 class UIChestButton : public Component {
 public:
-    CLONEABLE(UIChestButton, Component, chestModelParent, boxCollider, description, buyGo, freeGo, viewGo, buyIcon,
-              buyPrice, freeLbl, timeLbl, viewLbl, tipTween, fillSpr, viewSprs, tipGo, amountTipLbl, button, onClick,
-              currentChest)
+    CLONEABLE(UIChestButton, Component, chestModelParent, boxCollider, description, buyGo, freeGo, viewGo,
+              buyIcon, buyPrice, freeLbl, timeLbl, viewLbl, tipTween, fillSpr, viewSprs, tipGo, amountTipLbl,
+              button, onClick, currentChest)
 
     enum State { Buy = 1, View = 2, FreeReady = 4, FreeCooling = 5 };
 

@@ -1,4 +1,3 @@
-#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/ui_shop_screen.h"
 
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/scroll_view_recycle.h"
 #include "game/ui/shop/promotion.h"
+#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/ui_chest_button.h"
 #include "game/ui/shop/upgrade_row.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
@@ -101,10 +101,10 @@ void UIUpgradeButton::Buy() {
     const bool covered = player.amountOfCoins() >= price;
     PurchaseHandler::Instance().PurchaseUpgrade(type, true, *this);
     if (covered)
-        VeskSdk::Instance().TrackEvent(
-            "gt_shoptrade",
-            Format("shop_type,normal,item_type,powerup,item_name,{0},item_num,1,coin_type,coin,coin_num,{1},lev,{2}",
-                   std::string(EnumName(type)), price, player.amountOfLevel()));
+        VeskSdk::Instance().TrackEvent("gt_shoptrade",
+                                       Format("shop_type,normal,item_type,powerup,item_name,{0},item_num,1,"
+                                              "coin_type,coin,coin_num,{1},lev,{2}",
+                                              std::string(EnumName(type)), price, player.amountOfLevel()));
 }
 
 void UIUpgradeButton::PurchaseSuccessful() {
@@ -159,7 +159,8 @@ void UIShopScreen::Calc() {
     if (absolutes.size() < needed) absolutes.resize(needed, 0);
     if (scrollView) scrollView->InvalidateBounds();
     absolutes[0] = -origin;
-    if (chestParent) absolutes[kChestSection] = -origin - chestParent->LocalPosition().y - kChestSectionMargin;
+    if (chestParent)
+        absolutes[kChestSection] = -origin - chestParent->LocalPosition().y - kChestSectionMargin;
 }
 
 void UIShopScreen::OnEnable() {
@@ -243,7 +244,8 @@ void UIShopScreen::CloneFreeChestForTutorial() {
         cell->onClick.Clear();
         const Ref<UIShopScreen> self(*this);
         cell->onClick.Subscribe(this, [self] {
-            if (const Ref<UIScreenController> controller = UIScreenController::Instance()) controller->HideTutorial();
+            if (const Ref<UIScreenController> controller = UIScreenController::Instance())
+                controller->HideTutorial();
             if (self) self->OnButtonClick();
         });
     }
@@ -260,7 +262,8 @@ void UIShopScreen::RemoveTutorialRoot() {
 
 void UIShopScreen::OnButtonClick() {
     RemoveTutorialRoot();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->PushPopup("BoxPreviewPopup");
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+        screens->PushPopup("BoxPreviewPopup");
 }
 
 void UIShopScreen::Hide() {

@@ -159,7 +159,8 @@ void BuyButtonIngame::AfterUpgrade() {
         upgradePs->ResetToBeginning();
         upgradePs->PlayForward();
     }
-    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound("UI_upgrades_props_line", Vec3{});
+    if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
+        audio->PlaySound("UI_upgrades_props_line", Vec3{});
     if (btnCollider) btnCollider->SetIsEnabled(false);
     StartRoutine(ReenableAfterUpgrade());
 }

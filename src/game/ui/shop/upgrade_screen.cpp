@@ -1,4 +1,3 @@
-#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/upgrade_screen.h"
 
 #include "engine/widgets/layout.h"
@@ -8,6 +7,7 @@
 #include "game/economy/purchase_handler.h"
 #include "game/economy/upgrades.h"
 #include "game/ui/scroll_view_recycle.h"
+#include "game/ui/shop/shop_coinbox.h"
 #include "game/ui/shop/upgrade_row.h"
 
 namespace game {
@@ -75,9 +75,10 @@ void UpgradeScreen::RefreshUpgrade() {
         for (const PropType type : powerupPermanent)
             if (player.GetCurrentTier(type) <= kFreeOfferMaxTier && PurchaseHandler::HasNextTier(type))
                 candidates.push_back(type);
-        freeType = candidates.empty()
-                       ? PropType::_notset
-                       : candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        freeType =
+            candidates.empty()
+                ? PropType::_notset
+                : candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     }
     for (const Ref<UpgradeHelper>& row : cachedUpgradeHelpers)
         if (row) row->RefreshUpgrade(freeType);

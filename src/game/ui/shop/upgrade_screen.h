@@ -23,8 +23,8 @@ public:
     static constexpr float kRefreshDelay = 0.8f;
     static constexpr int kFreeOfferMaxTier = 2;
 
-    Template PermanentTemplate;    // a row, with an UpgradeHelper
-    Template listTitleComponent;   // the title row, with a ListTitleComponentHelper
+    Template PermanentTemplate;   // a row, with an UpgradeHelper
+    Template listTitleComponent;  // the title row, with a ListTitleComponentHelper
     Ref<Table> _table;
     Ref<ScrollView> _parentDragPanel;
     std::array<PropType, 6> powerupPermanent{PropType::headstart2000, PropType::scorebooster,

@@ -77,7 +77,8 @@ TEST_P(ShopJourney, UpgradesFromTheMenuThroughTheFooter) {
     // The row on free offer asks for a video; another one sells.
     auto* upgrades = dynamic_cast<UpgradeScreen*>(screens->GetScreenFromCache("UpgradesUI_shop").Get());
     ASSERT_NE(upgrades, nullptr);
-    const PropType type = upgrades->freeType == PropType::coinmagnet ? PropType::flypack : PropType::coinmagnet;
+    const PropType type =
+        upgrades->freeType == PropType::coinmagnet ? PropType::flypack : PropType::coinmagnet;
     const int price = Upgrades::Get(type).getPrice(player.GetCurrentTier(type) + 1);
     const int tier = player.GetCurrentTier(type);
     const int before = player.amountOfCoins();
@@ -113,6 +114,7 @@ TEST_P(ShopJourney, AMissionClaimedFromTheMenu) {
 }
 
 TEST_P(ShopJourney, AchievementsFromTheMenu) {
+    Picture("menu");
     TasksManager::Instance().PlayerDidThis(TaskTarget::EarnCoin, 6000);
     ASSERT_EQ(Run("tap achievements"), "");
     ASSERT_EQ(Run("wait 1"), "");

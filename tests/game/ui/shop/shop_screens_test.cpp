@@ -57,7 +57,8 @@ protected:
     }
 
     static void RaiseTo(PropType type, int tier) {
-        while (PlayerInfo::Instance().GetCurrentTier(type) < tier) PlayerInfo::Instance().IncreasePowerupTier(type);
+        while (PlayerInfo::Instance().GetCurrentTier(type) < tier)
+            PlayerInfo::Instance().IncreasePowerupTier(type);
     }
 };
 
@@ -73,6 +74,7 @@ TEST_F(ShopScreens, ThreePaidRowsWithoutAWaitBeginTheWaitWhenShown) {
     EXPECT_TRUE(list.nextTaskViewGo->ActiveSelf());
     for (const Ref<Node>& row : list.taskGoes) EXPECT_FALSE(row->ActiveSelf());
     EXPECT_TRUE(list.freeGo->ActiveSelf()) << "the first wait may be skipped for free";
+    Shot("missions_wait");
 
     const int set = player.currentTaskSet();
     list.OnClickFree();
@@ -238,8 +240,8 @@ TEST_F(ShopScreens, AConsumableBoughtWithExactlyItsPrice) {
     UIUpgradeButton& booster = *shop->uiUpgradeButtons[2];
     ASSERT_EQ(booster.type, PropType::scorebooster);
     EXPECT_EQ(booster.titleLbl->text(), UpgradeTitle(PropType::scorebooster));
-    EXPECT_NE(booster.titleLbl->text().find(std::to_string(static_cast<int>(
-                  player.GetPowerupDuration(PropType::scorebooster)))),
+    EXPECT_NE(booster.titleLbl->text().find(
+                  std::to_string(static_cast<int>(player.GetPowerupDuration(PropType::scorebooster)))),
               std::string::npos);
     const int price = Upgrades::Get(PropType::scorebooster).getPrice(0);
     player.SetAmountOfCoins(price);
