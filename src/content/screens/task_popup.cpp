@@ -14,14 +14,14 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kPopupSize{640, 940};
+constexpr Vec2 kPopupSize{640, 870};
 constexpr float kRowWidth = 580;
 constexpr float kRowHeight = 176;
-constexpr float kFirstRowY = 160;
+constexpr float kFirstRowY = 130;
 constexpr float kRowPitch = 190;
 
 void AddHeader(Node& body, game::TaskList& list) {
-    Node& header = body.AddChild("header", {0, 330, 0});
+    Node& header = body.AddChild("header", {0, 300, 0});
     style::AddSprite(header, "bg", "panel_inset", {kRowWidth, 110}, {}, style::kFrame + 1);
     Sprite& disc = style::AddSprite(header, "avatar", "clock_disc", {86, 86}, {-236, 0, 0}, style::kContent);
     disc.color = Color::Hex(0xFFE7B0);
@@ -79,7 +79,7 @@ void AddRow(Node& body, game::TaskList& list, int i) {
     pop.duration = 0.3f;
     pop.SetEnabled(false);
 
-    Node& done = row.AddChild("done", {190, -52, 0});
+    Node& done = row.AddChild("done", {190, -44, 0});
     style::AddSprite(done, "stamp", "btn_face_green", {170, 56}, {}, style::kContentTop);
     list.completeLabel[k] =
         Ref<Label>(style::AddText(done, "", {150, 40}, 26, {}, style::TextKind::OnButton, style::kTop));

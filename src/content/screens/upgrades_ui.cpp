@@ -44,8 +44,8 @@ void AddBuyButton(Node& row, game::UpgradeHelper& helper) {
     buy.priceLbl = Ref<Label>(price);
     Node& freeGo = face.AddChild("freeGo");
     buy.freeGo = Ref<Node>(freeGo);
-    style::AddIcon(freeGo, "menu_video", 46, {-44, 2, 0}, style::kContentTop + 2);
-    buy.freelbl = Ref<Label>(style::AddText(freeGo, "", {96, 40}, 28, {26, 2, 0}, style::TextKind::OnButton,
+    style::AddIcon(freeGo, "menu_video", 40, {-60, 2, 0}, style::kContentTop + 2);
+    buy.freelbl = Ref<Label>(style::AddText(freeGo, "", {116, 40}, 26, {22, 2, 0}, style::TextKind::OnButton,
                                             style::kContentTop + 2));
     // The video logic leaves the button's touches to the row: it sells when it is not on offer.
     game::CheckRewardVideo& video = kit.node->Add<game::CheckRewardVideo>();
@@ -54,8 +54,7 @@ void AddBuyButton(Node& row, game::UpgradeHelper& helper) {
     Node& hide = row.AddChild("hideGo", kButtonAt);
     buy.hideGo = Ref<Node>(hide);
     style::AddSprite(hide, "maxed", "btn_face_green", {172, 76}, {}, style::kContent);
-    style::AddText(hide, Strings::Get(LanguageKey::UPGRADE_BTN_MAXED), {150, 44}, 30, {},
-                   style::TextKind::OnButton, style::kContentTop);
+    style::AddIcon(hide, "icon_check", 60, {0, 4, 0}, style::kContentTop);
     hide.SetActive(false);
 
     TweenScale& flourish = row.Add<TweenScale>();
@@ -74,10 +73,10 @@ void BuildUpgradeRow(Node& row) {
     disc.color = Color::Hex(0xFFE7B0);
     Sprite& icon = style::AddIcon(row, "icon_flypack", 84, {-248, 0, 0}, style::kContent + 1);
     helper.powerupIcon = Ref<Sprite>(icon);
-    Label& title = style::AddText(row, "", {290, 38}, 28, {-44, 48, 0});
+    Label& title = style::AddText(row, "", {310, 36}, 28, {-34, 56, 0});
     title.style.alignment = TextAlignment::Left;
     helper.titleLbl = Ref<Label>(title);
-    Label& description = style::AddText(row, "", {290, 58}, 22, {-44, 4, 0});
+    Label& description = style::AddText(row, "", {310, 76}, 22, {-34, 0, 0});
     description.style.alignment = TextAlignment::Left;
     description.color = Color::Hex(0x4A5675);
     helper.decriptionLbl = Ref<Label>(description);

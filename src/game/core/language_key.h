@@ -666,7 +666,6 @@ enum class LanguageKey {
     BOX_OPEN_SKIP,
     UI_POPUP_LEVEL_UP_HELMET,
     UPGRADE_BTN_LAB,
-    UPGRADE_BTN_MAXED,
     UPGRADE_DESCRIBE_JETPACK,
     UPGRADE_DESCRIBE_SUPER_TRAINERS,
     UPGRADE_DESCRIBE_MAGENTE,
@@ -758,7 +757,7 @@ enum class LanguageKey {
 };
 #pragma pop_macro("NULL")
 
-inline constexpr int kLanguageKeyCount = 744;
+inline constexpr int kLanguageKeyCount = 743;
 
 }  // namespace game
 

@@ -160,6 +160,7 @@ TEST_F(ShopScreens, UpgradeRowsShowTheirTiersAndNeverSellPastTheLast) {
     EXPECT_FALSE(button.showGo->ActiveSelf());
     EXPECT_FALSE(button.btnCollider->isEnabled());
     for (const Ref<Sprite>& filled : pips._activeSlots) EXPECT_TRUE(filled->node().ActiveSelf());
+    Shot("upgrades_maxed");
 
     // Neither a further purchase nor a late video reward goes past it.
     button.OnClick();
