@@ -147,6 +147,19 @@ TEST_P(ShopJourney, AConsumableBoughtInTheShop) {
     Picture("shop_bought");
 }
 
+TEST_P(ShopJourney, ThePauseScreenShowsTheMissionsWithoutClaims) {
+    TasksManager& tasks = TasksManager::Instance();
+    const TaskInfo first = tasks.GetTaskInfo(0);
+    tasks.PlayerDidThis(first.templ.taskTarget, first.task.aim);
+    // The menu's own scene has no track to run on: the screen is opened as the run would open it.
+    screens->PushScreen("PauseUI");
+    ASSERT_EQ(Run("wait 1"), "");
+    const nlohmann::json state = State();
+    EXPECT_EQ(state["screen"], "PauseUI");
+    for (const auto& button : state["buttons"]) EXPECT_NE(button.get<std::string>().rfind("Claim", 0), 0u);
+    Picture("pause");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShopJourney, testing::Values("english", "japanese"));
 
 }  // namespace
