@@ -120,6 +120,13 @@ TEST_P(ShopJourney, AchievementsFromTheMenu) {
     ASSERT_EQ(Run("wait 1"), "");
     EXPECT_EQ(State()["screen"], "AchievementScreen");
     Picture("achievements");
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int coins = player.amountOfCoins();
+    ASSERT_EQ(Run("tap claim000"), "");
+    ASSERT_EQ(Run("wait 0.5"), "");
+    EXPECT_TRUE(player.GetCurrentAchievementAward(0));
+    EXPECT_EQ(player.amountOfCoins(), coins + TasksManager::Instance().GetAchievementInfo(3)->rewardAmount);
+    Picture("achievements_claimed");
 }
 
 TEST_P(ShopJourney, AConsumableBoughtInTheShop) {
