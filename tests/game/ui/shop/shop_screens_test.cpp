@@ -1,3 +1,4 @@
+#include "content/style/style.h"
 #include "engine/host/preferences.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -8,6 +9,7 @@
 #include "game/economy/level_exp_manager.h"
 #include "game/economy/purchase_handler.h"
 #include "game/economy/tasks_manager.h"
+#include "game/economy/trial_manager.h"
 #include "game/economy/upgrades.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/ui/collection/collection_fixture.h"
@@ -15,6 +17,7 @@
 #include "game/ui/shop/promotion.h"
 #include "game/ui/shop/task_list.h"
 #include "game/ui/shop/task_popup.h"
+#include "game/ui/shop/trial_helper.h"
 #include "game/ui/shop/ui_chest_button.h"
 #include "game/ui/shop/ui_shop_screen.h"
 #include "game/ui/shop/upgrade_row.h"
@@ -290,6 +293,32 @@ TEST_F(ShopScreens, ChestCellsShowHowEachKindIsOpened) {
     EXPECT_EQ(free->type(), UIChestButton::FreeReady);
     normal->OnClick();
     EXPECT_EQ(ShopManager::Instance().chestType, ChestType::Normal);
+}
+
+TEST_F(ShopScreens, TheTrialIconShowsWhileAnOfferRuns) {
+    TrialManager& trials = Node::Create("trials").Add<TrialManager>();
+    Step();
+    Node& holder = Node::Create("holder");
+    holder.SetActive(false);
+    TrialHelper& helper = holder.Add<TrialHelper>();
+    Sprite& icon = holder.AddChild("icon").Add<Sprite>();
+    icon.atlas = content::style::KitAtlas();
+    helper.tryIcon = Ref<Sprite>(icon);
+    TrialInfo offer;
+    offer.icon = "Try_r_skill_icon1";
+    trials.currentTrialInfo = offer;
+    trials.nothingElse = false;
+    trials.begainDateTime = DateTime::UtcNow().AddDays(-1);
+    PlayerInfo::Instance().SetTotalTrialDays(3);
+    holder.SetActive(true);
+    Step();
+    EXPECT_TRUE(icon.node().ActiveSelf());
+    EXPECT_EQ(icon.spriteName, "Try_r_skill_icon1");
+
+    trials.begainDateTime = DateTime::UtcNow().AddDays(-4);  // Its days have run out.
+    Step();
+    EXPECT_FALSE(icon.node().ActiveSelf());
+    EXPECT_FALSE(trials.currentTrialInfo.has_value());
 }
 
 TEST(PayHelperPrice, TheOldPriceReplacesTheNewInThePriceText) {
