@@ -147,7 +147,12 @@ void BuildTaskPopup(Node& root) {
     AddHeader(holder, list);
     for (int i = 0; i < game::TaskList::kRows; ++i) AddRow(holder, list, i);
     AddWaitingPanel(holder, list);
-    list.fly = Ref<Node>(holder.AddChild("fly"));
+    Node& fly = holder.AddChild("fly");
+    for (int i = 0; i < 3; ++i)
+        style::AddIcon(fly, "jinbi", 56, {-24.0f + 24 * i, 10.0f * (i % 2), 0}, style::kTop + i);
+    fly.SetActive(false);
+    list.fly = Ref<Node>(fly);
+    list.flyTarget = {30, 560, 0};
     popup.taskList = Ref<game::TaskList>(list);
     holder.SetActive(true);
 }

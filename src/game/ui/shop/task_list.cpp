@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kTipTaskSet = "TipTaskSet";
 constexpr std::array<float, TaskList::kRows> kFlyY{40, -140, -340};
 constexpr float kFlyX = 185, kFlyZ = 250;
+constexpr float kFlySeconds = 0.6f;
+constexpr float kFlyArc = 60;
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -224,7 +226,14 @@ void TaskList::OnClickGetReward(int row) {
         burst->ResetToBeginning();
         burst->PlayForward();
     }
-    if (fly) fly->SetLocalPosition({kFlyX, kFlyY[static_cast<std::size_t>(row)], kFlyZ});
+    // The coins start from the row's own reward.
+    if (fly) {
+        const Ref<Label>& coins = taskReward_Coin[static_cast<std::size_t>(row)];
+        if (coins)
+            fly->SetPosition(coins->node().Position());
+        else
+            fly->SetLocalPosition({kFlyX, kFlyY[static_cast<std::size_t>(row)], kFlyZ});
+    }
     player.SetAmountOfCoins(player.amountOfCoins() + rewardCoinsNum);
     if (rewardCoinsNum > 0) {
         Counter("get_coins_mission_reward", rewardCoinsNum);
@@ -249,8 +258,21 @@ void TaskList::SetClaimable(bool on) {
     if (closeCollider) closeCollider->SetIsEnabled(on);
 }
 
+// The reward's coins rise from the claimed row to the currency bar, shrinking as they go.
 Routine TaskList::FlyRoutine() {
-    co_await Seconds{0.6f};
+    if (fly) {
+        const Vec3 from = fly->LocalPosition();
+        fly->SetActive(true);
+        for (float t = 0; t < 1; t += Time::Delta() / kFlySeconds) {
+            const float eased = t * t * (3 - 2 * t);
+            fly->SetLocalPosition(Lerp(from, flyTarget, eased) + Vec3{0, kFlyArc * std::sin(t * kPi), 0});
+            fly->SetLocalScale(std::lerp(1.0f, 0.5f, eased));
+            co_await NextFrame{};
+        }
+        fly->SetActive(false);
+    } else {
+        co_await Seconds{kFlySeconds};
+    }
     PlayerInfo& player = PlayerInfo::Instance();
     _claiming = false;
     if (player.hadLevelup) {

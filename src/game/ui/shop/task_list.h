@@ -44,7 +44,8 @@ public:
     Ref<Label> nextTaskDescription, nextTaskTime;
     Ref<Node> freeViewGo, freeGo, buyGo;
     Ref<Label> buyLbl, waitNextTaskBtnLabel, adLbl, nextTaskFreeBtnLabel;
-    Ref<Node> fly;  // The reward flourish, placed at the claimed row.
+    Ref<Node> fly;     // The reward flourish, placed at the claimed row.
+    Vec3 flyTarget{};  // Where it goes: the currency bar, in the same space.
     Ref<Label> levelLabel, expLabel;
     Ref<ProgressBar> expSlider;
     Ref<Button> closeCollider;

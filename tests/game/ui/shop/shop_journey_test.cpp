@@ -107,7 +107,9 @@ TEST_P(ShopJourney, AMissionClaimedFromTheMenu) {
     Picture("missions");
     const int coins = player.amountOfCoins();
     ASSERT_EQ(Run("tap Claim1"), "");
-    ASSERT_EQ(Run("wait 3.5"), "");
+    ASSERT_EQ(Run("wait 0.3"), "");
+    Picture("missions_flying");
+    ASSERT_EQ(Run("wait 3.2"), "");
     EXPECT_TRUE(player.GetIndexTaskRewardPayedOut(0));
     EXPECT_GT(player.amountOfCoins(), coins);
     Picture("missions_claimed");
