@@ -80,6 +80,7 @@ void BuildAchievementScreen(Node& root) {
     style::AddScreenPanel(root, depth::Screen);
     game::AchievementScreen& screen = root.Add<game::AchievementScreen>();
     shop::ScrollList list = shop::AddScrollList(root, kListSize, kListAt, depth::Screen + 1);
+    shop::AddEntrance(screen, list);
     screen.titleLbl =
         Ref<Label>(style::AddRibbon(*list.panel, "", 560, {0, kListSize.y / 2 + 4, 0}, style::kTop));
     screen.scrollView = Ref<ScrollView>(*list.scroll);

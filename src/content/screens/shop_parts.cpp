@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kMargin = 18;
 constexpr float kTitleRowHeight = 150;
+constexpr float kEntranceScale = 0.9f;
 
 }  // namespace
 
@@ -31,6 +32,15 @@ ScrollList AddScrollList(Node& parent, Vec2 size, Vec3 at, int panelDepth) {
     made.table->columns = 1;
     made.table->padding = {0, 4};
     return made;
+}
+
+void AddEntrance(game::UIBaseScreen& screen, const ScrollList& list) {
+    TweenScale& entrance = list.panel->Add<TweenScale>();
+    entrance.from = Vec3(kEntranceScale);
+    entrance.to = Vec3(1);
+    entrance.duration = style::kPopupSpringSeconds;
+    entrance.SetEnabled(false);
+    screen.tween = Ref<Tweener>(entrance);
 }
 
 void BuildListTitle(Node& row, float width) {

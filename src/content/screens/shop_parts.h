@@ -4,6 +4,7 @@
 
 #include "content/prelude.h"
 #include "content/style/style.h"
+#include "game/ui/ui_base_screen.h"
 
 namespace content::shop {
 
@@ -17,6 +18,9 @@ struct ScrollList {
 
 // A frame of `size` at `at`; its list is inset by a margin and clipped to it.
 ScrollList AddScrollList(Node& parent, Vec2 size, Vec3 at, int panelDepth);
+
+// The screen's entrance: the list's frame springs in. AfterShow waits for it.
+void AddEntrance(game::UIBaseScreen& screen, const ScrollList& list);
 
 // The title row of a section: a ribbon with the big line, and the small line under it.
 void BuildListTitle(Node& row, float width);

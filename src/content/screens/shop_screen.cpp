@@ -194,6 +194,7 @@ void BuildShopScreen(Node& root) {
     screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
     screen.selectedFooterButton = 4;
     shop::ScrollList list = shop::AddScrollList(root, kListSize, kListAt, depth::Screen + 1);
+    shop::AddEntrance(screen, list);
     screen.scrollView = Ref<ScrollView>(*list.scroll);
     screen.table = Ref<Table>(*list.table);
     Node& table = *list.content;

@@ -96,6 +96,7 @@ void BuildUpgradesScreen(Node& root) {
     screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
     screen.selectedFooterButton = 3;
     shop::ScrollList list = shop::AddScrollList(root, kListSize, kListAt, depth::Screen + 1);
+    shop::AddEntrance(screen, list);
     screen._table = Ref<Table>(*list.table);
     screen._parentDragPanel = Ref<ScrollView>(*list.scroll);
     screen.PermanentTemplate = BuildUpgradeRow;

@@ -295,6 +295,22 @@ TEST_F(ShopScreens, ChestCellsShowHowEachKindIsOpened) {
     EXPECT_EQ(ShopManager::Instance().chestType, ChestType::Normal);
 }
 
+// The guided start's free chest: ready at once, and the finger points at a copy of its cell.
+TEST_F(ShopScreens, TheFirstFreeChestIsReadyAndItsCellIsCopiedForTheGuide) {
+    PlayerInfo::Instance().SetTutorialStep(2);
+    ShopManager::Instance().SetNewTime();
+    Push("CoinsUI_shop");
+    auto* shop = Screen<UIShopScreen>("CoinsUI_shop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(ShopManager::Instance().IsCoolingDownOver());
+    EXPECT_EQ(ShopManager::Instance().barIndex, UIShopScreen::kChestSection);
+    EXPECT_NEAR(shop->scrollView->node().LocalPosition().y, shop->absolutes[3], 0.5f);
+    int cells = 0;
+    for (int i = 0; i < shop->uiFreeChest->Parent()->ChildCount(); ++i)
+        if (shop->uiFreeChest->Parent()->Child(i).Get<UIChestButton>()) ++cells;
+    EXPECT_EQ(cells, 2) << "the cell and its copy";
+}
+
 TEST_F(ShopScreens, TheTrialIconShowsWhileAnOfferRuns) {
     TrialManager& trials = Node::Create("trials").Add<TrialManager>();
     Step();
