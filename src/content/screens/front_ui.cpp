@@ -13,6 +13,7 @@
 #include "game/ui/main_screen_top_ui.h"
 #include "game/ui/menu_slider.h"
 #include "game/ui/popups/lottery_button_help.h"
+#include "game/ui/shop/trial_helper.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -91,6 +92,20 @@ Node& AddSideMenu(Node& column) {
     return missions;
 }
 
+// The running trial offer, drawn as its own icon; shown only while an offer runs.
+void AddTrialEntry(Node& column, float y) {
+    Node& holder = column.AddChild("trialHolder", {0, y, 0});
+    TrialHelper& helper = holder.Add<TrialHelper>();
+    Sprite& icon = style::AddIcon(holder, "Try_r_skill_icon1", kEntrySize, {}, style::kContent);
+    icon.node().name = "trial";
+    Button& button = icon.node().Add<Button>();
+    button.pressedColor = Color::Hex(0xD8D8D8);
+    UIButtonChangeScreen& change = icon.node().Add<UIButtonChangeScreen>();
+    change.screenChangeType = kPopup;
+    change.ScreenNameToOpen = "TryHoverboardPopup";
+    helper.tryIcon = Ref<Sprite>(icon);
+}
+
 // A button's attention bounce, played when the guided start points at it.
 Tweener& AddAttention(Node& group) {
     TweenScale& bounce = group.Add<TweenScale>();
@@ -129,6 +144,9 @@ void BuildFrontUI(Node& root) {
     lottery.Add<LotteryHelper>().tip = Ref<Sprite>(style::AddSprite(
         lottery, "freeSpin", "badge", {36, 36}, {kEntrySize / 2 - 12, kEntrySize / 2 - 12, 0}, style::kTop));
     AddChestShortcut(rightColumn, {0, -2 * kEntryGap, 0}, kEntrySize);
+    AddEntry(rightColumn, {"achievements", "menu_achievements", "AchievementScreen", kScreen},
+             -3 * kEntryGap);
+    AddTrialEntry(rightColumn, 2 * kEntryGap);
     screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
 
     Node& bottom = root.AddChild("bottom");

@@ -40,9 +40,14 @@ void AddBanners(Node& ui, UIScreenController& screens) {
     anchor.side = Anchor::Side::Top;
     UISliderInController& slider = banners.Add<UISliderInController>();
 
-    UISlideInText& task = AddBannerCard<UISlideInText>(banners, "TaskSlideIn", "menu_missions");
-    task.messageLabel = Ref<Label>(AddBannerText(task.node()));
-    slider.taskHelperSlide = Ref<UISlideInText>(task);
+    UISlideInTaskHelper& task = AddBannerCard<UISlideInTaskHelper>(banners, "TaskSlideIn", "menu_missions");
+    task.line1 = Ref<Label>(style::AddText(task.node(), "", {400, 44}, 32, {40, 18, 0}));
+    task.line1->style.alignment = TextAlignment::Left;
+    Label& kind = style::AddText(task.node(), "", {400, 32}, 24, {40, -24, 0});
+    kind.style.alignment = TextAlignment::Left;
+    kind.color = Color::Hex(0x2E9E5B);
+    task.line2 = Ref<Label>(kind);
+    slider.taskHelperSlide = Ref<UISlideInTaskHelper>(task);
     UISlideInText& tip = AddBannerCard<UISlideInText>(banners, "TopRunTipSlideIn", "menu_rank");
     tip.messageLabel = Ref<Label>(AddBannerText(tip.node()));
     slider.topRunTipSlide = Ref<UISlideInText>(tip);

@@ -3,7 +3,9 @@
 #include "content/style/style.h"
 #include "game/core/strings.h"
 #include "game/economy/tasks_manager.h"
+#include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
+#include "game/ui/shop/task_list.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -15,18 +17,27 @@ void BuildPauseUI(Node& root) {
     Node& panel = style::AddPanelFrame(root, "panel", {620, 640}, {0, 120, 0});
     style::AddRibbon(panel, Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE), 520, {0, 314, 0});
     Node& missions = panel.AddChild("missions", {0, 0, 0});
-    screen.taskList = Ref<Node>(missions);
+    game::TaskList& list = missions.Add<game::TaskList>();
+    list.inFrontUI = false;
+    screen.taskList = Ref<game::TaskList>(list);
     style::AddText(missions, Strings::Get(LanguageKey::TASK_POPUP_MAIN_TITLE), {520, 50}, 36, {0, 210, 0});
     for (int i = 0; i < TasksManager::kMissions; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
         const float y = 100 - i * 130.0f;
         Sprite& row = style::AddSprite(missions, "mission" + std::to_string(i), "row", {540, 112}, {0, y, 0});
+        list.taskGoes[k] = Ref<Node>(row.node());
         style::AddIcon(row.node(), "menu_missions", 70, {-220, 0, 0});
-        Label& text = style::AddText(row.node(), "", {330, 90}, 26, {-10, 0, 0});
+        Label& text = style::AddText(row.node(), "", {330, 50}, 26, {-10, 22, 0});
         text.style.alignment = TextAlignment::Left;
-        screen.missionLabels.push_back(Ref<Label>(text));
-        Label& progress = style::AddText(row.node(), "", {110, 44}, 28, {206, 0, 0});
-        progress.style.alignment = TextAlignment::Right;
-        screen.missionProgress.push_back(Ref<Label>(progress));
+        list.taskDescriptions[k] = Ref<Label>(text);
+        game::ProgressBar& bar =
+            style::AddProgressBar(row.node(), {330, 30}, 0, {-10, -26, 0}, "bar_fill_gold");
+        list.taskProgressSilders[k] = Ref<game::ProgressBar>(bar);
+        list.progressLabel[k] = Ref<Label>(style::AddText(row.node(), "", {310, 28}, 22, {-10, -26, 0},
+                                                          style::TextKind::OnButton, style::kTop));
+        Sprite& done = style::AddIcon(row.node(), "icon_check", 64, {216, 0, 0});
+        list.CompleteGameObjs[k] = Ref<Node>(done.node());
+        done.node().SetActive(false);
     }
 
     Node& buttons = root.AddChild("buttons", {0, -330, 0});

@@ -53,6 +53,10 @@ void BuildCoinbox(Node& root);
 void AddRivalBanner(Node& parent);
 inline constexpr const char* kNewHighScorePanel = "Prefabs/DynamicLoad/NewHighScorePanel";
 void BuildNewHighScorePanel(Node& root);
+void BuildUpgradesScreen(Node& root);
+void BuildShopScreen(Node& root);
+void BuildTaskPopup(Node& root);
+void BuildAchievementScreen(Node& root);
 
 // A video button: its usable, waiting and offline looks, fill and attention tween, and a badge for
 // the uses left when asked.

@@ -1,7 +1,6 @@
 #include "game/ui/pause_screen.h"
 
 #include "engine/scene/time.h"
-#include "engine/widgets/label.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/task_target.h"
@@ -9,6 +8,7 @@
 #include "game/platform/vesk_sdk.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/ui/shop/task_list.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace game {
@@ -44,25 +44,10 @@ void PauseScreen::Show() {
     }
     if (!taskList) return;
     const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
-    taskList->SetActive(missionsLeft);
-    if (missionsLeft) FillMissions();
-}
-
-void PauseScreen::FillMissions() {
-    const std::vector<TaskInfo> tasks = TasksManager::Instance().GetTaskInfo();
-    for (std::size_t i = 0; i < missionLabels.size(); ++i) {
-        const bool shown = i < tasks.size();
-        const Ref<Node> row = missionLabels[i] ? missionLabels[i]->node().Parent() : Ref<Node>();
-        if (row) row->SetActive(shown);
-        if (!shown) continue;
-        const TaskInfo& info = tasks[i];
-        const LanguageKey pattern =
-            info.task.aim == 1 ? info.templ.ultraShortDescriptionSingle : info.templ.ultraShortDescription;
-        if (missionLabels[i]) missionLabels[i]->SetText(Format(Strings::Get(pattern), info.task.aim));
-        if (i < missionProgress.size() && missionProgress[i])
-            missionProgress[i]->SetText(info.complete ? Format("{0}/{0}", info.task.aim)
-                                                      : Format("{0}/{1}", info.progress, info.task.aim));
-    }
+    taskList->node().SetActive(missionsLeft);
+    if (!missionsLeft) return;
+    taskList->inFrontUI = false;
+    taskList->Show();
 }
 
 void PauseScreen::GainFocus() {

@@ -5,21 +5,16 @@
 // ResumeButtonHelper keeps the resume button locked for a second after the application returns.
 #pragma once
 
-#include <vector>
-
 #include "game/prelude.h"
 #include "game/ui/ui_base_screen.h"
 
-namespace engine {
-class Label;
-}
-
 namespace game {
+
+class TaskList;
 
 class PauseScreen : public UIBaseScreen {
 public:
-    Ref<Node> taskList;                                      // The mission panel.
-    std::vector<Ref<Label>> missionLabels, missionProgress;  // One of each per current mission.
+    Ref<TaskList> taskList;  // The current missions, shown only.
 
     void GainFocus() override;
     void LooseFocus() override;
@@ -31,7 +26,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void FillMissions();
 };
 
 class ResumeButtonHelper : public Component {

@@ -93,6 +93,21 @@ void UISlideInUnlock::SetupSlideInUnlock(const std::string& message) {
     SlideIn();
 }
 
+void UISlideInTaskHelper::SetupSlideInTask(const std::string& message) {
+    Setup(message, LanguageKey::UI_TOP_TIP_MISSION_COMPLETE);
+}
+
+void UISlideInTaskHelper::SetupSlideInAchievement(const std::string& message) {
+    Setup(message, LanguageKey::UI_TOP_TIP_ACHIEVEMENT_COMPLETE);
+}
+
+void UISlideInTaskHelper::Setup(const std::string& message, LanguageKey kind) {
+    node().SetActive(true);
+    if (line1) line1->SetText(message);
+    if (line2) line2->SetText(Strings::Get(kind));
+    SlideIn();
+}
+
 void UISlideInText::Setup(const std::string& message) {
     node().SetActive(true);
     if (messageLabel) messageLabel->SetText(message);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/language_key.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -77,6 +78,17 @@ private:
 
 // A mission, achievement or top-run text in one label; the collection and leaderboard parts may
 // replace these with richer views of their own.
+// The banner of a finished mission or achievement: its text over what it was.
+class UISlideInTaskHelper : public UISlideIn {
+public:
+    Ref<Label> line1, line2;
+    void SetupSlideInTask(const std::string& message);
+    void SetupSlideInAchievement(const std::string& message);
+
+private:
+    void Setup(const std::string& message, LanguageKey kind);
+};
+
 class UISlideInText : public UISlideIn {
 public:
     Ref<Label> messageLabel;

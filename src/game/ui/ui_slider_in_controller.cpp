@@ -78,8 +78,10 @@ void UISliderInController::ShowSlideIn() {
             if (topRunTipSlide) topRunTipSlide->Setup(next.payload());
             break;
         case SlideInType::Task:
+            if (taskHelperSlide) taskHelperSlide->SetupSlideInTask(next.payload());
+            break;
         case SlideInType::Achievement:
-            if (taskHelperSlide) taskHelperSlide->Setup(next.payload());
+            if (taskHelperSlide) taskHelperSlide->SetupSlideInAchievement(next.payload());
             break;
         case SlideInType::TaskSet:
             if (taskSetHelperSlide)

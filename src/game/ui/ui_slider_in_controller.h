@@ -15,6 +15,7 @@ namespace game {
 
 class UIMessageHelper;
 class UISlideInErrorMessage;
+class UISlideInTaskHelper;
 class UISlideInTaskSetHelper;
 class UISlideInText;
 class UISlideInUnlock;
@@ -41,7 +42,7 @@ public:
     };
 
     Ref<UIMessageHelper> messageHelper;
-    Ref<UISlideInText> taskHelperSlide;
+    Ref<UISlideInTaskHelper> taskHelperSlide;
     Ref<UISlideInTaskSetHelper> taskSetHelperSlide;
     Ref<UISlideInUnlock> unlockSlide;
     Ref<UISlideInErrorMessage> errorMessageSlide;

@@ -22,12 +22,12 @@ protected:
                 controller.screenAnchor = Ref<Node>(root.AddChild("screens"));
                 screens = &controller;
                 UISliderInController& slider = root.AddChild("banners").Add<UISliderInController>();
-                for (const char* name : {"task", "tip"}) {
-                    UISlideInText& view = root.AddChild(name).Add<UISlideInText>();
-                    view.messageLabel = Ref<Label>(view.node().Add<Label>());
-                    (name == std::string("task") ? slider.taskHelperSlide : slider.topRunTipSlide) =
-                        Ref<UISlideInText>(view);
-                }
+                UISlideInTaskHelper& task = root.AddChild("task").Add<UISlideInTaskHelper>();
+                task.line1 = Ref<Label>(task.node().Add<Label>());
+                slider.taskHelperSlide = Ref<UISlideInTaskHelper>(task);
+                UISlideInText& tip = root.AddChild("tip").Add<UISlideInText>();
+                tip.messageLabel = Ref<Label>(tip.node().Add<Label>());
+                slider.topRunTipSlide = Ref<UISlideInText>(tip);
                 UISlideInErrorMessage& error = root.AddChild("error").Add<UISlideInErrorMessage>();
                 error.messageLabel = Ref<Label>(error.node().Add<Label>());
                 slider.errorMessageSlide = Ref<UISlideInErrorMessage>(error);

@@ -6,15 +6,12 @@
 
 #include <vector>
 
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/touch_dispatch.h"
+#include "engine/widgets/tween.h"
 #include "game/economy/chest_type.h"
 #include "game/prelude.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class TouchArea;
-class Tweener;
-}  // namespace engine
 
 namespace game {
 
@@ -22,6 +19,10 @@ class CheckRewardVideo;
 
 class UIChestButton : public Component {
 public:
+    CLONEABLE(UIChestButton, Component, chestModelParent, boxCollider, description, buyGo, freeGo, viewGo,
+              buyIcon, buyPrice, freeLbl, timeLbl, viewLbl, tipTween, fillSpr, viewSprs, tipGo, amountTipLbl,
+              button, onClick, currentChest)
+
     enum State { Buy = 1, Video = 2, FreeReady = 4, FreeCoolingDown = 5 };
 
     Ref<Node> chestModelParent;
