@@ -1,5 +1,6 @@
 #include "content/screens/reward_parts.h"
 
+#include "engine/widgets/ui_texture.h"
 #include "game/ui/popups/reward_effects.h"
 #include "game/ui/ui_base_screen.h"
 
@@ -71,6 +72,26 @@ std::array<Ref<Sprite>, 3> AddDigits(Node& parent, Vec3 at, float height, int de
                                          {(static_cast<float>(i) - 1) * width * 0.9f, 0, 0}, depth);
         digits[static_cast<std::size_t>(i)] = Ref<Sprite>(digit);
     }
+    return digits;
+}
+
+UiTexture& AddAvatar(Node& parent, Vec3 at, float size, int depth) {
+    Node& holder = parent.AddChild("avatar", at);
+    style::AddSprite(holder, "ring", "dot", Vec2(size + 16), {}, depth).color = style::kNavy;
+    style::AddSprite(holder, "back", "dot", Vec2(size), {}, depth + 1).color = style::kBlue;
+    style::AddIcon(holder, "menu_character", size * 0.9f, {0, -size * 0.04f, 0}, depth + 2);
+    UiTexture& head = holder.AddChild("head").Add<UiTexture>();
+    head.size = Vec2(size);
+    head.depth = depth + 3;
+    return head;
+}
+
+std::array<Ref<Sprite>, 3> AddMultiplier(Node& parent, Vec3 at, float height, int depth) {
+    const float width = height * 40 / 56;
+    // Centred on the digits with the "x" before them: shift the group right by half a digit.
+    std::array<Ref<Sprite>, 3> digits = AddDigits(parent, at + Vec3{width * 0.45f, 0, 0}, height, depth);
+    Node& holder = *digits[0]->node().Parent();
+    style::AddSprite(holder, "x", "A_sz_x", {width * 0.8f, height * 0.8f}, {-width, -height * 0.06f, 0}, depth);
     return digits;
 }
 

@@ -23,6 +23,10 @@ Node& AddRays(Node& parent, float size, Vec3 at, int depth = style::kContent);
 game::ConfettiBurst& AddConfetti(Node& parent, Vec3 at, int count = 36, int depth = style::kTop);
 // Three digit sprites left to right, for the score multiplier; shown by their owner.
 std::array<Ref<Sprite>, 3> AddDigits(Node& parent, Vec3 at, float height, int depth = style::kContentTop);
+// The player's picture in a navy ring over a drawn stand-in, until the picture has come.
+UiTexture& AddAvatar(Node& parent, Vec3 at, float size, int depth = style::kContent);
+// A "x" and three digits after it, centred on `at`; the digits are laid out by their owner.
+std::array<Ref<Sprite>, 3> AddMultiplier(Node& parent, Vec3 at, float height, int depth = style::kContentTop);
 // A sprite of the atlas when it has that name, else the fallback.
 std::string SpriteOr(const std::string& name, const std::string& fallback);
 
