@@ -104,13 +104,23 @@ std::shared_ptr<Mesh> CoinPileMesh() {
 // Rays in a flat fan, drawn additively: black is nothing, white the full glow.
 std::shared_ptr<Mesh> GlowRaysMesh() {
     MeshBuilder kit;
-    constexpr int kRays = 14;
-    constexpr float kReach = 60, kWidth = 0.12f;
+    constexpr int kRays = 18;
+    constexpr float kReach = 60, kWidth = 0.09f;
+    // Long faint rays and short bright ones between them, over a warm disc.
     for (int i = 0; i < kRays; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / kRays;
-        const Vec3 left{std::cos(a - kWidth) * kReach, std::sin(a - kWidth) * kReach, 0};
-        const Vec3 right{std::cos(a + kWidth) * kReach, std::sin(a + kWidth) * kReach, 0};
-        kit.Triangle({0, 0, 0}, left, right, Hex(0xFFE9A0), {0, 0, -1});
+        const float reach = i % 2 == 0 ? kReach : kReach * 0.65f;
+        const Color tone = i % 2 == 0 ? Hex(0x6A5626) : Hex(0x8C7232);
+        const Vec3 left{std::cos(a - kWidth) * reach, std::sin(a - kWidth) * reach, 0};
+        const Vec3 right{std::cos(a + kWidth) * reach, std::sin(a + kWidth) * reach, 0};
+        kit.Triangle({0, 0, 0}, left, right, tone, {0, 0, -1});
+    }
+    constexpr int kDiscSides = 16;
+    for (int i = 0; i < kDiscSides; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kDiscSides,
+                    b = 2 * kPi * static_cast<float>(i + 1) / kDiscSides;
+        kit.Triangle({0, 0, 0}, {std::cos(a) * 16, std::sin(a) * 16, 0},
+                     {std::cos(b) * 16, std::sin(b) * 16, 0}, Hex(0x5A4A22), {0, 0, -1});
     }
     return kit.NoGroundShade().Build();
 }

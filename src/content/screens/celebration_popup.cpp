@@ -34,10 +34,11 @@ void BuildLabelBlock(Node& root) {
 }
 
 // The prompt: one line in a navy pill.
+// The pill lies under the label, so that it fades with it.
 void BuildPrompt(Node& root) {
     style::AddScreenPanel(root, depth::Popup + 1);
-    style::AddSprite(root, "pill", "pill", {420, 76}, {}, style::kContent);
-    style::AddText(root, "", {380, 56}, 36, {0, 2, 0}, style::TextKind::OverScene, style::kTop);
+    Label& line = style::AddText(root, "", {380, 56}, 36, {0, 2, 0}, style::TextKind::OverScene, style::kTop);
+    style::AddSprite(line.node(), "pill", "pill", {420, 76}, {0, -2, 0}, style::kContent);
 }
 
 void AddDoubleOffer(Node& root, game::CelebrationPopup& popup) {
@@ -86,6 +87,15 @@ void BuildCelebrationPopup(Node& root) {
     Node& boxes = root.AddChild("boxParent");
     boxes.layer = layer::Celebration;
     popup.boxParent = Ref<Node>(boxes);
+    // Our chests and rewards are modelled at the track's scale: these bring them to the stage's.
+    popup._boxScale = Vec3(44);
+    popup._boxRotation = {14, 200, -6};
+    popup._rewardStartScale = Vec3(14);
+    popup._rewardEndScale = Vec3(34);
+    popup._rewardLocalPosition = {0, 30, 0};
+    popup._outOfScreenPosition = {0, -900, 0};
+    popup._labelPosition = {0, -200, -5};
+    popup._labelPositionUnlock = {0, -190, -5};
     MeshRenderer& glow =
         AddCelebrationGlow(boxes, game::CelebrationPopup::FIRST_SLOT_POSITION + Vec3{0, 20, 60});
     glow.node().layer = layer::Celebration;
@@ -98,9 +108,10 @@ void BuildCelebrationPopup(Node& root) {
     area.atlas = style::KitAtlas();
     area.spriteName = Atlas::kWhite;
     area.size = kOpenArea;
-    area.color = Color::Hex(0xFFFFFF, 0.011f);
+    area.color = Color::Hex(0xFFFFFF, 0.02f);
     area.depth = style::kContent;
     popup.openButton = open.Add<TouchArea>();
+    open.Add<Button>();
     TouchEvents::On(open).onPress.Subscribe(&popup, [&popup](bool pressed) {
         if (pressed)
             popup.OnPressed();

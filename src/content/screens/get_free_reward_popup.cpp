@@ -42,7 +42,8 @@ constexpr std::array<KindIcon, 10> kKindIcons{{
 void AddLevelBar(Node& root, game::GetFreeRewardPopup& popup) {
     Node& top = root.AddChild("topRight", {0, 520, 0});
     top.Add<Anchor>().side = Anchor::Side::Top;
-    Node& bar = top.AddChild("levelPanel", {0, -70, 0});
+    // Below the screen's own top bar, which stays in sight.
+    Node& bar = top.AddChild("levelPanel", {0, -205, 0});
     style::AddSprite(bar, "back", "pill", {460, 100}, {}, style::kContent);
     bar.Add<TouchArea>();
     style::AddSprite(bar, "avatarRing", "dot", {96, 96}, {-190, 0, 0}, style::kContent + 1).color =
@@ -93,8 +94,9 @@ void BuildGetFreeRewardPopup(Node& root) {
     Node& rays = reward::AddRays(panel, 230, kIconAt, style::kContent);
     popup.bgPs = Ref<Node>(rays);
 
-    // The icons, their start and their flight share one parent: the flight moves them in its space.
-    Node& icons = panel.AddChild("icons", kIconAt);
+    // The icons, their start and their flight share one parent, which stays when the panel goes:
+    // the flight moves them in its space.
+    Node& icons = body.AddChild("icons", kIconAt);
     Node& iconStart = icons.AddChild("iconStart");
     for (std::size_t i = 0; i < kKindIcons.size(); ++i) {
         const std::string sprite = reward::SpriteOr(kKindIcons[i].sprite, kKindIcons[i].fallback);

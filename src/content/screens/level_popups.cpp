@@ -40,9 +40,10 @@ game::LevelUpAwardUI& AddTile(Node& parent, int i) {
     style::AddSprite(tile, "back", "panel_inset", kTileSize, {}, style::kFrame + 2);
     style::AddIcon(tile, "glow", 150, {0, 10, 0}, style::kFrame + 3);
     award.icon = Ref<Sprite>(style::AddIcon(tile, "A_new_level_score_icon", 96, {0, 10, 0}, style::kContent));
-    Sprite& flag = style::AddSprite(tile, "flag", "ribbon", {150, 44}, {0, kTileSize.y / 2 - 6, 0}, style::kContent + 1);
-    award.title = Ref<Label>(
-        style::AddText(flag.node(), "", {130, 32}, 24, {0, 3, 0}, style::TextKind::Title, style::kContentTop));
+    Sprite& flag =
+        style::AddSprite(tile, "flag", "ribbon", {150, 44}, {0, kTileSize.y / 2 - 6, 0}, style::kContent + 1);
+    award.title = Ref<Label>(style::AddText(flag.node(), "", {130, 32}, 24, {0, 3, 0}, style::TextKind::Title,
+                                            style::kContentTop));
     award.bottom = Ref<Label>(style::AddText(tile, "", {160, 56}, 22, {0, -66, 0}));
     return award;
 }
@@ -52,29 +53,30 @@ game::LevelUpAwardUI& AddTile(Node& parent, int i) {
 void BuildLevelUpPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     game::LevelUpPopUp& popup = root.Add<game::LevelUpPopUp>();
-    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {620, 820});
+    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {620, 880});
     popup.label_levelup = Ref<Label>(*frame.title);
     Node& body = *frame.body;
 
-    reward::AddRays(body, 240, {0, 250, 0}, style::kFrame + 1);
-    popup.level = Ref<Label>(AddLevelBadge(body, {0, 250, 0}, 210));
+    reward::AddRays(body, 240, {0, 280, 0}, style::kFrame + 1);
+    popup.level = Ref<Label>(AddLevelBadge(body, {0, 280, 0}, 210));
 
-    style::AddInset(body, {540, 170}, {0, 50, 0});
+    style::AddInset(body, {540, 170}, {0, 80, 0});
     popup.label_multiple =
-        Ref<Label>(style::AddText(body, "", {500, 40}, 28, {0, 110, 0}, style::TextKind::OnPanel));
-    popup.scoreMultiple = reward::AddMultiplier(body, {0, 34, 0}, 84);
-    game::ConfettiBurst& burst = reward::AddConfetti(body, {0, 40, 0}, 30);
+        Ref<Label>(style::AddText(body, "", {500, 40}, 28, {0, 140, 0}, style::TextKind::OnPanel));
+    popup.scoreMultiple = reward::AddMultiplier(body, {0, 64, 0}, 84);
+    game::ConfettiBurst& burst = reward::AddConfetti(body, {0, 70, 0}, 30);
     burst.playOnEnable = false;
     burst.speed = 700;
     popup.scoreMultiplyPs = Ref<game::ConfettiBurst>(burst);
 
-    popup.label_locktip = Ref<Label>(style::AddText(body, "", {500, 40}, 30, {0, -70, 0}));
+    popup.label_locktip = Ref<Label>(style::AddText(body, "", {500, 40}, 30, {0, -40, 0}));
     Node& tiles = body.AddChild("tiles", {0, -150, 0});
-    for (int i = 0; i < 3; ++i) popup.levelUpAwards[static_cast<std::size_t>(i)] = Ref<game::LevelUpAwardUI>(AddTile(tiles, i));
+    for (int i = 0; i < 3; ++i)
+        popup.levelUpAwards[static_cast<std::size_t>(i)] = Ref<game::LevelUpAwardUI>(AddTile(tiles, i));
 
     style::KitButton ok = style::AddButton(body, "ok", style::ButtonColor::Green,
-                                           Strings::Get(LanguageKey::UI_POPUP_GET_FREE_REWARD_BUTTON_GET), {280, 104},
-                                           {0, -335, 0});
+                                           Strings::Get(LanguageKey::UI_POPUP_GET_FREE_REWARD_BUTTON_GET),
+                                           {280, 104}, {0, -362, 0});
     CloseOnClick(ok, popup);
 
     AudioSource& sound = root.AddChild("levelUpSound").Add<AudioSource>();
@@ -95,9 +97,9 @@ void BuildUnlockNewScreenPopup(Node& root) {
     tip.color = style::kYellow;
     popup.tipLbl = Ref<Label>(tip);
     popup.contentLbl = Ref<Label>(style::AddText(body, "", {520, 110}, 28, {0, -125, 0}));
-    style::KitButton ok = style::AddButton(body, "ok", style::ButtonColor::Green,
-                                           Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE), {280, 104},
-                                           {0, -260, 0});
+    style::KitButton ok =
+        style::AddButton(body, "ok", style::ButtonColor::Green,
+                         Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE), {280, 104}, {0, -260, 0});
     CloseOnClick(ok, popup);
 }
 
@@ -131,9 +133,9 @@ void BuildPlayerLevelPopup(Node& root) {
     Node& reached = row.node().AddChild("reached");
     popup.unlockDescripe = Ref<Label>(style::AddText(reached, "", {390, 110}, 28, {60, 0, 0}));
 
-    style::KitButton ok = style::AddButton(body, "ok", style::ButtonColor::Green,
-                                           Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE), {280, 100},
-                                           {0, -365, 0});
+    style::KitButton ok =
+        style::AddButton(body, "ok", style::ButtonColor::Green,
+                         Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE), {280, 100}, {0, -365, 0});
     CloseOnClick(ok, popup);
 }
 
@@ -163,9 +165,9 @@ void BuildNewLevelVersionTip(Node& root) {
     popup.scoreMultiple = Ref<game::NumberSprite>(digits);
 
     popup.expPlanLabel = Ref<Label>(style::AddText(body, "", {520, 150}, 28, {0, -130, 0}));
-    style::KitButton ok = style::AddButton(body, "ok", style::ButtonColor::Green,
-                                           Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE), {280, 100},
-                                           {0, -300, 0});
+    style::KitButton ok =
+        style::AddButton(body, "ok", style::ButtonColor::Green,
+                         Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE), {280, 100}, {0, -300, 0});
     CloseOnClick(ok, popup);
 }
 

@@ -275,6 +275,7 @@ void GetFreeRewardPopup::GetBtnOnClick() {
     }
     countUp_ = StartRoutine(CountUp(data.num * ExpPoint()));
     flyExp_ = StartRoutine(FlyExp(data, countUp_));
+    for (const Ref<Node>& icon : icons) SetActive(icon, false);
 }
 
 void GetFreeRewardPopup::Finish(const FreeRewardPopupData& data) {
