@@ -158,10 +158,10 @@ void BuildNewLevelVersionTip(Node& root) {
     Node& number = body.AddChild("scoreMultiple", {-70, 25, 0});
     number.SetLocalScale(Vec3(1.7f));
     game::NumberSprite& digits = number.Add<game::NumberSprite>();
-    digits.x = Ref<Sprite>(style::AddSprite(number, "x", "A_sz_x", {64, 90}, {}, style::kContentTop));
-    digits.num1 = Ref<Sprite>(style::AddSprite(number, "num1", "A_sz1", {80, 112}, {}, style::kContentTop));
-    digits.num2 = Ref<Sprite>(style::AddSprite(number, "num2", "A_sz0", {80, 112}, {}, style::kContentTop));
-    digits.num3 = Ref<Sprite>(style::AddSprite(number, "num3", "A_sz0", {80, 112}, {}, style::kContentTop));
+    // At their natural sizes, which the digits' placing reads; the node scales the whole.
+    digits.x = Ref<Sprite>(style::AddSprite(number, "x", "A_sz_x", {40, 56}, {0, -3, 0}, style::kContentTop));
+    for (Ref<Sprite>* digit : {&digits.num1, &digits.num2, &digits.num3})
+        *digit = Ref<Sprite>(style::AddSprite(number, "num", "A_sz0", {40, 56}, {}, style::kContentTop));
     popup.scoreMultiple = Ref<game::NumberSprite>(digits);
 
     popup.expPlanLabel = Ref<Label>(style::AddText(body, "", {520, 150}, 28, {0, -130, 0}));
