@@ -28,6 +28,8 @@ protected:
         content::BuildInterface(false);
         Step();
         screens = UIScreenController::Instance();
+        // No run here beats the best score, so no celebration comes between a run and its results.
+        PlayerInfo::Instance().SetHighestScore(1 << 30);
         screens->SwitchScreen("FrontUI");
         Step(2);
     }

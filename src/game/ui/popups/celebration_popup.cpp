@@ -334,7 +334,14 @@ Routine CelebrationPopup::_ShowReward(int index) {
     // 1. Take the reward.
     if (origin == Origin::Chest) player.stats.Set(Stat::ChestesOpened, player.stats[Stat::ChestesOpened] + 1);
     if (OnStage(origin)) {
-        if (models) {
+        // The figure shown: the unlocked character, the one browsed last for a board, else the player's.
+        const Characters::CharacterType figure =
+            origin == Origin::CharacterUnlock ? reward.characterType
+            : origin == Origin::HelmetUnlock && models
+                ? models->currentCharacterModelShown()
+                : static_cast<Characters::CharacterType>(player.currentCharacter());
+        if (models && !Characters::Find(figure)) Log::Warning("CelebrationPopup: no character row to show");
+        if (models && Characters::Find(figure)) {
             if (origin == Origin::CharacterUnlock)
                 models->ShowCharacterInCelebration(reward.characterType, reward.characterThemeIndex,
                                                    ModelScreen::CelebrationCharacterUnlock);

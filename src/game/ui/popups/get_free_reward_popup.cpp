@@ -275,7 +275,14 @@ void GetFreeRewardPopup::GetBtnOnClick() {
     }
     countUp_ = StartRoutine(CountUp(data.num * ExpPoint()));
     flyExp_ = StartRoutine(FlyExp(data, countUp_));
-    for (const Ref<Node>& icon : icons) SetActive(icon, false);
+    // The box itself flies up into the bar as its points are drawn in.
+    const int kind = static_cast<int>(data.rewardType);
+    if (flyHelper && kind >= 1 && kind <= static_cast<int>(icons.size())) {
+        flyHelper->item = icons[static_cast<std::size_t>(kind - 1)];
+        flyHelper->end = itemEnd;
+        flyHelper->Selecte(propPs, propBoomPs);
+        flyHelper->Flying(fly_duration, {});
+    }
 }
 
 void GetFreeRewardPopup::Finish(const FreeRewardPopupData& data) {
