@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kChestHeight = 2.8f;  // of the chest models: the lid sits on it
+constexpr float kGemScale = 1.1f;
 
 Color Hex(std::uint32_t rgb) {
     return Color::Hex(rgb);
@@ -183,16 +184,11 @@ Template CelebrationRewardTemplate(CelebrationRewardModel model) {
     switch (model) {
         case CelebrationRewardModel::Coins: return ModelTemplate("coins", CoinPileMesh, models::CoinMaterial);
         case CelebrationRewardModel::Key:
+            // The track's gem, brought to the coins' size.
             return [](Node& root) {
-                Show(root.AddChild("model"),
-                     Resources::Instance().Cached<Mesh>("Meshes/Celebration/gem",
-                                                        [] {
-                                                            MeshBuilder kit;
-                                                            kit.Add(*models::GemMesh(),
-                                                                    {.scale = Vec3(1.6f)});
-                                                            return kit.NoGroundShade().Build();
-                                                        }),
-                     models::GemMaterial());
+                Node& model = root.AddChild("model");
+                model.SetLocalScale(Vec3(kGemScale));
+                Show(model, models::GemMesh(), RewardMaterial());
             };
         case CelebrationRewardModel::SymbolLee:
             return ModelTemplate(

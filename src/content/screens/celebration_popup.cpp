@@ -42,7 +42,7 @@ void BuildPrompt(Node& root) {
 }
 
 void AddDoubleOffer(Node& root, game::CelebrationPopup& popup) {
-    Node& offer = root.AddChild("watchDoublePanel", {0, -380, 0});
+    Node& offer = root.AddChild("watchDoublePanel", {0, -522, 0});
     style::AddPanelFrame(offer, "panel", {560, 250}, {}, style::kContent);
     popup.doubleLabe = Ref<Label>(style::AddRibbon(offer, "", 520, {0, 118, 0}, style::kContent + 2));
     popup.doubleScriptLabel = Ref<Label>(style::AddText(offer, "", {500, 60}, 26, {0, 40, 0}));
@@ -103,14 +103,12 @@ void BuildCelebrationPopup(Node& root) {
     popup.GlowEffect = Ref<MeshRenderer>(glow);
     collection::AddModelCamera(root, layer::Celebration);
 
+    // The box itself is the control: an area of its own over it, drawing nothing.
     Node& open = root.AddChild("openButton", {0, 40, 0});
-    Sprite& area = open.Add<Sprite>();
-    area.atlas = style::KitAtlas();
-    area.spriteName = Atlas::kWhite;
+    TouchArea& area = open.Add<TouchArea>();
     area.size = kOpenArea;
-    area.color = Color::Hex(0xFFFFFF, 0.02f);
     area.depth = style::kContent;
-    popup.openButton = open.Add<TouchArea>();
+    popup.openButton = Ref<TouchArea>(area);
     open.Add<Button>();
     TouchEvents::On(open).onPress.Subscribe(&popup, [&popup](bool pressed) {
         if (pressed)

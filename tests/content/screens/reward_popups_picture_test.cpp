@@ -7,10 +7,12 @@
 #include "engine/widgets/label.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/core/strings.h"
 #include "game/economy/characters.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/reward_manager.h"
+#include "game/platform/vesk_sdk_listener.h"
 #include "game/ui/popups/celebration_label.h"
 #include "game/ui/popups/celebration_popup.h"
 #include "game/ui/ui_screen_controller.h"
@@ -174,6 +176,39 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
         Wait(1);
         EXPECT_TRUE(screens->IsPopupQueueEmpty());
         EXPECT_EQ(game::RewardManager::rewardsToUnlockCount(), 0);
+
+        // Over the results, a chest's gems may be doubled by a video: paid once more when it ends.
+        if (std::string(language) == "english") {
+            ProfileServices::Instance().hasNetwork = [] { return true; };
+            screens->PushScreen("GameoverUI");
+            Wait(1);
+            CelebrationReward gems;
+            gems.CelebrationRewardOrigin = CelebrationRewardOrigin::ChestMini;
+            gems.rewardType = CelebrationRewardType::keys;
+            gems.amount = 6;
+            game::RewardManager::AddRewardToUnlock(gems);
+            screens->QueuePopup("CelebrationPopup");
+            Until("CelebrationPopup");
+            Wait(1);
+            const int keysBefore = player.amountOfKeys();
+            Tap("openButton");
+            Wait(5);
+            Shot("double_offer");
+            ASSERT_TRUE(Celebration()->doubleOffer());
+            EXPECT_EQ(player.amountOfKeys(), keysBefore + 6);
+            VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished,
+                                         CelebrationPopup::kDoubleRewardId, "", 2);
+            Wait(0.3f);
+            Shot("doubled");
+            EXPECT_EQ(player.amountOfKeys(), keysBefore + 12);
+            EXPECT_EQ(Celebration()->labelBlock()->bigLabel->text(), "12 gems");
+            EXPECT_FALSE(Celebration()->doubleOffer());
+            ASSERT_EQ(driver->Run("tap 270 300"), "");
+            Wait(1);
+            EXPECT_TRUE(screens->IsPopupQueueEmpty());
+            screens->SwitchScreen("FrontUI");
+            Wait(1);
+        }
 
         // The level details from the menu's badge, and the introduction to levels.
         Tap("levelBadge");
