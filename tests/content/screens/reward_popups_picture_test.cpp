@@ -16,6 +16,9 @@
 #include "game/ui/popups/celebration_label.h"
 #include "game/ui/popups/celebration_popup.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/world/city.h"
+#include "game/world/track.h"
+#include "game/world/track_controller.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -90,6 +93,11 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
         PlayerInfo& player = PlayerInfo::Instance();
         Preferences::SetInt(game::FreeRewardManager::kLastPayedoutRewardLevel, 1);
 
+        // Only the first city is laid in this world: for these pictures it stands for one that level 3 opens.
+        game::City& city = *TrackController::Instance()->trackDict.front().second->city;
+        city.order = 2;
+        city.lockedTaskSet = 3;
+
         // Two large experience boxes from a free video: levels 1 to 3.
         game::FreeRewardManager::Instance().SetRewardType(RewardType::leb, "freeview", "get_exp_free_view", 2,
                                                           {});
@@ -119,8 +127,38 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
         Shot("level3_reward");
         Tap("get");
         Wait(1.6f);
-        EXPECT_TRUE(screens->IsPopupQueueEmpty()) << screens->GetCurrentPopupName();
         EXPECT_EQ(player.amountOfKeys(), gems + 4) << "the rewards shown are not paid again";
+
+        // The city that level 3 opens is announced once, after the rewards.
+        Until("UnlockNewScreenPopup");
+        Wait(0.5f);
+        Shot("new_city");
+        EXPECT_EQ(player.forceNextCityOrder(), -2) << "forced for the next run, and marked as told";
+        Tap("ok");
+        Wait(0.6f);
+        EXPECT_TRUE(screens->IsPopupQueueEmpty()) << screens->GetCurrentPopupName();
+        // Told already: a second showing closes at once, and what waits behind it comes on.
+        screens->QueuePopup("UnlockNewScreenPopup");
+        screens->QueuePopup("NewLevelVersionTip");
+        Wait(0.6f);
+        EXPECT_EQ(screens->GetCurrentPopupName(), "NewLevelVersionTip");
+        Tap("ok");
+        Wait(0.6f);
+        city.order = 0;
+        city.lockedTaskSet = 0;
+        player.SetForceNextCityOrder(0);
+
+        // A share reward, paid already, is collected with the opener called back once.
+        int calledBack = 0;
+        game::FreeRewardManager::Instance().SetRewardType(RewardType::coins, "share", "get_coins_share", 200,
+                                                          [&calledBack] { ++calledBack; });
+        Until("GetFreeRewardPopup");
+        Wait(0.6f);
+        Shot("share");
+        Tap("get");
+        Wait(1.8f);
+        EXPECT_EQ(calledBack, 1);
+        EXPECT_TRUE(screens->IsPopupQueueEmpty()) << screens->GetCurrentPopupName();
 
         // A character bought: the celebration brings it on the stage.
         player.CollectSymbol(Characters::CharacterType::spike,
