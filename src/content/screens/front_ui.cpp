@@ -54,7 +54,8 @@ void AddTopBar(Node& root, MainScreen& screen) {
     bar.expAmountLabel = Ref<Label>(
         style::AddText(top, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
     // The level and its bar together open the level's details.
-    Sprite& badge = style::AddSprite(top, "levelBadge", Atlas::kWhite, {190, 120}, {-264, -82, 0}, style::kContent);
+    Sprite& badge =
+        style::AddSprite(top, "levelBadge", Atlas::kWhite, {190, 120}, {-264, -82, 0}, style::kContent);
     badge.color = Color::Hex(0xFFFFFF, 0.02f);
     badge.node().Add<TouchArea>();
     badge.node().Add<Button>();

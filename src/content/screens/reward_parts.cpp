@@ -91,7 +91,8 @@ std::array<Ref<Sprite>, 3> AddMultiplier(Node& parent, Vec3 at, float height, in
     // Centred on the digits with the "x" before them: shift the group right by half a digit.
     std::array<Ref<Sprite>, 3> digits = AddDigits(parent, at + Vec3{width * 0.45f, 0, 0}, height, depth);
     Node& holder = *digits[0]->node().Parent();
-    style::AddSprite(holder, "x", "A_sz_x", {width * 0.8f, height * 0.8f}, {-width, -height * 0.06f, 0}, depth);
+    style::AddSprite(holder, "x", "A_sz_x", {width * 0.8f, height * 0.8f}, {-width, -height * 0.06f, 0},
+                     depth);
     return digits;
 }
 

@@ -95,13 +95,15 @@ void LevelUpAwardUI::InitInfo(int kind, Characters::CharacterType characterType,
     }
     if (title) title->SetText(Strings::Get(top));
     if (bottom)
-        bottom->SetText(static_cast<Kind>(kind) == Kind::newScreen ? Strings::Get(sceneName) : Strings::Get(under));
+        bottom->SetText(static_cast<Kind>(kind) == Kind::newScreen ? Strings::Get(sceneName)
+                                                                   : Strings::Get(under));
     if (icon) SetSpriteOr(*icon, sprite, fallback);
 }
 
 void LevelUpPopUp::OnEnable() {
     if (label_levelup) label_levelup->SetText(Strings::Get(LanguageKey::UI_POPUP_LEVEL_UP_TITILE));
-    if (label_multiple) label_multiple->SetText(Strings::Get(LanguageKey::UI_POPUP_PLAYER_LEVEL_SCORE_MULTIPLE));
+    if (label_multiple)
+        label_multiple->SetText(Strings::Get(LanguageKey::UI_POPUP_PLAYER_LEVEL_SCORE_MULTIPLE));
     if (label_locktip) label_locktip->SetText(Strings::Get(LanguageKey::UI_POPUP_LEVEL_UP_YOU_UNLOCK));
 }
 
@@ -112,8 +114,9 @@ void LevelUpPopUp::Show() {
 }
 
 // A level that would bring a kind twice, or four kinds, shows each kind once and the first three.
-std::vector<LevelUpPopUp::LevelUpAwardType> LevelUpPopUp::AwardsOf(int level, Characters::CharacterType* character,
-                                                                    LanguageKey* sceneName) {
+std::vector<LevelUpPopUp::LevelUpAwardType> LevelUpPopUp::AwardsOf(int level,
+                                                                   Characters::CharacterType* character,
+                                                                   LanguageKey* sceneName) {
     std::vector<Kind> kinds{Kind::scoreMultiple};
     const auto add = [&kinds](Kind kind) {
         if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
@@ -238,7 +241,8 @@ void UnlockNewScreenPopup::Show() {
     player.SetForceNextCityOrder(-order);
     const std::string name = Strings::Get(city->cityName);
     if (tipLbl) tipLbl->SetText(Format(Strings::Get(LanguageKey::UNLOCK_NEWSCENE_POPUP_SCENE_NAME), name));
-    if (contentLbl) contentLbl->SetText(Format(Strings::Get(LanguageKey::UNLOCK_NEWSCENE_POPUP_SCENE_DESCRIP), name));
+    if (contentLbl)
+        contentLbl->SetText(Format(Strings::Get(LanguageKey::UNLOCK_NEWSCENE_POPUP_SCENE_DESCRIP), name));
 }
 
 }  // namespace game

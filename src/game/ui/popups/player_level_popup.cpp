@@ -46,7 +46,8 @@ void PlayerLevelPopup::OnEnable() {
     }
     const std::string name = Strings::Get(city->cityName);
     if (lockDescripe) lockDescripe->SetText(Format(Strings::Get(LanguageKey::TASK_POPUP_LOCK_LABEL), name));
-    if (unlockDescripe) unlockDescripe->SetText(Format(Strings::Get(LanguageKey::TASK_POPUP_UNLOCK_LABEL), name));
+    if (unlockDescripe)
+        unlockDescripe->SetText(Format(Strings::Get(LanguageKey::TASK_POPUP_UNLOCK_LABEL), name));
     const bool locked = level < city->lockedTaskSet;
     SetActive(lockDescripe, locked);
     SetActive(unlockDescripe, !locked);
