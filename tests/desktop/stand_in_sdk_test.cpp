@@ -104,6 +104,28 @@ TEST_F(StandIn, AnUnscriptedVideoHoldsTheGameForItsCardAndPaysAtTheEnd) {
     EXPECT_EQ(Count(AdEventType::FullAdClosed), 1);
 }
 
+// A second advert or a purchase asked for under a card fails at once; the card goes on, pays its own
+// reward and gives the game its clock back.
+TEST_F(StandIn, WhatIsAskedForUnderACardFailsAndTheCardEndsAsItWould) {
+    VeskSdk::Instance().ShowRewardAd(6);
+    Step();
+    VeskSdk::Instance().ShowRewardAd(9);
+    VeskSdk::Instance().ShowAd("passlevel");
+    VeskSdk::Instance().Pay(14);
+    Step(5);
+    EXPECT_EQ(sdk->Showing(), "video");
+    EXPECT_EQ(Count(AdEventType::RewardAdLoadFailed, 9), 1);
+    EXPECT_EQ(Count(AdEventType::FullAdShown), 0);
+    ASSERT_EQ(spy.payments.size(), 1u);
+    EXPECT_EQ(spy.payments[0].second, 14);
+    EXPECT_EQ(spy.payments[0].first, game::PaymentResult::Failed);
+    Wait(StandInSdk::kVideoSeconds + 1);
+    EXPECT_EQ(sdk->Showing(), "");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Count(AdEventType::RewardAdShowFinished, 6), 1);
+    EXPECT_EQ(Count(AdEventType::RewardAdShowFinished, 9), 0);
+}
+
 TEST_F(StandIn, APaymentAnswersWithItsResultAndBill) {
     for (const auto& [outcome, result] :
          {std::pair{StandInSdk::PayOutcome::Pay, game::PaymentResult::Success},

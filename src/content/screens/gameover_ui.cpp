@@ -4,6 +4,7 @@
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
+#include "game/platform/check_reward_video.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
@@ -17,6 +18,17 @@ float BackOut(float t) {
     constexpr float kOvershoot = 1.4f;
     const float u = t - 1;
     return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
+
+// A panel's entrance: it grows from `from` of its size, overshoots and settles; played by its owner.
+TweenScale& PopIn(Node& node, float from, float seconds) {
+    TweenScale& pop = node.Add<TweenScale>();
+    pop.from = Vec3(from);
+    pop.to = Vec3(1);
+    pop.duration = seconds;
+    pop.animationCurve = BackOut;
+    pop.SetEnabled(false);
+    return pop;
 }
 
 constexpr Vec3 kResultAt{0, 180, 0};
@@ -65,16 +77,11 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
     screen.vipGo = Ref<Node>(vip);
 }
 
-void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
+// Gives back the multiplied payout's video button.
+CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     Node& down = ui.AddChild("downGo", {0, -280, 0});
     select.downGo = Ref<Node>(down);
-    TweenScale& pop = down.Add<TweenScale>();
-    pop.from = Vec3(0.6f);
-    pop.to = Vec3(1);
-    pop.duration = 0.25f;
-    pop.animationCurve = BackOut;
-    pop.SetEnabled(false);
-    select.anim = Ref<Tweener>(pop);
+    select.anim = Ref<Tweener>(PopIn(down, 0.6f, 0.25f));
 
     style::KitButton claim =
         style::AddButton(down, "claim", style::ButtonColor::Green, "", {270, 150}, {-150, 0, 0});
@@ -85,16 +92,74 @@ void AddPayoutPanel(Node& ui, GameOverNewUI& select) {
     select.label_claim = Ref<Label>(style::AddText(*claim.face, "0", {150, 48}, 38, {30, -24, 0},
                                                    style::TextKind::OnButton, style::kContentTop + 2));
 
+    constexpr Vec2 kDoubleSize{270, 150};
     style::KitButton twice =
-        style::AddButton(down, "double", style::ButtonColor::Yellow, "", {270, 150}, {150, 0, 0});
+        style::AddButton(down, "double", style::ButtonColor::Yellow, "", kDoubleSize, {150, 0, 0});
     select.doubleViewGo = Ref<Button>(*twice.button);
-    select.adDoubleViewLbl = Ref<Label>(style::AddText(*twice.face, "", {170, 44}, 30, {20, 32, 0},
+    Node& normal = twice.face->AddChild("normal");
+    select.adDoubleViewLbl = Ref<Label>(style::AddText(normal, "", {170, 44}, 30, {20, 32, 0},
                                                        style::TextKind::OnButton, style::kContentTop + 2));
-    style::AddIcon(*twice.face, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
-    style::AddIcon(*twice.face, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
-    select.label_double = Ref<Label>(style::AddText(*twice.face, "0", {150, 48}, 38, {30, -24, 0},
+    style::AddIcon(normal, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
+    style::AddIcon(normal, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
+    select.label_double = Ref<Label>(style::AddText(normal, "0", {150, 48}, 38, {30, -24, 0},
                                                     style::TextKind::OnButton, style::kContentTop + 2));
     select.rateLabel = Ref<Label>(style::AddBadge(*twice.node, "x2", {118, 66, 0}));
+    return AddVideoLooks(twice, normal, kDoubleSize);
+}
+
+// After a plain claim: the lottery wheel, by the video button's looks, and the trial button that
+// nothing shows yet; both where the payout buttons were.
+void AddUpperPanel(Node& ui, GameOverNewUI& select) {
+    Node& up = ui.AddChild("upGo", {0, -280, 0});
+    select.upGo = Ref<Node>(up);
+    select.up_anim = Ref<Tweener>(PopIn(up, 0.5f, 0.3f));
+
+    CheckRewardVideo& lottery = AddVideoButton(up, "lottery", "", {340, 130}, {});
+    select.lotteryVideo = Ref<CheckRewardVideo>(lottery);
+    select.lotteryGo = lottery.btn_collider;
+    Node& look = *lottery.videobtn_normal;
+    if (const Ref<Label> text = look.GetInChildren<Label>()) select.luckyWheelLbl = text;
+    style::AddIcon(lottery.node(), "menu_lottery", 96, {-150, 52, 0}, style::kTop);
+
+    style::KitButton trial =
+        style::AddButton(up, "try", style::ButtonColor::Blue, "", {240, 130}, {200, 0, 0});
+    select.tryCharacterGo = Ref<Button>(*trial.button);
+    select.tryIconSpr =
+        Ref<Sprite>(style::AddIcon(*trial.face, "menu_character", 64, {-66, 0, 0}, style::kContentTop + 2));
+    select.tryItWatchLbl = Ref<Label>(style::AddText(*trial.face, "", {130, 44}, 32, {30, 16, 0},
+                                                     style::TextKind::OnButton, style::kContentTop + 2));
+    select.adTrialCharLbl = Ref<Label>(style::AddText(*trial.face, "", {130, 36}, 22, {30, -22, 0},
+                                                      style::TextKind::OnButton, style::kContentTop + 2));
+    trial.node->SetActive(false);
+    up.SetActive(false);
+}
+
+// The share button for a recorded run, above the result panel, with the tip before the first share.
+void AddShareButton(Node& ui, GameOverNewUI& select) {
+    Node& at = ui.AddChild("record", {250, 560, 0});
+    style::KitButton share = style::AddIconButton(at, "share", style::ButtonColor::Blue, "menu_record", 100);
+    select.recordGo = Ref<Button>(*share.button);
+    Sprite& marker = style::AddSprite(*share.node, "editing", "dot", {26, 26}, {36, 36, 0}, style::kTop);
+    marker.color = style::kRed;
+    select.circleSpr = Ref<Sprite>(marker);
+    Node& reward = share.node->AddChild("reward", {0, -70, 0});
+    style::AddIcon(reward, "jinbi", 30, {-40, 0, 0}, style::kTop);
+    select.shareRewardLbl = Ref<Label>(
+        style::AddText(reward, "", {90, 32}, 26, {14, 0, 0}, style::TextKind::OverScene, style::kTop));
+    TweenScale& pulse = TweenScale::Begin(*share.node, 0.6f, Vec3(1.08f));
+    pulse.from = Vec3(1);
+    pulse.style = Tweener::Style::PingPong;
+    select.record_anim = Ref<Tweener>(pulse);
+
+    Node& tip = style::AddPanelFrame(ui, "shareTip", {420, 200}, {80, 400, 0}, style::kTop);
+    select.shareTipGo = Ref<Node>(tip);
+    select.shareLbl = Ref<Label>(
+        style::AddText(tip, "", {380, 60}, 30, {0, 40, 0}, style::TextKind::OnPanel, style::kTop + 1));
+    style::KitButton ok =
+        style::AddButton(tip, "shareConfirm", style::ButtonColor::Green, "OK", {180, 80}, {0, -40, 0});
+    select.shareTipConfirm = Ref<Button>(*ok.button);
+    tip.SetActive(false);
+    share.node->SetActive(false);
 }
 
 void AddFooter(Node& ui, GameOverNewUI& select) {
@@ -136,7 +201,9 @@ void BuildGameoverUI(Node& root) {
     Node& ui = root.AddChild("selectUI");
     GameOverNewUI& select = ui.Add<GameOverNewUI>();
     screen.selectUI = Ref<GameOverNewUI>(select);
-    AddPayoutPanel(ui, select);
+    screen.m_checkrewardvideo = Ref<CheckRewardVideo>(AddPayoutPanel(ui, select));
+    AddUpperPanel(ui, select);
+    AddShareButton(ui, select);
     AddFooter(ui, select);
 }
 

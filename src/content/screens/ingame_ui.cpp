@@ -95,6 +95,7 @@ void BuildIngameUI(Node& root) {
     toPause.ScreenNameToOpen = "PauseUI";
     screen.pauseButton = Ref<Node>(*pause.node);
 
+    AddRivalBanner(root);
     AddOffers(root, screen);
     root.AddChild("powerups").Add<UIPowerupHandler>().PowerupPrefab = BuildPowerupSlot;
 

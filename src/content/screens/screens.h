@@ -10,6 +10,10 @@ class CheckRewardVideo;
 
 namespace content {
 
+namespace style {
+struct KitButton;
+}
+
 // Draw depths of what the anchors hold; a pushed popup is lifted further by the controller.
 namespace depth {
 inline constexpr int Background = 0;
@@ -24,13 +28,14 @@ Node& BuildInterface(bool loadMenuOnStart);
 
 void RegisterScreens(Resources& resources);
 // Each family of screens and popups registers its own templates.
-void RegisterShopScreens(Resources& resources);    // shop, upgrades, missions, achievements
-void RegisterRewardPopups(Resources& resources);   // celebration, level-up, player level, reward
-void RegisterChestPopups(Resources& resources);    // chests, wheel, chest preview
-void RegisterOfferPopups(Resources& resources);    // trial, daily, online, videos, system, purchase
-void RegisterRankScreens(Resources& resources);    // weekly board, rival, new high score
+void RegisterShopScreens(Resources& resources);   // shop, upgrades, missions, achievements
+void RegisterRewardPopups(Resources& resources);  // celebration, level-up, player level, reward
+void RegisterChestPopups(Resources& resources);   // chests, wheel, chest preview
+void RegisterOfferPopups(Resources& resources);   // trial, daily, online, videos, system, purchase
+void RegisterRankScreens(Resources& resources);   // weekly board, rival, new high score
 
 void BuildNotebookPanel(Node& root);
+void BuildTutorialPanel(Node& root);
 void BuildFriendsScreen(Node& root);
 void BuildBragPopup(Node& root);
 void BuildCharacterScreen(Node& root);
@@ -43,9 +48,17 @@ void BuildSaveMePopup(Node& root);
 void BuildGameoverUI(Node& root);
 void BuildConfirmPopup(Node& root);
 void BuildCoinbox(Node& root);
+// The in-run rival banner, for the in-run screen to place; and the new-high-score panel that the
+// celebration builds from its template.
+void AddRivalBanner(Node& parent);
+inline constexpr const char* kNewHighScorePanel = "Prefabs/DynamicLoad/NewHighScorePanel";
+void BuildNewHighScorePanel(Node& root);
 
 // A video button: its usable, waiting and offline looks, fill and attention tween, and a badge for
 // the uses left when asked.
+// The same looks on a button of the caller's, whose usable look is `normal`.
+game::CheckRewardVideo& AddVideoLooks(const style::KitButton& button, Node& normal, Vec2 size,
+                                      bool withBadge = false);
 game::CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text,
                                        Vec2 size, Vec3 at = {}, bool withBadge = false);
 void BuildVideoLoadingPopup(Node& root);

@@ -18,19 +18,10 @@ constexpr float kPulseSeconds = 0.6f;
 
 }  // namespace
 
-CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text, Vec2 size,
-                                 Vec3 at, bool withBadge) {
-    const style::KitButton kit = style::AddButton(parent, name, style::ButtonColor::Green, "", size, at);
+CheckRewardVideo& AddVideoLooks(const style::KitButton& kit, Node& normal, Vec2 size, bool withBadge) {
     Node& face = *kit.face;
     CheckRewardVideo& video = kit.node->Add<CheckRewardVideo>();
     video.btn_collider = *kit.button;
-
-    // The usable look: the video icon and the button's text.
-    Node& normal = face.AddChild("normal");
-    style::AddIcon(normal, "menu_video", size.y * 0.62f, {-size.x / 2 + size.y * 0.55f, 4, 0},
-                   style::kContentTop);
-    style::AddText(normal, text, {size.x - size.y, size.y * 0.6f}, 34, {size.y * 0.3f, 4, 0},
-                   style::TextKind::OnButton);
     video.videobtn_normal = normal;
     // The waiting and the offline looks, each a line of its own.
     Node& loading = face.AddChild("loading");
@@ -57,6 +48,18 @@ CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const st
     pulse.style = Tweener::Style::PingPong;
     video.btn_tween = pulse;
     return video;
+}
+
+CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text, Vec2 size,
+                                 Vec3 at, bool withBadge) {
+    const style::KitButton kit = style::AddButton(parent, name, style::ButtonColor::Green, "", size, at);
+    // The usable look: the video icon and the button's text.
+    Node& normal = kit.face->AddChild("normal");
+    style::AddIcon(normal, "menu_video", size.y * 0.62f, {-size.x / 2 + size.y * 0.55f, 4, 0},
+                   style::kContentTop);
+    style::AddText(normal, text, {size.x - size.y, size.y * 0.6f}, 34, {size.y * 0.3f, 4, 0},
+                   style::TextKind::OnButton);
+    return AddVideoLooks(kit, normal, size, withBadge);
 }
 
 void BuildVideoLoadingPopup(Node& root) {

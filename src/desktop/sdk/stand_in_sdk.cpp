@@ -235,6 +235,21 @@ game::SdkValue StandInSdk::Call(std::string_view operation, const game::SdkArgum
     if (op == "hasRewardAd") return hasRewardAd;
     if (op == "hasFull") return true;
     if (op == "hasYummexAd" || op == "hasBanner" || op == "hasNative") return false;
+    // One card at a time, as on a phone: what is asked for while one is up fails at once and leaves
+    // the card, its reward and the game's paused clock alone.
+    if (!showing_.empty() &&
+        (op == "showRewardAd" || op == "showFullAd" || op == "moreGame" || op == "pay")) {
+        if (op == "showRewardAd") {
+            const int id = Argument<std::int32_t>(arguments, arguments.size() > 1 ? 1 : 0, 0);
+            const std::string tag = arguments.size() > 1 ? Text(arguments, 0) : "Default";
+            Send("onReceiveReward", fmt::format("1|{}|{}", id, tag));
+        } else if (op == "pay") {
+            Send("onPaymentResult", fmt::format("2|{}", Argument<std::int32_t>(arguments, 0, 0)));
+        } else {
+            Send("onFullAdClosed", arguments.empty() ? "Default" : Text(arguments, 0));
+        }
+        return {};
+    }
     if (op == "showRewardAd") {
         videoRewardId_ = Argument<std::int32_t>(arguments, arguments.size() > 1 ? 1 : 0, 0);
         videoTag_ = arguments.size() > 1 ? Text(arguments, 0) : "Default";

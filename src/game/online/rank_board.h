@@ -48,7 +48,10 @@ public:
     float time = 0;
 
 private:
-    void Awake() override { SetEnabled(false); }
+    // A pull that started before the list woke keeps its update.
+    void Awake() override {
+        if (!pulledOnce_) SetEnabled(false);
+    }
     void Update() override;
     void TakeBoard(int status, const Json& data);
     void TakeProfiles(int status, const Json& data);

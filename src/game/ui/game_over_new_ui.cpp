@@ -1,17 +1,23 @@
 #include "game/ui/game_over_new_ui.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/tween.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/reward_type.h"
 #include "game/online/brenn_app.h"
+#include "game/platform/ad_strategy.h"
+#include "game/platform/check_reward_video.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/platform/vesk_sdk_listener.h"
+#include "game/platform/video_loading_popup.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/ui/game_over_screen.h"
@@ -22,6 +28,16 @@ namespace game {
 namespace {
 
 constexpr const char* kConfirmPopup = "ConfirmPopup";
+constexpr float kShrinkSeconds = 0.2f;  // The payout button, once its video is asked for.
+
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
+// The share texts are the platform's own, as its share sheet is.
+constexpr const char* kFirstShareText = "每日首次分享可得";
+constexpr const char* kFirstShareReward = "800";
+constexpr const char* kShareText = "分享到抖音可得";
+constexpr const char* kShareReward = "100";
 
 int RunCoins() {
     return GameStats::Instance().coins();
@@ -42,7 +58,30 @@ void GameOverNewUI::Init(GameOverScreen& screen) {
     gameOverScreen = Ref<GameOverScreen>(screen);
     if (claimGo) claimGo->onClick.Subscribe(this, &GameOverNewUI::OnClaimClick);
     if (doubleViewGo) doubleViewGo->onClick.Subscribe(this, &GameOverNewUI::OnDoubleClick);
+    if (tryCharacterGo) tryCharacterGo->onClick.Subscribe(this, &GameOverNewUI::OnTryClick);
+    if (lotteryGo) lotteryGo->onClick.Subscribe(this, &GameOverNewUI::OnLotteryClick);
+    if (recordGo) recordGo->onClick.Subscribe(this, &GameOverNewUI::OnShareClick);
+    if (shareTipConfirm) shareTipConfirm->onClick.Subscribe(this, &GameOverNewUI::OnShareConfirmClick);
     showTryRole = false;
+}
+
+void GameOverNewUI::OnEnable() {
+    GameStats::Instance().OnGameOverPlayLotteryCountIncreased.Subscribe(
+        this, &GameOverNewUI::OnGameOverPlayLotteryCountIncreased);
+    VeskSdkListener::OnRecordEvent().Subscribe(this, &GameOverNewUI::OnRecordEvent);
+}
+
+void GameOverNewUI::OnDisable() {
+    GameStats::Instance().OnGameOverPlayLotteryCountIncreased.Unsubscribe(this);
+    VeskSdkListener::OnRecordEvent().Unsubscribe(this);
+}
+
+void GameOverNewUI::OnRecordEvent(VeskSdk::ScreenRecordResult result, std::string /*path*/) {
+    if (result == VeskSdk::ScreenRecordResult::Success && circleSpr) circleSpr->node().SetActive(false);
+}
+
+void GameOverNewUI::OnGameOverPlayLotteryCountIncreased() {
+    if (upGo) upGo->SetActive(false);
 }
 
 void GameOverNewUI::Show() {
@@ -56,8 +95,28 @@ void GameOverNewUI::Show() {
     if (footGo) footGo->SetActive(false);
     if (chestBtn) chestBtn->SetActive(PlayerInfo::Instance().tutorialStep() > 2);
     GameStats::Instance().SetGameOverPlayLotteryCount(0);
+    if (upGo) upGo->SetActive(false);
     if (claimLbl) claimLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_GAME_OVER_BUTTON_CLAIM));
     if (adDoubleViewLbl) adDoubleViewLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_GAME_OVER_AD_MORE_TIP));
+    if (adTrialCharLbl) adTrialCharLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_GAME_OVER_AD_TRY_TIP));
+    if (luckyWheelLbl) luckyWheelLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_GAME_OVER_BUTTON_LOTTERY));
+    if (tryItWatchLbl) tryItWatchLbl->SetText(Strings::Get(LanguageKey::UI_SCREEN_GAME_OVER_BUTTON_TRY));
+    PrepareShare();
+}
+
+// Shown only for a recorded run; the marker stays on while the recording is still being edited.
+void GameOverNewUI::PrepareShare() {
+    if (recordGo) recordGo->node().SetActive(false);
+    if (shareTipGo) shareTipGo->SetActive(false);
+    const Ref<Game> game = Game::Instance();
+    if (!recordGo || !game || game->haveVideoRecorded == VeskSdk::ScreenRecordResult::Fail) return;
+    recordGo->node().SetActive(true);
+    Play(record_anim);
+    if (circleSpr)
+        circleSpr->node().SetActive(game->haveVideoRecorded == VeskSdk::ScreenRecordResult::EditingProgress);
+    const bool first = PlayerInfo::Instance().videoRecordShareCount() == 0;
+    if (shareLbl) shareLbl->SetText(first ? kFirstShareText : kShareText);
+    if (shareRewardLbl) shareRewardLbl->SetText(first ? kFirstShareReward : kShareReward);
 }
 
 void GameOverNewUI::Hide() {
@@ -78,6 +137,7 @@ void GameOverNewUI::ShowDownGo(bool tryRole, int coins) {
         sprite_doubleRate->spriteName = "icon_X" + std::to_string(gameOverDoubleCoinViewRate);
         sprite_doubleRate->MakePixelPerfect();
     }
+    if (const Ref<CheckRewardVideo> video = PayoutVideo()) video->RefreshvideoBtn("show_video_double");
 }
 
 bool GameOverNewUI::TakePayout() {
@@ -98,31 +158,45 @@ void GameOverNewUI::OnClaimClick() {
                                player.amountOfCoins(), std::max(1, player.amountOfLevel())));
     player.DonotClickDoubleCoinView();
     player.SaveIfDirty();  // A killed process must not lose the run's coins.
+    if (ps_claim) ps_claim->Play();
     HideDown();
 }
 
-void GameOverNewUI::OnDoubleClick() {
-    if (paid_) return;
-    VeskSdk& sdk = VeskSdk::Instance();
-    if (!sdk.HasRewardAd()) {
-        if (const Ref<UISliderInController> banners = UISliderInController::Instance())
-            banners->OnNoFreeViewPickedUp();
-        return;
-    }
-    if (!PlayerInfo::Instance().gameOverDoubleConfirmNoRemind()) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            showConfirmPopup = true;
-            screens->PushPopup(kConfirmPopup);
-            return;
-        }
-    }
-    BrennApp::Instance().Statistics("", "", "click_video_double", 0, 0);
-    WatchDoubleVideo();
+Ref<CheckRewardVideo> GameOverNewUI::PayoutVideo() const {
+    return gameOverScreen ? gameOverScreen->m_checkrewardvideo : Ref<CheckRewardVideo>();
 }
 
-void GameOverNewUI::WatchDoubleVideo() {
-    if (doubleViewGo) doubleViewGo->node().SetLocalScale(0);
-    VeskSdk::Instance().ShowRewardAd(kDoubleCoinsRewardId);
+// The payout button's video: at once once the confirmation was turned off, or by way of it.
+void GameOverNewUI::OnDoubleClick() {
+    if (paid_) return;
+    const Ref<CheckRewardVideo> video = PayoutVideo();
+    if (!video) return;
+    const Globals::RewardVideoState state = video->ClickCheckVideoState();
+    if (state != Globals::RewardVideoState::Hasvideo && state != Globals::RewardVideoState::HasFullAD) return;
+    if (!PlayerInfo::Instance().gameOverDoubleConfirmNoRemind()) {
+        video->clickVideoBtn = false;
+        showConfirmPopup = true;
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+            screens->PushPopup(kConfirmPopup);
+        return;
+    }
+    BrennApp::Instance().Statistics("", "", "click_video_double", 0, 0);
+    const int level = std::max(1, PlayerInfo::Instance().amountOfLevel());
+    if (doubleViewGo)
+        TweenScale::Begin(doubleViewGo->node(), kShrinkSeconds, Vec3(0)).animationCurve = EaseInOut;
+    showConfirmPopup = false;
+    if (state == Globals::RewardVideoState::Hasvideo) {
+        video->ShowVideoByloading(VeskSdk::ADTYPE_VIDEO, kDoubleCoinsRewardId, "doublecoin", "gameoverscreen",
+                                  "结算双倍", AppConfig::Instance().videoAdCodeId, level);
+        return;
+    }
+    VeskSdk::Instance().TrackEvent(
+        "gt_ad_button_click",
+        Format("ad_type,videoad,ad_position,doublecoins,ad_reason,gameoverscreen,ad_reasonid,0,"
+               "ad_position_type,结算双倍,code_id,{0},lev,{1}",
+               AppConfig::Instance().generalAdCodeId, level));
+    if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = true;
+    video->ShowADbyNOVideo();
 }
 
 void GameOverNewUI::AfterDoubleCoins(int coins) {
@@ -158,6 +232,89 @@ void GameOverNewUI::HideDown() {
     if (downGo) downGo->SetActive(false);
     PlayFootAnim();
     if (closeSpr) closeSpr->SetEnabled(true);
+    if (!isAfterDoubleClick) ShowLotteryBtn(false);
+}
+
+void GameOverNewUI::ShowLotteryBtn(bool /*unused*/) {
+    if (lotteryVideo) lotteryVideo->ShowSpecail();
+    const Ref<TrialManager> trials = TrialManager::Instance();
+    trialInfo = trials ? trials->SelectValidlyTrialInfo() : std::nullopt;
+    if (trialInfo && tryIconSpr && !trialInfo->icon.empty()) tryIconSpr->spriteName = trialInfo->icon;
+    if (upGo) upGo->SetActive(true);
+    Play(up_anim);
+    if (tryCharacterGo) tryCharacterGo->node().SetActive(false);
+    if (lotteryGo) lotteryGo->node().SetActive(true);
+    if (ps_lotter_try) ps_lotter_try->Play();
+}
+
+void GameOverNewUI::OnLotteryClick() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+        screens->PushPopup("LotteryPopup");
+}
+
+void GameOverNewUI::OnTryClick() {
+    const int level = std::max(1, PlayerInfo::Instance().amountOfLevel());
+    BrennApp::Instance().Statistics("", "", "click_video_try_endless", 0, 0);
+    VeskSdk::Instance().TrackEvent(
+        "gt_ad_button_click",
+        Format("ad_type,videoad,ad_position,trial,ad_reason,gameoverscreen,ad_reasonid,0,ad_position_type,"
+               "结算试玩,code_id,{0},lev,{1}",
+               AppConfig::Instance().videoAdCodeId, level));
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && !screens->CheckNetwork()) {
+        screens->PushPopup("NoNetworkPopup");
+        return;
+    }
+    if (!VeskSdk::Instance().HasRewardAd()) {
+        if (const Ref<UISliderInController> banners = UISliderInController::Instance())
+            banners->OnNoFreeViewPickedUp();
+        return;
+    }
+    VideoLoadingPopup::Request(2, kTrialRewardId, "trial", "gameoverscreen");
+}
+
+void GameOverNewUI::AfterTryCharacter() {
+    if (trialInfo) {
+        if (const Ref<Game> game = Game::Instance()) {
+            if (trialInfo->type == TrialInfo::TrialType::Helmet)
+                game->TestHelmet(static_cast<int>(trialInfo->helmetType));
+            else
+                game->TestCharacter(static_cast<int>(trialInfo->characterType), trialInfo->characterThemeId);
+        }
+    }
+    if (showConfirmPopup) {
+        showConfirmPopup = false;
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance())
+            if (screens->GetCurrentPopupName() == kConfirmPopup) screens->ClosePopup();
+    }
+    if (upGo) upGo->SetActive(false);
+}
+
+void GameOverNewUI::OnShareClick() {
+    VeskSdk::Instance().TrackEvent("clickShare", "position,gameover");
+    BrennApp::Instance().Statistics("", "", "clickShare", 0, 0);
+    if (PlayerInfo::Instance().videoRecordShareCount() == 0 && shareTipGo) {
+        shareTipGo->SetActive(true);
+        return;
+    }
+    Share();
+}
+
+void GameOverNewUI::OnShareConfirmClick() {
+    if (shareTipGo) shareTipGo->SetActive(false);
+    Share();
+}
+
+// A finished recording is shared at once; one still being made is waited for under the loading popup.
+void GameOverNewUI::Share() {
+    const Ref<Game> game = Game::Instance();
+    if (game &&
+        (game->haveVideoRecorded == VeskSdk::ScreenRecordResult::Success || game->haveAIRecordEditored)) {
+        if (recordGo) recordGo->node().SetActive(false);
+        if (const Ref<AdStrategy> ads = AdStrategy::Instance()) ads->ShareRecentRecordVideo();
+        return;
+    }
+    VideoLoadingPopup::Request(0, 0, "share", "gameoverscreen");
 }
 
 void GameOverNewUI::PlayFootAnim() {
@@ -190,11 +347,16 @@ void GameOverDoubleConfirmPopup::OnToggleChange() {
     if (toggle) PlayerInfo::Instance().SetGameOverDoubleConfirmNoRemind(toggle->value());
 }
 
+// With a video ready it is asked for; without one an interstitial pays in its place. The
+// confirmation stays open under the loading popup and closes with the payout.
 void GameOverDoubleConfirmPopup::OnDoubleClick() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<GameOverScreen> over =
-        screens ? screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>() : Ref<GameOverScreen>();
-    if (over && over->selectUI) over->selectUI->WatchDoubleVideo();
+    if (VeskSdk::Instance().HasRewardAd()) {
+        VideoLoadingPopup::Request(VeskSdk::ADTYPE_VIDEO, GameOverNewUI::kDoubleCoinsRewardId, "doublecoin",
+                                   "gameoverdoubleconfirmpopup");
+        return;
+    }
+    if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = true;
+    VideoLoadingPopup::Request(VeskSdk::ADTYPE_INTERTITIAL, 1, "video_box", "watchfreeviewpopup");
 }
 
 }  // namespace game

@@ -239,6 +239,12 @@ void GameOverScreen::DoubleCoinsSet() {
 
 void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string, int eventType) {
     const Ref<Game> game = Game::Instance();
+    // The trial offered by the upper panel starts once its video has paid.
+    if (eventType == 2 && type == VeskSdk::AdEventType::RewardAdShowFinished &&
+        id == GameOverNewUI::kTrialRewardId && selectUI) {
+        selectUI->AfterTryCharacter();
+        return;
+    }
     bool grant = false;
     if (eventType == 2 && type == VeskSdk::AdEventType::RewardAdShowFinished &&
         id == GameOverNewUI::kDoubleCoinsRewardId)

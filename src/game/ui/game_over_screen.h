@@ -20,6 +20,7 @@ class Tweener;
 
 namespace game {
 
+class CheckRewardVideo;
 class GameOverNewUI;
 class NumberSprite;
 
@@ -33,6 +34,7 @@ public:
     Ref<Tweener> show_anim;
     Ref<Node> vipGo;
     Ref<GameOverNewUI> selectUI;
+    Ref<CheckRewardVideo> m_checkrewardvideo;  // The multiplied payout's video button.
     Ref<Node> hightScoreTip;
     Color yellow = Color(1, 223 / 255.0f, 12 / 255.0f, 1);
 

@@ -239,10 +239,11 @@ Ref<UIBaseScreen> UIScreenController::_ActivateScreen(const std::string& name) {
             return cached;
         }
     }
+    // Loaded before the top is hidden: a screen without a template leaves the present one as it is.
+    const Ref<UIBaseScreen> screen = cached ? cached : _LoadScreenToCache(name, false);
+    if (!screen) return {};
     const Ref<UIBaseScreen> top = TopScreen();
     if (!top) {
-        const Ref<UIBaseScreen> screen = cached ? cached : _LoadScreenToCache(name, false);
-        if (!screen) return {};
         _screenStack.push_back(name);
         _ShowScreen(name, *screen);
         return screen;
@@ -257,7 +258,7 @@ Ref<UIBaseScreen> UIScreenController::_ActivateScreen(const std::string& name) {
         self->_ShowScreen(name, *screen);
     };
     top->TryHide();
-    return cached;
+    return screen;
 }
 
 void UIScreenController::_ShowScreen(const std::string& name, UIBaseScreen& screen) {

@@ -7,8 +7,10 @@
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
 #include "game/online/network.h"
+#include "game/online/online_services.h"
 #include "game/online/rank_board.h"
 #include "game/online/server_manager.h"
+#include "game/platform/app_counter.h"
 #include "game/platform/vesk_sdk.h"
 #include "online_support.h"
 
@@ -53,6 +55,21 @@ TEST_F(Scripted, FormsCarryTheirFieldsInOrderAndTheBoardCountIsLimited) {
     EXPECT_EQ(form[4].second, VeskSdk::CalculateMD5Hash("5,6saltForTests1001" + connect.Uid() + "-1"));
     EXPECT_EQ(connect.Uid(), connect.Uid());
     EXPECT_EQ(connect.Uid(), ToLowerAscii(connect.Uid()));
+}
+
+TEST_F(Scripted, CountersPostedAnywhereReachTheAppServerOnce) {
+    ConnectOnlineServices();
+    ConnectOnlineServices();  // A second start-up adds no second poster.
+    const std::size_t before = transport->sent.size();
+    PostAppCounter("click_video_saveme");
+    game.Step();
+    std::vector<std::size_t> counters;
+    for (std::size_t i = before; i < transport->sent.size(); ++i) {
+        if (transport->sent[i]->url == BrennApp::trackEventUrl()) counters.push_back(i);
+    }
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(transport->Field(counters[0], "event3"), "click_video_saveme");
+    EXPECT_EQ(transport->Field(counters[0], "num_count"), "0");
 }
 
 TEST_F(Scripted, RepliesDecodeToStatusAndData) {

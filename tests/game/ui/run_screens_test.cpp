@@ -3,6 +3,7 @@
 #include "engine/scene/resources.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
@@ -123,6 +124,37 @@ TEST_F(RunScreens, PlayAgainStartsTheNextRunFromTheGameOver) {
     StepUntil([this] { return game->IsIntroEnd; });
     EXPECT_EQ(Top(), "IngameUI");
     EXPECT_TRUE(game->IsInGame.Value());
+}
+
+// A plain claim brings the lottery wheel's panel; a doubled payout does not. The share button shows
+// only for a recorded run, with its marker while the recording is still being edited.
+TEST_F(RunScreens, AfterAClaimTheLotteryIsOfferedAndARecordedRunCanBeShared) {
+    StartFromMenu();
+    Stats().SetCoins(20);
+    DieAndWaitForSaveMe();
+    DeclineAndWaitForPayout();
+    EXPECT_FALSE(CanTap("share"));
+    EXPECT_FALSE(CanTap("lottery"));
+    Tap("claim");
+    Wait(0.5f);
+    EXPECT_TRUE(CanTap("lottery"));
+    EXPECT_FALSE(CanTap("try")) << "nothing offers the trial button";
+    Tap("again");
+    StepUntil([this] { return game->IsIntroEnd; });
+
+    Stats().SetCoins(20);
+    DieAndWaitForSaveMe();
+    game->haveVideoRecorded = VeskSdk::ScreenRecordResult::EditingProgress;
+    DeclineAndWaitForPayout();
+    const Ref<GameOverNewUI> panel = Cached<GameOverScreen>("GameoverUI")->selectUI;
+    EXPECT_TRUE(CanTap("share"));
+    EXPECT_TRUE(panel->circleSpr->node().ActiveSelf());
+    VeskSdkListener::OnRecordEvent()(VeskSdk::ScreenRecordResult::Success, "clip");
+    EXPECT_FALSE(panel->circleSpr->node().ActiveSelf());
+    panel->AfterDoubleCoins(20);
+    Wait(0.5f);
+    EXPECT_FALSE(CanTap("lottery"));
+    EXPECT_TRUE(CanTap("again"));
 }
 
 TEST_F(RunScreens, PauseFreezesTheRunAndResumeCountsDownBeforeItGoesOn) {

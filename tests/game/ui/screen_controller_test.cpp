@@ -289,6 +289,10 @@ TEST_F(ScreenController, AMissingTemplateIsLoggedAndSkipped) {
     screens->SwitchScreen("Nowhere");
     EXPECT_THAT(screens->screenStack(), ElementsAre("Menu"));
     EXPECT_TRUE(Logged("No template at Prefabs/screens/Nowhere"));
+    screens->PushScreen("Nowhere");
+    Step(30);
+    EXPECT_THAT(screens->screenStack(), ElementsAre("Menu"));
+    EXPECT_TRUE(Probe("Menu").isActive) << "the screen on top stays up when the next has no template";
 
     screens->QueuePopup("Missing");
     EXPECT_TRUE(Logged("No template at Prefabs/popups/Missing"));

@@ -1,7 +1,0 @@
-#include "content/screens/screens.h"
-
-namespace content {
-
-void RegisterRankScreens(Resources& resources) { (void)resources; }
-
-}  // namespace content
