@@ -39,6 +39,10 @@ void BuildPrompt(Node& root) {
     style::AddScreenPanel(root, depth::Popup + 1);
     Label& line = style::AddText(root, "", {380, 56}, 36, {0, 2, 0}, style::TextKind::OverScene, style::kTop);
     style::AddSprite(line.node(), "pill", "pill", {420, 76}, {0, -2, 0}, style::kContent);
+    // Any release goes on once the reward asks for it; the prompt is where a finger would go.
+    Node& area = root.AddChild("continue");
+    area.Add<TouchArea>().size = {420, style::kMinTouch};
+    area.Add<Button>();
 }
 
 void AddDoubleOffer(Node& root, game::CelebrationPopup& popup) {

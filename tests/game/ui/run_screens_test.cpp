@@ -153,6 +153,10 @@ TEST_F(RunScreens, AfterAClaimTheLotteryIsOfferedAndARecordedRunCanBeShared) {
     EXPECT_FALSE(panel->circleSpr->node().ActiveSelf());
     panel->AfterDoubleCoins(20);
     Wait(0.5f);
+    // The shared clip's reward is shown over the results; collected, it leaves them to the player.
+    EXPECT_EQ(Popup(), "GetFreeRewardPopup");
+    Tap("get");
+    Wait(1.8f);
     EXPECT_FALSE(CanTap("lottery"));
     EXPECT_TRUE(CanTap("again"));
 }
