@@ -47,6 +47,10 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Do("until SaveMePopup 30");  // with nobody steering, the runner soon crashes
     Do("wait 1");
     Do("tap close");
+    // The first run is a new best: its celebration comes first, and a tap once it asks moves on.
+    Do("until CelebrationPopup 10");
+    Do("wait 4");
+    Do("tap continue");
     Do("until GameoverUI 10");
     Do("wait 5");  // the count-up
     Do("tap claim");

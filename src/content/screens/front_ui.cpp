@@ -56,6 +56,15 @@ void AddTopBar(Node& root, MainScreen& screen) {
     bar.expSlider = Ref<game::ProgressBar>(exp);
     bar.expAmountLabel = Ref<Label>(
         style::AddText(top, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
+    // The level and its bar together open the level's details.
+    Sprite& badge =
+        style::AddSprite(top, "levelBadge", Atlas::kWhite, {190, 120}, {-264, -82, 0}, style::kContent);
+    badge.color = Color::Hex(0xFFFFFF, 0.02f);
+    badge.node().Add<TouchArea>();
+    badge.node().Add<Button>();
+    UIButtonChangeScreen& details = badge.node().Add<UIButtonChangeScreen>();
+    details.screenChangeType = kPopup;
+    details.ScreenNameToOpen = "PlayerLevelPopup";
     style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, false, 200);
     bar.coinAmountLabel = Ref<Label>(*coins.amount);
     style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, false, 170);

@@ -17,6 +17,8 @@ struct EconomyScreens {
     std::function<bool()> hasScreenController;  // popups are only opened when there is one
     std::function<void(std::string_view popup)> pushPopup;
     std::function<void(std::string_view popup)> queuePopup;
+    // Queued behind the popup on screen, ahead of whatever else waits.
+    std::function<void(std::string_view popup)> queuePopupNext;
     std::function<bool(std::string_view popup)> isPopupAlreadyQueued;
     std::function<void()> queueChest;
     std::function<bool()> checkNetwork;
@@ -33,6 +35,13 @@ struct EconomyScreens {
     }
     void Queue(std::string_view popup) const {
         if (ControllerExists() && queuePopup) queuePopup(popup);
+    }
+    void QueueNext(std::string_view popup) const {
+        if (!ControllerExists()) return;
+        if (queuePopupNext)
+            queuePopupNext(popup);
+        else if (queuePopup)
+            queuePopup(popup);
     }
 };
 

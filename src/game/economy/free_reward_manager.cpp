@@ -1,8 +1,10 @@
 #include "game/economy/free_reward_manager.h"
 
+#include "engine/host/preferences.h"
 #include "game/core/player_info.h"
 #include "game/economy/chests_data.h"
 #include "game/economy/economy_screens.h"
+#include "game/economy/level_exp_manager.h"
 
 namespace game {
 namespace {
@@ -89,11 +91,30 @@ void FreeRewardManager::PayReward(RewardType rewardType, int amount) {
     }
 }
 
+void FreeRewardManager::Open(FreeRewardPopupData data, bool queue) {
+    if (queue) {
+        queued_.push_front(std::move(data));
+        EconomyScreens::Instance().QueueNext(kPopup);
+        return;
+    }
+    data_ = std::move(data);
+    fresh_ = true;
+    EconomyScreens::Instance().Push(kPopup);
+}
+
+FreeRewardPopupData FreeRewardManager::TakeRewardPopupData() {
+    if (std::exchange(fresh_, false)) return data_;
+    if (!queued_.empty()) {
+        data_ = std::move(queued_.front());
+        queued_.pop_front();
+    }
+    return data_;
+}
+
 void FreeRewardManager::SetRewardType(RewardType type, std::string method, std::string event3, int amount,
                                       std::function<void()> callback) {
     PayReward(type, amount);
-    data_ = {std::move(method), std::move(event3), type, amount, false, std::move(callback)};
-    EconomyScreens::Instance().Push(kPopup);
+    Open({std::move(method), std::move(event3), type, amount, false, std::move(callback)}, false);
 }
 
 void FreeRewardManager::SetFreeViewReward(RewardType type, std::string method, std::string event3,
@@ -104,42 +125,57 @@ void FreeRewardManager::SetFreeViewReward(RewardType type, std::string method, s
 
 void FreeRewardManager::SetLevelupReward(int amount, bool queue) {
     PayReward(RewardType::keys, amount);
-    data_ = {"levelup", "get_gems_level_up_reward", RewardType::keys, amount, false, {}};
-    if (queue)
-        EconomyScreens::Instance().Queue(kPopup);
-    else
-        EconomyScreens::Instance().Push(kPopup);
+    Open({"levelup", "get_gems_level_up_reward", RewardType::keys, amount, false, {}}, queue);
+}
+
+int FreeRewardManager::LastPayedoutRewardLevel() {
+    return Preferences::GetInt(kLastPayedoutRewardLevel, 1);
+}
+
+int FreeRewardManager::LevelupRewardOf(int level) {
+    for (const auto& [key, band] : LevelExpManager::levelExpDatas())
+        if (band.Contains(level)) return band.levelupReward;
+    return LevelExpManager::kDefaultLevelupReward;
+}
+
+// The level is marked paid together with the payment, so that a second level-up before this
+// showing, or a relaunch, cannot pay it again.
+bool FreeRewardManager::SetLevelupRewardFor(int level, bool queue) {
+    if (level <= LastPayedoutRewardLevel()) return false;
+    Preferences::SetInt(kLastPayedoutRewardLevel, level);
+    const int amount = LevelupRewardOf(level);
+    PayReward(RewardType::keys, amount);
+    FreeRewardPopupData data{"levelup", "get_gems_level_up_reward", RewardType::keys, amount, false, {}};
+    data.level = level;
+    Open(std::move(data), queue);
+    return true;
 }
 
 void FreeRewardManager::SetDailyLandingAward(const DailyLandingAward& award, std::string method,
                                              std::function<void()> callback) {
-    data_ = FreeRewardPopupData{};
-    data_.method = std::move(method);
-    data_.payReward = true;
-    data_.getCallback = std::move(callback);
+    FreeRewardPopupData data;
+    data.method = std::move(method);
+    data.payReward = true;
+    data.getCallback = std::move(callback);
     using Kind = DailyLandingAward::DailyLandingRewardType;
     if (award.type == Kind::Keys) {
-        data_.rewardType = RewardType::keys;
-        data_.num = award.Amount;
-        data_.event3 = "get_gems_menu_daily";
+        data.rewardType = RewardType::keys;
+        data.num = award.Amount;
+        data.event3 = "get_gems_menu_daily";
     } else if (award.type == Kind::Coins) {
-        data_.rewardType = RewardType::coins;
-        data_.num = award.Amount;
-        data_.event3 = "get_coins_daily";
+        data.rewardType = RewardType::coins;
+        data.num = award.Amount;
+        data.event3 = "get_coins_daily";
     }
-    EconomyScreens::Instance().Push(kPopup);
+    Open(std::move(data), false);
 }
 
 void FreeRewardManager::SetWheelReward(const WheelReward& reward, std::string method, bool inFront,
                                        std::function<void()> callback) {
     const WheelMapping mapping = MappingOf(reward.type);
-    data_ = {std::move(method),
-             inFront ? mapping.inFront : mapping.gameOver,
-             mapping.rewardType,
-             reward.count,
-             false,
-             std::move(callback)};
-    EconomyScreens::Instance().Push(kPopup);
+    Open({std::move(method), inFront ? mapping.inFront : mapping.gameOver, mapping.rewardType, reward.count,
+          false, std::move(callback)},
+         false);
 }
 
 }  // namespace game

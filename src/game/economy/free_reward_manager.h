@@ -3,6 +3,7 @@
 // data prepared last.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct FreeRewardPopupData {
     int num = 0;
     bool payReward = false;  // true: the popup pays on collect; false: already paid
     std::function<void()> getCallback;
+    int level = 0;  // for a level-up reward, the level it is for
 };
 
 struct WheelReward {
@@ -60,16 +62,32 @@ public:
     void SetFreeViewReward(RewardType type, std::string method, std::string event3,
                            std::function<void()> callback);
     void SetLevelupReward(int amount, bool queue);
+    // The gems for reaching `level`, paid at once and shown next (right behind the popup on screen
+    // when queued). Each level's reward is paid once: false, paying nothing, when the last level paid
+    // is `level` or above.
+    bool SetLevelupRewardFor(int level, bool queue);
+    // Gems for reaching a level: its band's, the first in table order that holds it; 2 without one.
+    static int LevelupRewardOf(int level);
+    static int LastPayedoutRewardLevel();
     void SetDailyLandingAward(const DailyLandingAward& award, std::string method,
                               std::function<void()> callback);
     void SetWheelReward(const WheelReward& reward, std::string method, bool inFront,
                         std::function<void()> callback);
     const FreeRewardPopupData& GetRewardPopupData() const { return data_; }
+    // What a showing of the popup presents: the data of the grant that pushed it, else that of the
+    // next queued showing. Each queued showing keeps its own data, so a later grant cannot replace it.
+    FreeRewardPopupData TakeRewardPopupData();
+    std::size_t queuedShowings() const { return queued_.size(); }
 
     static constexpr std::string_view kPopup = "GetFreeRewardPopup";
+    static constexpr std::string_view kLastPayedoutRewardLevel = "LastPayedoutRewardLevel";
 
 private:
+    void Open(FreeRewardPopupData data, bool queue);
+
     FreeRewardPopupData data_;
+    bool fresh_ = false;  // data_ was set by a push and not yet shown
+    std::deque<FreeRewardPopupData> queued_;
 };
 
 }  // namespace game

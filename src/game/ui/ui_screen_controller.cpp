@@ -115,6 +115,9 @@ void UIScreenController::WireEconomy() {
     economy.hasScreenController = [self] { return static_cast<bool>(self); };
     economy.pushPopup = [self](std::string_view name) { self->PushPopup(std::string(name)); };
     economy.queuePopup = [self](std::string_view name) { self->QueuePopup(std::string(name)); };
+    economy.queuePopupNext = [self](std::string_view name) {
+        self->QueuePopupRightAfterCurrentActivePopup(std::string(name));
+    };
     economy.isPopupAlreadyQueued = [self](std::string_view name) { return self->IsPopupAlreadyQueued(name); };
     economy.queueChest = [self] { self->QueueChest(); };
     economy.checkNetwork = [self] { return self->CheckNetwork(); };

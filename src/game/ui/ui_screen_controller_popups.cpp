@@ -152,7 +152,8 @@ void UIScreenController::_ActivateNextPopup(const std::string& parentName) {
             if (!parentName.empty()) popup->parentScreen = parentName;
             popup->Show();
         }
-        _popupActive = true;
+        // A popup may close itself inside Show, with nothing after it: then none is active.
+        _popupActive = !_popupQueue.empty();
         OnPopupShown(head);
         return;
     }

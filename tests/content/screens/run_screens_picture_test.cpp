@@ -34,6 +34,8 @@ protected:
         player.SetAmountOfKeys(42);
         player.SetTutorialStep(13);
         player.SetTutorialCompleted(true);
+        // The score shown beats no best score, so no celebration covers the results.
+        player.SetHighestScore(1 << 30);
         GameStats::Instance().Reset();
         Upgrades::LoadFile();
         RegisterScreens(Resources::Instance());

@@ -29,6 +29,8 @@ protected:
         content::BuildInterface(false);
         Step();
         screens = UIScreenController::Instance();
+        // No run here beats the best score, so no celebration comes between a run and its results.
+        PlayerInfo::Instance().SetHighestScore(1 << 30);
         screens->SwitchScreen("FrontUI");
         Step(2);
     }
@@ -151,6 +153,10 @@ TEST_F(RunScreens, AfterAClaimTheLotteryIsOfferedAndARecordedRunCanBeShared) {
     EXPECT_FALSE(panel->circleSpr->node().ActiveSelf());
     panel->AfterDoubleCoins(20);
     Wait(0.5f);
+    // The shared clip's reward is shown over the results; collected, it leaves them to the player.
+    EXPECT_EQ(Popup(), "GetFreeRewardPopup");
+    Tap("get");
+    Wait(1.8f);
     EXPECT_FALSE(CanTap("lottery"));
     EXPECT_TRUE(CanTap("again"));
 }

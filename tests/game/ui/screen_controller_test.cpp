@@ -487,5 +487,19 @@ TEST_F(ScreenController, LeavingTheAppDuringARunStopsTimeAndComingBackPausesIt) 
     EXPECT_EQ(resumed, 2);
 }
 
+// A popup with nothing to show closes inside its own Show; the queue must stay open for the next.
+TEST_F(ScreenController, APopupThatClosesWhileShowingLeavesTheQueueOpen) {
+    DefineScreens({"Menu"});
+    Define("Prefabs/popups/Empty", false,
+           [this](ProbeScreen& probe) { probe.onShow = [this] { screens->ClosePopup(); }; });
+    DefinePopups({"Next"});
+    screens->SwitchScreen("Menu");
+    screens->QueuePopup("Empty");
+    EXPECT_TRUE(screens->IsPopupQueueEmpty());
+    screens->QueuePopup("Next");
+    EXPECT_THAT(screens->popupQueue(), ElementsAre("Next"));
+    EXPECT_TRUE(Probe("Next").isActive);
+}
+
 }  // namespace
 }  // namespace game

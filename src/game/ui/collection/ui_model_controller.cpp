@@ -252,6 +252,8 @@ Ref<Node> UIModelController::_ActivateModel(Characters::CharacterType type, int 
     const bool onCharacterAnchor = screen == ModelScreen::Character || screen == ModelScreen::Helms;
     const Ref<Node> anchor = onCharacterAnchor ? CharacterAnchor : TutorialPopupAnchor;
     if (!anchor) return {};
+    // A popup that hid the popup anchor may have closed without showing it again.
+    if (!onCharacterAnchor) anchor->SetActive(true);
 
     Node& model = anchor->InstantiateChild(ModelTemplate);
     model.SetLocalPosition(placement->position);

@@ -114,6 +114,10 @@ TEST_F(CharacterScreenTest, BuyingAnOutfitForCoinsOrGemsWearsItAndSaves) {
     EXPECT_EQ(button->activeState(), State::select);
     EXPECT_FALSE(CharacterScreenManager::Instance().purchaseInProgress());
     EXPECT_THAT(counters, testing::Contains("get_roles1st"));
+    // The new outfit is celebrated over the screen; the player taps the celebration away first.
+    EXPECT_EQ(screens->GetCurrentPopupName(), "CelebrationPopup");
+    screens->CloseAllPopups();
+    Wait(0.6f);
 
     Browse(CharacterType::slick, 2);
     button->OnClick();
