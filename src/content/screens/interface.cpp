@@ -100,7 +100,10 @@ Node& BuildInterface(bool loadMenuOnStart) {
             screens.root = Ref<UiRoot>(root);
             screens.LoadMenuOnStart = loadMenuOnStart;
             node.Add<RunScreenLinks>();
-            node.Add<UIPosScalesAndAtlas>();
+            UIPosScalesAndAtlas& scales = node.Add<UIPosScalesAndAtlas>();
+            // The daily reward tiles: navy on the days reached, grey on those ahead.
+            scales.dayLblActive = scales.rewardLblActive = style::kNavy;
+            scales.dayLblInactive = scales.rewardLblInactive = style::kGrey;
             AddBanners(node, screens);
             AddModelStage(node);
         },
