@@ -53,10 +53,15 @@ void AddTopBar(Node& root, MainScreen& screen) {
     bar.expSlider = Ref<game::ProgressBar>(exp);
     bar.expAmountLabel = Ref<Label>(
         style::AddText(top, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
-    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, false, 200);
+    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, true, 200);
     bar.coinAmountLabel = Ref<Label>(*coins.amount);
-    style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, false, 170);
+    style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, true, 170);
     bar.keyAmountLabel = Ref<Label>(*gems.amount);
+    // Either plus opens the store of coin and gem packs.
+    for (const auto& [pill, name] : {std::pair{&coins, "coinsPlus"}, std::pair{&gems, "gemsPlus"}}) {
+        pill->plus->node().name = name;
+        pill->plus->node().Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinScreen";
+    }
 }
 
 // The fold-out side menu: a toggle with an arrow, and the entries that slide out below it over a

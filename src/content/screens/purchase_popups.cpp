@@ -47,8 +47,8 @@ void BuildPackRow(Node& root) {
 
 void BuildStoreTitle(Node& root) {
     ListTitleComponentHelper& title = root.Add<ListTitleComponentHelper>();
-    title.bigLabel = style::AddText(root, "", {620, 60}, 40, {0, 20, 0});
-    title.smallLabel = style::AddText(root, "", {620, 40}, 24, {0, -30, 0});
+    title.bigLabel = style::AddText(root, "", {620, 70}, 52, {0, 20, 0}, style::TextKind::Title);
+    title.smallLabel = style::AddText(root, "", {620, 40}, 26, {0, -36, 0}, style::TextKind::OverScene);
 }
 
 }  // namespace
@@ -113,7 +113,6 @@ void BuildCoinScreen(Node& root) {
 
     Node& top = root.AddChild("top");
     top.Add<Anchor>().side = Anchor::Side::Top;
-    style::AddRibbon(top, Strings::Get(LanguageKey::COIN_SCREEN_STORE), 460, {0, -200, 0});
     style::KitButton back =
         style::AddIconButton(top, "back", style::ButtonColor::Blue, "menu_home", 100, {-290, -200, 0});
     back.button->onClick.Subscribe(&screen, [] {
@@ -127,11 +126,12 @@ void BuildCoinScreen(Node& root) {
     Panel& clip = list.Add<Panel>();
     clip.depth = depth::Screen + 2;
     clip.clipping = true;
-    clip.baseClipRegion = {0, 0, 700, 920};
+    clip.baseClipRegion = {0, -60, 700, 1040};
     ScrollView& scroll = list.Add<ScrollView>();
     scroll.disableDragIfFits = true;
     TouchArea& drag = list.Add<TouchArea>();
-    drag.size = {700, 920};
+    drag.size = {700, 1040};
+    drag.center = {0, -60};
     drag.depth = 1;
     Node& table = list.AddChild("table", {0, 400, 0});
     Grid& grid = table.Add<Grid>();

@@ -10,6 +10,7 @@
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/coin_box_sizer.h"
 #include "game/ui/scroll_view_recycle.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
@@ -120,7 +121,9 @@ void CoinScreen::Init() {
         const Vec3 at = _parentDragPanel->LocalPosition();
         _parentDragPanel->SetLocalPosition({at.x, 0, at.z});
     }
-    InstantiateCoinbox();
+    if (const Ref<Node> coinbox = InstantiateCoinbox())
+        if (const Ref<CoinBoxSizer> bar = coinbox->GetInChildren<CoinBoxSizer>())
+            bar->Init(true, true, true, true);
 }
 
 // Each row sells its own product, in the table's order of bill ids.
@@ -141,6 +144,8 @@ void CoinScreen::Show() {
         if (const Ref<CoinButtonHelper> button = row.GetInChildren<CoinButtonHelper>()) {
             button->index = billId;
             button->_Setup();
+            if (const Ref<Button> buy = row.GetInChildren<Button>())
+                buy->node().name = fmt::format("pack{}", billId);
         }
     }
     _hasInited = true;
