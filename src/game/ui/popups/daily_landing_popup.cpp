@@ -91,8 +91,8 @@ void DailyLandingHelp::Show() {
 
 void DailyLandingHelp::Refresh() {
     bool isToday = false;
-    const int n = DailyLandingPopup::TodayIndex(PlayerInfo::Instance().GetDailyLandingDaysInRow(isToday),
-                                                isToday, Cycle());
+    const int inRow = PlayerInfo::Instance().GetDailyLandingDaysInRow(isToday);  // sets isToday first
+    const int n = DailyLandingPopup::TodayIndex(inRow, isToday, Cycle());
     const UITuning& colours = UIPosScalesAndAtlas::Values();
     const auto paint = [&](bool active) {
         if (dayLbl) dayLbl->color = active ? colours.dayLblActive : colours.dayLblInactive;
