@@ -1,5 +1,6 @@
 // The daily login rewards popup: seven day tiles, two larger tiles for the first week's character
 // days, the collect and double-by-video buttons; and the tip that tells how far the character is.
+#include "content/screens/collection_parts.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
@@ -79,6 +80,7 @@ void BuildDailyRewardsPopup(Node& root) {
 void BuildGetFreeRolePopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     DailyLandingTipPopup& popup = root.Add<DailyLandingTipPopup>();
+    collection::AddModelCamera(root, layer::Gui3D);
     const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {600, 860});
     frame.title->SetText(Strings::Get(LanguageKey::UI_POPUP_DAILY_TITLE));
     frame.close->node().SetActive(false);

@@ -13,6 +13,8 @@ void BuildRatingPopup(Node& root);
 void BuildRedeemPopup(Node& root);
 void BuildDailyRewardsPopup(Node& root);
 void BuildGetFreeRolePopup(Node& root);
+void BuildTryHoverboardPopup(Node& root);
+void BuildRoleVideoUnlockPopup(Node& root);
 
 void RegisterOfferPopups(Resources& resources) {
     const std::string screens = UIScreenController::kScreensFolder;
@@ -27,6 +29,8 @@ void RegisterOfferPopups(Resources& resources) {
     resources.AddTemplate(popups + "RedeemPopup", BuildRedeemPopup);
     resources.AddTemplate(popups + "DailyRewardsPopup", BuildDailyRewardsPopup);
     resources.AddTemplate(popups + "GetFreeRolePopup", BuildGetFreeRolePopup);
+    resources.AddTemplate(popups + "TryHoverboardPopup", BuildTryHoverboardPopup);
+    resources.AddTemplate(popups + "RoleVideoUnlockPopup", BuildRoleVideoUnlockPopup);
 }
 
 }  // namespace content

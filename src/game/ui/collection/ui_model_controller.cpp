@@ -252,6 +252,8 @@ Ref<Node> UIModelController::_ActivateModel(Characters::CharacterType type, int 
     const bool onCharacterAnchor = screen == ModelScreen::Character || screen == ModelScreen::Helms;
     const Ref<Node> anchor = onCharacterAnchor ? CharacterAnchor : TutorialPopupAnchor;
     if (!anchor) return {};
+    // A popup may have hidden the popup anchor on losing focus and closed before showing it again.
+    if (!onCharacterAnchor) anchor->SetActive(true);
 
     Node& model = anchor->InstantiateChild(ModelTemplate);
     model.SetLocalPosition(placement->position);
