@@ -11,6 +11,7 @@
 #include "game/ui/main_screen.h"
 #include "game/ui/main_screen_top_ui.h"
 #include "game/ui/menu_slider.h"
+#include "game/ui/popups/online_rewards_popup.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -126,8 +127,13 @@ void BuildFrontUI(Node& root) {
     right.Add<Anchor>().side = Anchor::Side::Right;
     Node& rightColumn = right.AddChild("entries", {-86, -60, 0});
     AddEntry(rightColumn, {"settings", "menu_settings", "SettingsPopup", kPopup}, kEntryGap);
-    screen.onlineBtn =
-        Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));
+    Node& online = AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0);
+    screen.onlineBtn = Ref<Node>(online);
+    OnlineButton& onlineButton = online.Add<OnlineButton>();
+    onlineButton.mainScreen = Ref<MainScreen>(screen);
+    Label& badge = style::AddBadge(online, "!", {40, 40, 0});
+    onlineButton.tip = badge.node();
+    badge.node().SetActive(false);
     AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
     screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
 

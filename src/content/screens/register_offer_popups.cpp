@@ -15,6 +15,7 @@ void BuildDailyRewardsPopup(Node& root);
 void BuildGetFreeRolePopup(Node& root);
 void BuildTryHoverboardPopup(Node& root);
 void BuildRoleVideoUnlockPopup(Node& root);
+void BuildOnlineRewardsPopup(Node& root);
 
 void RegisterOfferPopups(Resources& resources) {
     const std::string screens = UIScreenController::kScreensFolder;
@@ -31,6 +32,7 @@ void RegisterOfferPopups(Resources& resources) {
     resources.AddTemplate(popups + "GetFreeRolePopup", BuildGetFreeRolePopup);
     resources.AddTemplate(popups + "TryHoverboardPopup", BuildTryHoverboardPopup);
     resources.AddTemplate(popups + "RoleVideoUnlockPopup", BuildRoleVideoUnlockPopup);
+    resources.AddTemplate(popups + "OnlineRewardsPopup", BuildOnlineRewardsPopup);
 }
 
 }  // namespace content
