@@ -16,6 +16,9 @@ void BuildGetFreeRolePopup(Node& root);
 void BuildTryHoverboardPopup(Node& root);
 void BuildRoleVideoUnlockPopup(Node& root);
 void BuildOnlineRewardsPopup(Node& root);
+void BuildNoNetworkPopup(Node& root);
+void BuildNoNetworkTipPopup(Node& root);
+void BuildNewUpdatePopup(Node& root);
 
 void RegisterOfferPopups(Resources& resources) {
     const std::string screens = UIScreenController::kScreensFolder;
@@ -33,6 +36,9 @@ void RegisterOfferPopups(Resources& resources) {
     resources.AddTemplate(popups + "TryHoverboardPopup", BuildTryHoverboardPopup);
     resources.AddTemplate(popups + "RoleVideoUnlockPopup", BuildRoleVideoUnlockPopup);
     resources.AddTemplate(popups + "OnlineRewardsPopup", BuildOnlineRewardsPopup);
+    resources.AddTemplate(popups + "NoNetworkPopup", BuildNoNetworkPopup);
+    resources.AddTemplate(popups + "NoNetworkTipPopup", BuildNoNetworkTipPopup);
+    resources.AddTemplate(popups + "NewUpdatePopup", BuildNewUpdatePopup);
 }
 
 }  // namespace content

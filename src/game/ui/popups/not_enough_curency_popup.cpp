@@ -84,7 +84,7 @@ void NotEnoughCurencyPopup::OnFreeReward(AdEventType type, int rewardId, std::st
         coins ? RewardType::coins : RewardType::keys, "notEnough",
         coins ? "get_coins_not_enough" : "get_gems_not_enough", amount, [name] {
             if (const Ref<UIScreenController> screens = UIScreenController::Instance())
-                screens->ClosePopup(name);
+                screens->CloseOwnPopup(name);
         });
 }
 

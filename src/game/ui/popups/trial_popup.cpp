@@ -111,7 +111,7 @@ void TrialPopup::OnDisable() {
 
 void TrialPopup::CloseSelf() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance())
-        screens->ClosePopup(screenName);
+        screens->CloseOwnPopup(screenName);
 }
 
 void TrialPopup::Show() {

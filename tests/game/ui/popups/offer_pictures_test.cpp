@@ -1,10 +1,12 @@
 // Every offer and system popup built and shown in each language, drawn for the pictures when asked.
 #include "game/economy/in_app.h"
+#include "game/economy/online_reward_manager.h"
 #include "game/economy/purchase_handler.h"
 #include "game/economy/trial_manager.h"
 #include "game/online/brenn_app.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/popups/daily_landing_popup.h"
+#include "game/ui/popups/system_popups.h"
 #include "game/ui/popups/ui_buy_popup.h"
 
 namespace game {
@@ -77,6 +79,20 @@ TEST_P(OfferPicturesTest, EveryPopupShows) {
     role.icon = "menu_character";
     trials.currentTrialInfo = role;
     Picture("TryHoverboardPopup", "trial_character");
+
+    Node::Create("tables").Add<UpdateRewardManager>();
+    Node::Create("online").Add<OnlineRewardManager>();
+    Step();
+    Picture("OnlineRewardsPopup", "online");
+    Picture("NoNetworkTipPopup", "no_network_tip");
+    NewUpdatePopup::ShowUpdate() = true;
+    Picture("NewUpdatePopup", "new_version");
+    NewUpdatePopup::ShowUpdate() = false;
+    Picture("NewUpdatePopup", "new_version_reward");
+    screens->PushPopup("NoNetworkPopup");
+    Wait(0.5f);
+    Shot(std::string("no_network_") + GetParam());
+    Wait(2);
 
     screens->PushScreen("CoinScreen");
     Wait(0.6f);
