@@ -19,6 +19,7 @@ void BuildOnlineRewardsPopup(Node& root);
 void BuildNoNetworkPopup(Node& root);
 void BuildNoNetworkTipPopup(Node& root);
 void BuildNewUpdatePopup(Node& root);
+void BuildWatchVideoPopup(Node& root);
 
 void RegisterOfferPopups(Resources& resources) {
     const std::string screens = UIScreenController::kScreensFolder;
@@ -39,6 +40,7 @@ void RegisterOfferPopups(Resources& resources) {
     resources.AddTemplate(popups + "NoNetworkPopup", BuildNoNetworkPopup);
     resources.AddTemplate(popups + "NoNetworkTipPopup", BuildNoNetworkTipPopup);
     resources.AddTemplate(popups + "NewUpdatePopup", BuildNewUpdatePopup);
+    resources.AddTemplate(popups + "WatchVideoPopup", BuildWatchVideoPopup);
 }
 
 }  // namespace content

@@ -24,11 +24,11 @@ Node& BuildInterface(bool loadMenuOnStart);
 
 void RegisterScreens(Resources& resources);
 // Each family of screens and popups registers its own templates.
-void RegisterShopScreens(Resources& resources);    // shop, upgrades, missions, achievements
-void RegisterRewardPopups(Resources& resources);   // celebration, level-up, player level, reward
-void RegisterChestPopups(Resources& resources);    // chests, wheel, chest preview
-void RegisterOfferPopups(Resources& resources);    // trial, daily, online, videos, system, purchase
-void RegisterRankScreens(Resources& resources);    // weekly board, rival, new high score
+void RegisterShopScreens(Resources& resources);   // shop, upgrades, missions, achievements
+void RegisterRewardPopups(Resources& resources);  // celebration, level-up, player level, reward
+void RegisterChestPopups(Resources& resources);   // chests, wheel, chest preview
+void RegisterOfferPopups(Resources& resources);   // trial, daily, online, videos, system, purchase
+void RegisterRankScreens(Resources& resources);   // weekly board, rival, new high score
 
 void BuildNotebookPanel(Node& root);
 void BuildFriendsScreen(Node& root);
@@ -49,6 +49,8 @@ void BuildCoinbox(Node& root);
 game::CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text,
                                        Vec2 size, Vec3 at = {}, bool withBadge = false);
 void BuildVideoLoadingPopup(Node& root);
+// The free gems button of the collection screens, shown while a video is ready.
+void AddFreeGemsButton(Node& parent, Vec3 at);
 // The shop's free-coins-or-gems panel, for the shop to place.
 void BuildShopFreeRewardPanel(Node& parent);
 // The in-run record panel with its marker and its intro, guide and settings dialogs, for the in-run

@@ -85,6 +85,7 @@ TEST_P(OfferPicturesTest, EveryPopupShows) {
     Step();
     Picture("OnlineRewardsPopup", "online");
     Picture("NoNetworkTipPopup", "no_network_tip");
+    Picture("WatchVideoPopup", "watch_video");
     NewUpdatePopup::ShowUpdate() = true;
     Picture("NewUpdatePopup", "new_version");
     NewUpdatePopup::ShowUpdate() = false;
