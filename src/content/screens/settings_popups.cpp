@@ -55,12 +55,12 @@ Node& AddPage(Node& body, const std::string& name) {
 void BuildSettingsPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     SettingsPopup& popup = root.Add<SettingsPopup>();
-    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {620, 880});
+    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {620, 820});
     popup.titleLbl = *frame.title;
     Node& body = *frame.body;
 
     // The player: picture and name, and the change-name button beside them.
-    Sprite& card = style::AddInset(body, {560, 170}, {0, 300, 0});
+    Sprite& card = style::AddInset(body, {560, 170}, {0, 265, 0});
     style::AddSprite(card.node(), "head_bg", "character_bg_common", {140, 140}, {-190, 0, 0},
                      style::kContent);
     style::AddIcon(card.node(), "menu_character", 110, {-190, 0, 0}, style::kContentTop);
@@ -70,41 +70,40 @@ void BuildSettingsPopup(Node& root) {
     popup.headTexture = head;
     popup.playerNameLbl =
         style::AddText(card.node(), ServerManager::Instance().GetPlayerName(), {260, 60}, 34, {20, 0, 0});
-    style::KitButton rename = style::AddIconButton(card.node(), "rename", style::ButtonColor::Blue,
-                                                   "menu_settings", 96, {210, 0, 0});
+    style::KitButton rename =
+        style::AddIconButton(card.node(), "rename", style::ButtonColor::Blue, "icon_rename", 96, {210, 0, 0});
     popup.changeNameSprs = {rename.node->Get<Sprite>()};
     popup.changeNameCollider = rename.node->Get<TouchArea>();
     rename.button->onClick.Subscribe(&popup, &SettingsPopup::OnChangeNameClick);
 
     // The switches, each on a well of its own; the recording one shows only once allowed.
-    Sprite& soundWell = style::AddInset(body, {560, 120}, {0, 150, 0});
-    Node& sound = soundWell.node().AddChild("sound");
+    Sprite& switches = style::AddInset(body, {560, 170}, {0, 70, 0});
+    Node& sound = switches.node().AddChild("sound", {-140, 0, 0});
     popup.soundGo = sound;
     SoundButton& soundButton = sound.Add<SoundButton>();
-    soundButton.musicLbl = style::AddText(sound, "", {240, 50}, 30, {-130, 0, 0});
+    soundButton.musicLbl = style::AddText(sound, "", {250, 44}, 28, {0, 48, 0});
     style::KitButton soundOn =
-        style::AddButton(sound, "soundOn", style::ButtonColor::Green, " ", {190, 90}, {150, 0, 0});
+        style::AddButton(sound, "soundOn", style::ButtonColor::Green, " ", {200, 88}, {0, -22, 0});
     soundButton.on = *soundOn.node;
     soundButton.onLbl = *soundOn.label;
     soundOn.button->onClick.Subscribe(&soundButton, &SoundButton::ClickOFF);
     style::KitButton soundOff =
-        style::AddButton(sound, "soundOff", style::ButtonColor::Blue, " ", {190, 90}, {150, 0, 0});
+        style::AddButton(sound, "soundOff", style::ButtonColor::Blue, " ", {200, 88}, {0, -22, 0});
     soundButton.off = *soundOff.node;
     soundButton.offLbl = *soundOff.label;
     soundOff.button->onClick.Subscribe(&soundButton, &SoundButton::ClickON);
 
-    Node& record = body.AddChild("record", {0, 15, 0});
+    Node& record = switches.node().AddChild("record", {140, 0, 0});
     popup.recordGo = record;
-    style::AddInset(record, {560, 120});
     RecordButton& recordButton = record.Add<RecordButton>();
-    recordButton.recordLbl = style::AddText(record, "", {240, 50}, 30, {-130, 0, 0});
+    recordButton.recordLbl = style::AddText(record, "", {250, 44}, 28, {0, 48, 0});
     style::KitButton recordOn =
-        style::AddButton(record, "recordOn", style::ButtonColor::Green, " ", {190, 90}, {150, 0, 0});
+        style::AddButton(record, "recordOn", style::ButtonColor::Green, " ", {200, 88}, {0, -22, 0});
     recordButton.on = *recordOn.node;
     recordButton.onLbl = *recordOn.label;
     recordOn.button->onClick.Subscribe(&recordButton, &RecordButton::ClickOFF);
     style::KitButton recordOff =
-        style::AddButton(record, "recordOff", style::ButtonColor::Blue, " ", {190, 90}, {150, 0, 0});
+        style::AddButton(record, "recordOff", style::ButtonColor::Blue, " ", {200, 88}, {0, -22, 0});
     recordButton.off = *recordOff.node;
     recordButton.offLbl = *recordOff.label;
     recordOff.button->onClick.Subscribe(&recordButton, &RecordButton::ClickON);
@@ -112,7 +111,7 @@ void BuildSettingsPopup(Node& root) {
     // The follow-us group the template keeps hidden; the redeem button stands outside it.
     popup.redeemGo = body.AddChild("redeemGo");
     style::KitButton redeem =
-        style::AddButton(body, "redeem", style::ButtonColor::Yellow, " ", {300, 100}, {-150, -120, 0});
+        style::AddButton(body, "redeem", style::ButtonColor::Yellow, " ", {280, 100}, {-140, -90, 0});
     popup.redeemLbl = *redeem.label;
     style::AddIcon(*redeem.face, "menu_gift", 54, {-110, 4, 0}, style::kContentTop + 2);
     redeem.label->node().SetLocalPosition({25, 4, 0});
@@ -120,14 +119,21 @@ void BuildSettingsPopup(Node& root) {
     redeem.button->onClick.Subscribe(&popup, &SettingsPopup::OnSendGiftClick);
     style::KitButton rate =
         style::AddButton(body, "rate", style::ButtonColor::Blue,
-                         Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE), {230, 100}, {175, -120, 0});
+                         Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE), {240, 100}, {150, -90, 0});
     UIButtonChangeScreen& toRating = rate.node->Add<UIButtonChangeScreen>();
     toRating.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toRating.ScreenNameToOpen = "RatingPopup";
     style::KitButton vip =
         style::AddButton(body, "vip", style::ButtonColor::Green,
-                         Strings::Get(LanguageKey::UI_POPUP_SUBSCRIBE_TRIAL_LABEL), {540, 100}, {0, -260, 0});
+                         Strings::Get(LanguageKey::UI_POPUP_SUBSCRIBE_TRIAL_LABEL), {540, 100}, {0, -210, 0});
     style::AddIcon(*vip.face, "vip_badge", 64, {-230, 4, 0}, style::kContentTop + 2);
+    style::KitButton share =
+        style::AddButton(body, "share", style::ButtonColor::Blue,
+                         Strings::Get(LanguageKey::UI_POPUP_SETTING_SHARE), {540, 100}, {0, -325, 0});
+    style::AddIcon(*share.face, "menu_rank", 60, {-230, 4, 0}, style::kContentTop + 2);
+    UIButtonChangeScreen& toShare = share.node->Add<UIButtonChangeScreen>();
+    toShare.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
+    toShare.ScreenNameToOpen = "UIPreBragPopupHelper";
     UIButtonChangeScreen& toVip = vip.node->Add<UIButtonChangeScreen>();
     toVip.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toVip.ScreenNameToOpen = "SubscriptionPopup";
@@ -160,11 +166,11 @@ void BuildPreBragPopup(Node& root) {
         UIButtonChangeScreen::ScreenChangeType::None;
     frame.close->onClick.Subscribe(&popup, &UIPreBragPopupHelper::CloseClicked);
     style::AddIcon(*frame.body, "menu_rank", 140, {0, 90, 0});
-    popup.description = style::AddText(*frame.body, Strings::Get(LanguageKey::UI_POPUP_DAILY_KEEP_CONTINUE),
+    popup.description = style::AddText(*frame.body, Strings::Get(LanguageKey::UI_POPUP_PRE_BRAG_INFO),
                                        {480, 80}, 30, {0, -30, 0});
-    style::KitButton brag = style::AddButton(*frame.body, "brag", style::ButtonColor::Green,
-                                             Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_REDEEM_OK),
-                                             {280, 110}, {0, -150, 0});
+    style::KitButton brag =
+        style::AddButton(*frame.body, "brag", style::ButtonColor::Green,
+                         Strings::Get(LanguageKey::UI_POPUP_SETTING_SHARE), {280, 110}, {0, -150, 0});
     brag.button->onClick.Subscribe(&popup, &UIPreBragPopupHelper::BragClicked);
 }
 

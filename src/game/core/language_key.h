@@ -754,10 +754,12 @@ enum class LanguageKey {
     UI_RECORD_GUIDE,
     UI_RECORD_SETTINGS,
     UI_BUTTON_CANCEL,
+    UI_POPUP_SETTING_SHARE,
+    UI_POPUP_PRE_BRAG_INFO,
 };
 #pragma pop_macro("NULL")
 
-inline constexpr int kLanguageKeyCount = 743;
+inline constexpr int kLanguageKeyCount = 745;
 
 }  // namespace game
 

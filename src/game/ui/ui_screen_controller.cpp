@@ -128,10 +128,12 @@ void UIScreenController::WireEconomy() {
         if (self && self->GetCurrentPopupName() == name) self->ClosePopup();
     };
     platform.checkNetwork = economy.checkNetwork;
-    Version::queueUpdatePopup() = [self](bool showUpdate) {
-        NewUpdatePopup::ShowUpdate() = showUpdate;
-        if (self) self->QueuePopup("NewUpdatePopup");
-    };
+    // Through whichever controller is current; a hook already set in its place stays.
+    if (!Version::queueUpdatePopup())
+        Version::queueUpdatePopup() = [](bool showUpdate) {
+            NewUpdatePopup::ShowUpdate() = showUpdate;
+            if (const Ref<UIScreenController> screens = Instance()) screens->QueuePopup("NewUpdatePopup");
+        };
     RecodeManager& codes = RecodeManager::Instance();
     codes.showRedeemPopup = [self] {
         if (self) self->PushPopup("RedeemPopup");

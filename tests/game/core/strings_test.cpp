@@ -37,7 +37,7 @@ protected:
 };
 
 TEST(LanguageKeys, EveryKeyHasItsStoredName) {
-    ASSERT_EQ(EnumValues<LanguageKey>().size(), 743u);
+    ASSERT_EQ(EnumValues<LanguageKey>().size(), 745u);
     EXPECT_EQ(EnumName(LanguageKey{}), "NULL");
     EXPECT_EQ(EnumName(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), "UI_POPUP_RATE_SUGGESTION_CONTENT");
     EXPECT_EQ(static_cast<int>(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), 738);

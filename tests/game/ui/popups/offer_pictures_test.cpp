@@ -50,6 +50,7 @@ TEST_P(OfferPicturesTest, EveryPopupShows) {
     Picture("SubscriptionPopup", "subscription");
     Picture("SettingsPopup", "settings");
     Picture("RatingPopup", "rating");
+    Picture("UIPreBragPopupHelper", "pre_share");
     RecodeManager& codes = RecodeManager::Instance();
     codes.result = RecodeManager::RecodeResult::Success;
     codes.goods = std::vector<RecodeManager::Good>{{"", "1", "500"}, {"", "2", "5"}};
