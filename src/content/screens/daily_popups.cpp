@@ -85,7 +85,7 @@ void BuildGetFreeRolePopup(Node& root) {
     frame.title->SetText(Strings::Get(LanguageKey::UI_POPUP_DAILY_TITLE));
     frame.close->node().SetActive(false);
     Node& body = *frame.body;
-    style::AddSprite(body, "stage", "glow", {420, 420}, {0, 110, 0}, style::kFrame + 1);
+    style::AddSprite(body, "stage", "glow", {420, 420}, {0, 30, 0}, style::kFrame + 1);
     popup.titleLbl = style::AddText(body, "", {520, 120}, 32, {0, -190, 0});
     style::KitButton know =
         style::AddButton(body, "know", style::ButtonColor::Green, " ", {300, 110}, {0, -320, 0});

@@ -2,6 +2,8 @@
 
 namespace content {
 
-void RegisterChestPopups(Resources& resources) { (void)resources; }
+void RegisterChestPopups(Resources& resources) {
+    (void)resources;
+}
 
 }  // namespace content

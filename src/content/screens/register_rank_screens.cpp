@@ -2,6 +2,8 @@
 
 namespace content {
 
-void RegisterRankScreens(Resources& resources) { (void)resources; }
+void RegisterRankScreens(Resources& resources) {
+    (void)resources;
+}
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 namespace content {
 
-void RegisterRewardPopups(Resources& resources) { (void)resources; }
+void RegisterRewardPopups(Resources& resources) {
+    (void)resources;
+}
 
 }  // namespace content

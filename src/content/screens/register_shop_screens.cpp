@@ -2,6 +2,8 @@
 
 namespace content {
 
-void RegisterShopScreens(Resources& resources) { (void)resources; }
+void RegisterShopScreens(Resources& resources) {
+    (void)resources;
+}
 
 }  // namespace content

@@ -185,8 +185,7 @@ void BuildRatingPopup(Node& root) {
     frame.close->onClick.Subscribe(&popup, &RatingPopup::CloseGoodorBad);
 
     // Stars over every page.
-    for (int i = 0; i < 5; ++i)
-        style::AddIcon(body, "menu_achievements", 76, {(i - 2) * 90.0f, 220, 0}).color = style::kYellow;
+    for (int i = 0; i < 5; ++i) style::AddIcon(body, "icon_star", 76, {(i - 2) * 90.0f, 220, 0});
 
     Node& question = AddPage(body, "rateGoodorBad");
     popup.rateGoodorBad = question;

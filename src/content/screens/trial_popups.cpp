@@ -32,7 +32,7 @@ void BuildTryHoverboardPopup(Node& root) {
         style::AddText(clock, "", {220, 44}, 28, {16, 2, 0}, style::TextKind::OnButton, style::kTop);
 
     // The stage: the model stands on it, the item's icon in the corner.
-    style::AddSprite(body, "stage", "glow", {440, 440}, {0, 90, 0}, style::kFrame + 1);
+    style::AddSprite(body, "stage", "glow", {440, 440}, {0, 30, 0}, style::kFrame + 1);
     Sprite& corner = style::AddInset(body, {120, 120}, {-230, 300, 0});
     popup.thingIcon = style::AddIcon(corner.node(), "menu_character", 96, {}, style::kContentTop);
     style::KitButton help =
