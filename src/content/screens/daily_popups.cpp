@@ -47,7 +47,7 @@ DailyLandingHelp& AddTile(Node& parent, int day, Vec2 size, bool special) {
 void BuildDailyRewardsPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     DailyLandingPopup& popup = root.Add<DailyLandingPopup>();
-    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {640, 1060});
+    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {640, 1000});
     popup.titleLbl = *frame.title;
     popup.closeSpr = frame.close->node();
     Node& body = *frame.body;
