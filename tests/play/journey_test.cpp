@@ -1,6 +1,8 @@
 // A new player's way through the game by touches alone, as the driver plays it: the tutorial run, a
 // crash, the save-me offer let go, the game-over count-up and its claim, back to the menu, the guide's
 // outfit step and a second run; the coins are still there after a relaunch.
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -30,6 +32,23 @@ protected:
         return nlohmann::json::parse(out.str());
     }
 
+    // Taps through whatever comes over the game, as a player keen to go on would, until `screen` is
+    // on top with no popup over it.
+    void PassPopupsUntil(const std::string& screen) {
+        static constexpr std::array kOnwards = {"continue", "skip", "collect", "get", "close"};
+        for (int turn = 0; turn < 30; ++turn) {
+            const nlohmann::json state = State();
+            if (state["popup"] == "" && state["screen"] == screen) return;
+            const auto& buttons = state["buttons"];
+            const auto* tap = std::ranges::find_if(kOnwards, [&](const char* name) {
+                return std::ranges::find(buttons, name) != buttons.end();
+            });
+            if (state["popup"] != "" && tap != kOnwards.end()) Do(std::string("tap ") + *tap);
+            Do("wait 1");
+        }
+        FAIL() << screen << " never came on top: " << State();
+    }
+
     std::ostringstream out;
     std::optional<drive::Driver> driver;
 };
@@ -47,16 +66,14 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Do("until SaveMePopup 30");  // with nobody steering, the runner soon crashes
     Do("wait 1");
     Do("tap close");
-    // The first run is a new best: its celebration comes first, and a tap once it asks moves on.
+    // The first run is a new best: its celebration comes first, then the chest the run picked up.
     Do("until CelebrationPopup 10");
-    Do("wait 4");
-    Do("tap continue");
-    Do("until GameoverUI 10");
+    PassPopupsUntil("GameoverUI");
     Do("wait 5");  // the count-up
     Do("tap claim");
     Do("wait 2");
     Do("tap menu");
-    Do("until FrontUI 10");
+    PassPopupsUntil("FrontUI");
     const int wallet = State()["wallet"].get<int>();
     EXPECT_GE(wallet, taken);
 
@@ -71,10 +88,9 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Do("tap select");
     Do("wait 1");
     EXPECT_EQ(State()["tutorialStep"], 2);
+    PassPopupsUntil("CharacterScreen");  // the offer of more coins
     Do("tap home");
-    Do("until FrontUI 5");
-
-    Do("wait 1");
+    PassPopupsUntil("FrontUI");
     Do("tap start");
     Do("wait 3");
     const nlohmann::json second = State();

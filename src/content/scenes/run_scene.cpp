@@ -11,6 +11,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/widgets/ui_root.h"
+#include "game/economy/online_reward_manager.h"
+#include "game/economy/trial_manager.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -204,6 +206,10 @@ void BuildRun(Node& root) {
     root.AddChild("Revive").Add<Revive>();
     BuildGuard(root);
     root.AddChild("Game").Add<Game>();
+    // The scene's reward tables and the trial rotation.
+    root.AddChild("TrialManager").Add<TrialManager>();
+    root.AddChild("OnlineRewardManager").Add<OnlineRewardManager>();
+    root.AddChild("UpdateRewardManager").Add<UpdateRewardManager>();
     root.AddChild("DriveHooks").Add<DriveHooks>();
 }
 

@@ -148,6 +148,7 @@ void BuildCharacterScreen(Node& root) {
     screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
     screen.selectedFooterButton = 1;
     collection::AddModelCamera(root, game::CharacterScreen::kModelLayer);
+    AddFreeGemsButton(root, {258, 330, 0});
 
     screen.characterNameLbl = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
     // The entrance: the name's ribbon pops in. The guide's finger waits for it to end.

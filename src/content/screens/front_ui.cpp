@@ -13,6 +13,7 @@
 #include "game/ui/main_screen_top_ui.h"
 #include "game/ui/menu_slider.h"
 #include "game/ui/popups/lottery_button_help.h"
+#include "game/ui/popups/online_rewards_popup.h"
 #include "game/ui/shop/trial_helper.h"
 #include "game/ui/ui_buttons.h"
 
@@ -65,10 +66,15 @@ void AddTopBar(Node& root, MainScreen& screen) {
     UIButtonChangeScreen& details = badge.node().Add<UIButtonChangeScreen>();
     details.screenChangeType = kPopup;
     details.ScreenNameToOpen = "PlayerLevelPopup";
-    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, false, 200);
+    style::CurrencyPill coins = style::AddCurrencyPill(top, "jinbi", "0", {30, -74, 0}, true, 200);
     bar.coinAmountLabel = Ref<Label>(*coins.amount);
-    style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, false, 170);
+    style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, true, 170);
     bar.keyAmountLabel = Ref<Label>(*gems.amount);
+    // Either plus opens the store of coin and gem packs.
+    for (const auto& [pill, name] : {std::pair{&coins, "coinsPlus"}, std::pair{&gems, "gemsPlus"}}) {
+        pill->plus->node().name = name;
+        pill->plus->node().Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinScreen";
+    }
 }
 
 // The fold-out side menu: a toggle with an arrow, and the entries that slide out below it over a
@@ -147,8 +153,13 @@ void BuildFrontUI(Node& root) {
     right.Add<Anchor>().side = Anchor::Side::Right;
     Node& rightColumn = right.AddChild("entries", {-86, -60, 0});
     AddEntry(rightColumn, {"settings", "menu_settings", "SettingsPopup", kPopup}, kEntryGap);
-    screen.onlineBtn =
-        Ref<Node>(AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0));
+    Node& online = AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0);
+    screen.onlineBtn = Ref<Node>(online);
+    OnlineButton& onlineButton = online.Add<OnlineButton>();
+    onlineButton.mainScreen = Ref<MainScreen>(screen);
+    Label& onlineBadge = style::AddBadge(online, "!", {40, 40, 0});
+    onlineButton.tip = onlineBadge.node();
+    onlineBadge.node().SetActive(false);
     Node& lottery = AddEntry(rightColumn, {"lottery", "menu_lottery", "LotteryPopup", kPopup}, -kEntryGap);
     lottery.Add<LotteryHelper>().tip = Ref<Sprite>(style::AddSprite(
         lottery, "freeSpin", "badge", {36, 36}, {kEntrySize / 2 - 12, kEntrySize / 2 - 12, 0}, style::kTop));

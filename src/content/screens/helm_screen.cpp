@@ -66,6 +66,7 @@ void BuildHelmScreen(Node& root) {
     screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
     screen.selectedFooterButton = 2;
     collection::AddModelCamera(root, game::HelmScreen::kModelLayer);
+    AddFreeGemsButton(root, {258, 330, 0});
 
     screen.nameLabel = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
     screen.skill1Go = AddSkill(root, "skill1", "icon_doubleMultiplier", {-222, 300, 0}, screen.skill1Title,

@@ -109,6 +109,9 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // The outfit buttons stand at the screen's left edge: the finger comes from the right.
             tuning.characterScreenShifterFingerOffset = {100, 70, 0};
             tuning.characterScreenShifterFingerRotZ = 55;
+            // The daily reward tiles: navy on the days reached, grey on those ahead.
+            tuning.dayLblActive = tuning.rewardLblActive = style::kNavy;
+            tuning.dayLblInactive = tuning.rewardLblInactive = style::kGrey;
             AddBanners(node, screens);
             AddModelStage(node);
         },

@@ -66,6 +66,8 @@ game::CheckRewardVideo& AddVideoLooks(const style::KitButton& button, Node& norm
 game::CheckRewardVideo& AddVideoButton(Node& parent, const std::string& name, const std::string& text,
                                        Vec2 size, Vec3 at = {}, bool withBadge = false);
 void BuildVideoLoadingPopup(Node& root);
+// The free gems button of the collection screens, shown while a video is ready.
+void AddFreeGemsButton(Node& parent, Vec3 at);
 // The shop's free-coins-or-gems panel, for the shop to place.
 void BuildShopFreeRewardPanel(Node& parent);
 // The in-run record panel with its marker and its intro, guide and settings dialogs, for the in-run

@@ -7,7 +7,8 @@ namespace {
 
 using namespace engine;
 
-constexpr float kCardDepth = 90;  // Camera depth: above every screen and popup.
+constexpr float kCardDepth = 90;       // Camera depth: above every screen and popup.
+constexpr int kCardPanelDepth = 1000;  // Panel depth, which orders drawing and touches across cameras.
 constexpr Vec2 kCard{600, 640};
 constexpr Vec2 kButton{240, 100};
 constexpr int kNavy = 0x1E2A4A;
@@ -60,7 +61,7 @@ Node& BuildStandInCard(const std::string& title, const std::string& body,
                        const std::vector<CardButton>& buttons, Tracked& owner,
                        std::function<void(std::string)> onChoice) {
     UiRoot& root = UiRoot::Create("SdkStandIn", kCardDepth);
-    Node& panel = MakePanel(root.node(), "Card", 0);
+    Node& panel = MakePanel(root.node(), "Card", kCardPanelDepth);
     const std::shared_ptr<Atlas> atlas = CardAtlas();
     // Swallows every touch that misses the card's own buttons.
     MakeButton(panel, "Background", atlas, "dim", {2000, 3000}, {}, 0);
@@ -98,7 +99,7 @@ Node& BuildStandInCard(const std::string& title, const std::string& body,
 
 Node& BuildStandInNotice(const std::string& text) {
     UiRoot& root = UiRoot::Create("SdkStandInNotice", kCardDepth + 1);
-    Node& panel = MakePanel(root.node(), "Notice", 0);
+    Node& panel = MakePanel(root.node(), "Notice", kCardPanelDepth + 1);
     MakeSprite(panel, "Back", CardAtlas(), "card", {660, 96}, {0, -520, 0}, 1);
     Text(panel, "Text", text, {620, 70}, 28, -520, Color::Hex(kNavy));
     return root.node();

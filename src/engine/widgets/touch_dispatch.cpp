@@ -109,21 +109,30 @@ std::optional<Vec2> TouchDispatch::TapPointOf(const Node& button) const {
     return std::nullopt;
 }
 
+// What a finger can press by name: buttons, and the touch areas that answer a click of their own.
+std::vector<Ref<Node>> TouchDispatch::Pressables() const {
+    std::vector<Ref<Node>> pressables;
+    for (const Ref<Button>& button : UnderRoots<Button>())
+        if (button->IsActiveAndEnabled() && button->isEnabled()) pressables.emplace_back(button->node());
+    for (const Ref<TouchEvents>& events : UnderRoots<TouchEvents>())
+        if (events->IsActiveAndEnabled() && events->onClick.HasSubscribers() && !events->node().Get<Button>())
+            pressables.emplace_back(events->node());
+    return pressables;
+}
+
 std::optional<Vec2> TouchDispatch::TapPoint(std::string_view buttonName) const {
-    for (const Ref<Button>& button : UnderRoots<Button>()) {
-        if (button->node().name != buttonName || !button->IsActiveAndEnabled() || !button->isEnabled())
-            continue;
-        if (const std::optional<Vec2> point = TapPointOf(button->node())) return point;
+    for (const Ref<Node>& node : Pressables()) {
+        if (node->name != buttonName) continue;
+        if (const std::optional<Vec2> point = TapPointOf(*node)) return point;
     }
     return std::nullopt;
 }
 
 std::vector<std::string> TouchDispatch::TappableButtons() const {
     std::vector<std::string> names;
-    for (const Ref<Button>& button : UnderRoots<Button>()) {
-        if (!button->IsActiveAndEnabled() || !button->isEnabled()) continue;
-        if (std::ranges::find(names, button->node().name) != names.end()) continue;
-        if (TapPointOf(button->node())) names.push_back(button->node().name);
+    for (const Ref<Node>& node : Pressables()) {
+        if (std::ranges::find(names, node->name) != names.end()) continue;
+        if (TapPointOf(*node)) names.push_back(node->name);
     }
     return names;
 }

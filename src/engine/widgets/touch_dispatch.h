@@ -79,7 +79,8 @@ public:
 
     // The topmost area under a point of the screen, in pixels from its bottom left corner.
     Ref<TouchArea> HitTest(Vec2 screen) const;
-    // Where a tap would reach the button of that name, if one is shown, enabled and not covered.
+    // Where a tap would reach the button of that name, if one is shown, enabled and not covered. A
+    // touch area that answers a click of its own counts as a button.
     std::optional<Vec2> TapPoint(std::string_view buttonName) const;
     // The names of the buttons that can be tapped now, in hierarchy order.
     std::vector<std::string> TappableButtons() const;
@@ -92,6 +93,7 @@ public:
 
 private:
     std::optional<Vec2> TapPointOf(const Node& button) const;
+    std::vector<Ref<Node>> Pressables() const;
 
     Ref<Node> pressed_;
     Ref<ScrollView> scroll_;

@@ -758,6 +758,8 @@ enum class LanguageKey {
     UI_RECORD_GUIDE,
     UI_RECORD_SETTINGS,
     UI_BUTTON_CANCEL,
+    UI_POPUP_SETTING_SHARE,
+    UI_POPUP_PRE_BRAG_INFO,
     // Not a text: marks the end, so that the count follows the list. New keys go above it.
     END_OF_KEYS
 };

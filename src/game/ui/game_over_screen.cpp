@@ -1,4 +1,5 @@
 #include "game/ui/game_over_screen.h"
+#include "game/ui/popups/trial_popup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -297,6 +298,7 @@ void UIGameOverScreenButton::Send() {
     }
     player.SetShowTrialPopupCount(player.showTrialPopupCount() + 1);
     BrennApp::Instance().Statistics("", "", "Try_popup_auto", 0, 0);
+    TrialPopup::startNewGame() = true;  // closing the offer starts the run
     if (screens) screens->QueuePopup("TryHoverboardPopup");
     player.SetGameOverFullAdCount(0);
 }

@@ -12,12 +12,15 @@
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
+#include "game/core/version.h"
 #include "game/economy/economy_screens.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/online/brenn_app.h"
 #include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/collection/character_screen_manager.h"
+#include "game/ui/popups/system_popups.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
@@ -128,6 +131,20 @@ void UIScreenController::WireEconomy() {
         if (self && self->GetCurrentPopupName() == name) self->ClosePopup();
     };
     platform.checkNetwork = economy.checkNetwork;
+    // Through whichever controller is current; a hook already set in its place stays.
+    if (!Version::queueUpdatePopup())
+        Version::queueUpdatePopup() = [](bool showUpdate) {
+            NewUpdatePopup::ShowUpdate() = showUpdate;
+            if (const Ref<UIScreenController> screens = Instance()) screens->QueuePopup("NewUpdatePopup");
+        };
+    RecodeManager& codes = RecodeManager::Instance();
+    codes.showRedeemPopup = [self] {
+        if (self) self->PushPopup("RedeemPopup");
+    };
+    codes.onRecodeStatusPickedUp = [](int accepted) {
+        if (const Ref<UISliderInController> slider = UISliderInController::Instance())
+            slider->OnRecodeStatusPickedUp(accepted == 1);
+    };
     platform.noFreeViewMessage = [] {
         if (const Ref<UISliderInController> slider = UISliderInController::Instance())
             slider->OnNoFreeViewPickedUp();

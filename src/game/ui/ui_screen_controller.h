@@ -92,6 +92,8 @@ public:
     void QueuePopupRightAfterCurrentActivePopup(const std::string& name);
     // Closes the head, whatever the name.
     void ClosePopup(const std::string& name = {});
+    // Closes that popup wherever it stands in the queue, and nothing if it is not there.
+    void CloseOwnPopup(const std::string& name) { _RemovePopup(name); }
     void CloseActivePopups(const std::string& name);
     void CloseAllPopups();
     void SaveAndDelayPopups();

@@ -16,6 +16,7 @@ protected:
         LoadCatalogues();
         content::Register();
         PlayerInfo::Instance().SetTutorialStep(14);
+        PlayerInfo::Instance().ReceiveDailyLandingPayout(1, {});  // a quiet menu: no login reward due
         Scene::Current().Load("Merge");
         Step(3);
         LoadScene::finished() = true;
@@ -52,7 +53,10 @@ TEST_F(FreeViewBoxOnTheStation, DropsLandsWithDustAndBobs) {
     Input::Instance().Release({at.x, at.y});
     Step(2);
     OnAppCounter().Unsubscribe(&listener);
-    EXPECT_EQ(counters, (std::vector<std::string>{"into_game_box"}));
+    ASSERT_FALSE(counters.empty());
+    EXPECT_EQ(counters.front(), "into_game_box");
+    Wait(0.5f);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "WatchVideoPopup");
 }
 
 }  // namespace

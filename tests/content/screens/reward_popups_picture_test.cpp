@@ -43,6 +43,14 @@ protected:
         PlayerInfo& player = PlayerInfo::Instance();
         player.SetTutorialStep(13);
         player.SetTutorialCompleted(true);
+        Preferences::SetInt("ShowNotifyNetwork", 1);  // the menu's offline tip was shown before
+        {
+            // Today's login reward was taken before: the menu offers it no more.
+            game::ProfileServices& services = game::ProfileServices::Instance();
+            const auto show = std::exchange(services.setDailyLandingAward, nullptr);
+            player.ReceiveDailyLandingPayout(1, {});
+            services.setDailyLandingAward = show;
+        }
         player.SetAmountOfCoins(3200);
         player.SetAmountOfKeys(14);
         player.SetAmountOfLevel(1);
@@ -52,6 +60,7 @@ protected:
         screens = UIScreenController::Instance();
         ASSERT_TRUE(screens);
         driver.emplace(*app, out, 1);
+
         prefix = "reward_" + language + "_";
     }
 

@@ -328,6 +328,9 @@ TEST_F(RunScreens, TheMenuFollowsTheGuidedStart) {
         Step(2);
         screens->SwitchScreen("FrontUI");
         Wait(0.5f);
+        // Once the guided start is over the menu's own popups (the daily rewards) come up.
+        screens->CloseAllPopups();
+        Wait(0.5f);
         EXPECT_EQ(player.tutorialStep(), c.expected) << "from " << c.step;
         for (const char* name : c.tappable) EXPECT_TRUE(CanTap(name)) << name << " at " << c.step;
         for (const char* name : c.hidden) EXPECT_FALSE(CanTap(name)) << name << " at " << c.step;

@@ -94,7 +94,8 @@ TEST_F(HelmScreenTest, BuyingForCoinsOrGemsThenEquipping) {
     button->OnClick();
     EXPECT_EQ(player.amountOfCoins(), 500);
     EXPECT_TRUE(player.IsHelmetUnlocked(HelmType::bouncer));
-    EXPECT_THAT(counters, testing::ElementsAre("get_helmet2nd"));
+    // The not-enough popup of the gem attempt reports its video button as shown.
+    EXPECT_THAT(counters, testing::ElementsAre("show_video_not_enough", "get_helmet2nd"));
     EXPECT_EQ(player.currentHelmet(), HelmType::normal) << "bought, not yet equipped";
 
     button->UpdateSelectState(HelmType::bouncer);

@@ -26,6 +26,7 @@ protected:
         PlayerInfo& player = PlayerInfo::Instance();
         player.SetTutorialStep(13);
         player.SetTutorialCompleted(true);
+        player.ReceiveDailyLandingPayout(1, {});  // today's login reward is taken: no popup on the menu
         player.SetAmountOfCoins(3000);
         player.SetAmountOfKeys(12);
         Scene::Current().Load("Merge");

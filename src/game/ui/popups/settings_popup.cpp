@@ -1,0 +1,129 @@
+#include "game/ui/popups/settings_popup.h"
+
+#include "engine/host/preferences.h"
+#include "engine/text/text.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/text_input.h"
+#include "engine/widgets/touch_dispatch.h"
+#include "engine/widgets/ui_texture.h"
+#include "game/core/strings.h"
+#include "game/online/brenn_app.h"
+#include "game/online/server_manager.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace game {
+namespace {
+
+struct SettingsFlags {
+    bool isInPause = false;
+};
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void Shown(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void CloseTop() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->ClosePopup();
+}
+
+}  // namespace
+
+bool& SettingsPopup::IsInPause() {
+    return Shared<SettingsFlags>().isInPause;
+}
+
+void SettingsPopup::OnEnable() {
+    ServerManager& server = ServerManager::Instance();
+    server.onPlayerNameChange.Subscribe(this, &SettingsPopup::RefreshPlayerNameUI);
+    server.onPictureURLChange.Subscribe(this, &SettingsPopup::RefreshHeadUI);
+}
+
+void SettingsPopup::OnDisable() {
+    ServerManager& server = ServerManager::Instance();
+    server.onPlayerNameChange.Unsubscribe(this);
+    server.onPictureURLChange.Unsubscribe(this);
+}
+
+// The redeem entry sits outside `redeemGo`, which stays hidden, so that codes can be entered.
+void SettingsPopup::Show() {
+    UIBaseScreen::Show();
+    RefreshPlayerNameUI();
+    RefreshLabel();
+    RefreshHeadUI();
+    Shown(recordGo, Preferences::HasKey(kRecordGuideKey));
+    Shown(redeemGo, false);
+}
+
+void SettingsPopup::RefreshLabel() {
+    SetText(titleLbl, Strings::Get(LanguageKey::UI_POPUP_SETTING_TITLE));
+    SetText(redeemLbl, Strings::Get(LanguageKey::UI_POPUP_SETTING_REDEEM));
+    SetText(enterNameLbl, Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_NAME_TITLE));
+    SetText(submitLbl, Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_NAME_SUBMIT));
+    SetText(redeemCodeLbl, Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_REDEEM_TITLE));
+    SetText(okLbl, Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_REDEEM_OK));
+}
+
+void SettingsPopup::RefreshPlayerNameUI() {
+    ServerManager& server = ServerManager::Instance();
+    if (const PlayerName* name = server.GetPlayerNameValue()) SetText(playerNameLbl, name->Value());
+    const bool changeable = server.CanUploadPlayerName();
+    for (const Ref<Sprite>& sprite : changeNameSprs)
+        if (sprite) sprite->color = changeable ? kWhite : kCyan;
+    if (changeNameCollider) changeNameCollider->SetEnabled(changeable);
+}
+
+void SettingsPopup::RefreshHeadUI() {
+    if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl(); picture && headTexture)
+        headTexture->SetMainTexture(picture->Image());
+}
+
+void SettingsPopup::OnChangeNameClick() {
+    Shown(changeNamePanel, true);
+    if (const PlayerName* name = ServerManager::Instance().GetPlayerNameValue())
+        SetText(inputLbl, name->Value());
+    if (inputField) inputField->SetValue("");
+}
+
+void SettingsPopup::OnChangeNameCloseClick() {
+    Shown(changeNamePanel, false);
+}
+
+void SettingsPopup::SubmitNameClick() {
+    Shown(changeNamePanel, false);
+    inputName = inputField ? std::string(Trim(inputField->value())) : std::string();
+    if (inputName.empty()) return;
+    ServerManager::Instance().UploadPlayerName(inputName);
+}
+
+void SettingsPopup::OnSendGiftClick() {
+    Shown(sendRecodePanel, true);
+    if (inputRecodeField) inputRecodeField->SetValue("");
+}
+
+void SettingsPopup::CloseSendRecodePanel() {
+    Shown(sendRecodePanel, false);
+}
+
+// Sent as typed, even empty: the app server's answer decides the message.
+void SettingsPopup::SendGiftRecode() {
+    Shown(sendRecodePanel, false);
+    RecodeManager::Instance().SendRecode(inputRecodeField ? inputRecodeField->value() : std::string());
+}
+
+void UIPreBragPopupHelper::BragClicked() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->QueuePopup("BragPopup");
+        screens->ClosePopup();
+    }
+}
+
+void UIPreBragPopupHelper::CloseClicked() {
+    CloseTop();
+}
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "game/ui/popups/ui_buy_popup.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/tween.h"
+#include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/platform/vesk_sdk.h"
+#include "game/ui/coin_box_sizer.h"
+#include "game/ui/scroll_view_recycle.h"
+#include "game/ui/ui_pos_scales_and_atlas.h"
+#include "game/ui/ui_screen_controller.h"
+
+namespace game {
+namespace {
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+template <class W>
+void Shown(const Ref<W>& widget, bool shown) {
+    if (widget) widget->node().SetActive(shown);
+}
+
+bool Coins(const InAppProfile& product) {
+    return product.type == InAppData::DataType::Coin;
+}
+
+}  // namespace
+
+void UIBuyPopup::Show() {
+    UIBaseScreen::Show();
+    const ShopPopupData& data = ShopManager::Instance().GetShopPopupData();
+    if (!data.buyCallback && data.title.empty()) {
+        _popupData.reset();
+        return;
+    }
+    _popupData = data;
+    SetText(titleLbl, data.title);
+    SetText(amountLbl, std::to_string(data.num));
+    SetText(priceLbl, data.price);
+    SetText(payLbl, data.price);
+    if (iconSpr) iconSpr->spriteName = data.icon;
+    const UITuning& atlas = UIPosScalesAndAtlas::Values();
+    switch (data.unlockType) {
+        case kRealMoney:
+            Shown(buyIconSpr, false);
+            Shown(priceLbl, false);
+            Shown(payLbl, true);
+            break;
+        case kCoins:
+        case kGems:
+            if (buyIconSpr) buyIconSpr->spriteName = data.unlockType == kCoins ? atlas.coin : atlas.key;
+            Shown(buyIconSpr, true);
+            Shown(priceLbl, true);
+            Shown(payLbl, false);
+            break;
+        default: break;
+    }
+}
+
+// The popup stays: the purchase's outcome decides what comes next.
+void UIBuyPopup::OnButtonClick() {
+    if (_popupData && _popupData->buyCallback) {
+        const std::function<void()> buy = _popupData->buyCallback;
+        buy();
+    }
+}
+
+std::string CoinButtonHelper::Title(const InAppProfile& product) {
+    return Strings::Get(Coins(product) ? LanguageKey::ListTitle_label_03 : LanguageKey::ListTitle_label_04);
+}
+
+int CoinButtonHelper::Amount(const InAppProfile& product) {
+    return Coins(product) ? product.amountOfCoins : product.amountOfKeys;
+}
+
+std::string CoinButtonHelper::FallbackDescription(const InAppProfile& product) {
+    if (Coins(product))
+        return Format(Strings::Get(LanguageKey::COIN_BUTTON_HELPER_NUMBER_OF_COINS), product.amountOfCoins);
+    return Format(Strings::Get(LanguageKey::COIN_BUTTON_HELPER_NUMBER_OF_KEYS), product.amountOfKeys);
+}
+
+void CoinButtonHelper::_Setup() {
+    const auto row = InAppData::inAppData().find(index);
+    if (row == InAppData::inAppData().end()) return;
+    const InAppProfile& product = row->second;
+    SetText(description, product.description.empty() ? FallbackDescription(product) : product.description);
+    if (icon) icon->spriteName = product.iconName;
+    SetText(price, product.price);
+    if (vipTip)
+        vipTip->SetActive(PlayerInfo::Instance().hasSubscribed() && product.type == InAppData::DataType::Key);
+}
+
+void CoinButtonHelper::OnClick() {
+    const auto row = InAppData::inAppData().find(index);
+    if (row == InAppData::inAppData().end()) return;
+    const InAppProfile& product = row->second;
+    ShopManager::Instance().SetShopType(Title(product), product.iconName, Amount(product),
+                                        UIBuyPopup::kRealMoney, product.price, [this] { Pay(); });
+}
+
+void CoinButtonHelper::Pay() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && !screens->CheckNetwork()) {
+        screens->PushPopup("NoNetworkPopup");
+        return;
+    }
+    VeskSdk::Instance().Pay(index);
+}
+
+void CoinScreen::Init() {
+    UIBaseScreen::Init();
+    node().SetActive(false);
+    if (IsOutOfProportion() && _parentDragPanel) {
+        const Vec3 at = _parentDragPanel->LocalPosition();
+        _parentDragPanel->SetLocalPosition({at.x, 0, at.z});
+    }
+    if (const Ref<Node> coinbox = InstantiateCoinbox())
+        if (const Ref<CoinBoxSizer> bar = coinbox->GetInChildren<CoinBoxSizer>())
+            bar->Init(true, true, true, true);
+}
+
+// Each row sells its own product, in the table's order of bill ids.
+void CoinScreen::Show() {
+    UIBaseScreen::Show();
+    if (_hasInited || !_table) return;
+    if (listTitleComponent) {
+        Node& title = _table->InstantiateChild(listTitleComponent, fmt::format("{:03}", 0));
+        if (const Ref<ListTitleComponentHelper> helper = title.Get<ListTitleComponentHelper>())
+            helper->Setup(Strings::Get(LanguageKey::COIN_SCREEN_STORE),
+                          Strings::Get(LanguageKey::COIN_SCREEN_STORE_DESCRIPTION));
+    }
+    int k = 1;
+    for (const auto& [billId, product] : InAppData::inAppData()) {
+        if (!coinTemplate) break;
+        Node& row = _table->InstantiateChild(coinTemplate, fmt::format("{:03}", k++));
+        go = Ref<Node>(row);
+        if (const Ref<CoinButtonHelper> button = row.GetInChildren<CoinButtonHelper>()) {
+            button->index = billId;
+            button->_Setup();
+            if (const Ref<Button> buy = row.GetInChildren<Button>())
+                buy->node().name = fmt::format("pack{}", billId);
+        }
+    }
+    _hasInited = true;
+    if (const Ref<Grid> grid = _table->Get<Grid>()) grid->Reposition();
+    if (const Ref<Table> table = _table->Get<Table>()) table->Reposition();
+}
+
+void SubscriptionPopup::Awake() {
+    UIBaseScreen::Awake();
+    if (purchaseBtn)
+        if (const Ref<Button> button = purchaseBtn->Get<Button>())
+            button->onClick.Subscribe(this, &SubscriptionPopup::Pay);
+}
+
+void SubscriptionPopup::Show() {
+    UIBaseScreen::Show();
+    Refresh();
+    using K = LanguageKey;
+    const std::pair<const Ref<Label>*, K> texts[] = {
+        {&titleLbl, K::UI_POPUP_SUBSCRIBE_TRIAL_LABEL},
+        {&trialDescripeLbl, K::UI_POPUP_SUBSCRIBE_BUTTON_TRIAL_TIP},
+        {&reminderLbl, K::UI_POPUP_SUBSCRIBE_NO_REMINDER},
+        {&removeLbl, K::UI_POPUP_SUBSCRIBE_CONTENT_REMOVE},
+        {&adsLbl, K::UI_POPUP_SUBSCRIBE_CONTENT_ADS},
+        {&gemLbl, K::UI_POPUP_SUBSCRIBE_CONTENT_DISCOUNT_GEMS},
+        {&roleLbl, K::UI_POPUP_SUBSCRIBE_CONTENT_EXCLUSIVE_ROLE},
+        {&roleTypeLbl, K::UI_POPUP_SUBSCRIBE_CONTENT_MONK},
+        {&doubleCoinsLbl, K::UI_POPUP_SUBSCRIBE_CONTENT_DOUBLE_COINS},
+        {&tipLbl, K::UI_POPUP_SUBSCRIBE_SUBSCRIBE_INFO},
+        {&termsLbl, K::UI_POPUP_SUBSCRIBE_URL_TERMS_OF_USE},
+        {&policyLbl, K::UI_POPUP_SUBSCRIBE_URL_PRIVACY_POLICY},
+    };
+    for (const auto& [label, key] : texts) SetText(*label, Strings::Get(key));
+}
+
+void SubscriptionPopup::Refresh() {
+    const bool subscribed = PlayerInfo::Instance().hasSubscribed();
+    Log::Info("Subscription: hasSubscribed{} isSubscriptionActive:{}", subscribed,
+              CheckSubscription::isSubscriptionActive);
+    if (purchaseBtn) {
+        if (const Ref<TweenScale> pulse = purchaseBtn->Get<TweenScale>()) pulse->SetEnabled(!subscribed);
+        if (const Ref<Button> button = purchaseBtn->Get<Button>()) button->SetEnabled(!subscribed);
+        if (subscribed) purchaseBtn->SetLocalScale(Vec3(1));
+    }
+    SetText(btnNameLbl, Strings::Get(subscribed ? LanguageKey::UI_POPUP_SUBSCRIBE_BUTTON_PURCHASED
+                                                : LanguageKey::UI_POPUP_SUBSCRIBE_BUTTON_TRIAL));
+    Shown(trialDescripeLbl, !subscribed);
+}
+
+void SubscriptionPopup::Pay() {
+    if (!PlayerInfo::Instance().hasSubscribed()) VeskSdk::Instance().Pay(kSubscriptionBill);
+}
+
+}  // namespace game

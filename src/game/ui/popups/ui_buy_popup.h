@@ -1,0 +1,85 @@
+// The confirmation of a purchase started from a list ("BuyPopup"), the buttons that sell coin and gem
+// packs for real money, and the store screen that lists one such button for every product.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/economy/in_app.h"
+#include "game/ui/ui_base_screen.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class ListTitleComponentHelper;
+
+class UIBuyPopup : public UIBaseScreen {
+public:
+    static constexpr int kRealMoney = 0, kCoins = 1, kGems = 2;
+
+    Ref<Label> titleLbl, amountLbl, priceLbl, payLbl;
+    Ref<Sprite> iconSpr, buyIconSpr;
+
+    void Show() override;
+    void OnButtonClick();
+
+private:
+    std::optional<ShopPopupData> _popupData;
+};
+
+// One product of the table: a click opens the confirmation, whose buy button asks the phone to pay.
+class CoinButtonHelper : public Component {
+public:
+    int index = 0;  // the product's bill id
+    Ref<Sprite> icon;
+    Ref<Label> description, price;
+    Ref<Node> vipTip;
+
+    void Init() { _Setup(); }
+    void _Setup();
+    void OnClick();
+    void Pay();
+    // What the confirmation shows: the title and the amount of coins, or of gems for the others.
+    static std::string Title(const InAppProfile& product);
+    static int Amount(const InAppProfile& product);
+    static std::string FallbackDescription(const InAppProfile& product);
+
+protected:
+    void Awake() override { _Setup(); }
+};
+
+class CoinScreen : public UIBaseScreen {
+public:
+    Template coinTemplate;  // carries a CoinButtonHelper
+    Template listTitleComponent;
+    Ref<Node> _table;
+    Ref<Node> _parentDragPanel;  // the scroll panel's parent
+    Ref<Node> go;
+    bool _hasInited = false;
+
+    void Init() override;
+    void Show() override;
+};
+
+class SubscriptionPopup : public UIBaseScreen {
+public:
+    static constexpr int kSubscriptionBill = 13;
+
+    Ref<Label> titleLbl, trialLbl, trialDescripeLbl, reminderLbl, subscribeInfoLbl, removeLbl, adsLbl, gemLbl,
+        roleLbl, roleTypeLbl, doubleCoinsLbl, tipLbl, termsLbl, policyLbl, btnNameLbl;
+    Ref<Node> purchaseBtn;
+
+    void Show() override;
+    void Refresh();
+    void Pay();
+    void OnToggleValue() {}
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game
