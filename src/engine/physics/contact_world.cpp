@@ -180,6 +180,7 @@ bool ContactWorld::Touch(Collider& a, Collider& b, bool swept) {
 }
 
 void ContactWorld::Step() {
+    ++steps_;
     Refresh();
     counting_ = {};
     counting_.moved = static_cast<int>(moved_.size());
@@ -232,6 +233,8 @@ void ContactWorld::Step() {
     stats_ = counting_;
 
     for (Collider* mover : moved_) {
+        mover->lastMotion_ = Motion(*mover);
+        mover->motionStep_ = steps_;
         mover->moved_ = false;
         mover->sweepFrom_ = mover->WorldShape().Anchor();
         mover->sweeps_ = true;

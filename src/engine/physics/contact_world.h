@@ -51,6 +51,7 @@ public:
     }
 
     void Step();
+    std::uint64_t Steps() const { return steps_; }
     const ContactStats& Stats() const { return stats_; }
     // Around everything that has taken part, which is as far as an endless ray need look.
     const Bounds& Extent() {
@@ -98,6 +99,7 @@ private:
     std::vector<Overlap> scratch_;
     std::vector<Contact> contacts_;
     std::uint64_t gatherMark_ = 0;
+    std::uint64_t steps_ = 0;
     Bounds extent_{Vec3(INFINITY), Vec3(-INFINITY)};  // Around everything ever put in a cell.
     std::array<std::uint32_t, 32> ignored_{};
     ContactStats counting_;  // Of the step under way.
