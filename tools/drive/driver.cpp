@@ -286,10 +286,13 @@ void Driver::Bench(std::string_view arguments) {
     const int frames = Frames(arguments);
     std::vector<double> steps, draws;
     int triangles = 0, drawCalls = 0;
-    const std::uint64_t allocationsBefore = allocations ? allocations() : 0;
+    // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
+    std::uint64_t stepAllocations = 0, drawAllocations = 0;
+    const auto allocationCount = [this] { return allocations ? allocations() : 0; };
     using Clock = std::chrono::steady_clock;
 
     for (int frame = 0; frame < frames; ++frame) {
+        const std::uint64_t before = allocationCount();
         const Clock::time_point start = Clock::now();
         if (bot) {
             if (!BotStep()) break;
@@ -297,13 +300,15 @@ void Driver::Bench(std::string_view arguments) {
             Step();
         }
         const Clock::time_point stepped = Clock::now();
+        const std::uint64_t afterStep = allocationCount();
         canvas_->Draw();
         draws.push_back(Milliseconds(Clock::now() - stepped));
+        stepAllocations += afterStep - before;
+        drawAllocations += allocationCount() - afterStep;
         steps.push_back(Milliseconds(stepped - start));
         triangles = std::max(triangles, canvas_->Stats().triangles);
         drawCalls = std::max(drawCalls, canvas_->Stats().drawCalls);
     }
-    const std::uint64_t allocated = (allocations ? allocations() : 0) - allocationsBefore;
     const auto measured = static_cast<double>(std::max<std::size_t>(steps.size(), 1));
 
     Json bench = Json::object();
@@ -314,7 +319,8 @@ void Driver::Bench(std::string_view arguments) {
     bench["drawMsP99"] = Rounded(Percentile(draws, 0.99));
     bench["trianglesMax"] = triangles;
     bench["drawCallsMax"] = drawCalls;
-    bench["allocationsPerFrame"] = Rounded(static_cast<double>(allocated) / measured);
+    bench["allocationsPerFrame"] = Rounded(static_cast<double>(stepAllocations) / measured);
+    bench["drawAllocationsPerFrame"] = Rounded(static_cast<double>(drawAllocations) / measured);
     bench["peakRssMb"] = PeakResidentMegabytes();
     out_ << bench.dump() << std::endl;
 }

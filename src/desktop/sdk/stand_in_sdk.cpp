@@ -78,7 +78,7 @@ void StandInSdk::Send(std::string name, std::string data, int afterFrames) {
 
 // At the start of a frame: the due messages, the clock of what is up, one recorded frame.
 void StandInSdk::Frame() {
-    std::deque<Message> due;
+    std::vector<Message> due;  // Mostly none, and then nothing is allocated.
     for (auto it = queue_.begin(); it != queue_.end();) {
         if (--it->framesLeft <= 0) {
             due.push_back(std::move(*it));

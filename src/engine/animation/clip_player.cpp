@@ -398,7 +398,12 @@ void ClipPlayer::Sample() {
     for (const auto& state : states_) {
         if (state->enabled_ && state->weight_ > 0) sampled.push_back(state.get());
     }
-    std::ranges::stable_sort(sampled, std::greater{}, &ClipState::layer);
+    // Higher layers first, ties in the order of playing. The list is short: an insertion sort keeps it
+    // stable without the buffer a stable sort takes.
+    for (std::size_t i = 1; i < sampled.size(); ++i) {
+        for (std::size_t j = i; j > 0 && sampled[j - 1]->layer < sampled[j]->layer; --j)
+            std::swap(sampled[j - 1], sampled[j]);
+    }
     for (std::size_t i = 0; i < sampled.size(); ++i) {
         if (i == 0 || sampled[i]->layer != sampled[i - 1]->layer) mixer_.BeginLayer();
         ClipState& state = *sampled[i];

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -33,6 +34,11 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
         samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
     }
     return samples_;
+}
+
+bool AudioClip::IsReady() const {
+    if (make_) return false;
+    return !pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void AudioClip::Prepare() const {

@@ -32,6 +32,8 @@ public:
     std::int64_t Frames() const { return static_cast<std::int64_t>(Samples().size()) / channels_; }
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
     bool IsMade() const { return !make_ && !pending_.valid(); }
+    // Whether the samples can be read without waiting.
+    bool IsReady() const;
     // Starts making the samples on a thread of their own, so that the first to read them waits less,
     // or not at all. The maker must touch nothing but its own data.
     void Prepare() const;

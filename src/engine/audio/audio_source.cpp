@@ -16,6 +16,7 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       mute(other.mute),
+      waitForClip(other.waitForClip),
       spatialBlend(other.spatialBlend),
       rolloff(other.rolloff),
       minDistance(other.minDistance),

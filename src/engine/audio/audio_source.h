@@ -28,6 +28,9 @@ public:
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
+    // While its clip is still being made, the source waits, silent, and starts once the clip is made,
+    // instead of holding up the frame. For long clips such as music, whose first moments may come late.
+    bool waitForClip = false;
     float spatialBlend = 0;  // 0 sounds the same everywhere, 1 comes fully from the node's place.
     Rolloff rolloff = Rolloff::Logarithmic;
     float minDistance = 1;

@@ -202,7 +202,9 @@ void AudioSystem::Sync() {
     const float realDelta = Time::RealDelta();
     std::erase_if(sources_, [](const Ref<AudioSource>& source) { return !source; });
     if (device_) SyncListener();
-    for (const Ref<AudioSource>& source : std::vector(sources_)) {
+    // A copy, since a source may be added or removed while another is synced.
+    syncing_ = sources_;
+    for (const Ref<AudioSource>& source : syncing_) {
         if (source) SyncSource(*source, realDelta);
     }
 }
@@ -223,6 +225,10 @@ void AudioSystem::SyncListener() {
 
 void AudioSystem::SyncSource(AudioSource& source, float realDelta) {
     using Order = AudioSource::Order;
+    if (source.waitForClip && source.playing_ && source.clip && !source.clip->IsReady()) {
+        source.clip->Prepare();
+        return;  // Its order to play stands until the clip is made.
+    }
     if (device_) return SyncVoice(source);
 
     // No device: keep the source's own time.

@@ -70,6 +70,7 @@ private:
     bool toldNoDevice_ = false;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioSource>> syncing_;  // A copy of the sources being synced, reused each frame.
     std::vector<Ref<AudioListener>> listeners_;
 };
 

@@ -44,6 +44,19 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+Bounds Bounds::AtFirstTouch(Vec3 motion, const Bounds& other) const {
+    // Going back along the motion, each axis keeps them overlapping only so far; the nearest of
+    // those limits is where they met.
+    float touch = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = motion[axis];
+        if (step > 0) touch = std::min(touch, std::max(0.0f, (max[axis] - other.min[axis]) / step));
+        if (step < 0) touch = std::min(touch, std::max(0.0f, (min[axis] - other.max[axis]) / step));
+    }
+    const Vec3 offset = motion * touch;
+    return {min - offset, max - offset};
+}
+
 float Lerp(float from, float to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }

@@ -62,6 +62,9 @@ struct Bounds {
     void Encapsulate(Vec3 point);
     // The smallest axis-aligned box around this one after `matrix`.
     Bounds Transformed(const Mat4& matrix) const;
+    // This box, which has just moved by `motion` into `other`, moved back to where the two first met;
+    // unmoved if they touched all along.
+    Bounds AtFirstTouch(Vec3 motion, const Bounds& other) const;
 };
 
 struct Rect {

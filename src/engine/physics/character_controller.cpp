@@ -101,7 +101,9 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     velocity_ = delta > 0 ? (position - start) / delta : Vec3{};
     solids_.clear();
 
-    const std::vector<Hit> hits = std::move(hits_);
+    // Told from a list of their own, since a listener may move the controller again; the two lists
+    // trade places so that neither loses its room.
+    std::vector<Hit> hits = std::exchange(hits_, std::move(spareHits_));
     hits_.clear();
     const Ref<CharacterController> me = this;
     for (const Hit& hit : hits) {
@@ -110,6 +112,10 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
         if (collider)
             OnControllerColliderHit(
                 {me, collider, hit.point, hit.normal, Normalized(motion), glm::length(motion)});
+    }
+    if (me) {
+        hits.clear();
+        spareHits_ = std::move(hits);
     }
     return flags;
 }

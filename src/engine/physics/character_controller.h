@@ -94,7 +94,7 @@ private:
     CollisionFlags flags_ = CollisionFlags::None;
     Vec3 velocity_{};
     std::vector<Collider*> solids_;  // Near the current move.
-    std::vector<Hit> hits_;
+    std::vector<Hit> hits_, spareHits_;
 };
 
 }  // namespace engine

@@ -44,6 +44,10 @@ const Shape& Collider::WorldShape() const {
     return shape_;
 }
 
+Vec3 Collider::lastMotion() const {
+    return world_ && motionStep_ == world_->Steps() ? lastMotion_ : Vec3{};
+}
+
 const std::string& Collider::tag() const {
     return node().tag;
 }

@@ -52,6 +52,9 @@ public:
     int layer() const;
     // Whether the collider takes part in contacts now.
     bool Active() const { return world_ != nullptr; }
+    // How far it moved up to the last contact step, which found the contacts being told now; zero if
+    // it stood still or was teleported.
+    Vec3 lastMotion() const;
 
 protected:
     virtual Shape MakeShape(const Mat4& world) const = 0;
@@ -81,7 +84,9 @@ private:
     bool large_ = false;
     int cells_[4] = {0, 0, -1, -1};  // x and z of the first and last grid cell it lies in.
     Vec3 sweepFrom_{};               // Where its anchor was at the last contact step.
-    bool sweeps_ = false;            // False until a first step, and after a teleport.
+    Vec3 lastMotion_{};              // Up to the contact step numbered `motionStep_`.
+    std::uint64_t motionStep_ = 0;
+    bool sweeps_ = false;  // False until a first step, and after a teleport.
 };
 
 // A box, turned and scaled with its node.

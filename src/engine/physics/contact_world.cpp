@@ -1,6 +1,7 @@
 #include "engine/physics/contact_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -98,8 +99,12 @@ void ContactWorld::Bin(Collider& collider) {
     collider.cells_[2] = CellOf(area.max.x);
     collider.cells_[3] = CellOf(area.max.z);
     for (int x = collider.cells_[0]; x <= collider.cells_[2]; ++x) {
-        for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z)
-            cells_[CellKey(x, z)].push_back(&collider);
+        for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z) {
+            const std::uint64_t key = CellKey(x, z);
+            auto cell = cells_.find(key);
+            if (cell == cells_.end()) cell = NewCell(key);
+            cell->second.push_back(&collider);
+        }
     }
 }
 
@@ -113,9 +118,17 @@ void ContactWorld::Unbin(Collider& collider) {
         for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z) {
             const auto cell = cells_.find(CellKey(x, z));
             EraseOne(cell->second, &collider);
-            if (cell->second.empty()) cells_.erase(cell);
+            if (cell->second.empty()) spareCells_.push_back(cells_.extract(cell));
         }
     }
+}
+
+ContactWorld::Cells::iterator ContactWorld::NewCell(std::uint64_t key) {
+    if (spareCells_.empty()) return cells_.try_emplace(key).first;
+    Cells::node_type cell = std::move(spareCells_.back());
+    spareCells_.pop_back();
+    cell.key() = key;
+    return cells_.insert(std::move(cell)).position;
 }
 
 void ContactWorld::Gather(const Bounds& area) {
@@ -180,6 +193,7 @@ bool ContactWorld::Touch(Collider& a, Collider& b, bool swept) {
 }
 
 void ContactWorld::Step() {
+    ++steps_;
     Refresh();
     counting_ = {};
     counting_.moved = static_cast<int>(moved_.size());
@@ -219,19 +233,22 @@ void ContactWorld::Step() {
     std::sort(scratch_.begin(), scratch_.end());
 
     contacts_.clear();
-    std::vector<Overlap> begun;
+    std::vector<Overlap>& changed = changed_;
+    changed.clear();
     std::set_difference(overlaps_.begin(), overlaps_.end(), scratch_.begin(), scratch_.end(),
-                        std::back_inserter(begun));
-    for (const Overlap& overlap : begun) contacts_.push_back({false, *overlap.a, *overlap.b});
-    begun.clear();
+                        std::back_inserter(changed));
+    for (const Overlap& overlap : changed) contacts_.push_back({false, *overlap.a, *overlap.b});
+    changed.clear();
     std::set_difference(scratch_.begin(), scratch_.end(), overlaps_.begin(), overlaps_.end(),
-                        std::back_inserter(begun));
-    for (const Overlap& overlap : begun) contacts_.push_back({true, *overlap.a, *overlap.b});
+                        std::back_inserter(changed));
+    for (const Overlap& overlap : changed) contacts_.push_back({true, *overlap.a, *overlap.b});
     overlaps_.swap(scratch_);
     counting_.overlaps = static_cast<int>(overlaps_.size());
     stats_ = counting_;
 
     for (Collider* mover : moved_) {
+        mover->lastMotion_ = Motion(*mover);
+        mover->motionStep_ = steps_;
         mover->moved_ = false;
         mover->sweepFrom_ = mover->WorldShape().Anchor();
         mover->sweeps_ = true;
@@ -240,7 +257,9 @@ void ContactWorld::Step() {
 
     // Listeners may switch colliders off, move them or destroy them: each contact is told only
     // while both of its colliders still take part.
-    const std::vector<Contact> contacts = std::move(contacts_);
+    // Told from a list of their own, since a listener may step the world again; the two lists trade
+    // places so that neither loses its room.
+    std::vector<Contact> contacts = std::exchange(contacts_, std::move(spareContacts_));
     contacts_.clear();
     const auto bothActive = [](const Contact& contact) {
         return contact.a && contact.b && contact.a->Active() && contact.b->Active();
@@ -251,20 +270,38 @@ void ContactWorld::Step() {
         if (!bothActive(contact)) continue;
         Tell(*contact.b, *contact.a, contact.begins);
     }
+    contacts.clear();
+    spareContacts_ = std::move(contacts);
 }
 
 void ContactWorld::Tell(Collider& listener, Collider& other, bool begins) {
     Node& node = listener.node();
-    std::vector<Ref<Component>> listeners;
+    // Mostly one or two listeners: kept on the stack.
+    constexpr int kMostListeners = 8;
+    std::array<Ref<Component>, kMostListeners> kept;
+    std::vector<Ref<Component>> more;
+    int count = 0;
     for (int i = 0; i < node.ComponentCount(); ++i) {
         Component& component = node.ComponentAt(i);
-        if (dynamic_cast<TriggerListener*>(&component)) listeners.emplace_back(component);
+        if (!dynamic_cast<TriggerListener*>(&component)) continue;
+        if (count < kMostListeners) {
+            kept[static_cast<std::size_t>(count++)] = Ref<Component>(component);
+        } else {
+            more.emplace_back(component);
+        }
     }
     const Ref<Collider> self = listener, them = other;
-    for (const Ref<Component>& component : listeners) {
-        if (!component || !self || !them || !self->Active() || !them->Active()) return;
+    const auto tell = [&](const Ref<Component>& component) {
+        if (!component || !self || !them || !self->Active() || !them->Active()) return false;
         auto* hears = dynamic_cast<TriggerListener*>(component.Get());
         Guarded(*component, [&] { begins ? hears->OnTriggerEnter(*them) : hears->OnTriggerExit(*them); });
+        return true;
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!tell(kept[static_cast<std::size_t>(i)])) return;
+    }
+    for (const Ref<Component>& component : more) {
+        if (!tell(component)) return;
     }
 }
 

@@ -51,6 +51,7 @@ public:
     }
 
     void Step();
+    std::uint64_t Steps() const { return steps_; }
     const ContactStats& Stats() const { return stats_; }
     // Around everything that has taken part, which is as far as an endless ray need look.
     const Bounds& Extent() {
@@ -59,6 +60,8 @@ public:
     }
 
 private:
+    using Cells = std::unordered_map<std::uint64_t, std::vector<Collider*>>;
+
     struct Overlap {
         std::uint64_t first, second;  // Ids, the lower first.
         Collider* a;
@@ -76,6 +79,7 @@ private:
     void Refresh();  // Puts every collider that moved into its cells.
     void Bin(Collider& collider);
     void Unbin(Collider& collider);
+    Cells::iterator NewCell(std::uint64_t key);
     void Gather(const Bounds& area);
     bool MayMeet(const Collider& a, const Collider& b) const;
     // Swept: whether they touched anywhere on the way since the last step; else whether they do now.
@@ -89,15 +93,20 @@ private:
     }
 
     std::uint64_t lastId_ = 0;
-    std::unordered_map<std::uint64_t, std::vector<Collider*>> cells_;
+    Cells cells_;
+    // Cells emptied, kept with their room for the next cell to be filled: the runner enters new cells
+    // all the time.
+    std::vector<Cells::node_type> spareCells_;
     std::vector<Collider*> large_;
     std::vector<Collider*> unbinned_;  // Moved since they were last put in their cells.
     std::vector<Collider*> moved_;     // Moved since the last step.
     std::vector<Collider*> gathered_;
     std::vector<Overlap> overlaps_;  // Sorted.
     std::vector<Overlap> scratch_;
-    std::vector<Contact> contacts_;
+    std::vector<Overlap> changed_;  // Begun or ended in the step under way.
+    std::vector<Contact> contacts_, spareContacts_;
     std::uint64_t gatherMark_ = 0;
+    std::uint64_t steps_ = 0;
     Bounds extent_{Vec3(INFINITY), Vec3(-INFINITY)};  // Around everything ever put in a cell.
     std::array<std::uint32_t, 32> ignored_{};
     ContactStats counting_;  // Of the step under way.

@@ -32,13 +32,29 @@ float LeavingDistance(const Bounds& box, Vec3 origin, Vec3 direction) {
     return enter <= leave ? leave : -1;
 }
 
-std::vector<Ref<Collider>> Overlapping(const Shape& shape, LayerMask layers, QueryTriggers triggers) {
-    std::vector<Ref<Collider>> found;
+void Overlapping(const Shape& shape, LayerMask layers, QueryTriggers triggers,
+                 std::vector<Ref<Collider>>& found) {
+    found.clear();
     ContactWorld::Instance().ForEachNear(shape.WorldBounds(), [&](Collider& collider) {
         if (Accepts(collider, layers, triggers) && Overlaps(shape, collider.WorldShape()))
             found.emplace_back(collider);
     });
+}
+
+std::vector<Ref<Collider>> Overlapping(const Shape& shape, LayerMask layers, QueryTriggers triggers) {
+    std::vector<Ref<Collider>> found;
+    Overlapping(shape, layers, triggers, found);
     return found;
+}
+
+Shape BoxShape(Vec3 center, Vec3 halfExtents, Quat rotation) {
+    OrientedBox box;
+    box.center = center;
+    box.half = glm::abs(halfExtents);
+    box.axes[0] = rotation * kRight;
+    box.axes[1] = rotation * kUp;
+    box.axes[2] = rotation * kForward;
+    return Shape::Box(box);
 }
 
 }  // namespace
@@ -69,13 +85,12 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
                                                QueryTriggers triggers) {
-    OrientedBox box;
-    box.center = center;
-    box.half = glm::abs(halfExtents);
-    box.axes[0] = rotation * kRight;
-    box.axes[1] = rotation * kUp;
-    box.axes[2] = rotation * kForward;
-    return Overlapping(Shape::Box(box), layers, triggers);
+    return Overlapping(BoxShape(center, halfExtents, rotation), layers, triggers);
+}
+
+void Physics::OverlapBox(Vec3 center, Vec3 halfExtents, std::vector<Ref<Collider>>& found, Quat rotation,
+                         LayerMask layers, QueryTriggers triggers) {
+    Overlapping(BoxShape(center, halfExtents, rotation), layers, triggers, found);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers,

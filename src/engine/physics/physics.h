@@ -46,6 +46,10 @@ public:
     static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = kNoRotation,
                                                  LayerMask layers = kAllLayers,
                                                  QueryTriggers triggers = QueryTriggers::Ignore);
+    // The same into a list the caller keeps, emptied first, for a query made every frame.
+    static void OverlapBox(Vec3 center, Vec3 halfExtents, std::vector<Ref<Collider>>& found,
+                           Quat rotation = kNoRotation, LayerMask layers = kAllLayers,
+                           QueryTriggers triggers = QueryTriggers::Ignore);
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
                                                     QueryTriggers triggers = QueryTriggers::Ignore);
 

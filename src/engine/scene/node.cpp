@@ -197,14 +197,4 @@ Component* Node::FindComponentAbove(Filter filter) const {
     return found || !parent_ ? found : parent_->FindComponentAbove(filter);
 }
 
-void Node::CollectComponents(Filter filter, Search search, std::vector<Component*>& found) const {
-    for (const auto& component : components_) {
-        if (filter(component.get())) found.push_back(component.get());
-    }
-    for (const auto& child : children_) {
-        if (child->activeSelf_ || search == Search::IncludeInactive)
-            child->CollectComponents(filter, search, found);
-    }
-}
-
 }  // namespace engine

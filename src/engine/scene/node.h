@@ -117,11 +117,22 @@ public:
 
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
-        std::vector<Component*> found;
-        CollectComponents(&Is<T>, search, found);
         std::vector<Ref<T>> all;
-        for (Component* component : found) all.push_back(Cast<T>(component));
+        AppendAllInChildren(all, search);
         return all;
+    }
+
+    // The same, onto the end of a list the caller keeps, so that a search made every frame need not
+    // allocate.
+    template <class T>
+    void AppendAllInChildren(std::vector<Ref<T>>& all, Search search = Search::ActiveOnly) const {
+        for (const auto& component : components_) {
+            if (T* found = dynamic_cast<T*>(component.get())) all.push_back(Ref<T>(found, *component));
+        }
+        for (const auto& child : children_) {
+            if (child->activeSelf_ || search == Search::IncludeInactive)
+                child->AppendAllInChildren(all, search);
+        }
     }
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }
@@ -149,7 +160,6 @@ private:
     Component* FindComponent(Filter filter) const;
     Component* FindComponentBelow(Filter filter, Search search) const;
     Component* FindComponentAbove(Filter filter) const;
-    void CollectComponents(Filter filter, Search search, std::vector<Component*>& found) const;
 
     Node& AddHeldChild(std::string name);
     void Release();

@@ -60,24 +60,57 @@ bool Panel::IsVisible(Vec3 world) const {
 
 std::vector<Ref<Widget>> Panel::Widgets() const {
     std::vector<Ref<Widget>> mine;
-    for (const Ref<Widget>& widget : node().GetAllInChildren<Widget>()) {
-        if (widget->IsActiveAndEnabled() && widget->GetPanel().Get() == this) mine.push_back(widget);
-    }
-    std::ranges::stable_sort(mine, {}, [](const Ref<Widget>& w) { return w->depth; });
+    GatherWidgets(mine);
     return mine;
+}
+
+void Panel::GatherWidgets(std::vector<Ref<Widget>>& widgets) const {
+    std::vector<Ref<Widget>>& found = scratch_.found;
+    found.clear();
+    node().AppendAllInChildren(found);
+    // Stable by depth, ties in the hierarchy's order; sorted by place as well, as a stable sort would
+    // be but without its buffer.
+    std::vector<std::pair<int, std::size_t>>& order = scratch_.order;
+    order.clear();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i]->IsActiveAndEnabled() && found[i]->GetPanel().Get() == this)
+            order.emplace_back(found[i]->depth, i);
+    }
+    std::ranges::sort(order);
+    widgets.clear();
+    for (const auto& [depth, place] : order) widgets.push_back(std::move(found[place]));
+    found.clear();
 }
 
 std::vector<PanelBatch> Panel::BuildBatches() const {
     std::vector<PanelBatch> batches;
+    BuildBatches(batches);
+    return batches;
+}
+
+void Panel::BuildBatches(std::vector<PanelBatch>& batches) const {
+    std::size_t used = 0;
     const std::optional<Rect> clip = WorldClip();
-    if (clip && (clip->width <= 0 || clip->height <= 0)) return batches;
-    WidgetGeometry geometry;
+    if (clip && (clip->width <= 0 || clip->height <= 0)) {
+        batches.clear();
+        return;
+    }
+    // Taken out while in use, so that a widget's hook that draws this panel again finds its own.
+    std::vector<Ref<Widget>> widgets = std::move(scratch_.widgets);
+    WidgetGeometry geometry = std::move(scratch_.geometry);
+    GatherWidgets(widgets);
     // Adds the widget's triangles; false if they lie wholly outside the clip.
     const auto append = [&](const std::shared_ptr<Material>& material, Widget& widget) {
-        if (batches.empty() || batches.back().material != material) {
-            batches.push_back({material, {}, {}, clip, 0});
+        if (used == 0 || batches[used - 1].material != material) {
+            if (used == batches.size()) batches.emplace_back();
+            PanelBatch& fresh = batches[used++];
+            fresh.material = material;
+            fresh.vertices.clear();
+            fresh.indices.clear();
+            fresh.clip = clip;
+            fresh.widgets = 0;
         }
-        PanelBatch& batch = batches.back();
+        PanelBatch& batch = batches[used - 1];
         const auto first = static_cast<std::uint32_t>(batch.vertices.size());
         const float alphaScale = widget.FinalAlpha();
         const Mat4& matrix = widget.node().WorldMatrix();
@@ -93,10 +126,11 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
             return false;
         }
         ++batch.widgets;
-        widget.drawOrder_ = DrawOrder(static_cast<int>(batches.size() - 1));
+        widget.drawOrder_ = DrawOrder(static_cast<int>(used - 1));
         return true;
     };
-    for (const Ref<Widget>& widget : Widgets()) {
+    for (const Ref<Widget>& widget : widgets) {
+        if (!widget) continue;
         const std::shared_ptr<Material> material = widget->GetMaterial();
         if (!material || widget->FinalAlpha() <= 0) continue;
         geometry.vertices.clear();
@@ -111,7 +145,9 @@ std::vector<PanelBatch> Panel::BuildBatches() const {
     }
     // A batch whose widgets were all clipped away stays, empty, so that every batch keeps the draw
     // order its widgets were told.
-    return batches;
+    batches.resize(used);
+    scratch_.widgets = std::move(widgets);
+    scratch_.geometry = std::move(geometry);
 }
 
 std::optional<Rect> Panel::CameraClip(const Camera& camera) const {
@@ -125,7 +161,8 @@ std::optional<Rect> Panel::CameraClip(const Camera& camera) const {
 }
 
 void Panel::Collect(const Camera& camera, DrawList& list) {
-    const std::vector<PanelBatch> batches = BuildBatches();
+    std::vector<PanelBatch>& batches = scratch_.batches;
+    BuildBatches(batches);
     const std::optional<Rect> clip = CameraClip(camera);
     // Meshes are kept from frame to frame, so that the graphics card's buffers are refilled, not remade.
     // Never shrunk: another camera may still hold this frame's pointers into them.

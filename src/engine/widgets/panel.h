@@ -11,6 +11,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/clone.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 
@@ -55,6 +56,10 @@ public:
     // The widgets that this panel draws, in drawing order.
     std::vector<Ref<Widget>> Widgets() const;
     std::vector<PanelBatch> BuildBatches() const;
+    // The same into lists the caller keeps: their batches and room are reused, so that a panel drawn
+    // every frame does not allocate.
+    void GatherWidgets(std::vector<Ref<Widget>>& widgets) const;
+    void BuildBatches(std::vector<PanelBatch>& batches) const;
     int DrawOrder(int batch) const { return depth * kOrderPerDepth + batch; }
 
     void Collect(const Camera& camera, DrawList& list) override;
@@ -72,6 +77,17 @@ private:
         DrawnMeshes& operator=(const DrawnMeshes&) { return *this; }
     };
     DrawnMeshes drawn_;
+    // Lists reused by each collection.
+    struct Scratch {
+        std::vector<Ref<Widget>> widgets, found;
+        std::vector<std::pair<int, std::size_t>> order;  // Depth and place in the hierarchy.
+        std::vector<PanelBatch> batches;
+        WidgetGeometry geometry;
+        Scratch() = default;
+        Scratch(const Scratch&) {}
+        Scratch& operator=(const Scratch&) { return *this; }
+    };
+    mutable Scratch scratch_;
 };
 
 }  // namespace engine

@@ -19,12 +19,15 @@ namespace {
 
 // Only what lies under a root can be touched, so the rest of the scene is never searched.
 template <class T>
+void UnderRoots(std::vector<Ref<T>>& found) {
+    found.clear();
+    for (const Ref<UiRoot>& root : UiRoot::All()) root->node().AppendAllInChildren(found);
+}
+
+template <class T>
 std::vector<Ref<T>> UnderRoots() {
     std::vector<Ref<T>> found;
-    for (const Ref<UiRoot>& root : UiRoot::All()) {
-        const std::vector<Ref<T>> more = root->node().GetAllInChildren<T>();
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    UnderRoots(found);
     return found;
 }
 
@@ -75,7 +78,8 @@ TouchDispatch& TouchDispatch::Instance() {
 Ref<TouchArea> TouchDispatch::HitTest(Vec2 screen) const {
     Ref<TouchArea> best;
     std::pair<int, int> bestRank{};
-    for (const Ref<TouchArea>& area : UnderRoots<TouchArea>()) {
+    UnderRoots(areas_);
+    for (const Ref<TouchArea>& area : areas_) {
         if (!area->IsActiveAndEnabled()) continue;
         const Ref<UiRoot> root = area->node().GetInParent<UiRoot>();
         if (!root || !area->Contains(root->ScreenToWorld(screen))) continue;

@@ -99,7 +99,8 @@ private:
     Ref<ScrollView> scroll_;
     Ref<Node> hovered_;
     bool dragging_ = false;
-    Vec2 travel_{};  // Pixels since the press.
+    Vec2 travel_{};                              // Pixels since the press.
+    mutable std::vector<Ref<TouchArea>> areas_;  // Reused by each hit test, which runs every frame.
     std::int64_t lastFrame_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "game/core/load_scene.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/app.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -33,6 +34,21 @@ void LoadScene::Start() {
     StartRoutine(Loading());
 }
 
+void LoadScene::OnDestroy() {
+    ShowSceneBehind();
+}
+
+void LoadScene::HideSceneBehind() {
+    if (hiddenCamera_) return;
+    hiddenCamera_ = Camera::Main();
+    if (!hiddenCamera_) return;
+    hiddenLayers_ = std::exchange(hiddenCamera_->cullingMask, 0u);
+}
+
+void LoadScene::ShowSceneBehind() {
+    if (const Ref<Camera> camera = std::exchange(hiddenCamera_, nullptr)) camera->cullingMask = hiddenLayers_;
+}
+
 void LoadScene::ShowBar(float value) {
     if (slider) slider->SetValue(value);
 }
@@ -62,6 +78,7 @@ Routine LoadScene::Loading() {
     ao->allowSceneActivation = false;
     aoList.push_back(ao);
     ShowBar(0);
+    HideSceneBehind();
     co_await EndOfFrame{};
 
     if (config->debug) {
@@ -72,6 +89,7 @@ Routine LoadScene::Loading() {
             ao = scene.LoadAsync(city);
             ao->allowSceneActivation = false;
             aoList.push_back(ao);
+            HideSceneBehind();
             co_await EndOfFrame{};
         }
     }
@@ -84,6 +102,7 @@ Routine LoadScene::Loading() {
     std::vector<Ref<SceneLoad>> building = aoList;
     while (isDone > 0) {
         Advance(building, [](const SceneLoad& load) { return load.progress >= kBuilt; });
+        HideSceneBehind();
         co_await EndOfFrame{};
     }
 
@@ -92,6 +111,7 @@ Routine LoadScene::Loading() {
     std::vector<Ref<SceneLoad>> activating = aoList;
     while (isDone > 0) {
         Advance(activating, [](const SceneLoad& load) { return load.isDone; });
+        HideSceneBehind();
         co_await EndOfFrame{};
     }
 
@@ -99,8 +119,10 @@ Routine LoadScene::Loading() {
     while (displayProgress <= toProgress) {
         displayProgress += kFinishingStep;
         ShowBar(static_cast<float>(displayProgress) / static_cast<float>(toProgress));
+        HideSceneBehind();
         co_await EndOfFrame{};
     }
+    ShowSceneBehind();
     Log::Info("LoadEnd:{}", SecondsSinceStart());
     finished() = true;
     co_await EndOfFrame{};

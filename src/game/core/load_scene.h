@@ -8,6 +8,7 @@
 #include "game/prelude.h"
 
 namespace engine {
+class Camera;
 class Label;
 class Slider;
 class UiTexture;
@@ -32,12 +33,19 @@ private:
 
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
+    // The picture covers the whole view: the scene behind it is not drawn until the loads are in.
+    void HideSceneBehind();
+    void ShowSceneBehind();
 
     Routine Loading();
     // One frame's share of loads still pending; those that `arrived` leave the list.
     template <class Arrived>
     void Advance(std::vector<Ref<SceneLoad>>& pending, Arrived arrived);
     void ShowBar(float value);
+
+    Ref<Camera> hiddenCamera_;
+    std::uint32_t hiddenLayers_ = 0;
 
     Ref<SceneLoad> ao;
     std::vector<Ref<SceneLoad>> aoList;

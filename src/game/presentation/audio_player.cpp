@@ -27,7 +27,11 @@ Ref<AudioPlayer> AudioPlayer::Instance() {
 
 void AudioPlayer::Awake() {
     if (!node().Find("Sound")) BuildSources(sounds, Folder("Sound"), soundSrcs);
-    if (!node().Find("Music")) BuildSources(musics, Folder("Music"), musicSrcs);
+    if (!node().Find("Music")) {
+        BuildSources(musics, Folder("Music"), musicSrcs);
+        // A track is made the first time it plays, which takes longer than a frame.
+        for (const Ref<AudioSource>& music : musicSrcs) music->waitForClip = true;
+    }
     Folder("Recycle");
     audioSoundRecycles.clear();
     currentMusicAudioSource = nullptr;

@@ -127,12 +127,16 @@ void Character::SolidHit(Collider& collider) {
             return;
         }
     }
-    const Bounds runner = characterCollider->bounds();
+    // Judged where the two first met, not by how far into the obstacle the last frame carried the
+    // runner: a long frame would turn a head-on hit into a side hit.
     const Bounds obstacle = collider.bounds();
+    const Bounds now = characterCollider->bounds();
+    const Bounds runner = now.AtFirstTouch(characterCollider->lastMotion() - collider.lastMotion(), obstacle);
+    const Vec3 position = node().Position() + (runner.min - now.min);
     const ImpactX impactX = GetImpactX(runner, obstacle);
     const ImpactY impactY = GetImpactY(runner, obstacle);
-    const ImpactZ impactZ = GetImpactZ(node().Position().z, obstacle);
-    const float runnerX = node().Position().x;
+    const ImpactZ impactZ = GetImpactZ(position.z, obstacle);
+    const float runnerX = position.x;
     const float obstacleX = obstacle.Center().x;
     const bool towards = runnerX < obstacleX   ? trackMovement == 1
                          : runnerX > obstacleX ? trackMovement == -1

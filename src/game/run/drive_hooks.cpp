@@ -35,6 +35,10 @@ constexpr float kRollSeconds = 0.35f;
 constexpr float kJumpShareOfLength = 0.4f;  // Of the jump's length on the ground.
 constexpr float kSlack = 4;                 // World units on top of every look-ahead.
 
+struct BotScratch {
+    std::vector<Ref<Collider>> found;
+};
+
 struct Ahead {
     float distance;     // From the runner to the obstacle's near face.
     float bottom, top;  // Above the runner's feet.
@@ -47,8 +51,9 @@ std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float
     const Vec3 half{kLaneHalfWidth, kSearchHeight / 2, (to - from) / 2};
     std::optional<Ahead> nearest;
     std::optional<float> ramp;  // The near end of a slope up, which carries the runner over what follows.
-    const std::vector<Ref<Collider>> found =
-        Physics::OverlapBox(center, half, kNoRotation, kAllLayers, QueryTriggers::Collide);
+    // Asked several times a frame: the list is kept.
+    std::vector<Ref<Collider>>& found = Shared<BotScratch>().found;
+    Physics::OverlapBox(center, half, found, kNoRotation, kAllLayers, QueryTriggers::Collide);
     for (const Ref<Collider>& collider : found) {
         const Bounds bounds = collider->bounds();
         if (collider->tag() == "Ground" && !collider->isTrigger && bounds.max.y - feet > kRollUnder &&

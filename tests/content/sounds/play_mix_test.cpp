@@ -72,6 +72,9 @@ protected:
 
     // The minute. With `effects` off every sound is muted and only the music is heard, ducks and all.
     void PlayTheMinute(bool effects) {
+        // Music waits for its making, which these frames, stepped far faster than real time, would
+        // outrun; made first, both renderings hear it from its first frame.
+        for (const Ref<AudioSource>& music : player->musicSrcs) music->clip->Samples();
         if (!effects) {
             for (const Ref<AudioSource>& source : player->soundSrcs) source->mute = true;
             for (const auto& pool : player->audioSoundRecycles) {

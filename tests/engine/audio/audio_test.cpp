@@ -5,6 +5,10 @@
 #include "engine/audio/synth.h"
 #include "support/app_test.h"
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -203,6 +207,26 @@ TEST(Synth, EnvelopesAndTheLimiterKeepTheirBounds) {
     EXPECT_GT(mix.Peak(), 0.8f);
     EXPECT_EQ(synth::NoteFrequency(69), 440);
     EXPECT_NEAR(synth::NoteFrequency(57), 220, 1e-3);
+}
+
+TEST_F(LoopbackAudio, ASourceThatWaitsForItsClipHoldsNoFrameAndStartsOnceItIsMade) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const std::vector<std::int16_t> tone = Sine(440)->Samples();
+    source->clip = std::make_shared<AudioClip>("slow", kRate, 1, [released, tone] {
+        released.wait();  // As long as the test likes: a long track being made.
+        return tone;
+    });
+    source->waitForClip = true;
+    source->Play();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LT(Level(), 0.001f) << "silent while being made";
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(source->clip->IsReady());
+    release.set_value();
+    for (int frame = 0; frame < 100 && !source->clip->IsReady(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(Level(), 0.1f);
 }
 
 // A clip made on first use is made once, whether it is read first or prepared ahead on a thread.

@@ -136,6 +136,43 @@ TEST_F(Triggers, AFastMoverSweepsThroughThinTriggersButATeleportDoesNot) {
     EXPECT_THAT(contacts, IsEmpty());
 }
 
+TEST_F(Triggers, AListenerCanTellWhereTheTwoFirstMet) {
+    Node& wall = Box("wall", {0, 5, 50}, {10, 10, 20});
+    Node& mover = Listening(Box("mover", {0, 5, 30}, {2, 2, 2}, true));
+    Collider& moving = *mover.Get<BoxCollider>();
+    Bounds met{};
+    mover.Get<ContactLog>()->onEnter = [&](Collider& other) {
+        met = moving.bounds().AtFirstTouch(moving.lastMotion() - other.lastMotion(), other.bounds());
+    };
+    Step();
+    struct Case {
+        const char* name;
+        Vec3 from, step;
+        float metMaxZ, metMinX;
+    };
+    const Case cases[] = {
+        // Head on: however deep the frame carried it, it met the front face.
+        {"short step", {0, 5, 37}, {0, 0, 2.5f}, 40, -1},
+        {"long step", {0, 5, 36}, {0, 0, 7}, 40, -1},
+        // From the side, alongside the wall: it met the side face, well past the front.
+        {"side", {-9, 5, 45}, {6, 0, 1}, 46.5f, -7},
+    };
+    for (const Case& c : cases) {
+        mover.SetPosition(c.from);
+        Physics::Teleported(mover);
+        Step();
+        mover.SetPosition(c.from + c.step);
+        Step();
+        EXPECT_NEAR(met.max.z, c.metMaxZ, 1e-3f) << c.name;
+        EXPECT_NEAR(met.min.x, c.metMinX, 1e-3f) << c.name;
+        EXPECT_EQ(moving.lastMotion(), c.step) << c.name;
+        mover.SetPosition({0, 5, 0});
+        Physics::Teleported(mover);
+        Step();
+    }
+    EXPECT_EQ(wall.Get<BoxCollider>()->lastMotion(), Vec3{}) << "it stood still";
+}
+
 TEST_F(Triggers, TwoFastMoversMeetWhereTheirPathsCross) {
     Node& across = Listening(Node::Create("across"));
     across.Add<SphereCollider>().isTrigger = true;

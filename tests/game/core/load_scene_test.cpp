@@ -1,4 +1,5 @@
 #include "game/core/load_scene.h"
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/slider.h"
 #include "game/core/global_init.h"
@@ -61,6 +62,29 @@ TEST_F(LoadingScreen, TheBarOnlyMovesForwardAndRunsPastItsEndBeforeTheScreenGoes
 
     Step(2);
     EXPECT_FALSE(screen);
+}
+
+TEST_F(LoadingScreen, TheSceneBehindThePictureIsNotDrawnUntilTheLoadsAreIn) {
+    Node& eye = Node::Create("Main Camera");
+    eye.tag = "MainCamera";
+    Camera& camera = eye.Add<Camera>();
+    camera.cullingMask = 0b1011;
+    Open(false);
+    Step(3);
+    EXPECT_EQ(camera.cullingMask, 0u) << "hidden behind the picture";
+    StepUntilFinished();
+    ASSERT_TRUE(LoadScene::finished());
+    EXPECT_EQ(camera.cullingMask, 0b1011u);
+
+    // A screen taken away before the end gives the scene back too.
+    camera.cullingMask = 0b110;
+    LoadScene::finished() = false;
+    Open(false);
+    Step(3);
+    EXPECT_EQ(camera.cullingMask, 0u);
+    screen->node().Destroy();
+    Step();
+    EXPECT_EQ(camera.cullingMask, 0b110u);
 }
 
 TEST_F(LoadingScreen, SingleCityModeLoadsOnlyTheSharedSceneAndThatCity) {

@@ -59,7 +59,6 @@ TEST_P(WornPowerups, TakingOneAgainRestartsItsFullTime) {
 }
 
 TEST_P(WornPowerups, TheHoverboardAbsorbsOneCrashThenCoolsDown) {
-    if (Fps() < 60) GTEST_SKIP() << "at 30 frames a second the runner stops at a train's front without a hit";
     GiveBoards(1);
     const int boards = PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet);
     Helmet& board = Helmet::Instance();

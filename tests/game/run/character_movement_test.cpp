@@ -182,26 +182,30 @@ TEST_F(CharacterMovement, AJumpOverATrainCountsOnTheGroundButNotOnItsRoof) {
     EXPECT_THAT(crashes, IsEmpty());
 }
 
-TEST_F(CharacterMovement, SuperShoesFollowTheCurveWithoutAJumpEvent) {
+TEST_F(CharacterMovement, SuperShoesFollowTheCurveWithoutAJumpEventAtAnyFrameRate) {
     Step(5);
     int jumps = 0, hangtimes = 0;
     character->OnJump.Subscribe(&spy, [&] { ++jumps; });
     character->OnHangtime.Subscribe(&spy, [&] { ++hangtimes; });
     character->SetIsJumpingHigher(true);
-    character->Jump();
-    ASSERT_TRUE(character->superShoesJump);
-    const float length = character->superShoesJump->z_length;
-    EXPECT_NEAR(length, 2 * 110 * std::sqrt(2 * 40 * 200.0f) / 200 * 0.5f, 0.01);
-    float apex = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        Step();
-        apex = std::max(apex, Position().y);
+    for (const float fps : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        jumps = hangtimes = 0;
+        character->Jump();
+        ASSERT_TRUE(character->superShoesJump);
+        const float length = character->superShoesJump->z_length;
+        EXPECT_NEAR(length, 2 * 110 * std::sqrt(2 * 40 * 200.0f) / 200 * 0.5f, 0.01);
+        float apex = 0;
+        for (int frame = 0; frame < 2 * fps; ++frame) {
+            StepAt(fps, 1 / fps);
+            apex = std::max(apex, Position().y);
+        }
+        EXPECT_NEAR(apex, 40, 0.5);
+        EXPECT_EQ(jumps, 0);
+        EXPECT_EQ(hangtimes, 1);
+        EXPECT_FALSE(character->superShoesJump);
+        EXPECT_NEAR(Position().y, 0, 0.1);
     }
-    EXPECT_NEAR(apex, 40, 0.5);
-    EXPECT_EQ(jumps, 0);
-    EXPECT_EQ(hangtimes, 1);
-    EXPECT_FALSE(character->superShoesJump);
-    EXPECT_NEAR(Position().y, 0, 0.1);
 }
 
 TEST_F(CharacterMovement, AFallBelowTheFloorEndsJustAboveIt) {

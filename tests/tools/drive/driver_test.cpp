@@ -166,23 +166,27 @@ TEST_F(DriverTest, StateIsOneLineOfJsonWithWhatTheGameAdds) {
 // Draws nothing, but counts what it is asked to.
 class CountingCanvas : public Canvas {
 public:
-    void Draw() override { ++draws; }
+    void Draw() override {
+        ++draws;
+        allocations += 3;
+    }
     engine::Image Picture() override { return engine::Image(2, 2); }
     engine::RenderStats Stats() const override { return {.triangles = 12, .drawCalls = 3}; }
     int draws = 0;
+    std::uint64_t allocations = 0;
 };
 
 TEST_F(DriverTest, BenchDrawsEveryFrameAndReportsItsMeasures) {
     CountingCanvas canvas;
     Driver benching(*app, out, 1, &canvas);
-    std::uint64_t allocations = 0;
-    benching.allocations = [&] { return allocations += 60; };
+    benching.allocations = [&] { return canvas.allocations; };
     EXPECT_EQ(benching.Run("bench 0.5"), "");
     EXPECT_EQ(canvas.draws, 30);
     const std::string line = out.str();
     for (const char* field :
          {"\"frames\":30", "\"stepMsMedian\":", "\"stepMsP99\":", "\"drawMsMedian\":", "\"drawMsP99\":",
-          "\"trianglesMax\":12", "\"drawCallsMax\":3", "\"allocationsPerFrame\":2.0", "\"peakRssMb\":"}) {
+          "\"trianglesMax\":12", "\"drawCallsMax\":3", "\"allocationsPerFrame\":0.0",
+          "\"drawAllocationsPerFrame\":3.0", "\"peakRssMb\":"}) {
         EXPECT_THAT(line, HasSubstr(field));
     }
 }
