@@ -1,6 +1,7 @@
 // New York, the start city: its asset and its track, whose pieces are the layouts in
 // data/Tracks/NewYork. The city's scenery comes with the cities; this is the track alone.
 #include "content/cities/cities.h"
+#include "content/cities/city_kit.h"
 #include "content/cities/track_pieces.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/language_key.h"
@@ -55,6 +56,10 @@ void RegisterCities(Resources& resources) {
     resources.Add<City>("City/NewYork", NewYorkCity);
     resources.AddTemplate("Cities/NewYork", BuildNewYorkTrack);
     resources.AddTemplate("Scenes/NewYork", BuildNewYorkScene);
+    RegisterParis(resources);
+    RegisterBangkok(resources);
+    RegisterMine(resources);
+    RegisterCityObjectKinds();
 }
 
 }  // namespace content::cities
