@@ -1,7 +1,8 @@
 // New York, the start city: its asset and its track, whose pieces are the layouts in
-// data/Tracks/NewYork. The city's scenery comes with the cities; this is the track alone.
+// data/Tracks/NewYork, dressed with the scenery of new_york_scenery.cpp.
 #include "content/cities/cities.h"
 #include "content/cities/city_kit.h"
+#include "content/cities/new_york_scenery.h"
 #include "content/cities/track_pieces.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/language_key.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kLaneX = 20;
 // Track kept behind the runner; short, so that the city's few pieces are never all laid at once.
 constexpr float kCleanUpDistance = 300;
+// Laid lengths after which a sub-scene may, and then must, hand over to the next.
+constexpr int kStreetMinLength = 4000, kStreetMaxLength = 6500;
+constexpr int kStationMinLength = 2000, kStationMaxLength = 3200;
 
 City NewYorkCity() {
     City city;
@@ -25,12 +29,22 @@ City NewYorkCity() {
     city.minLength = 6000;
     city.minIntervalLength = 6000;
     city.maxIntervalLength = 20000;
+    // The street, then the elevated station once the street has run its length, and back.
     SubScene street;
     street.mainMusic = std::string(sounds::kNewYorkMusic);
-    street.order = 0;
+    street.order = kNewYorkStreet;
+    street.minLength = kStreetMinLength;
+    street.maxLength = kStreetMaxLength;
     street.allowFlypack = true;
     street.allowCityEnd = true;
     city.subScenes.push_back(street);
+    SubScene station;
+    station.mainMusic = std::string(sounds::kStationMusic);
+    station.order = kNewYorkStation;
+    station.minLength = kStationMinLength;
+    station.maxLength = kStationMaxLength;
+    station.allowFlypack = true;
+    city.subScenes.push_back(station);
     return city;
 }
 
@@ -53,6 +67,7 @@ void BuildNewYorkScene(Node& root) {
 }  // namespace
 
 void RegisterCities(Resources& resources) {
+    RegisterNewYorkScenery();
     resources.Add<City>("City/NewYork", NewYorkCity);
     resources.AddTemplate("Cities/NewYork", BuildNewYorkTrack);
     resources.AddTemplate("Scenes/NewYork", BuildNewYorkScene);

@@ -7,46 +7,50 @@ namespace content::cities {
 namespace {
 
 constexpr std::array kLanes = {-20.0f, 0.0f, 20.0f};
-constexpr float kBedWidth = 76;     // The three lanes and a shoulder on each side.
-constexpr float kSleeperStep = 10;  // Sparse enough to keep a long piece within the triangle budget.
-constexpr float kStretch = 60;      // The bend curves the bed between stretches.
+constexpr float kBedWidth = 76;        // The three lanes and a shoulder on each side.
+constexpr float kSleeperStep = 12.5f;  // Sparse enough to keep the bed near one triangle a unit.
+constexpr float kBend = 62.5f;         // The bend curves the bed between these short runs.
+constexpr float kStretch = 250;        // One mesh, drawn instanced along the piece and culled apart.
 constexpr float kNoSplit = 1000;
 constexpr float kRailGauge = 4.2f;
+constexpr float kRailHeight = 0.8f;
+constexpr float kKerbHeight = 2.5f;
 
 constexpr Color kGround = Color::Hex(0x8F877E);
 constexpr Color kBallast = Color::Hex(0xA69A8C);
 constexpr Color kSleeper = Color::Hex(0x5C4536);
 constexpr Color kRail = Color::Hex(0xA9B3BE);
+constexpr Color kRailSide = Color::Hex(0x77818C);
 constexpr Color kKerb = Color::Hex(0xB9B2AA);
 constexpr Color kSnow = Color::Hex(0xF4F8FC);
 
 // Ballast, sleepers and rails for the three lanes, at and just above the floor the runner treads,
-// with a low kerb closing the bed on each side; the same for every piece of one length.
+// with a low kerb closing the bed on each side; one mesh for each length of stretch. Only the faces
+// the camera can see are laid: rails and kerbs are a top and an inner side.
 std::shared_ptr<Mesh> BedMesh(float length) {
     return Resources::Instance().Cached<Mesh>(fmt::format("Track/Bed/{}", length), [length] {
         MeshBuilder kit;
-        // Laid in short stretches, so that the bend can curve the bed without the kit cutting its long
-        // faces into slivers; rails and kerbs take two stretches at a time.
         kit.MaxEdge(kNoSplit);
-        for (float from = 0; from < length; from += kStretch) {
-            const float to = std::min(length, from + kStretch), middle = (from + to) / 2, span = to - from;
+        for (float from = 0; from < length; from += kBend) {
+            const float to = std::min(length, from + kBend), middle = (from + to) / 2, span = to - from;
             kit.Quad({kBedWidth + 40, span}, kGround, {.at = {0, -0.05f, middle}});
             for (const float x : kLanes) {
                 kit.Quad({16, span}, kBallast, {.at = {x, 0.02f, middle}});
                 for (float z = from + kSleeperStep / 2; z < to; z += kSleeperStep)
-                    kit.Quad({12, 2.2f}, kSleeper, {.at = {x, 0.06f, z}});
+                    kit.Quad({12, 2.4f}, kSleeper, {.at = {x, 0.06f, z}});
+                for (const float side : {-kRailGauge, kRailGauge}) {
+                    kit.Quad({0.9f, span}, kRail, {.at = {x + side, kRailHeight, middle}});
+                    // The rail's side toward the middle of its lane, which the camera sees.
+                    kit.Quad({kRailHeight, span}, kRailSide,
+                             {.at = {x + side - (side > 0 ? 0.45f : -0.45f), kRailHeight / 2, middle},
+                              .turn = {0, 0, side > 0 ? 90.0f : -90.0f}});
+                }
             }
-        }
-        for (float from = 0; from < length; from += 2 * kStretch) {
-            const float to = std::min(length, from + 2 * kStretch), middle = (from + to) / 2,
-                        span = to - from;
-            for (const float x : kLanes)
-                for (const float side : {-kRailGauge, kRailGauge})
-                    kit.Box({0.9f, 0.8f, span}, kRail, {.at = {x + side, 0.4f, middle}});
             for (const float side : {-1.0f, 1.0f}) {
                 const float kerb = side * (kBedWidth / 2 + 1.25f);
-                kit.Box({2.5f, 2.5f, span}, kKerb, {.at = {kerb, 1.25f, middle}});
-                kit.Box({3, 0.6f, span}, kSnow, {.at = {kerb, 2.8f, middle}});
+                kit.Quad({3, span}, kSnow, {.at = {kerb, kKerbHeight, middle}});
+                kit.Quad({kKerbHeight, span}, kKerb,
+                         {.at = {kerb - side * 1.5f, kKerbHeight / 2, middle}, .turn = {0, 0, 90 * side}});
             }
         }
         return kit.NoGroundShade().BuildMesh();
@@ -60,10 +64,14 @@ std::shared_ptr<Material> BedMaterial() {
 }  // namespace
 
 void AddTrackBed(Node& piece, float length) {
-    Node& bed = piece.AddChild("TrackBed");
-    auto& renderer = bed.Add<MeshRenderer>();
-    renderer.mesh = BedMesh(length);
-    renderer.SetSharedMaterial(BedMaterial());
+    // In stretches of one length and a shorter last one: the stretches share their mesh, are drawn
+    // as one batch, and those behind the camera are culled.
+    for (float from = 0; from < length; from += kStretch) {
+        Node& bed = piece.AddChild("TrackBed", {0, 0, from});
+        auto& renderer = bed.Add<MeshRenderer>();
+        renderer.mesh = BedMesh(std::min(kStretch, length - from));
+        renderer.SetSharedMaterial(BedMaterial());
+    }
 
     // The floor: solid ground on the default layer, its top at y 0.
     Node& floor = piece.AddChild("Floor", {0, -1, length / 2});

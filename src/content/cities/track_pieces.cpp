@@ -1,5 +1,7 @@
 #include "content/cities/track_pieces.h"
 
+#include "content/cities/scenery.h"
+
 #include "game/world/randomizer.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
@@ -86,6 +88,7 @@ Node& BuildTrackPiece(Node& track, const TrackLayout& layout) {
         throw;
     }
     AddTrackBed(node, layout.length);
+    AddScenery(node, layout);
     return node;
 }
 
