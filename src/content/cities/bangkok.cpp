@@ -11,6 +11,9 @@ namespace content::cities {
 namespace {
 
 constexpr float kCleanUpDistance = 300;
+// Tropical noon: a deep blue sky over a pale green haze.
+constexpr CityLight kLight{Color::Hex(0x2FA8EE), Color::Hex(0xD9F2EC), Color::Hex(0xE3F1E4),
+                           Color::Hex(0xFFF6DC), Color::Hex(0x6F8FA0)};
 
 City BangkokCity() {
     City city;
@@ -36,7 +39,7 @@ City BangkokCity() {
 }
 
 void BuildBangkokTrack(Node& node) {
-    BuildCityTrack(node, "Bangkok", kCleanUpDistance);
+    BuildCityTrack(node, "Bangkok", kCleanUpDistance, kLight);
 }
 
 void BuildBangkokScene(Node& root) {
@@ -46,6 +49,7 @@ void BuildBangkokScene(Node& root) {
 }  // namespace
 
 void RegisterBangkok(Resources& resources) {
+    RegisterBangkokScenery();
     resources.Add<City>("City/Bangkok", BangkokCity);
     resources.AddTemplate("Cities/Bangkok", BuildBangkokTrack);
     resources.AddTemplate("Scenes/Bangkok", BuildBangkokScene);

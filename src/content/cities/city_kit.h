@@ -9,9 +9,15 @@
 
 namespace content::cities {
 
-// The track of the city `cityName`: lane markers, the `Track`, and every layout under
+// The light of a city: its sky and fog, and the sun's and the shade's colours. While the city is
+// the one being laid, the world is lit so; once it is left, the light it found comes back.
+struct CityLight {
+    Color skyTop, skyHorizon, fog, sun, ambient;
+};
+
+// The track of the city `cityName`: lane markers, the `Track`, its light, and every layout under
 // "Tracks/" + cityName as a piece.
-void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance);
+void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance, const CityLight& light);
 
 // The builders of the layout lines below, over whatever a line of the same kind had before:
 //
@@ -26,6 +32,11 @@ void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance
 //     speedpad   lane mid z 60               a pad on the ground that starts a burst of speed
 //     boundpad   lane mid z 80               a spring pad: `height` (70) and `distance` (400)
 void RegisterCityObjectKinds();
+
+// Each city's scenery, registered before its pieces are built.
+void RegisterParisScenery();
+void RegisterBangkokScenery();
+void RegisterMineScenery();
 
 void RegisterParis(Resources& resources);
 void RegisterBangkok(Resources& resources);

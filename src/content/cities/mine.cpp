@@ -10,6 +10,9 @@ namespace content::cities {
 namespace {
 
 constexpr float kCleanUpDistance = 300;
+// Lantern light: warm, dim, and dark brown far off.
+constexpr CityLight kLight{Color::Hex(0x1E140E), Color::Hex(0x4A3224), Color::Hex(0x3E2A1E),
+                           Color::Hex(0xFFC88A), Color::Hex(0x6A5A58)};
 
 City MineCity() {
     City city;
@@ -27,7 +30,7 @@ City MineCity() {
 }
 
 void BuildMineTrack(Node& node) {
-    BuildCityTrack(node, "Mine", kCleanUpDistance);
+    BuildCityTrack(node, "Mine", kCleanUpDistance, kLight);
 }
 
 void BuildMineScene(Node& root) {
@@ -37,6 +40,7 @@ void BuildMineScene(Node& root) {
 }  // namespace
 
 void RegisterMine(Resources& resources) {
+    RegisterMineScenery();
     resources.Add<City>("City/Mine", MineCity);
     resources.AddTemplate("Cities/Mine", BuildMineTrack);
     resources.AddTemplate("Scenes/Mine", BuildMineScene);

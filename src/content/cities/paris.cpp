@@ -11,6 +11,9 @@ namespace content::cities {
 namespace {
 
 constexpr float kCleanUpDistance = 300;
+// Late sun: a warm haze on the horizon.
+constexpr CityLight kLight{Color::Hex(0x6FB2EA), Color::Hex(0xFBE3C2), Color::Hex(0xF6E2C4),
+                           Color::Hex(0xFFE2B8), Color::Hex(0x7F7FA0)};
 
 City ParisCity() {
     City city;
@@ -36,7 +39,7 @@ City ParisCity() {
 }
 
 void BuildParisTrack(Node& node) {
-    BuildCityTrack(node, "Paris", kCleanUpDistance);
+    BuildCityTrack(node, "Paris", kCleanUpDistance, kLight);
 }
 
 void BuildParisScene(Node& root) {
@@ -46,6 +49,7 @@ void BuildParisScene(Node& root) {
 }  // namespace
 
 void RegisterParis(Resources& resources) {
+    RegisterParisScenery();
     resources.Add<City>("City/Paris", ParisCity);
     resources.AddTemplate("Cities/Paris", BuildParisTrack);
     resources.AddTemplate("Scenes/Paris", BuildParisScene);
