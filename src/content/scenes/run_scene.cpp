@@ -4,9 +4,12 @@
 #include "content/scenes/movement_modes.h"
 #include "content/scenes/scenes.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/widgets/ui_root.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
@@ -17,6 +20,7 @@
 #include "game/run/revive.h"
 #include "game/run/running.h"
 #include "game/world/on_trigger_object.h"
+#include "game/world/pickup_particles.h"
 
 namespace content {
 namespace {
@@ -54,6 +58,30 @@ CameraFollowPlayerConfig FollowViews() {
     return views;
 }
 
+// The tutorial's gesture arrow, pointing up in its own space: a white arrow on a dark rim, unlit so
+// that it reads the same in every light. The tutorial turns it toward the gesture and slides it.
+void BuildTutorialArrow(Node& camera) {
+    Node& arrow = camera.AddChild("Arrow");
+    static constexpr std::array<Vec2, 7> kShape = {
+        Vec2{0, 3},          Vec2{2.2f, 0.6f},   Vec2{0.85f, 0.6f}, Vec2{0.85f, -2.8f},
+        Vec2{-0.85f, -2.8f}, Vec2{-0.85f, 0.6f}, Vec2{-2.2f, 0.6f}};
+    std::array<Vec2, 7> rim{};
+    for (std::size_t i = 0; i < kShape.size(); ++i) rim[i] = kShape[i] * 1.22f + Vec2{0, 0.1f};
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    kit.Extrude(kShape, 0.4f, Color::Hex(0xFFF6D8), {.at = {0, 0, 0}}, 0.1f);
+    kit.Extrude(rim, 0.3f, Color::Hex(0x1E2A4A), {.at = {0, 0, -0.35f}});
+    auto& renderer = arrow.Add<MeshRenderer>();
+    renderer.mesh = kit.Build();
+    renderer.SetSharedMaterial(Resources::Instance().Cached<Material>("Materials/TutorialArrow", [] {
+        Material material(Shader::Unlit, "TutorialArrow");
+        material.cullBack = false;
+        material.renderQueue = render_queue::Transparent + 50;
+        return material;
+    }));
+    arrow.SetActive(false);
+}
+
 void BuildCamera(Node& root) {
     Node& eye = root.AddChild("Main Camera", {0, 40, -60});
     eye.tag = "MainCamera";
@@ -63,6 +91,62 @@ void BuildCamera(Node& root) {
     camera.farClip = 1200;
     CharacterCamera& follow = eye.Add<CharacterCamera>();
     follow.currentCameraFollowPlayerConfig = FollowViews();
+    BuildTutorialArrow(eye);
+}
+
+// What the runner shows and plays when it takes something: a spray of gold at each coin, and a
+// white star that swells and fades behind it at each power-up. Both move with the runner.
+void BuildPickupFeedback(Node& runner) {
+    Node& node = runner.AddChild("PickupParticles", {0, 6, 0});
+    auto& feedback = node.Add<PickupParticles>();
+
+    Node& coins = node.AddChild("CoinEFX", PickupParticles::coinEfxOffset());
+    auto& spray = coins.Add<ParticleSystem>();
+    spray.playOnAwake = false;
+    spray.looping = false;
+    spray.duration = 0.06f;
+    spray.rate = 140;
+    spray.maxParticles = 60;
+    spray.simulationSpace = ParticleSystem::Space::Local;
+    spray.coneAngle = 180;
+    spray.speed = 14;
+    spray.speedSpread = 5;
+    spray.lifetime = 0.35f;
+    spray.lifetimeSpread = 0.1f;
+    spray.size = 1.3f;
+    spray.sizeSpread = 0.4f;
+    spray.endSize = 0.2f;
+    spray.drag = 3;
+    spray.color = Color::Hex(0xFFE27A);
+    spray.endColor = Color::Hex(0xFFB21A, 0);
+    feedback.CoinEFX = Ref<Node>(coins);
+    feedback.coinPs = spray;
+
+    Node& flash = node.AddChild("PowerUpEFX", {0, 0, -2});
+    std::vector<Vec2> star;
+    for (int point = 0; point < 16; ++point) {
+        const float angle = static_cast<float>(point) * 3.14159265f / 8;
+        const float reach = point % 2 == 0 ? 1.0f : 0.42f;
+        star.push_back({reach * std::sin(angle), reach * std::cos(angle)});
+    }
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    kit.Extrude(star, 0.05f, Color::Hex(0xFFF4C8));
+    auto& look = flash.Add<MeshRenderer>();
+    look.mesh = kit.Build();
+    Material glow(Shader::Unlit, "PowerUpFlash");
+    glow.blend = Blend::Additive;
+    glow.depthWrite = false;
+    glow.cullBack = false;
+    glow.renderQueue = render_queue::Transparent;
+    look.SetSharedMaterial(std::make_shared<Material>(glow));  // its own: the flash fades its colour
+    look.SetEnabled(false);
+    feedback.PowerUpEFX = Ref<Node>(flash);
+    feedback.powerupEffect.target = Ref<Node>(flash);
+    feedback.powerupEffect.duration = 0.45f;
+    feedback.powerupEffect.scaleCurve = Curve::EaseInOut(0, 3, 1, 16);
+    // Flight coins climb an octave over a long row, quickly at first.
+    feedback.compressCurve = Curve{{0, 0}, {0.5f, 0.7f}, {1, 1}};
 }
 
 void BuildRunner(Node& root) {
@@ -89,6 +173,7 @@ void BuildRunner(Node& root) {
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    BuildPickupFeedback(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
 }
 

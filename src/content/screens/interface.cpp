@@ -100,7 +100,10 @@ Node& BuildInterface(bool loadMenuOnStart) {
             screens.root = Ref<UiRoot>(root);
             screens.LoadMenuOnStart = loadMenuOnStart;
             node.Add<RunScreenLinks>();
-            node.Add<UIPosScalesAndAtlas>();
+            UIPosScalesAndAtlas& tuning = node.Add<UIPosScalesAndAtlas>();
+            // The outfit buttons stand at the screen's left edge: the finger comes from the right.
+            tuning.characterScreenShifterFingerOffset = {100, 70, 0};
+            tuning.characterScreenShifterFingerRotZ = 55;
             AddBanners(node, screens);
             AddModelStage(node);
         },

@@ -9,6 +9,7 @@ void RegisterScreens(Resources& resources) {
     const std::string screens = UIScreenController::kScreensFolder;
     const std::string popups = UIScreenController::kPopupsFolder;
     resources.AddTemplate(panels + UIScreenController::kBackgroundPanel, BuildNotebookPanel);
+    resources.AddTemplate(panels + UIScreenController::kTutorialPanel, BuildTutorialPanel);
     resources.AddTemplate(screens + "FriendsUI", BuildFriendsScreen);
     resources.AddTemplate(popups + "BragPopup", BuildBragPopup);
     resources.AddTemplate(screens + "FrontUI", BuildFrontUI);

@@ -31,6 +31,7 @@ void RegisterOfferPopups(Resources& resources);    // trial, daily, online, vide
 void RegisterRankScreens(Resources& resources);    // weekly board, rival, new high score
 
 void BuildNotebookPanel(Node& root);
+void BuildTutorialPanel(Node& root);
 void BuildFriendsScreen(Node& root);
 void BuildBragPopup(Node& root);
 void BuildCharacterScreen(Node& root);

@@ -564,6 +564,10 @@ enum class LanguageKey {
     UI_TOP_TIP_GOT_SUCCESSFULLY,
     UI_TOP_TIP_SUBSCRIBE_TO_SUCCESS,
     UI_TOP_TIP_GOOD_JOB,
+    TUTORIAL_SWIPE_UP,
+    TUTORIAL_SWIPE_DOWN,
+    TUTORIAL_SWIPE_SIDE,
+    TUTORIAL_RAMP,
     UI_TOP_TIP_FLY_OVER,
     UI_TOP_TIP_YOU_DID_IT,
     UI_TOP_TIP_YOU_UNLOCK,
@@ -754,10 +758,12 @@ enum class LanguageKey {
     UI_RECORD_GUIDE,
     UI_RECORD_SETTINGS,
     UI_BUTTON_CANCEL,
+    // Not a text: marks the end, so that the count follows the list. New keys go above it.
+    END_OF_KEYS
 };
 #pragma pop_macro("NULL")
 
-inline constexpr int kLanguageKeyCount = 743;
+inline constexpr int kLanguageKeyCount = static_cast<int>(LanguageKey::END_OF_KEYS);
 
 }  // namespace game
 

@@ -89,6 +89,7 @@ std::vector<std::pair<std::string, std::string>> RunState() {
         {"speed", game ? Number(game->currentSpeed) : "null"},
         {"score", std::to_string(stats.score())},
         {"coins", std::to_string(stats.coins())},
+        {"wallet", std::to_string(player.amountOfCoins())},
         {"keys", std::to_string(player.amountOfKeys())},
         {"level", std::to_string(player.amountOfLevel())},
         {"tutorialStep", std::to_string(player.tutorialStep())},

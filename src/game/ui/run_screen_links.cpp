@@ -7,6 +7,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/ui_slider_in_controller.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,9 @@ void RunScreenLinks::Awake() {
     run.showMainMenu = WithScreens([](UIScreenController& s) { s.ShowMainMenu(); });
     run.gameOverTriggered = WithScreens([](UIScreenController& s) { s.GameOverTriggered(); });
     run.setGetButtonPressed = [](bool pressed) { UIScreenController::isGetBtnPressed() = pressed; };
+    run.queueMessage = [](const std::string& text) {
+        if (const Ref<UISliderInController> bar = UISliderInController::Instance()) bar->QueueMessage(text);
+    };
     run.startCountDown = [] {
         if (const Ref<IngameScreen> hud = Hud()) hud->CountDown();
     };
@@ -81,6 +85,7 @@ void RunScreenLinks::OnDestroy() {
     run.topScreenName = nullptr;
     run.hasScreenController = nullptr;
     run.setGetButtonPressed = run.setPauseButtonVisible = nullptr;
+    run.queueMessage = nullptr;
     ScreenLinks::Instance() = {};
 }
 

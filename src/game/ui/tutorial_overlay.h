@@ -9,7 +9,8 @@ namespace game {
 class TutorialOverlay : public UIBaseScreen {
 public:
     virtual void Ready() = 0;
-    // The finger at the button's position plus `offset`, turned `angle` degrees about the screen axis.
+    // The finger at the button's position plus `offset`, in interface units (the screen is 1280
+    // high), turned `angle` degrees about the screen axis.
     virtual void Show(Ref<Node> target, Vec3 offset, float angle) = 0;
     using UIBaseScreen::Show;
 };

@@ -5,6 +5,7 @@
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "engine/widgets/tween.h"
+#include "game/ui/coin_box_sizer.h"
 #include "game/ui/ui_animator_controller.h"
 #include "game/ui/ui_buttons.h"
 #include "game/ui/ui_footer_handler.h"
@@ -132,6 +133,15 @@ Ref<Node> UIBaseScreen::InstantiateCoinbox() {
     const Ref<Node> coinbox = Resources::Instance().Instantiate(kCoinboxTemplate, Ref<Node>(&node()));
     if (coinbox) SetAnchorOffsets(*coinbox);
     return coinbox;
+}
+
+Ref<CoinBoxSizer> UIBaseScreen::InitializeCoinbox(bool fundsEnabled, bool coinsEnabled, bool keysEnabled,
+                                                  bool updateAutomatically) {
+    const Ref<Node> coinbox = InstantiateCoinbox();
+    const Ref<CoinBoxSizer> bar =
+        coinbox ? coinbox->GetInChildren<CoinBoxSizer>(Search::IncludeInactive) : Ref<CoinBoxSizer>();
+    if (bar) bar->Init(fundsEnabled, coinsEnabled, keysEnabled, updateAutomatically);
+    return bar;
 }
 
 bool UIBaseScreen::IsOutOfProportion(int width, int height) {

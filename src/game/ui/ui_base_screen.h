@@ -17,6 +17,7 @@ class TouchArea;
 
 namespace game {
 
+class CoinBoxSizer;
 class UIAnimatorController;
 class UIButtonOverlayOff;
 class UIFooterHandler;
@@ -56,6 +57,10 @@ public:
     // The currency top bar's template, "Prefabs/DynamicLoad/CoinboxQuick", built as a child; empty
     // when there is none. The bar itself sets up from there.
     Ref<Node> InstantiateCoinbox();
+    // The top bar built as above and set up with which of its parts show and whether it follows the
+    // profile by itself; empty when there is no template.
+    Ref<CoinBoxSizer> InitializeCoinbox(bool fundsEnabled, bool coinsEnabled, bool keysEnabled,
+                                        bool updateAutomatically);
     Ref<UIFooterHandler> footer() const { return _footerHandler; }
 
     // Taller than 16:9 in portrait.

@@ -41,6 +41,7 @@ TEST_F(RunBot, PlaysThirtySecondsFromTheMenuAndTheStateShowsTheRun) {
     EXPECT_GT(state["z"].get<double>(), 1500) << state;
     EXPECT_GT(state["speed"].get<double>(), 0) << state;
     EXPECT_GT(state["score"].get<int>(), 0) << state;
+    EXPECT_GT(state["coins"].get<int>(), 0) << state;  // the tutorial's coin rows lie on the bot's way
     EXPECT_GE(state["lane"].get<int>(), 0) << state;
     EXPECT_LE(state["lane"].get<int>(), 2) << state;
 }

@@ -37,10 +37,11 @@ protected:
 };
 
 TEST(LanguageKeys, EveryKeyHasItsStoredName) {
-    ASSERT_EQ(EnumValues<LanguageKey>().size(), 743u);
+    ASSERT_EQ(EnumValues<LanguageKey>().size(), static_cast<std::size_t>(kLanguageKeyCount));
+    EXPECT_EQ(EnumValues<LanguageKey>().back(), LanguageKey::UI_BUTTON_CANCEL);  // the end mark is no text
+    EXPECT_FALSE(ParseEnum<LanguageKey>("END_OF_KEYS"));
     EXPECT_EQ(EnumName(LanguageKey{}), "NULL");
     EXPECT_EQ(EnumName(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), "UI_POPUP_RATE_SUGGESTION_CONTENT");
-    EXPECT_EQ(static_cast<int>(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), 738);
     EXPECT_EQ(ParseEnum<LanguageKey>("MYESTERY_POWERUP_PLUS_MULTIPLIER"),
               LanguageKey::MYESTERY_POWERUP_PLUS_MULTIPLIER);
     EXPECT_EQ(ParseEnum<LanguageKey>("task_popup_refresh_mission_video", true),

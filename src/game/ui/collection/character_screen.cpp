@@ -67,7 +67,7 @@ void CharacterScreen::Init() {
         characterThemeShifter->InitValues(_screenManagerInstance->currenCharacterShown(),
                                           _screenManagerInstance->currentCThemeShownIndex);
     if (_characterSelectButton) _characterSelectButton->InitButton();
-    InstantiateCoinbox();
+    InitializeCoinbox(true, true, true, true);
     forceCenterOnCurrentlySelectedCharacter() = true;
     _hasInited = true;
 }

@@ -46,7 +46,7 @@ void HelmScreen::Init() {
     }
     InitHelms();
     _hasInited = true;
-    InstantiateCoinbox();
+    InitializeCoinbox(true, true, true, true);
 }
 
 void HelmScreen::InitHelms() {

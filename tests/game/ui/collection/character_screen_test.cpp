@@ -161,8 +161,11 @@ TEST_F(CharacterScreenTest, TokenVideosPayGemsUntilTheHundredthWinsTheCharacter)
 TEST_F(CharacterScreenTest, TheGuidedStepEndsOnTheBuyPressEvenWithoutCoins) {
     PlayerInfo::Instance().SetTutorialStep(1);
     OpenScreen();
-    EXPECT_TRUE(screen->node().FindDeep("CharThemeBtn"))
-        << "the finger's copy of the first outfit, made after the entrance";
+    const Ref<UIBaseScreen> overlay = UIScreenController::Instance()->GetScreenFromCache("TutorialPanel");
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->node().ActiveInHierarchy());
+    EXPECT_TRUE(overlay->node().FindDeep("CharThemeBtn"))
+        << "the finger's copy of the first outfit, made after the entrance, lies above the dim";
     Browse(CharacterType::slick);
     screen->ThemeButtonClicked(1);  // the finger's copy of the first outfit button shows outfit 1
     ASSERT_EQ(button->activeState(), State::buy);
