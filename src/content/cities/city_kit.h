@@ -32,6 +32,8 @@ void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance
 //     speedpad   lane mid z 60               a pad on the ground that starts a burst of speed
 //     boundpad   lane mid z 80               a spring pad: `height` (70) and `distance` (400)
 void RegisterCityObjectKinds();
+// The mine's set piece, `blackcat` (mine_set_piece.cpp).
+void RegisterMineSetPiece();
 
 // Each city's scenery, registered before its pieces are built.
 void RegisterParisScenery();

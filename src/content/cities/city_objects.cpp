@@ -337,6 +337,7 @@ void RegisterCityObjectKinds() {
     kinds["minecar"] = MineCarBoarding;
     kinds["tunnel"] = TunnelKind;
     kinds["stair"] = Stair;
+    RegisterMineSetPiece();
 }
 
 }  // namespace content::cities

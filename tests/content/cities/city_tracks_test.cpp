@@ -11,10 +11,13 @@
 #include "game/powerups/powerup_pickups.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/city.h"
+#include "game/world/i_pickup.h"
+#include "game/world/mine_black_cat_controller.h"
 #include "game/world/spawn_upgrade.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
+#include "game/world/tunnel.h"
 #include "support/app_test.h"
 
 namespace content::cities {
@@ -133,6 +136,43 @@ TEST_F(CityTracks, TheMineEndsItsRideAndLeavesWellBeforeItsExitPieceEnds) {
         EXPECT_LT(gateZ, exit->zSize - 700);
         EXPECT_EQ(exit->nextCityOrder, 0);
     }
+}
+
+// The set piece: its trigger is a plain trigger, not taken for a pickup; a pad in each lane throws
+// the runner to a landing point, with a cart to board just past it, and the cart of each lane is
+// the one the passage down leaves in view.
+TEST_F(CityTracks, TheMinesSetPieceLeadsFromEachLaneToACartInThatLane) {
+    const Ref<Track> track = Load("Mine");
+    ASSERT_TRUE(track);
+    const auto cats = track->node().GetAllInChildren<MineBlackCatController>(Search::IncludeInactive);
+    ASSERT_EQ(cats.size(), 1u);
+    const MineBlackCatController& cat = *cats[0];
+    EXPECT_FALSE(cat.node().GetInChildren<IPickup>(Search::IncludeInactive));
+    EXPECT_TRUE(cat.cameraBC && cat.blackCatTrans && cat.boomCopy && cat.boxCollider);
+    EXPECT_TRUE(cat.hide && cat.IsBalckCat);
+    ASSERT_EQ(cat.mineCarObj.size(), 3u);
+    Node& piece = *cat.node().Parent();
+    const auto pads = piece.GetAllInChildren<MineBoundJumpPickUp>(Search::IncludeInactive);
+    ASSERT_EQ(pads.size(), 3u);
+    for (std::size_t lane = 0; lane < 3; ++lane) {
+        const MineBoundJumpPickUp& pad = *pads[lane];
+        ASSERT_TRUE(pad.EndTrans);
+        const Vec3 from = pad.node().LocalPosition(), to = pad.EndTrans->LocalPosition();
+        EXPECT_EQ(from.x, to.x);
+        EXPECT_GT(to.z, from.z + 200);
+        const Node& cart = *cat.mineCarObj[lane];
+        EXPECT_EQ(cart.LocalPosition().x, -20.0f + 20.0f * static_cast<float>(lane));
+        EXPECT_GT(cart.LocalPosition().z, to.z);
+        ASSERT_TRUE(cart.Get<MineCarPickUP>());
+        EXPECT_TRUE(cart.Get<MineCarPickUP>()->IsEnter);
+    }
+    // The passage down runs on past the trigger, so that no swipe moves the runner off its lane's
+    // cart before the leap.
+    const auto stairs = piece.GetAllInChildren<Tunnel>(Search::IncludeInactive);
+    ASSERT_FALSE(stairs.empty());
+    EXPECT_EQ(stairs[0]->type, Tunnel::TunnelType::Downstair);
+    EXPECT_GT(stairs[0]->end->LocalPosition().z + stairs[0]->node().LocalPosition().z,
+              pads[0]->node().LocalPosition().z);
 }
 
 TEST_F(CityTracks, ALongRunIsLaidInEveryCityWithItsChestsAndSubScenes) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -5,17 +6,33 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "engine/host/preferences.h"
+#include "engine/render/renderer.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
-#include "support/app_test.h"
+#include "support/gl_test.h"
+#include "support/png_file.h"
 
 namespace content {
 namespace {
 
-class CityTour : public AppTest {
+// Draws at the phone's size into the shared window.
+class WindowCanvas : public drive::Canvas {
+public:
+    void Draw() override {
+        Renderer::Instance().Draw(540, 960);
+        picture_ = Renderer::Instance().ReadPixels();
+    }
+    Image Picture() override { return picture_; }
+    RenderStats Stats() const override { return Renderer::Instance().LastStats(); }
+
+private:
+    Image picture_;
+};
+
+class CityTour : public GlTest {
 protected:
     std::string Run(std::string_view line) { return driver.Run(line); }
 
@@ -26,12 +43,14 @@ protected:
     }
 
     std::ostringstream out;
-    drive::Driver driver{*app, out};
+    WindowCanvas canvas;
+    drive::Driver driver{*app, out, 1, &canvas};
 };
 
 // A seasoned player's run goes through the portals from the start city to every other city and
-// back, playing by swipes alone. Each city's stretch is cut short so that the tour takes minutes
-// of play rather than many.
+// back, playing by swipes alone, and every city is drawn within the budget of a phone. Each city's
+// stretch is cut short, so that the tour takes minutes of play rather than many. With a picture
+// directory, a picture of each city is kept every few seconds.
 TEST_F(CityTour, TheBotsRunVisitsEveryCityThroughItsPortals) {
     Register();
     Scene::Current().Load(kFirstScene);
@@ -45,25 +64,35 @@ TEST_F(CityTour, TheBotsRunVisitsEveryCityThroughItsPortals) {
     }
     ASSERT_EQ(Run("wait 2"), "");
     ASSERT_EQ(Run("tap start"), "");
+    const auto pictures = PictureDirectory();
     std::vector<std::string> visited;
+    std::map<std::string, RenderStats> most;
     bool mineRide = false;
     for (int chunk = 0; chunk < 150; ++chunk) {
-        ASSERT_EQ(Run("bot 2"), "");
+        ASSERT_EQ(Run("bot 1.5"), "");
         const nlohmann::json state = State();
         if (state["dead"] == true) break;
         const std::string city = state["city"].is_string() ? state["city"].get<std::string>() : "";
         if (visited.empty() || visited.back() != city) visited.push_back(city);
         if (state["runState"] == "MineCar") mineRide = true;
+        canvas.Draw();
+        RenderStats& top = most[city];
+        top.triangles = std::max(top.triangles, canvas.Stats().triangles);
+        top.drawCalls = std::max(top.drawCalls, canvas.Stats().drawCalls);
+        if (pictures) WritePng(canvas.Picture(), *pictures / fmt::format("tour_{:03}_{}.png", chunk, city));
         if (std::set<std::string>(visited.begin(), visited.end()).size() >= 4 &&
             visited.back() == "SCENE_NEWYORK")
             break;
     }
     std::string tour;
     for (const std::string& city : visited) tour += city + " ";
+    for (const auto& [city, stats] : most)
+        std::printf("%s: at most %d triangles in %d draws\n", city.c_str(), stats.triangles, stats.drawCalls);
     std::set<std::string> distinct(visited.begin(), visited.end());
     EXPECT_GE(distinct.size(), 4u) << tour;
     EXPECT_TRUE(mineRide) << tour;
     EXPECT_EQ(State()["faults"], 0);
+    for (const auto& [city, stats] : most) EXPECT_LE(stats.drawCalls, 120) << city;
 }
 
 }  // namespace
