@@ -33,6 +33,7 @@ City BangkokCity() {
     city.subScenes.push_back(street);
     SubScene klong = street;
     klong.order = 1;
+    klong.mainMusic = std::string(sounds::kBangkokKlongMusic);
     klong.allowCityEnd = false;
     city.subScenes.push_back(klong);
     return city;

@@ -190,8 +190,10 @@ std::shared_ptr<Mesh> PortalMesh() {
 std::shared_ptr<Mesh> PortalVeilMesh() {
     MeshBuilder kit;
     kit.NoGroundShade();
-    kit.Box({58, 38, 0.4f}, kPortalGlow.WithAlpha(0.35f), {.at = {0, 21, 0}});
-    kit.Torus(14, 1.2f, kPortalPink.WithAlpha(0.8f), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
+    // Drawn added to what lies behind, so that the next stretch of track shows through the gate.
+    kit.Box({58, 38, 0.4f}, Color::Hex(0x1C5A6E), {.at = {0, 21, 0}});
+    kit.Torus(14, 1.4f, Color::Hex(0xC04A9A), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
+    kit.Torus(8, 1, Color::Hex(0x4AB8D0), {.at = {0, 21, -0.6f}, .turn = {90, 0, 0}}, 12, 4);
     return kit.Build();
 }
 
@@ -205,7 +207,7 @@ void Portal(Node& parent, const LayoutObject& object) {
     pickup.pickupCollider = trigger;
     Look(root.AddChild("frame"), Cached("PortalFrame", PortalMesh), models::WorldMaterial());
     pickup.meshRenderer =
-        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), models::LampMaterial());
+        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), models::GlowMaterial());
 }
 
 // Where the cart ride ends, across all lanes.

@@ -81,8 +81,6 @@ void Frame(const PropSpot& spot) {
     spot.lit.Box({86, 5, 6}, p.trim, {.at = {0, 52, 0}});
     for (const float x : {-1.0f, 1.0f}) spot.lit.Beam({x * 38, 40, 0}, {x * 26, 52, 0}, {3, 3}, p.trim);
     spot.glow.Box({3, 4, 3}, p.lamp, {.at = {0, 47, 0}});
-    // The rock roof above the frame.
-    spot.lit.Box({100, 12, 24}, p.wallAlt.Shaded(0.8f), {.at = {0, 61, 0}});
 }
 
 SubSceneScenery Tunnels() {

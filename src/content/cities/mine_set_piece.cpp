@@ -26,7 +26,8 @@ namespace content::cities {
 namespace {
 
 constexpr float kLanes[] = {-20, 0, 20};
-constexpr float kCatAhead = 40;    // The cat sits this far past the trigger's node.
+constexpr float kCatAhead = 40;    // The cat sits this far past the trigger's node,
+constexpr float kCatSide = 32;     // beside the right lane, where it runs off without crossing the runner.
 constexpr float kBlastAhead = 90;  // The crate, past the cat.
 constexpr float kPadBefore = 20;   // The pads, just before the crate.
 constexpr float kLookSeconds = 1.4f, kBlastSeconds = 1.1f;
@@ -146,8 +147,8 @@ void BlackCat(Node& parent, const LayoutObject& object) {
     cat.IsBalckCat = true;
 
     // The moment's own camera, low beside the track, looking at the cat and the crate.
-    Node& eye = root.AddChild("catCamera", {-34, 14, kCatAhead - 30});
-    eye.SetLocalRotation(Euler(8, 40, 0));
+    Node& eye = root.AddChild("catCamera", {-20, 12, kCatAhead - 80});
+    eye.SetLocalRotation(Euler(6, 20, 0));
     auto& camera = eye.Add<Camera>();
     camera.depth = 1;
     camera.cullingMask = ~(1u << UiRoot::kUiLayer);
@@ -156,7 +157,7 @@ void BlackCat(Node& parent, const LayoutObject& object) {
     camera.SetEnabled(false);
     cat.cameraBC = camera;
 
-    Node& catNode = root.AddChild("cat", {0, 0, kCatAhead});
+    Node& catNode = root.AddChild("cat", {kCatSide, 0, kCatAhead});
     Look(catNode.AddChild("model"), Cached("Cat", CatMesh), models::WorldMaterial());
     auto& catClips = catNode.Add<ClipPlayer>();
     catClips.AddClip(CatClip());
@@ -191,7 +192,7 @@ void BlackCat(Node& parent, const LayoutObject& object) {
         box.isTrigger = true;
         auto& leap = pad.Add<MineBoundJumpPickUp>();
         leap.pickupCollider = box;
-        leap.jumpHeight = 50;
+        leap.jumpHeight = 30;  // Under the passage's beams.
         leap.jumpDistance = jump;
         leap.totalDistance = jump;
         leap.curJumpSpeed = 160;

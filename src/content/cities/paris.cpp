@@ -33,6 +33,7 @@ City ParisCity() {
     city.subScenes.push_back(boulevard);
     SubScene canal = boulevard;
     canal.order = 1;
+    canal.mainMusic = std::string(sounds::kParisCanalMusic);
     canal.allowCityEnd = false;
     city.subScenes.push_back(canal);
     return city;
