@@ -71,17 +71,17 @@ std::shared_ptr<Mesh> CrateMesh() {
     return kit.Build();
 }
 
+// What the blast leaves: broken rock spread low over the tracks, and the crate's splintered boards.
 std::shared_ptr<Mesh> RubbleMesh() {
     MeshBuilder kit;
-    kit.GroundShade(0, 6);
+    kit.GroundShade(0, 2);
     for (int i = 0; i < 9; ++i) {
         const float x = -24 + 6 * static_cast<float>(i), z = static_cast<float>((i * 7) % 5) * 3 - 6;
-        kit.Sphere(3 + static_cast<float>(i % 3),
-                   Color::Hex(0x6E5440).Shaded(0.85f + 0.05f * static_cast<float>(i % 4)), {.at = {x, 2, z}},
-                   5);
+        kit.Box({4.5f, 1.6f, 3.5f}, Color::Hex(0x6E5440).Shaded(0.85f + 0.05f * static_cast<float>(i % 4)),
+                {.at = {x, 0.8f, z}, .turn = {0, 25.0f * static_cast<float>(i % 3), 0}});
     }
-    kit.Box({6, 1, 2}, Color::Hex(0x5E3A1C), {.at = {-8, 1, 4}, .turn = {0, 30, 10}});
-    kit.Box({6, 1, 2}, Color::Hex(0x5E3A1C), {.at = {10, 1.5f, -3}, .turn = {0, -20, -15}});
+    kit.Box({6, 0.6f, 2}, Color::Hex(0x5E3A1C), {.at = {-8, 0.4f, 4}, .turn = {0, 30, 0}});
+    kit.Box({6, 0.6f, 2}, Color::Hex(0x5E3A1C), {.at = {10, 0.4f, -3}, .turn = {0, -20, 0}});
     return kit.Build();
 }
 
