@@ -74,13 +74,16 @@ void OreHeap(const PropSpot& spot) {
             {.at = {static_cast<float>(i) * 2 - 2, 6 - static_cast<float>(i), 2}, .turn = {20, 30, 0}});
 }
 
-// The frame of the passage across all tracks, timbered, a lantern at its middle.
+// The frame of the passage across all tracks, timbered, a lantern at its middle; high enough that
+// the run camera passes under it.
 void Frame(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    for (const float x : {-38.0f, 38.0f}) spot.lit.Box({5, 52, 5}, p.trim, {.at = {x, 26, 0}});
-    spot.lit.Box({86, 5, 6}, p.trim, {.at = {0, 52, 0}});
-    for (const float x : {-1.0f, 1.0f}) spot.lit.Beam({x * 38, 40, 0}, {x * 26, 52, 0}, {3, 3}, p.trim);
-    spot.glow.Box({3, 4, 3}, p.lamp, {.at = {0, 47, 0}});
+    constexpr float kTop = 80;
+    for (const float x : {-38.0f, 38.0f}) spot.lit.Box({5, kTop, 5}, p.trim, {.at = {x, kTop / 2, 0}});
+    spot.lit.Box({86, 5, 6}, p.trim, {.at = {0, kTop, 0}});
+    for (const float x : {-1.0f, 1.0f})
+        spot.lit.Beam({x * 38, kTop - 14, 0}, {x * 24, kTop, 0}, {3, 3}, p.trim);
+    spot.glow.Box({3, 4, 3}, p.lamp, {.at = {0, kTop - 5, 0}});
 }
 
 SubSceneScenery Tunnels() {

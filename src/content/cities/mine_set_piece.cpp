@@ -192,7 +192,7 @@ void BlackCat(Node& parent, const LayoutObject& object) {
         box.isTrigger = true;
         auto& leap = pad.Add<MineBoundJumpPickUp>();
         leap.pickupCollider = box;
-        leap.jumpHeight = 30;  // Under the passage's beams.
+        leap.jumpHeight = 40;  // Under the passage's beams.
         leap.jumpDistance = jump;
         leap.totalDistance = jump;
         leap.curJumpSpeed = 160;
