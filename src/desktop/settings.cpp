@@ -28,6 +28,7 @@ constexpr TextSetting kTextSettings[] = {
     {"generalAdCodeId", &game::AppConfig::generalAdCodeId},
     {"analyticsLog", &game::AppConfig::analyticsLog},
     {"shareFolder", &game::AppConfig::shareFolder},
+    {"onlyCity", &game::AppConfig::onlyCity},
 };
 constexpr const char* kRemoteConfig = "remoteConfig";
 

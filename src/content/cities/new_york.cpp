@@ -1,6 +1,7 @@
 // New York, the start city: its asset and its track, whose pieces are the layouts in
 // data/Tracks/NewYork, dressed with the scenery of new_york_scenery.cpp.
 #include "content/cities/cities.h"
+#include "content/cities/city_kit.h"
 #include "content/cities/new_york_scenery.h"
 #include "content/cities/structures.h"
 #include "content/cities/track_pieces.h"
@@ -72,6 +73,10 @@ void RegisterCities(Resources& resources) {
     resources.Add<City>("City/NewYork", NewYorkCity);
     resources.AddTemplate("Cities/NewYork", BuildNewYorkTrack);
     resources.AddTemplate("Scenes/NewYork", BuildNewYorkScene);
+    RegisterParis(resources);
+    RegisterBangkok(resources);
+    RegisterMine(resources);
+    RegisterCityObjectKinds();
 }
 
 }  // namespace content::cities

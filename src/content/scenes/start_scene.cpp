@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "game/core/app_config.h"
 #include "game/core/global_init.h"
 #include "game/core/real_time_tracker.h"
 #include "game/online/highest_score_system.h"
@@ -29,6 +30,12 @@ void BuildStartScene(Node& root) {
     GlobalInit& init = root.AddChild("GlobalInit").Add<GlobalInit>();
     init.citiesScenename = CityScenes();
     init.cityScenename = init.citiesScenename.empty() ? "" : init.citiesScenename.front();
+    // A setting may name one city to be laid alone, from its own entry.
+    const std::string& only = game::AppConfig::Instance().onlyCity;
+    if (std::ranges::find(init.citiesScenename, only) != init.citiesScenename.end()) {
+        init.debug = true;
+        init.cityScenename = only;
+    }
     init.documentFormat = Strings::DocumentFormat::TXT;
     root.AddChild("Settings").Add<Settings>();
     // Online: the sign-in counts its frames from here, and the clock asks at once.

@@ -1,5 +1,6 @@
 // The four cities' loops: a bright winter morning, a musette waltz in the late sun, a tropical noon
-// on marimba, and lantern-lit tunnels under the mountain.
+// on marimba, and lantern-lit tunnels under the mountain; and for the cities' second stretches, a
+// slower waltz along the canal and an easy tune drifting down the klong.
 #include "content/sounds/instruments.h"
 #include "content/sounds/music.h"
 #include "content/sounds/music_kit.h"
@@ -56,6 +57,26 @@ Mix Paris() {
     return song.Render();
 }
 
+Mix ParisCanal() {
+    SongWriter song(126, 3,
+                    "Dm | Dm | A7 | A7 | Dm | Dm | Gm | A7 | Bb | F | Gm | A7 | Dm | Bb | Gm | A7 |"
+                    "F | C7 | F | Dm | Gm | A7 | Dm | A7");
+    song.Drum(Kick(), "x...........", 0.5f);
+    song.Drum(Brush(), "....x...x...", 0.8f, "....x...x.x.");
+    song.Bass(BassRound(), "r-......f-..");
+    song.Stabs(Keys(), "....x-..x-..", 1.1f);
+    const char* tune =
+        "A5 . . . F5 . | E5 . D5 . C#5 . | E5 . G5 . A5 . | E5 . . . - - |"
+        "F5 . A5 . D6 . | C6 . A5 . F5 . | G5 . Bb5 . D6 . | C#6 . . . A5 . |"
+        "D6 . C6 . Bb5 . | A5 . F5 . C5 . | Bb5 . G5 . D5 . | E5 . . . C#5 . |"
+        "D5 . F5 . A5 . | Bb5 . A5 . G5 . | G5 . E5 . C#5 . | A4 . . . - - |"
+        "C6 . A5 . F5 . | E5 . G5 . Bb5 . | A5 . F5 . C5 . | F5 . . . A5 . |"
+        "Bb5 . D6 . Bb5 . | A5 . C#6 . E6 . | D6 . . . A5 . | C#6 . . . E5 .";
+    song.Melody(Reed(), tune, 0.8f, -12);
+    song.Melody(Flute(), tune, 0.6f);
+    return song.Render();
+}
+
 Mix Bangkok() {
     SongWriter song(120, 4, "C | Am | F | G | C | Am | F G | C | Am | Em | F | C | Am | G | F | G");
     song.Drum(Kick(), "x.....x...x.....", 0.9f);
@@ -72,6 +93,23 @@ Mix Bangkok() {
         "E5 . A5 . C6 . A5 . | D6 . C6 . A5 . G5 . | A5 G5 E5 D5 C5 . D5 . | E5 . D5 . G4 . . -";
     song.Melody(Marimba(), tune);
     song.Melody(Marimba(), tune, 0.3f, 12);
+    return song.Render();
+}
+
+Mix BangkokKlong() {
+    SongWriter song(104, 4, "F | Dm | Bb | C | F | Dm | Bb C | F | Dm | Am | Bb | F | Dm | C | Bb | C");
+    song.Drum(Kick(), "x.......x.......", 0.7f);
+    song.Drum(WoodBlock(), "....x.......x..x", 0.5f);
+    song.Drum(Shaker(), "x.o.x.o.x.o.x.o.", 0.8f);
+    song.Bass(BassRound(), "r-....o.r-....f.");
+    song.Stabs(Pad(), "x-------x-------", 0.9f);
+    const char* tune =
+        "C6 . A5 . F5 . . . | D5 . F5 . A5 . . . | Bb5 . A5 . F5 . D5 . | C5 . . . - - - - |"
+        "A5 . C6 . D6 . C6 . | A5 . F5 . D5 . . . | F5 . G5 . A5 . C6 . | A5 . . . - - - - |"
+        "D6 . C6 . A5 . F5 . | E5 . C5 . E5 . A5 . | D5 . F5 . Bb5 . A5 . | F5 . . . C5 . . . |"
+        "D5 . F5 . A5 . . . | G5 . E5 . C5 . . . | D5 . F5 . Bb5 . D6 . | C6 . . . - - - -";
+    song.Melody(Marimba(), tune, 0.9f);
+    song.Melody(Flute(), tune, 0.3f, -12);
     return song.Render();
 }
 

@@ -11,7 +11,9 @@ using engine::synth::Mix;
 Mix Station();
 Mix NewYork();
 Mix Paris();
+Mix ParisCanal();
 Mix Bangkok();
+Mix BangkokKlong();
 Mix Mine();
 
 }  // namespace content::sounds::music

@@ -68,7 +68,9 @@ constexpr std::array kClips = {
     SoundClipEntry{kStationMusic, C::Music, true, kMusic, m::Station},
     SoundClipEntry{kNewYorkMusic, C::Music, true, kMusic, m::NewYork},
     SoundClipEntry{kParisMusic, C::Music, true, kMusic, m::Paris},
+    SoundClipEntry{kParisCanalMusic, C::Music, true, kMusic, m::ParisCanal},
     SoundClipEntry{kBangkokMusic, C::Music, true, kMusic, m::Bangkok},
+    SoundClipEntry{kBangkokKlongMusic, C::Music, true, kMusic, m::BangkokKlong},
     SoundClipEntry{kMineMusic, C::Music, true, kMusic, m::Mine},
     // On sources of their own.
     SoundClipEntry{kScoreTick, C::OwnSource, false, 0.3f, e::ScoreTick},

@@ -32,7 +32,9 @@ inline constexpr std::string_view kSoundsFolder = "Sounds/";
 inline constexpr std::string_view kStationMusic = "Start_station_bg";
 inline constexpr std::string_view kNewYorkMusic = "NewYork_bg";
 inline constexpr std::string_view kParisMusic = "Paris_bg";
+inline constexpr std::string_view kParisCanalMusic = "Paris_canal_bg";
 inline constexpr std::string_view kBangkokMusic = "Bangkok_bg";
+inline constexpr std::string_view kBangkokKlongMusic = "Bangkok_klong_bg";
 inline constexpr std::string_view kMineMusic = "Mine_bg";
 
 // Clips on sources of their own, for the components that carry them.

@@ -28,6 +28,8 @@ struct AppConfig {
     // (empty for a folder in the data directory).
     std::string analyticsLog;
     std::string shareFolder;
+    // The one city a run is laid in, for looking at a city on its own: "Paris"; empty for all cities.
+    std::string onlyCity;
 
     // What the platform's remote configuration answers, by key; a missing key answers empty.
     std::map<std::string, std::string> remoteConfig;

@@ -9,6 +9,7 @@
 #include "game/powerups/powerup_services.h"
 #include "game/powerups/speed_stripes.h"
 #include "game/powerups/wall_walking.h"
+#include "game/presentation/character_model.h"
 #include "game/run/camera_shake_controller.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -63,6 +64,14 @@ Routine MineCar::Begin() {
     if (!game || !character) co_return;
     game->ResetEnemy();
     inStair = false;
+    // The cart is the runner model's own: take it from the model the runner wears.
+    if (!mineCar) {
+        if (const Ref<CharacterModel> model = character->node().GetInChildren<CharacterModel>()) {
+            mineCar = model->mineCar;
+            if (model->mineCarLandingParticle)
+                mineCarLandingParticle = Ref<Node>(model->mineCarLandingParticle->node());
+        }
+    }
     if (mineCar) {
         mineCar->SetLocalPosition(kCartStart);
         mineCar->SetActive(true);

@@ -91,6 +91,8 @@ void MineBoundJumpPickUp::NotifyPickup(PickupParticles& pickupParticles) {
                               curJumpSpeed, EndTrans);
     pickupParticles.PickedupPowerUp();
     PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::MineCar, false);
+    // The runner leaves its cart behind: the cart it carries goes.
+    if (const Ref<MineCar> car = MineCar::Instance(); car && car->mineCar) car->mineCar->SetActive(false);
     IPickup::NotifyPickup(pickupParticles);
 }
 

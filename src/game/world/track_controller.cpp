@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "game/core/global_init.h"
 #include "game/core/init_assets.h"
 #include "game/core/player_info.h"
 #include "game/powerups/flypack.h"
@@ -90,11 +91,16 @@ void TrackController::ResetALLtrack() {
 
 void TrackController::SetStartCity() {
     Ref<Track> start;
+    const Ref<GlobalInit> init = GlobalInit::Instance();
+    if (init && init->debug) {
+        // One city on its own: the run starts in it, whatever its order.
+        const auto found =
+            std::ranges::find(trackDict, init->cityScenename, &decltype(trackDict)::value_type::first);
+        if (found != trackDict.end()) start = found->second;
+    }
     for (const auto& [name, track] : trackDict) {
-        if (track && track->city && track->city->order == 0) {
-            start = track;
-            break;
-        }
+        if (start) break;
+        if (track && track->city && track->city->order == 0) start = track;
     }
     if (!start) {
         Log::Error("The Cities's orders do not have 0!!!");

@@ -1,0 +1,345 @@
+// The objects some cities place and others do not: Bangkok's canal water and its crocodiles, the
+// quay walls of Paris, the portals between cities, and the mine's passages and the end of its ride.
+// Colliders follow the runner's reading of them, as the shared obstacles do: what kills sits off
+// the default layer under a root the revive can move, and what only steers or counts is a trigger
+// on the default layer.
+#include <cmath>
+
+#include "content/cities/city_kit.h"
+#include "content/cities/track_pieces.h"
+#include "content/models/track_object_models.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/powerups/powerup_pickups.h"
+#include "game/world/base_o.h"
+#include "game/world/moving_o.h"
+#include "game/world/track_object.h"
+#include "game/world/tunnel.h"
+#include "game/world/wall.h"
+
+namespace content::cities {
+namespace {
+
+constexpr float kLaneWidth = 17;
+constexpr float kAllLanes = 64;
+constexpr float kWallLength = 400;
+
+constexpr Color kWater = Color::Hex(0x2FA7C9);
+constexpr Color kWaterLight = Color::Hex(0x7FD8EA);
+constexpr Color kCroc = Color::Hex(0x4E8A3A);
+constexpr Color kCrocBelly = Color::Hex(0xC9D27A);
+constexpr Color kCrocEye = Color::Hex(0xF6E04B);
+constexpr Color kStone = Color::Hex(0xE3D3B4);
+constexpr Color kStoneDark = Color::Hex(0xB89F7A);
+constexpr Color kPortalFrame = Color::Hex(0x3B3F8F);
+constexpr Color kPortalGlow = Color::Hex(0x7CF2FF);
+constexpr Color kPortalPink = Color::Hex(0xFF6FD0);
+constexpr Color kTimber = Color::Hex(0x8C5A2B);
+constexpr Color kTimberDark = Color::Hex(0x5E3A1C);
+constexpr Color kLantern = Color::Hex(0xFFC85A);
+constexpr Color kTunnelStone = Color::Hex(0x9AA3AE);
+
+template <class Make>
+std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
+    return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/City/{}", name), make);
+}
+
+MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+BoxCollider& Box(Node& node, Vec3 size, Vec3 center, bool trigger) {
+    auto& box = node.Add<BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(center);
+    box.isTrigger = trigger;
+    return box;
+}
+
+// Across all lanes unless the line names one.
+Vec3 AcrossAt(const LayoutObject& object) {
+    Vec3 at = object.position;
+    if (!object.Has("lane") && !object.Has("x")) at.x = 0;
+    return at;
+}
+
+float PositiveLength(const LayoutObject& object, float fallback) {
+    const float length = object.Number("length", fallback);
+    if (length <= 0) throw LayoutError(object.file, object.line, "a length must be above 0");
+    return length;
+}
+
+// Water: the runner who steps in falls. Its trigger is named and tagged for that, and off the
+// default layer; it has no root for the revive to move, as the floor under it stays.
+void Water(Node& parent, const LayoutObject& object) {
+    const float length = PositiveLength(object, 80);
+    Node& water = parent.AddChild("water", object.position);
+    water.tag = "FallIntoWater";
+    water.layer = layer::Obstacle;
+    Box(water, {kLaneWidth - 3, 4, length - 8}, {0, 1, length / 2}, true);
+    const int rounded = static_cast<int>(std::round(length));
+    Look(water.AddChild("surface"),
+         Cached(fmt::format("Water{}", rounded),
+                [length] {
+                    MeshBuilder kit;
+                    kit.NoGroundShade();
+                    kit.Box({kLaneWidth + 3, 0.6f, length}, kWater, {.at = {0, 1.6f, length / 2}});
+                    // Ripples catching the light.
+                    for (float z = 10; z < length - 6; z += 18) {
+                        kit.Box({6, 0.2f, 1.2f}, kWaterLight, {.at = {-3, 2, z}});
+                        kit.Box({4, 0.2f, 1.2f}, kWaterLight, {.at = {4, 2, z + 9}});
+                    }
+                    // Low stone kerbs where the lane dips into the water.
+                    for (float z : {0.0f, length})
+                        kit.Box({kLaneWidth + 3, 1.4f, 2}, kStone, {.at = {0, 0.7f, z}});
+                    return kit.Build();
+                }),
+         models::WorldMaterial());
+}
+
+std::shared_ptr<Mesh> CrocodileMesh() {
+    MeshBuilder kit;
+    kit.GroundShade(0, 3);
+    kit.RoundedBox({9, 4.5f, 16}, 1.8f, kCroc, {.at = {0, 2.6f, 0}});
+    kit.Box({7, 1.2f, 14}, kCrocBelly, {.at = {0, 0.8f, 0}});
+    // The snout faces the runner, with its jaw a little open.
+    kit.RoundedBox({6, 2.4f, 9}, 1, kCroc, {.at = {0, 3.2f, -11.5f}});
+    kit.RoundedBox({5.6f, 1.4f, 8.5f}, 0.6f, kCrocBelly, {.at = {0, 1.5f, -11}, .turn = {8, 0, 0}});
+    for (float x : {-2.0f, 2.0f}) {
+        kit.Sphere(1.3f, kCrocEye, {.at = {x, 5.4f, -6.5f}}, 6);
+        kit.Sphere(0.6f, Color::Hex(0x1A1A1A), {.at = {x, 5.6f, -7.6f}}, 5);
+    }
+    // Ridged back and tail.
+    for (float z = -4; z <= 6; z += 3.3f)
+        kit.Box({1.2f, 1.4f, 1.6f}, Color::Hex(0x3A6B2B), {.at = {0, 5.2f, z}});
+    kit.Cone(3.2f, 0.6f, 14, kCroc, {.at = {0, 2.4f, 14}, .turn = {90, 0, 0}}, 6);
+    for (float x : {-5.0f, 5.0f})
+        for (float z : {-4.0f, 5.0f}) kit.Box({2.6f, 2.4f, 3}, kCroc, {.at = {x, 1.2f, z}});
+    return kit.Build();
+}
+
+// A crocodile crawling out of the canal toward the runner. Its hit box waits where the two meet;
+// low enough to jump.
+void Crocodile(Node& parent, const LayoutObject& object) {
+    const float speed = object.Number("speed", 0.4f);
+    if (speed <= 0) throw LayoutError(object.file, object.line, "a crocodile needs a speed above 0");
+    Node& root = parent.AddChild("crocodile", object.position);
+    Node& body = root.AddChild("body");
+    Look(body.AddChild("model", {0, 0, 0}), Cached("Crocodile", CrocodileMesh), models::WorldMaterial());
+    root.tag = "HitBarrier";
+    root.layer = layer::Obstacle;
+    Box(root, {13, 7, 30}, {0, 3.5f, 0}, false);
+    root.Add<FlagObject>();
+    root.Add<TrackObject>();
+    auto& croc = root.Add<MovingOCrocodile>();
+    croc.speed = speed;
+}
+
+std::shared_ptr<Mesh> QuayWallMesh(float side) {
+    MeshBuilder kit;
+    kit.GroundShade(0, 8);
+    kit.Box({6, 22, kWallLength}, kStone, {.at = {side * 3, 11, kWallLength / 2}});
+    kit.Box({7, 2, kWallLength}, kStoneDark, {.at = {side * 3, 22.5f, kWallLength / 2}});
+    // Courses of dressed stone.
+    for (float y : {6.0f, 12.0f, 18.0f})
+        kit.Box({0.4f, 0.6f, kWallLength}, kStoneDark, {.at = {-side * 0.1f, y, kWallLength / 2}});
+    return kit.Build();
+}
+
+// A wall beside an outer lane: swipe toward it to run along its face. The trigger holds the lane,
+// so that the runner's feet are inside it; the masonry stands just outside the lane.
+void RunnableWall(Node& parent, const LayoutObject& object) {
+    const std::string lane = object.Text("lane", "");
+    if (lane != "left" && lane != "right")
+        throw LayoutError(object.file, object.line, "a wall stands by the left or the right lane");
+    const bool left = lane == "left";
+    const Template* build =
+        Resources::Instance().FindTemplate(left ? "Objects/WallLeft" : "Objects/WallRight");
+    if (!build) throw LayoutError(object.file, object.line, "no wall template");
+    const Template whole = *build;
+    const Vec3 at = object.position;
+    parent.InstantiateChild(
+        [whole, at, left](Node& node) {
+            node.SetLocalPosition(at);
+            whole(node);
+            const float side = left ? -1 : 1;
+            Look(node.AddChild("masonry", {side * 11, 0, 0}),
+                 Cached(left ? "QuayWallLeft" : "QuayWallRight", [side] { return QuayWallMesh(side); }),
+                 models::WorldMaterial());
+        },
+        "wall");
+}
+
+std::shared_ptr<Mesh> PortalMesh() {
+    MeshBuilder kit;
+    kit.GroundShade(0, 6);
+    for (float x : {-33.0f, 33.0f}) {
+        kit.Box({6, 44, 6}, kPortalFrame, {.at = {x, 22, 0}}, 0.8f);
+        kit.Box({8, 3, 8}, kPortalGlow, {.at = {x, 1.5f, 0}});
+    }
+    kit.Box({72, 6, 6}, kPortalFrame, {.at = {0, 45, 0}}, 0.8f);
+    kit.Box({60, 1.2f, 1.2f}, kPortalPink, {.at = {0, 41, -3.2f}});
+    for (float x : {-30.0f, 30.0f}) kit.Box({1.2f, 40, 1.2f}, kPortalPink, {.at = {x, 21, -3.2f}});
+    return kit.Build();
+}
+
+std::shared_ptr<Mesh> PortalVeilMesh() {
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    // Drawn added to what lies behind, so that the next stretch of track shows through the gate.
+    kit.Box({58, 38, 0.4f}, Color::Hex(0x1C5A6E), {.at = {0, 21, 0}});
+    kit.Torus(14, 1.4f, Color::Hex(0xC04A9A), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
+    kit.Torus(8, 1, Color::Hex(0x4AB8D0), {.at = {0, 21, -0.6f}, .turn = {90, 0, 0}}, 12, 4);
+    return kit.Build();
+}
+
+// A gate across all lanes to the city the piece names: run through it to change city.
+void Portal(Node& parent, const LayoutObject& object) {
+    Node& root = parent.AddChild("portal", AcrossAt(object));
+    root.layer = layer::Default;
+    root.Add<TrackObject>();
+    auto& trigger = Box(root, {kAllLanes, 44, 6}, {0, 22, 0}, true);
+    auto& pickup = root.Add<TransltionPickup>();
+    pickup.pickupCollider = trigger;
+    Look(root.AddChild("frame"), Cached("PortalFrame", PortalMesh), models::WorldMaterial());
+    pickup.meshRenderer =
+        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), models::GlowMaterial());
+}
+
+// Where the cart ride ends, across all lanes.
+void MineExit(Node& parent, const LayoutObject& object) {
+    Node& root = parent.AddChild("mineExit", AcrossAt(object));
+    root.layer = layer::Default;
+    Box(root, {kAllLanes, 44, 6}, {0, 22, 0}, true);
+    root.Add<MineCarExitPickUp>();
+}
+
+// A cart to board again after the set piece's jump.
+void MineCarBoarding(Node& parent, const LayoutObject& object) {
+    Node& root = parent.AddChild("mineCar", object.position);
+    root.layer = layer::Default;
+    root.Add<TrackObject>();
+    auto& trigger = Box(root, {kLaneWidth, 20, 10}, {0, 10, 0}, true);
+    auto& pickup = root.Add<MineCarPickUP>();
+    pickup.IsEnter = true;
+    pickup.pickupCollider = trigger;
+}
+
+std::shared_ptr<Mesh> PassageMesh(float length, bool mine) {
+    MeshBuilder kit;
+    kit.GroundShade(0, 10);
+    const Color post = mine ? kTimber : kTunnelStone;
+    const Color beam = mine ? kTimberDark : Color::Hex(0x7B8591);
+    for (float z = 0; z <= length; z += mine ? 50 : length) {
+        for (float x : {-34.0f, 34.0f}) kit.Box({4, 40, 4}, post, {.at = {x, 20, z}}, 0.4f);
+        kit.Box({74, 4, 5}, beam, {.at = {0, 41, z}}, 0.4f);
+        if (mine) kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, 38, z - 2}});
+    }
+    if (!mine) {
+        kit.Box({80, 8, length}, kTunnelStone, {.at = {0, 46, length / 2}});
+        for (float x : {-37.0f, 37.0f}) kit.Box({3, 40, length}, kTunnelStone, {.at = {x, 20, length / 2}});
+    }
+    return kit.Build();
+}
+
+// A roofed passage over all lanes: the camera closes in under it.
+void TunnelKind(Node& parent, const LayoutObject& object) {
+    const float length = PositiveLength(object, 200);
+    Node& root = parent.AddChild("tunnel", AcrossAt(object));
+    root.layer = layer::Default;
+    Box(root, {kAllLanes, 40, length}, {0, 20, length / 2}, true);
+    root.Add<Tunnel>().type = Tunnel::TunnelType::Tunnel;
+    Look(root.AddChild("vault"),
+         Cached(fmt::format("Tunnel{}", static_cast<int>(length)),
+                [length] { return PassageMesh(length, false); }),
+         models::WorldMaterial());
+}
+
+// A passage of the mine. The floor stays at height 0; a way down drives the cart faster, a way up
+// hands back the level's speed.
+void Stair(Node& parent, const LayoutObject& object) {
+    const float length = PositiveLength(object, 200);
+    const std::string type = object.Text("type", "down");
+    if (type != "down" && type != "up")
+        throw LayoutError(object.file, object.line, "a stair goes down or up");
+    Node& root = parent.AddChild(type == "down" ? "downstair" : "upstair", AcrossAt(object));
+    root.layer = layer::Default;
+    Box(root, {kAllLanes, 40, length}, {0, 20, length / 2}, true);
+    auto& tunnel = root.Add<Tunnel>();
+    tunnel.type = type == "down" ? Tunnel::TunnelType::Downstair : Tunnel::TunnelType::Upstair;
+    tunnel.start = Ref<Node>(root.AddChild("start"));
+    tunnel.end = Ref<Node>(root.AddChild("end", {0, 0, length}));
+    tunnel.fadeInOut = Ref<Node>(root.AddChild("fadeInOut", {0, 0, length / 2}));
+    Look(root.AddChild("timbers"),
+         Cached(fmt::format("MinePassage{}", static_cast<int>(length)),
+                [length] { return PassageMesh(length, true); }),
+         models::WorldMaterial());
+}
+
+std::shared_ptr<Mesh> SpeedPadMesh() {
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    kit.Box({kLaneWidth - 1, 0.5f, 30}, Color::Hex(0x2B2F6B), {.at = {0, 0.25f, 15}}, 0.2f);
+    // Chevrons pointing ahead.
+    for (float z : {6.0f, 15.0f, 24.0f}) {
+        kit.Box({7, 0.3f, 2.4f}, kPortalGlow, {.at = {-3, 0.6f, z}, .turn = {0, 35, 0}});
+        kit.Box({7, 0.3f, 2.4f}, kPortalGlow, {.at = {3, 0.6f, z}, .turn = {0, -35, 0}});
+    }
+    return kit.Build();
+}
+
+// A pad on the ground that throws the runner into a burst of speed: a low zone on the default layer.
+void SpeedPad(Node& parent, const LayoutObject& object) {
+    Node& root = parent.AddChild("speedPad", object.position);
+    Node& zone = root.AddChild("zone");
+    zone.tag = "Speedup";
+    zone.layer = layer::Default;
+    Box(zone, {kLaneWidth, 6, 30}, {0, 3, 15}, true);
+    Look(root.AddChild("pad"), Cached("SpeedPad", SpeedPadMesh), models::LampMaterial());
+}
+
+std::shared_ptr<Mesh> BoundPadMesh() {
+    MeshBuilder kit;
+    kit.GroundShade(0, 3);
+    kit.Cylinder(7, 1.2f, Color::Hex(0x3A3F4A), {.at = {0, 0.6f, 0}}, 10);
+    for (float y : {1.8f, 3.0f}) kit.Torus(4.5f, 0.6f, Color::Hex(0xC8CED6), {.at = {0, y, 0}}, 10, 4);
+    kit.Cylinder(6.5f, 0.8f, Color::Hex(0xFF8A1F), {.at = {0, 4, 0}}, 10);
+    return kit.Build();
+}
+
+// A spring pad that throws the runner high along its lane.
+void BoundPad(Node& parent, const LayoutObject& object) {
+    Node& root = parent.AddChild("boundPad", object.position);
+    root.layer = layer::Default;
+    root.Add<TrackObject>();
+    auto& trigger = Box(root, {14, 10, 10}, {0, 5, 0}, true);
+    auto& pad = root.Add<BoundJumpPickup>();
+    pad.pickupCollider = trigger;
+    pad.jumpHeight = object.Number("height", 70);
+    pad.jumpDistance = object.Number("distance", 400);
+    pad.totalDistance = pad.jumpDistance;
+    pad.meshRenderer = Look(root.AddChild("pad"), Cached("BoundPad", BoundPadMesh), models::WorldMaterial());
+}
+
+}  // namespace
+
+void RegisterCityObjectKinds() {
+    auto& kinds = PieceObjectKinds();
+    kinds["speedpad"] = SpeedPad;
+    kinds["boundpad"] = BoundPad;
+    kinds["water"] = Water;
+    kinds["crocodile"] = Crocodile;
+    kinds["wall"] = RunnableWall;
+    kinds["portal"] = Portal;
+    kinds["mineexit"] = MineExit;
+    kinds["minecar"] = MineCarBoarding;
+    kinds["tunnel"] = TunnelKind;
+    kinds["stair"] = Stair;
+    RegisterMineSetPiece();
+}
+
+}  // namespace content::cities
