@@ -26,7 +26,9 @@ public:
             bytes.remove_prefix(std::min(end + 1, bytes.size()));
         }
     }
-    void Send(std::shared_ptr<engine::HttpRequest> request) override { waiting_.push_back(std::move(request)); }
+    void Send(std::shared_ptr<engine::HttpRequest> request) override {
+        waiting_.push_back(std::move(request));
+    }
     void Poll() override {
         for (const std::shared_ptr<engine::HttpRequest>& request : waiting_) {
             if (getenv("FUZZ_SHOW_REQUESTS")) std::fprintf(stderr, "request %s\n", request->url.c_str());

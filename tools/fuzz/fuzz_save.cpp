@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : fs::directory_iterator(fuzz::DataDirectory(), ignored))
         fs::remove_all(entry.path(), ignored);
     fuzz::Launch();
-    const std::string sealed = game::FileUtil::Pack(fuzz::Bytes(data, size), game::AppConfig::Instance().saveDigestText);
+    const std::string sealed =
+        game::FileUtil::Pack(fuzz::Bytes(data, size), game::AppConfig::Instance().saveDigestText);
     fuzz::Put(fs::path(PlayerInfo::GetSavePath()).concat(".0"), sealed);
 
     PlayerInfo& loaded = PlayerInfo::Instance();

@@ -10,12 +10,24 @@ namespace {
 using game::VeskSdkListener;
 
 const std::vector<std::string_view> kMessages = {
-    "onReceiveReward",      "onFullAdClosed",       "onFullAdClicked",
-    "onVideoAdClosed",      "onBannerAdClicked",    "onCrossAdClicked",
-    "onAdShow",             "onAdClicked",          "onRecordingStoped",
-    "onEditVideoComplete",  "onRecordVideoEditComplete", "onSharePhotosSuccess",
-    "onShareVideosSuccess", "onSharePhotosFailure", "onShareVideosFailure",
-    "onPaymentResult",      "requestPhotoWritePermissionResult", "noSuchMessage",
+    "onReceiveReward",
+    "onFullAdClosed",
+    "onFullAdClicked",
+    "onVideoAdClosed",
+    "onBannerAdClicked",
+    "onCrossAdClicked",
+    "onAdShow",
+    "onAdClicked",
+    "onRecordingStoped",
+    "onEditVideoComplete",
+    "onRecordVideoEditComplete",
+    "onSharePhotosSuccess",
+    "onShareVideosSuccess",
+    "onSharePhotosFailure",
+    "onShareVideosFailure",
+    "onPaymentResult",
+    "requestPhotoWritePermissionResult",
+    "noSuchMessage",
 };
 
 struct Listener : engine::Tracked {};
@@ -36,6 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    VeskSdkListener::Instance()->Receive(kMessages[data[0] % kMessages.size()], fuzz::Bytes(data + 1, size - 1));
+    VeskSdkListener::Instance()->Receive(kMessages[data[0] % kMessages.size()],
+                                         fuzz::Bytes(data + 1, size - 1));
     return 0;
 }

@@ -80,7 +80,8 @@ TEST(SaveKills, AKillDuringASaveLosesAtMostThatSave) {
         ASSERT_EQ(::read(channel[0], &message, sizeof message), static_cast<ssize_t>(sizeof message));
         ASSERT_EQ(message.said, Said::Loaded);
         EXPECT_EQ(message.coins, lastSaved) << "the child did not load the last save";
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 40'000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution(0, 40'000)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
