@@ -162,6 +162,19 @@ Image Image::Resized(int columns, int rows) const {
     return out;
 }
 
+namespace {
+
+// Each format goes to its own decoder: the library's typed load still probes every other format,
+// and would read a "JPEG" that holds a vector picture as one, past the size checks made here.
+SDL_Surface* LoadWith(SDL_Surface* (*decode)(SDL_RWops*), std::string_view bytes) {
+    SDL_RWops* source = ReadFrom(bytes);
+    SDL_Surface* surface = decode(source);
+    SDL_RWclose(source);
+    return surface;
+}
+
+}  // namespace
+
 std::optional<Image> DecodeImage(std::string_view bytes) {
     SurfacePtr loaded;
     // The header is read first, so that an oversized picture is refused before it is unpacked.
@@ -172,11 +185,11 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
             return static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
         };
         if (be32(16) > kLargestSide || be32(20) > kLargestSide) return std::nullopt;
-        loaded.reset(IMG_LoadTyped_RW(ReadFrom(bytes), 1, "PNG"));
+        loaded.reset(LoadWith(IMG_LoadPNG_RW, bytes));
     } else if (IsJpeg(bytes)) {
         const auto size = JpegSize(bytes);
         if (!size || size->first > kLargestSide || size->second > kLargestSide) return std::nullopt;
-        loaded.reset(IMG_LoadTyped_RW(ReadFrom(bytes), 1, "JPG"));
+        loaded.reset(LoadWith(IMG_LoadJPG_RW, bytes));
     } else {
         return std::nullopt;
     }

@@ -51,6 +51,11 @@ TEST(ImageCodecs, RefusesWhatItCannotOrShouldNotRead) {
     // The same picture, claiming to be 5000 pixels wide in its header.
     png[16] = 0, png[17] = 0, png[18] = 0x13, png[19] = 0x88;
     EXPECT_FALSE(DecodeImage(png));
+    // A JPEG marker before a vector drawing: only the JPEG decoder may read it, and it cannot.
+    using namespace std::string_literals;
+    EXPECT_FALSE(
+        DecodeImage("\xFF\xD8\xFF\xFF\xCA\xFF\x0F\x0F\x0F\x25\x0F\x40"
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>"s));
 }
 
 TEST(ImageCodecs, SvgRastersAtItsOwnSizeOrTheOneAsked) {
