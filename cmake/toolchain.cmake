@@ -9,6 +9,10 @@ set(CMAKE_CXX_FLAGS_PLAY "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# Every library is instrumented for the fuzzer; only the fuzz targets link its main. Clang 14 cannot
+# emit the function-type check of coroutines under coverage, so that one check is left out.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function \
+    -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 # Without fused multiply-adds a seeded run repeats on every machine.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)

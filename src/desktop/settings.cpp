@@ -54,6 +54,8 @@ void Apply(const fs::path& file, game::AppConfig& config) {
         // The library counts the byte after the fault.
         throw FatalError(fmt::format("{}:{}: not valid JSON", file.string(),
                                      LineOf(*text, error.byte > 0 ? error.byte - 1 : 0)));
+    } catch (const Json::out_of_range& error) {
+        throw FatalError(fmt::format("{}: a number is out of range: {}", file.string(), error.what()));
     }
     if (!settings.is_object()) {
         throw FatalError(fmt::format("{}:1: the settings must be one object", file.string()));

@@ -69,6 +69,7 @@ TEST_F(Settings, ABadFileIsNamedWithItsLineAndCause) {
     } cases[] = {
         {"{\n  \"appId\": \"1\",\n  \"tokenSalt\" \"x\"\n}", "mine.json:3: not valid JSON"},
         {"[1, 2]", "mine.json:1: the settings must be one object"},
+        {"{\"appId\": 1E400}", "mine.json: a number is out of range"},
         {"{\n  \"appId\": \"1\",\n  \"tokenSlat\": \"x\"\n}",
          "mine.json:3: there is no setting \"tokenSlat\""},
         {"{\n  \"gameServer\": 8080\n}", "mine.json:2: \"gameServer\" must be text"},

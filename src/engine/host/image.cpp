@@ -27,6 +27,21 @@ bool IsPng(std::string_view bytes) {
                       reinterpret_cast<const unsigned char*>(bytes.data()));
 }
 
+// Whether every chunk lies wholly inside the bytes, up to the closing one. The decoder, asked for a
+// chunk longer than what is left, inflates the length it was told, which can take many seconds.
+bool PngChunksFit(std::string_view bytes) {
+    constexpr std::size_t kFraming = 12;  // Length, type and checksum.
+    std::size_t at = kPngSignatureSize;
+    while (at + kFraming <= bytes.size()) {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+        const std::size_t length = std::size_t{b[0]} << 24 | b[1] << 16 | b[2] << 8 | b[3];
+        if (length > bytes.size() - at - kFraming) return false;
+        if (std::string_view(bytes).substr(at + 4, 4) == "IEND") return true;
+        at += kFraming + length;
+    }
+    return false;
+}
+
 bool IsJpeg(std::string_view bytes) {
     return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
            static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
@@ -162,6 +177,19 @@ Image Image::Resized(int columns, int rows) const {
     return out;
 }
 
+namespace {
+
+// Each format goes to its own decoder: the library's typed load still probes every other format,
+// and would read a "JPEG" that holds a vector picture as one, past the size checks made here.
+SDL_Surface* LoadWith(SDL_Surface* (*decode)(SDL_RWops*), std::string_view bytes) {
+    SDL_RWops* source = ReadFrom(bytes);
+    SDL_Surface* surface = decode(source);
+    SDL_RWclose(source);
+    return surface;
+}
+
+}  // namespace
+
 std::optional<Image> DecodeImage(std::string_view bytes) {
     SurfacePtr loaded;
     // The header is read first, so that an oversized picture is refused before it is unpacked.
@@ -171,12 +199,12 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
             const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
             return static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
         };
-        if (be32(16) > kLargestSide || be32(20) > kLargestSide) return std::nullopt;
-        loaded.reset(IMG_LoadTyped_RW(ReadFrom(bytes), 1, "PNG"));
+        if (be32(16) > kLargestSide || be32(20) > kLargestSide || !PngChunksFit(bytes)) return std::nullopt;
+        loaded.reset(LoadWith(IMG_LoadPNG_RW, bytes));
     } else if (IsJpeg(bytes)) {
         const auto size = JpegSize(bytes);
         if (!size || size->first > kLargestSide || size->second > kLargestSide) return std::nullopt;
-        loaded.reset(IMG_LoadTyped_RW(ReadFrom(bytes), 1, "JPG"));
+        loaded.reset(LoadWith(IMG_LoadJPG_RW, bytes));
     } else {
         return std::nullopt;
     }

@@ -98,10 +98,12 @@ int FileUtil::GetMostRecentSlot(const fs::path& path, bool fixTimestamps) {
     const fs::file_time_type newest = WriteTime(files.front());
     const fs::file_time_type now = fs::file_time_type::clock::now();
     if (fixTimestamps && newest > now) {
+        // Oldest first: a file moved back stays older than every file not moved yet, so a process
+        // killed half-way leaves the order of the files as it was.
         const auto shift = (newest - now) + kFutureFix;
-        for (const fs::path& file : files) {
+        for (auto file = files.rbegin(); file != files.rend(); ++file) {
             std::error_code ignored;
-            fs::last_write_time(file, WriteTime(file) - shift, ignored);
+            fs::last_write_time(*file, WriteTime(*file) - shift, ignored);
         }
     }
     return GetSlotForPath(files.front());

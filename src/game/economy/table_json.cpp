@@ -11,10 +11,11 @@ void Fail(std::string_view what, std::string_view cause) {
     throw TableFormatError(std::string(what) + ": " + std::string(cause));
 }
 
+// A number too large for a double is no parse error to the library, but is malformed all the same.
 Json Parse(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         throw TableFormatError(error.what());
     }
 }
@@ -23,7 +24,7 @@ Json ParseNested(const Json& value, std::string_view what) {
     const std::string text = Text(value, what);
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         Fail(what, error.what());
     }
 }

@@ -42,10 +42,14 @@ void Capture(Character& character, Collider& collider, float pullSpeed, bool cou
 #include "game/run/character.h"
 #include "game/world/on_trigger_object.h"
 
+namespace game::magnet {
+
 template <class Owner>
-void game::magnet::TakeTrigger(Character& character, Owner* owner, void (Owner::*handler)(Collider&)) {
+void TakeTrigger(Character& character, Owner* owner, void (Owner::*handler)(Collider&)) {
     if (!character.coinMagnetCollider) return;
     character.coinMagnetCollider->OnEnter.Clear();
     character.coinMagnetCollider->OnEnter.Subscribe(owner, handler);
     SetTriggerEnabled(character.coinMagnetCollider, true);
 }
+
+}  // namespace game::magnet

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace engine {
 namespace {
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
 
 Image Checker(int size) {
     Image image(size, size);
@@ -51,6 +60,25 @@ TEST(ImageCodecs, RefusesWhatItCannotOrShouldNotRead) {
     // The same picture, claiming to be 5000 pixels wide in its header.
     png[16] = 0, png[17] = 0, png[18] = 0x13, png[19] = 0x88;
     EXPECT_FALSE(DecodeImage(png));
+    // A picture whose data chunk claims half a gigabyte, of which it holds a few hundred bytes, is
+    // refused at once rather than inflated for many seconds.
+    const std::string claimsTooMuch = FromHex(
+        "89504e470d0a1a0a0000000d49484452000000100000001008060000001ff3ff612000012949444154789c15cc31c1ad"
+        "110000d06f1441843b8a20825104118c2f820862882086081afcef18ce7abeeffbf7f7a3d0996c2e914c63b038041295"
+        "effb092874269b4b24d3182c0e8144fdbda0082874269b4b24d3182c0e81442d2fe8020a9dc9e612c934068b432051fb"
+        "0ba6804267b2b944328dc1e21048d4f9822da0d0996c2e914c63b038041275bfe00a2874269b4b24d3182c0e8144bd2f"
+        "88020a9dc9e612c934068b432051e30bb2804267b2b944328dc1e21048d4fc8226a0d0996c2e914c63b0380412b5bd60"
+        "08287441269b4b24d3182c0e81441d2f58020a9dc9e612c934068b432051d70b8e804267b2b944328dc1e21048d4f382"
+        "20a0d0996c2e914c63b038041235bc200928bb269b4b24d3182c0e81444d2fa8020a9dc9e612c934068b432051f90ff2"
+        "3a571f2a7286d300e5016874000074");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DecodeImage(claimsTooMuch));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // A JPEG marker before a vector drawing: only the JPEG decoder may read it, and it cannot.
+    using namespace std::string_literals;
+    EXPECT_FALSE(
+        DecodeImage("\xFF\xD8\xFF\xFF\xCA\xFF\x0F\x0F\x0F\x25\x0F\x40"
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>"s));
 }
 
 TEST(ImageCodecs, SvgRastersAtItsOwnSizeOrTheOneAsked) {

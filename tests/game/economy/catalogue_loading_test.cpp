@@ -78,6 +78,11 @@ TEST_F(CatalogueLoading, MalformedTablesAreFormatErrors) {
          }},
         {"two hyphens", [] { Achievements::LoadFromText(R"(["{}-{}-{}"])"); }},
         {"bad JSON", [] { ChestsData::LoadChestsFromText("{"); }},
+        {"number past a double", [] { DailyLandingAwards::LoadFromText("[1E400]"); }},
+        {"nested number past a double",
+         [] {
+             Characters::LoadFromText(Nested({{"lee", R"({"Price":1E400})"}}));
+         }},
         {"prize kind out of range",
          [] {
              ChestsData::LoadChestsFromText(
