@@ -22,8 +22,13 @@ SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --settings "$data/settings.json
     >"$log" 2>&1 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "Undertube Runner" | head -n 1)
-sleep 5                                                # the launch picture, then the station
-xdotool mousemove --window "$window" 270 740 click 1   # Play
+# The launch picture, then the station: Play is clicked until the run starts, which a slow machine
+# may take a while to offer.
+for attempt in $(seq 1 30); do
+    sleep 1
+    xdotool mousemove --window "$window" 270 740 click 1
+    if grep -qs "gt_start_play" "$events"; then break; fi
+done
 sleep 3
 for key in Left Up Right Down space Right Up; do
     xdotool key --window "$window" "$key"
