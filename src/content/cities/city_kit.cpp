@@ -3,6 +3,7 @@
 #include "content/cities/track_pieces.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
+#include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
 
@@ -88,6 +89,40 @@ void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance
     track.cleanUpDistance = cleanUpDistance;
     node.Add<CityLighting>().light = light;
     BuildTrackPieces(node, fmt::format("Tracks/{}", cityName));
+}
+
+void RegisterSurfaceCity(Resources& resources, const SurfaceCity& city) {
+    constexpr float kCleanUpDistance = 300;
+    const SurfaceCity copy = city;  // its views name literals that live as long as the program
+    resources.Add<City>(fmt::format("City/{}", city.key), [copy] {
+        City asset;
+        asset.cityName = copy.name;
+        asset.order = copy.order;
+        asset.lockedTaskSet = copy.lockedTaskSet;
+        asset.minLength = 6000;
+        asset.minIntervalLength = 6000;
+        asset.maxIntervalLength = 16000;
+        SubScene street;
+        street.mainMusic = std::string(copy.streetMusic);
+        street.order = 0;
+        street.allowFlypack = true;
+        street.allowCityEnd = true;
+        street.minLength = 3000;
+        street.maxLength = 6000;
+        asset.subScenes.push_back(street);
+        SubScene waterside = street;
+        waterside.order = 1;
+        waterside.mainMusic = std::string(copy.watersideMusic);
+        waterside.allowCityEnd = false;
+        asset.subScenes.push_back(waterside);
+        return asset;
+    });
+    const Template track = [copy](Node& node) {
+        BuildCityTrack(node, copy.key, kCleanUpDistance, copy.light);
+    };
+    resources.AddTemplate(fmt::format("Cities/{}", city.key), track);
+    resources.AddTemplate(fmt::format("Scenes/{}", city.key),
+                          [track](Node& root) { root.InstantiateChild(track, "Track"); });
 }
 
 }  // namespace content::cities

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/prelude.h"
+#include "game/core/language_key.h"
 
 namespace content::cities {
 
@@ -18,6 +19,17 @@ struct CityLight {
 // The track of the city `cityName`: lane markers, the `Track`, its light, and every layout under
 // "Tracks/" + cityName as a piece.
 void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance, const CityLight& light);
+
+// A city above ground of two sub-scenes: a street, where the city may end, then a waterside after
+// it, each with its own music. Registers its asset, its track and its scene under `key`.
+struct SurfaceCity {
+    std::string_view key;  // "Paris": the asset "City/Paris", the layouts in "Tracks/Paris"
+    game::LanguageKey name;
+    int order = 0, lockedTaskSet = 0;
+    std::string_view streetMusic, watersideMusic;
+    CityLight light;
+};
+void RegisterSurfaceCity(Resources& resources, const SurfaceCity& city);
 
 // The builders of the layout lines below, over whatever a line of the same kind had before:
 //
