@@ -3,6 +3,8 @@
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/economy/prop_type.h"
+#include "game/platform/record_help.h"
+#include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/powerup_hud.h"
@@ -60,6 +62,23 @@ void AddOffers(Node& root, IngameScreen& screen) {
     screen.slideinPowerupHelper = Ref<SlideinPowerupHelper>(offers);
 }
 
+// The hoverboard button on the right edge, with the number of boards owned.
+void AddHoverboardButton(Node& root, IngameScreen& screen) {
+    Node& right = root.AddChild("hoverboard");
+    right.Add<Anchor>().side = Anchor::Side::Right;
+    HelmetButtonHelp& help = right.Add<HelmetButtonHelp>();
+    Node& target = right.AddChild("target");
+    help.target = Ref<Node>(target);
+    help.onScreen = {-90, -120, 0};
+    help.offScreen = {110, -120, 0};
+    target.SetLocalPosition(help.offScreen);
+    style::KitButton kit =
+        style::AddIconButton(target, "helmetButton", style::ButtonColor::Yellow, "icon_helmet", 120);
+    kit.button->onClick.Subscribe(&help, &HelmetButtonHelp::OnClick);
+    help.amountLbl = Ref<Label>(style::AddBadge(*kit.node, "0", {46, 46, 0}));
+    screen.helmetBtnHelp = Ref<HelmetButtonHelp>(help);
+}
+
 }  // namespace
 
 void BuildIngameUI(Node& root) {
@@ -97,6 +116,9 @@ void BuildIngameUI(Node& root) {
 
     AddRivalBanner(root);
     AddOffers(root, screen);
+    AddHoverboardButton(root, screen);
+    BuildRecordPanel(root);
+    if (const Ref<Node> record = root.Find("RecordPanel")) screen.recordBtnHelp = record->Get<RecordHelp>();
     root.AddChild("powerups").Add<UIPowerupHandler>().PowerupPrefab = BuildPowerupSlot;
 
     Label& ready = style::AddText(root, "", {600, 80}, 56, {0, 170, 0}, style::TextKind::OverScene);

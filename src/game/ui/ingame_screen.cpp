@@ -10,9 +10,12 @@
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/tasks_manager.h"
+#include "game/platform/record_help.h"
+#include "game/powerups/mine_car.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/ui/helmet_button_help.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/ui_screen_controller.h"
@@ -53,6 +56,8 @@ void IngameScreen::Init() {
     resetMultiplierLabel();
     if (scoreLabel) scoreLabel->SetText(std::to_string(RunScore()));
     ClearCountdownLabels();
+    if (recordBtnHelp) recordBtnHelp->Init();
+    if (helmetBtnHelp) helmetBtnHelp->Init();
     if (subscribed_) return;
     subscribed_ = true;
     PlayerInfo::Instance().onScoreMultiplierChanged.Subscribe(this, &IngameScreen::resetMultiplierLabel);
@@ -148,15 +153,22 @@ void IngameScreen::Update() {
     StepMultiplier();
     StepCountdown();
     if (!start) return;
+    if (helmetBtnHelp) {
+        const Ref<MineCar> cart = MineCar::Instance();
+        helmetBtnHelp->node().SetActive(!(cart && cart->isActive));
+    }
     GameStats::Instance().CalculateScore();
     if (RunScore() != score) SetScoreLabel(RunScore());
     // Once a run, when the intro's camera pan ends; never on the tutorial track.
     const Ref<TrackController> track = TrackController::Instance();
     if (game && game->isReadyForSlideinPowerups && !(track && track->IsRunningOnTutorialTrack)) {
         game->isReadyForSlideinPowerups = false;
+        if (recordBtnHelp) recordBtnHelp->Show();
+        if (helmetBtnHelp) helmetBtnHelp->Show();
         if (slideinPowerupHelper) slideinPowerupHelper->ShowPowerups();
     }
     StepCharacterTrial();
+    if (recordBtnHelp) recordBtnHelp->OnUpdate();
 }
 
 // A character trial counts milliseconds run, a hoverboard trial coins collected on the board; the
@@ -290,6 +302,7 @@ void IngameScreen::OnCoinsChanged() {
 }
 
 void IngameScreen::OnGameStarted() {
+    if (recordBtnHelp) recordBtnHelp->showrecordingicon();
     if (panel) panel->alpha = 1;
     start = true;
     score = -1;

@@ -22,7 +22,9 @@ class Sprite;
 namespace game {
 
 class Game;
+class HelmetButtonHelp;
 class ProgressBar;
+class RecordHelp;
 class SlideinPowerupHelper;
 
 class IngameScreen : public UIBaseScreen {
@@ -38,6 +40,8 @@ public:
     Ref<Label> countdownStartingLabel, countdownLabel;
     Ref<Node> pauseButton;
     Ref<SlideinPowerupHelper> slideinPowerupHelper;
+    Ref<HelmetButtonHelp> helmetBtnHelp;
+    Ref<RecordHelp> recordBtnHelp;
     Color SCOREBOOSTER_ACTIVE_COLOR = Color(191 / 255.0f, 233 / 255.0f, 253 / 255.0f, 1);
     Color MULTIPLIER_LABEL_ORIGINAL_COLOR = Color(1, 219 / 255.0f, 0, 1);
     Color SCOREBOOSTER_ELECTRICBLUE = Color(0, 156 / 255.0f, 1, 1);

@@ -9,9 +9,12 @@
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/vesk_sdk_listener.h"
+#include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/helmet.h"
 #include "game/run/run_fixture.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/powerup_hud.h"
@@ -287,6 +290,32 @@ TEST_F(RunScreens, TheScoreBoosterOfferSpendsOneFromTheStockAndRaisesTheMultipli
     EXPECT_EQ(raised, 1);
     Wait(1);
     EXPECT_FALSE(CanTap("scorebooster"));  // Once per slide-in.
+}
+
+TEST_F(RunScreens, TheHoverboardButtonStartsABoardFromTheStockAndSlidesAwayWhileItRides) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    if (player.tutorialStep() == 0) player.SetTutorialStep(1);
+    player.IncreaseUpgradeAmount(PropType::helmet, 1 - player.GetUpgradeAmount(PropType::helmet));
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Cached<IngameScreen>("IngameUI");
+    ASSERT_TRUE(hud->helmetBtnHelp);
+    hud->helmetBtnHelp->Show();
+    Wait(1);
+    EXPECT_EQ(hud->helmetBtnHelp->amountLbl->text(), "1");
+    int boards = 0;
+    struct Spy : Tracked {
+    } spy;
+    Helmet::Instance().OnStartHelmet.Subscribe(&spy, [&boards] { ++boards; });
+    Tap("helmetButton");
+    EXPECT_EQ(boards, 1);
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::helmet), 0);
+    Wait(1);
+    EXPECT_FALSE(CanTap("helmetButton"));
+
+    // With none left the button is not offered at the next showing.
+    hud->helmetBtnHelp->Show();
+    Wait(1);
+    EXPECT_FALSE(CanTap("helmetButton"));
 }
 
 TEST(PowerupBar, AHeadStartWithoutADurationShowsAnEmptyBar) {
