@@ -1,5 +1,7 @@
 #include "game/ui/popups/ui_buy_popup.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/widgets/button.h"
@@ -112,6 +114,48 @@ void CoinButtonHelper::Pay() {
         return;
     }
     VeskSdk::Instance().Pay(index);
+}
+
+void DiscountButton::Awake() {
+    if (fillGraySprite) {
+        originalFillGraySpriteName = fillGraySprite->spriteName;
+        originalFillGrayScale = {fillGraySprite->size.x, fillGraySprite->size.y, 1};
+    }
+    if (content) originalContentPosition = content->LocalPosition();
+    if (description) {
+        originalDescriptionPosition = description->node().LocalPosition();
+        originalDescriptionColor = description->color;
+    }
+    if (price) originalPricePosition = price->node().LocalPosition();
+    if (vipTip) vipTip->SetActive(false);
+}
+
+void DiscountButton::ShowNoDiscount(int billId, const std::string& backupDescription) {
+    if (fillGraySprite) {
+        fillGraySprite->size = {std::round(originalFillGrayScale.x), std::round(originalFillGrayScale.y)};
+        fillGraySprite->spriteName = originalFillGraySpriteName;
+    }
+    if (content) content->SetLocalPosition(originalContentPosition);
+    if (price) price->node().SetLocalPosition(originalPricePosition);
+    if (description) {
+        const auto row = InAppData::inAppData().find(billId);
+        const bool described = row != InAppData::inAppData().end() && !row->second.description.empty();
+        description->SetText(described ? row->second.description : backupDescription);
+        description->color = kWhite;
+        description->node().SetLocalPosition(originalDescriptionPosition);
+        description->color = originalDescriptionColor;
+    }
+    Common(billId);
+}
+
+void DiscountButton::Common(int billId) {
+    const auto row = InAppData::inAppData().find(billId);
+    if (row == InAppData::inAppData().end()) return;
+    const InAppProfile& product = row->second;
+    if (icon) icon->spriteName = product.iconName;
+    SetText(price, product.price);
+    if (vipTip)
+        vipTip->SetActive(PlayerInfo::Instance().hasSubscribed() && product.type == InAppData::DataType::Key);
 }
 
 void CoinScreen::Init() {

@@ -52,6 +52,31 @@ protected:
     void Awake() override { _Setup(); }
 };
 
+// A pack button that may have been dressed as a discount; it remembers its plain look when created
+// and can put it back.
+class DiscountButton : public Component {
+public:
+    Ref<Sprite> icon;
+    Ref<Label> description, price;
+    Ref<Sprite> fillGraySprite;
+    Ref<Node> content;
+    Ref<Node> vipTip;
+    Vec3 originalContentPosition{};
+    Color originalDescriptionColor = kWhite;
+    Vec3 originalDescriptionPosition{};
+    Vec3 originalFillGrayScale{1, 1, 1};  // Width, height, 1.
+    std::string originalFillGraySpriteName;
+    Vec3 originalPricePosition{};
+
+    // The plain look for the product of that bill id, with `backupDescription` when it has none.
+    void ShowNoDiscount(int billId, const std::string& backupDescription);
+    // The icon, the price and the subscriber mark of the product of that bill id.
+    void Common(int billId);
+
+protected:
+    void Awake() override;
+};
+
 class CoinScreen : public UIBaseScreen {
 public:
     Template coinTemplate;  // carries a CoinButtonHelper

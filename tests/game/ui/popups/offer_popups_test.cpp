@@ -144,6 +144,48 @@ TEST_F(OfferPopupsTest, EveryStoreRowSellsItsOwnProduct) {
     EXPECT_EQ(screens->GetCurrentPopupName(), "BuyPopup") << "the payment's answer decides what follows";
 }
 
+TEST_F(OfferPopupsTest, ADiscountButtonPutsBackItsPlainLook) {
+    Start();
+    Node& button = Node::Create("pack");
+    button.SetActive(false);  // Woken once filled in, as a template's copy is.
+    Node& content = button.AddChild("content", {4, 5, 0});
+    Sprite& fill = content.Add<Sprite>();
+    fill.spriteName = "plain";
+    fill.size = {300, 120};
+    Label& description = content.AddChild("description", {0, 20, 0}).Add<Label>();
+    description.color = Color(0.2f, 0.3f, 0.4f, 1);
+    Label& price = content.AddChild("price", {0, -20, 0}).Add<Label>();
+    Node& vip = content.AddChild("vip");
+    DiscountButton& discount = button.Add<DiscountButton>();
+    discount.fillGraySprite = Ref<Sprite>(fill);
+    discount.content = Ref<Node>(content);
+    discount.description = Ref<Label>(description);
+    discount.price = Ref<Label>(price);
+    discount.vipTip = Ref<Node>(vip);
+    discount.icon = Ref<Sprite>(fill);
+    button.SetActive(true);
+    EXPECT_FALSE(vip.ActiveSelf()) << "hidden from the start";
+
+    // Dressed up as a discount, then put back.
+    fill.spriteName = "sale";
+    fill.size = {340.4f, 150.6f};
+    content.SetLocalPosition({9, 9, 0});
+    description.node().SetLocalPosition({50, 50, 0});
+    description.color = Color(1, 0, 0, 1);
+    price.node().SetLocalPosition({60, 60, 0});
+    const auto& [bill, product] = *InAppData::inAppData().begin();
+    discount.ShowNoDiscount(bill, "backup");
+    EXPECT_EQ(fill.size, Vec2(300, 120));
+    EXPECT_EQ(content.LocalPosition(), Vec3(4, 5, 0));
+    EXPECT_EQ(description.node().LocalPosition(), Vec3(0, 20, 0));
+    EXPECT_EQ(price.node().LocalPosition(), Vec3(0, -20, 0));
+    EXPECT_EQ(description.color, Color(0.2f, 0.3f, 0.4f, 1));
+    EXPECT_EQ(description.text(), product.description.empty() ? "backup" : product.description);
+    EXPECT_EQ(price.text(), product.price);
+    EXPECT_EQ(fill.spriteName, product.iconName) << "the icon here is the same sprite";
+    button.Destroy();
+}
+
 TEST_F(OfferPopupsTest, AConsumableIsConfirmedInCoins) {
     Start();
     int bought = 0;
