@@ -4,6 +4,7 @@
 #include "content/style/style.h"
 #include "game/core/strings.h"
 #include "game/platform/check_reward_video.h"
+#include "game/ui/panel_static_delayer.h"
 #include "game/ui/popups/not_enough_curency_popup.h"
 #include "game/ui/popups/ui_buy_popup.h"
 #include "game/ui/scroll_view_recycle.h"
@@ -127,6 +128,8 @@ void BuildCoinScreen(Node& root) {
     clip.depth = depth::Screen + 2;
     clip.clipping = true;
     clip.baseClipRegion = {0, -60, 700, 1040};
+    // The rows are made at the first showing; after that the list of them stays as it is.
+    list.Add<UIPanelStaticDelayer>().refreshOnEnable = true;
     ScrollView& scroll = list.Add<ScrollView>();
     scroll.disableDragIfFits = true;
     TouchArea& drag = list.Add<TouchArea>();

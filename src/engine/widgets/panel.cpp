@@ -98,7 +98,10 @@ void Panel::BuildBatches(std::vector<PanelBatch>& batches) const {
     // Taken out while in use, so that a widget's hook that draws this panel again finds its own.
     std::vector<Ref<Widget>> widgets = std::move(scratch_.widgets);
     WidgetGeometry geometry = std::move(scratch_.geometry);
-    GatherWidgets(widgets);
+    if (!widgetsAreStatic || !scratch_.listed) {
+        GatherWidgets(widgets);
+        scratch_.listed = widgetsAreStatic;
+    }
     // Adds the widget's triangles; false if they lie wholly outside the clip.
     const auto append = [&](const std::shared_ptr<Material>& material, Widget& widget) {
         if (used == 0 || batches[used - 1].material != material) {
@@ -130,7 +133,7 @@ void Panel::BuildBatches(std::vector<PanelBatch>& batches) const {
         return true;
     };
     for (const Ref<Widget>& widget : widgets) {
-        if (!widget) continue;
+        if (!widget || (widgetsAreStatic && !widget->IsActiveAndEnabled())) continue;
         const std::shared_ptr<Material> material = widget->GetMaterial();
         if (!material || widget->FinalAlpha() <= 0) continue;
         geometry.vertices.clear();

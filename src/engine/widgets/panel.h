@@ -36,6 +36,10 @@ public:
     bool clipping = false;
     Vec4 baseClipRegion{0, 0, 300, 200};  // Centre x, y and size, in the panel's space.
     Vec2 clipOffset{};
+    // A static panel keeps the list of widgets it drew and does not look through its hierarchy for
+    // new ones until it is refreshed; widgets switched off still leave it at once.
+    bool widgetsAreStatic = false;
+    void Refresh() { scratch_.listed = false; }
 
     // Draw order of the batches at depth d begins at d times this; a model placed between panels
     // takes an order inside that range.
@@ -83,6 +87,7 @@ private:
         std::vector<std::pair<int, std::size_t>> order;  // Depth and place in the hierarchy.
         std::vector<PanelBatch> batches;
         WidgetGeometry geometry;
+        bool listed = false;  // `widgets` holds a static panel's list.
         Scratch() = default;
         Scratch(const Scratch&) {}
         Scratch& operator=(const Scratch&) { return *this; }
