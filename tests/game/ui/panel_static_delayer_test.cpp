@@ -28,6 +28,11 @@ TEST_F(StaticPanel, AfterItsDelayAPanelKeepsItsListUntilRefreshed) {
     EXPECT_TRUE(panel.widgetsAreStatic);
     EXPECT_EQ(Drawn(panel), 2);
 
+    // What is listed still moves: a scrolled list is drawn where it now is.
+    const float before = panel.BuildBatches()[0].vertices[0].position.y;
+    node.SetLocalPosition({0, 100, 0});
+    EXPECT_GT(panel.BuildBatches()[0].vertices[0].position.y, before);
+
     // Made later: not drawn until the panel is shown again. Switched off: gone at once.
     AddSprite(node, "c", "panel", {50, 50});
     EXPECT_EQ(Drawn(panel), 2);
