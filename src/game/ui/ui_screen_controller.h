@@ -125,6 +125,8 @@ public:
 
     // A golden text that rises from a point of the world and fades, above every popup.
     void SpawnCollectText(Vec3 position, const std::string& text);
+    // Lays the clip camera of `target` out again as a centred column, popup-wide or screen-wide.
+    void RecalculateViewportRectForClipCamera(Ref<Node> target, bool isPopup);
 
 protected:
     void Awake() override;

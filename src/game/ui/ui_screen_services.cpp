@@ -6,6 +6,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/reward_manager.h"
 #include "game/economy/tasks_manager.h"
+#include "game/ui/layout_widgets.h"
 #include "game/ui/tutorial_overlay.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
@@ -90,6 +91,13 @@ void UIScreenController::ShowTutorial(Ref<Node> target, Vec3 offset, float angle
 
 void UIScreenController::HideTutorial() {
     if (const Ref<UIBaseScreen> overlay = GetScreenFromCache(kTutorialPanel)) overlay->Hide();
+}
+
+void UIScreenController::RecalculateViewportRectForClipCamera(Ref<Node> target, bool isPopup) {
+    if (!root) Log::Error("The UI root is not set");
+    if (!target) return;
+    if (const Ref<UICameraScreenClipping> clipping = target->Get<UICameraScreenClipping>())
+        clipping->CalculateClipping(isPopup);
 }
 
 void UIScreenController::SpawnCollectText(Vec3 position, const std::string& text) {
