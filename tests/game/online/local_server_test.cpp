@@ -192,10 +192,15 @@ TEST(LocalServer, TheWeekRollsOverAtTheServersMidnightAndTheNewWeekStartsFromZer
     EXPECT_EQ(ServeTimeUpdate::Date(), "202610");
     ServerManager& server = ServerManager::Instance();
     server.UploadScore(700);
-    ASSERT_TRUE(game.StepUntil([&] { return server.Score_Week()->score() == 700; }));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return server.Score_Week()->score() == 700 && server.RankID_Week()->rankID() == 1; }));
 
     world.serverNow = kSunday2359 + 10;  // Monday, 7 seconds past midnight.
     ASSERT_TRUE(game.StepUntil([] { return ServeTimeUpdate::Date() == "202611"; }, 3000));
+    // The new week's board shows the player unranked, with nothing scored yet.
+    EXPECT_EQ(server.Score_Week()->score(), 0);
+    EXPECT_EQ(server.RankID_Week()->rankID(), -1);
+    EXPECT_EQ(Preferences::GetString("Network_RankID_allrank"), "202611");
     server.UploadScore(300);
     EXPECT_EQ(server.Score_Week()->score(), 0);
     ASSERT_TRUE(game.StepUntil([&] { return server.Score_Week()->score() == 300; }));
