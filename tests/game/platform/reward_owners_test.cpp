@@ -1,6 +1,6 @@
-// Every screen that offers a rewarded video, on show with the stand-in SDK behind it: a finished
-// video pays its owner once, and a video that is skipped, fails to load, or carries another
-// placement's reward id pays nothing.
+// The menu's and the shop's screens and popups that offer a rewarded video, each on show with the
+// stand-in SDK behind it: a finished video pays its owner once, and a video that is skipped, fails to
+// load, or carries another placement's reward id pays nothing.
 #include <functional>
 
 #include "desktop/sdk/stand_in_sdk.h"
