@@ -1,5 +1,6 @@
 #include "desktop/launch.h"
 
+#include <atomic>
 #include <random>
 
 #include "content/content.h"
@@ -10,14 +11,24 @@
 #include "engine/host/screen.h"
 #include "engine/host/system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/app.h"
 #include "engine/scene/shared.h"
 #include "game/platform/vesk_sdk.h"
 
 namespace desktop {
 namespace {
 
-// Lives as long as the App, which stops it on the way out.
-struct LocalServerSlot {
+// Lives as long as the App, which stops it on the way out. The server keeps the game's clock, so that
+// a clock handed in (the driver's, which moves only with the frames) moves the server's weeks too; it
+// reads the clock on its own thread, so the time is handed over once a frame.
+struct LocalServerSlot : engine::Tracked {
+    LocalServerSlot() {
+        Follow();
+        engine::App::Current().On(engine::Phase::Input).Subscribe(this, &LocalServerSlot::Follow);
+    }
+    void Follow() { *now = engine::TheHost().utcNow().UnixSeconds(); }
+
+    std::shared_ptr<std::atomic<std::int64_t>> now = std::make_shared<std::atomic<std::int64_t>>();
     std::unique_ptr<LocalServer> server;
 };
 
@@ -26,12 +37,14 @@ void ServeLocallyIfNoHost(game::AppConfig& config) {
     if (!config.gameServer.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(engine::TheHost().dataDirectory, error);
-    auto server = std::make_unique<LocalServer>(LocalServer::Options{
-        .database = engine::TheHost().dataDirectory / "local_server.sqlite", .tokenSalt = config.tokenSalt});
-    config.gameServer = server->Address();
-    if (config.timeServer.empty()) config.timeServer = server->Address();
-    if (config.appServer.empty()) config.appServer = server->Address();
-    engine::Shared<LocalServerSlot>().server = std::move(server);
+    LocalServerSlot& slot = engine::Shared<LocalServerSlot>();
+    slot.server = std::make_unique<LocalServer>(
+        LocalServer::Options{.database = engine::TheHost().dataDirectory / "local_server.sqlite",
+                             .tokenSalt = config.tokenSalt,
+                             .now = [now = slot.now] { return now->load(); }});
+    config.gameServer = slot.server->Address();
+    if (config.timeServer.empty()) config.timeServer = slot.server->Address();
+    if (config.appServer.empty()) config.appServer = slot.server->Address();
 }
 
 }  // namespace

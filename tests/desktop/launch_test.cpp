@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "content/content.h"
 #include "engine/host/screen.h"
 #include "engine/scene/scene.h"
+#include "game/online/server_clock.h"
 #include "game/platform/vesk_sdk.h"
 #include "support/temporary_directory.h"
 
@@ -48,6 +52,35 @@ TEST(Launch, TheSdkIsTheStandInUnlessItIsSwitchedOff) {
         EXPECT_EQ(app->faults, 0);
         app->Quit();
     }
+}
+
+// The built-in server tells the time by the game's own clock, so a clock handed in (the driver's,
+// which moves with the frames) carries the server past the week's end as well.
+TEST(Launch, TheBuiltInServerKeepsTheGamesClock) {
+    TemporaryDirectory saves;
+    LaunchOptions options{.dataDirectory = saves.Path()};
+    engine::Host host = SystemHost(options);
+    const engine::DateTime start = engine::DateTime::Of(2026, 3, 8, 23, 59, 56);  // A Sunday.
+    host.utcNow = [start] {
+        return start.AddSeconds(static_cast<double>(engine::App::Current().clock.frame) / 60);
+    };
+    const std::unique_ptr<engine::App> app =
+        Launch(std::move(host), LaunchSettings(options), 540, 960, false);
+    auto stepUntil = [&](const auto& condition) {
+        for (int frame = 0; frame < 4000 && !condition(); ++frame) {
+            app->Step(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    };
+    ASSERT_TRUE(stepUntil([] { return game::ServeTimeUpdate::ServerTimeValid(); }));
+    EXPECT_NEAR(static_cast<double>(game::ServeTimeUpdate::ServerTime()),
+                static_cast<double>(engine::TheHost().utcNow().UnixSeconds()), 2);
+    EXPECT_EQ(game::ServeTimeUpdate::Date(), "202610");
+    // The clock is fetched again at the first check after the server's midnight.
+    EXPECT_TRUE(stepUntil([] { return game::ServeTimeUpdate::Date() == "202611"; }));
+    EXPECT_EQ(app->faults, 0);
+    app->Quit();
 }
 
 }  // namespace

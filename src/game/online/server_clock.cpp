@@ -156,8 +156,12 @@ void ServeTimeUpdate::GetServerTimeListener(const std::optional<std::string>& re
     _serverTime = *value;
     _time = RealTimeTracker::time();
     _deltaTime = DateManager::CalcDeltaTime(*value);
+    const bool newWeek = !date.empty() && date != *week;
     date = *week;
     _interval = 3 * _interval;
+    // A game left running across the week's end shows the new week's board: the player's own score
+    // and rank start it from nothing, as they would on the next start.
+    if (newWeek) ServerManager::Instance().StartWeek(date);
     if (_requestDatasAfter) {
         const SecondManager* signIn = SecondManager::Find();
         ServerManager::Instance().RequestUserInformation(signIn ? signIn->platType : PlatFormType::guest,

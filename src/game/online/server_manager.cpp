@@ -244,14 +244,7 @@ void Score::Confirm(int s) {
 
 void Score::UploadScore(int s) {
     if (!OnlineReady()) return;
-    const std::string week = ServeTimeUpdate::Date();
-    if (week != _date) {
-        Confirm(0);
-        _scoreTmp = 0;
-        _date = week;
-        // Without this the next start would take the new week's score for an old one and zero it.
-        Preferences::SetString(_prefsKey_rankTag, _date);
-    }
+    StartWeek(ServeTimeUpdate::Date());
     if (_scoreTmp >= s && _score >= _scoreTmp) return;
     _scoreTmp = s;
     Ref<Score> self(this);
@@ -259,6 +252,15 @@ void Score::UploadScore(int s) {
                                                                    [self](int status, const Json&) {
                                                                        if (self) self->UploadCallback(status);
                                                                    });
+}
+
+void Score::StartWeek(const std::string& week) {
+    if (week == _date) return;
+    Confirm(0);
+    _scoreTmp = 0;
+    _date = week;
+    // Without this the next start would take the new week's score for an old one and zero it.
+    Preferences::SetString(_prefsKey_rankTag, _date);
 }
 
 void Score::UploadCallback(int status) {
@@ -307,6 +309,13 @@ void RankID::Set(int r) {
     _rankId = r;
     Preferences::SetInt(_prefsKey_rankID, r);
     ServerManager::Instance().onRankIDChange();
+}
+
+void RankID::StartWeek(const std::string& week) {
+    if (week == _date) return;
+    _date = week;
+    Preferences::SetString(_prefsKey_rankTag, _date);
+    Set(-1);
 }
 
 void RankID::SynchroniseRankID(int r) {
@@ -381,6 +390,14 @@ void ServerManager::SynchroniseScore(int score) {
 
 void ServerManager::SynchroniseRankID(int rank) {
     if (RankID* value = RankID_Week()) value->SynchroniseRankID(rank);
+}
+
+void ServerManager::StartWeek(const std::string& week) {
+    if (!currentServerData) return;
+    for (Score* value : {currentServerData->score_week.get(), currentServerData->score_vip.get()})
+        if (value) value->StartWeek(week);
+    for (RankID* value : {currentServerData->rankID_week.get(), currentServerData->rankID_vip.get()})
+        if (value) value->StartWeek(week);
 }
 
 TopRunInfo& ServerManager::GetTopRunInfo(const std::string& userId) {

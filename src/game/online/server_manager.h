@@ -105,6 +105,8 @@ public:
     int score() const { return _score; }
     void UploadScore(int s);
     void SynchroniseScore(int s);
+    // From 0, with the week's mirror written, unless the value already belongs to that week.
+    void StartWeek(const std::string& week);
 
     int _score = 0;
     int _scoreTmp = 0;
@@ -129,6 +131,7 @@ public:
     int rankID() const { return _rankId; }
     void Fetch();
     void SynchroniseRankID(int r);
+    void StartWeek(const std::string& week);  // Unranked in that week, unless already in it.
 
     int _rankId = -1;
     std::string _rankKey;
@@ -180,6 +183,7 @@ public:
     std::string GetPlayerName() const;
     void SynchroniseScore(int score);
     void SynchroniseRankID(int rank);
+    void StartWeek(const std::string& week);  // The clock reached a new week in a running game.
 
     TopRunInfo& GetTopRunInfo(const TopRun& topRun) { return GetTopRunInfo(topRun.userId); }
     TopRunInfo& GetTopRunInfo(const std::string& userId);

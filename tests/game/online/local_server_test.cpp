@@ -192,10 +192,15 @@ TEST(LocalServer, TheWeekRollsOverAtTheServersMidnightAndTheNewWeekStartsFromZer
     EXPECT_EQ(ServeTimeUpdate::Date(), "202610");
     ServerManager& server = ServerManager::Instance();
     server.UploadScore(700);
-    ASSERT_TRUE(game.StepUntil([&] { return server.Score_Week()->score() == 700; }));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return server.Score_Week()->score() == 700 && server.RankID_Week()->rankID() == 1; }));
 
     world.serverNow = kSunday2359 + 10;  // Monday, 7 seconds past midnight.
     ASSERT_TRUE(game.StepUntil([] { return ServeTimeUpdate::Date() == "202611"; }, 3000));
+    // The new week's board shows the player unranked, with nothing scored yet.
+    EXPECT_EQ(server.Score_Week()->score(), 0);
+    EXPECT_EQ(server.RankID_Week()->rankID(), -1);
+    EXPECT_EQ(Preferences::GetString("Network_RankID_allrank"), "202611");
     server.UploadScore(300);
     EXPECT_EQ(server.Score_Week()->score(), 0);
     ASSERT_TRUE(game.StepUntil([&] { return server.Score_Week()->score() == 300; }));
@@ -255,9 +260,53 @@ TEST(LocalServer, ARedeemCodePaysOncePerDeviceAndCountersAddUp) {
     EXPECT_TRUE(game.StepUntil([&] { return answered && world.server.CounterTotal("level_up") == 5; }));
 }
 
-enum class Misbehaviour { Down, Hangs, Html, CutJson, WrongTypes, Huge };
+enum class Misbehaviour { Down, Hangs, Html, CutJson, WrongTypes, Huge, HugeStream };
 
-class BadServer : public testing::TestWithParam<Misbehaviour> {};
+// Passes requests to the real transport and keeps them, so a test can see how each one ended.
+class KeepingTransport : public HttpTransport {
+public:
+    explicit KeepingTransport(std::shared_ptr<HttpTransport> inner) : inner_(std::move(inner)) {}
+    void Send(std::shared_ptr<HttpRequest> request) override {
+        kept.push_back(request);
+        inner_->Send(std::move(request));
+    }
+    void Poll() override { inner_->Poll(); }
+
+    std::vector<std::shared_ptr<HttpRequest>> kept;
+
+private:
+    std::shared_ptr<HttpTransport> inner_;
+};
+
+// Fifty megabytes a reply: declared up front, or sent in pieces with no length, slowly enough that
+// the reply is still arriving over many frames.
+constexpr std::size_t kHugeReply = std::size_t{50} << 20;
+constexpr std::size_t kStreamPiece = 64 << 10;
+
+class BadServer : public testing::TestWithParam<Misbehaviour> {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    // Steps as Installation::StepUntil does, timing each frame.
+    void StepTimed(Installation& game, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const Clock::time_point start = Clock::now();
+            game.Step();
+            longestFrame = std::max(longestFrame, Clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    Clock::duration longestFrame{};
+    std::atomic<std::size_t> streamed = 0;  // Bytes of the streamed replies sent so far.
+    std::atomic<int> streaming = 0;         // Streamed replies under way.
+};
+
+// A frame of the online layer takes a millisecond or so, and up to the transport's 5 ms of patience
+// when it sends; waiting on a server that hangs, or reading 50 MB, would take seconds. The margin is
+// for a loaded machine and the sanitizers, under which single frames were seen to take 45 ms.
+constexpr auto kLongestFrame = std::chrono::milliseconds(200);
+constexpr auto kPromptQuit = std::chrono::milliseconds(500);
 
 TEST_P(BadServer, NeverCrashesNorHoldsUpAFrameAndQuitsPromptly) {
     const Misbehaviour kind = GetParam();
@@ -288,44 +337,87 @@ TEST_P(BadServer, NeverCrashesNorHoldsUpAFrameAndQuitsPromptly) {
                                      "application/json");
                 break;
             case Misbehaviour::Huge:
-                response.set_content(std::string(50 << 20, '{'), "application/json");
+                response.set_content(std::string(kHugeReply, '{'), "application/json");
+                break;
+            case Misbehaviour::HugeStream:
+                ++streaming;
+                response.set_chunked_content_provider(
+                    "application/json",
+                    [this, &bad](std::size_t offset, httplib::DataSink& sink) {
+                        if (bad.released || offset >= kHugeReply) {
+                            sink.done();
+                            return true;
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                        const std::string piece(kStreamPiece, offset == 0 ? '{' : '"');
+                        streamed += piece.size();
+                        return sink.write(piece.data(), piece.size());
+                    },
+                    [this](bool) { --streaming; });
                 break;
         }
     });
     const std::string address = kind == Misbehaviour::Down ? "http://127.0.0.1:9" : bad.Address();
-    {
-        Installation game(RealTransport(), address);
-        const int frames = 1500;
-        game.StepUntil([] { return false; }, frames);
-        EXPECT_EQ(game.steps, frames);
-        ServerManager& server = ServerManager::Instance();
-        if (kind != Misbehaviour::Hangs && kind != Misbehaviour::Down) {
-            ASSERT_NE(server.Score_Week(), nullptr);
-            server.UploadScore(100);
-            server.UploadPlayerName("Name");
-            HighestScoreSystem& rivals = Node::Create("Rivals").Add<HighestScoreSystem>();
-            rivals.Request();
-            game.StepUntil([] { return false; }, 300);
-            if (kind == Misbehaviour::WrongTypes) {
-                // A status of 1 confirms an upload; members of the wrong kind are passed over.
-                EXPECT_EQ(server.Score_Week()->score(), 100);
-                EXPECT_EQ(server.GetPlayerName(), "Name");
-                EXPECT_EQ(rivals.topRunList, std::vector<std::string>{});
-            } else {
-                EXPECT_EQ(server.Score_Week()->score(), 0);
-                EXPECT_EQ(server.GetPlayerName(), ServerManager::kDefaultName);
-                EXPECT_FALSE(rivals.topRunList.has_value());
-            }
+    auto transport = std::make_shared<KeepingTransport>(RealTransport());
+    auto game = std::make_unique<Installation>(transport, address);
+    const int frames = 1500;
+    StepTimed(*game, frames);
+    EXPECT_EQ(game->steps, frames);
+    ServerManager& server = ServerManager::Instance();
+    if (kind != Misbehaviour::Hangs && kind != Misbehaviour::Down) {
+        ASSERT_NE(server.Score_Week(), nullptr);
+        server.UploadScore(100);
+        server.UploadPlayerName("Name");
+        HighestScoreSystem& rivals = Node::Create("Rivals").Add<HighestScoreSystem>();
+        rivals.Request();
+        StepTimed(*game, 300);
+        if (kind == Misbehaviour::WrongTypes) {
+            // A status of 1 confirms an upload; members of the wrong kind are passed over.
+            EXPECT_EQ(server.Score_Week()->score(), 100);
+            EXPECT_EQ(server.GetPlayerName(), "Name");
+            EXPECT_EQ(rivals.topRunList, std::vector<std::string>{});
         } else {
-            EXPECT_EQ(server.Score_Week(), nullptr);
+            EXPECT_EQ(server.Score_Week()->score(), 0);
+            EXPECT_EQ(server.GetPlayerName(), ServerManager::kDefaultName);
+            EXPECT_FALSE(rivals.topRunList.has_value());
         }
-    }  // Quitting abandons whatever is in flight.
+    } else {
+        EXPECT_EQ(server.Score_Week(), nullptr);
+    }
+    EXPECT_LT(longestFrame, kLongestFrame)
+        << "the longest frame took " << std::chrono::duration<double, std::milli>(longestFrame).count()
+        << " ms";
+
+    if (kind == Misbehaviour::Huge || kind == Misbehaviour::HugeStream) {
+        // No reply is held whole: each is cut off at the transport's limit, and the game is told why.
+        int cut = 0;
+        for (const auto& request : transport->kept) {
+            EXPECT_LE(request->body.size(), HttpLimits{}.maxBodyBytes) << request->url;
+            cut += request->isDone && Contains(request->error, "larger than");
+        }
+        EXPECT_GT(cut, 0);
+    }
+    if (kind == Misbehaviour::HugeStream) {
+        // Quit while a reply is still coming in.
+        const std::size_t before = streamed;
+        server.UploadPlayerName("Later");
+        ASSERT_TRUE(game->StepUntil([&] { return streaming > 0 && streamed > before + (1 << 20); }));
+    }
+    const Clock::time_point quitting = Clock::now();
+    game.reset();  // Quitting abandons whatever is in flight.
+    transport.reset();
+    const Clock::duration quit = Clock::now() - quitting;
+    EXPECT_LT(quit, kPromptQuit) << "quitting took "
+                                 << std::chrono::duration<double, std::milli>(quit).count() << " ms";
+    RecordProperty("longestFrameMs",
+                   std::to_string(std::chrono::duration<double, std::milli>(longestFrame).count()));
+    RecordProperty("quitMs", std::to_string(std::chrono::duration<double, std::milli>(quit).count()));
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalServer, BadServer,
                          testing::Values(Misbehaviour::Down, Misbehaviour::Hangs, Misbehaviour::Html,
-                                         Misbehaviour::CutJson, Misbehaviour::WrongTypes,
-                                         Misbehaviour::Huge));
+                                         Misbehaviour::CutJson, Misbehaviour::WrongTypes, Misbehaviour::Huge,
+                                         Misbehaviour::HugeStream));
 
 }  // namespace
 }  // namespace game::testing_online
