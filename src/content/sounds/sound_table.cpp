@@ -7,7 +7,9 @@
 #include "content/sounds/music.h"
 #include "game/presentation/audio_player.h"
 #include "game/presentation/jingles.h"
+#include "game/presentation/power_loops.h"
 #include "game/presentation/sound_manager.h"
+#include "game/run/revive.h"
 
 namespace content::sounds {
 namespace {
@@ -145,6 +147,9 @@ void BuildSoundManager(Node& node) {
     node.AddChild("ChestShowSound").Add<game::ChestShowSound>().chestRewardShowSound =
         LoadSound("show_reward");
     node.AddChild("TopMenuLoop").Add<game::TopMenuLoop>();
+    node.AddChild("FlybackLoop").Add<game::FlybackLoop>().flypackLoop = LoadSound(kJetpackLoop);
+    node.AddChild("MagnetLoop").Add<game::MagnetLoop>().magnetLoop = LoadSound(kMagnetLoop);
+    node.AddChild("ReviveLoop").Add<game::ReviveLoop>().reviveSound = LoadSound("mardo_deat combo");
 }
 
 }  // namespace content::sounds

@@ -1,6 +1,8 @@
 #include "game/presentation/sound_manager.h"
 
 #include "game/presentation/jingles.h"
+#include "game/presentation/power_loops.h"
+#include "game/run/revive.h"
 
 namespace game {
 namespace {
@@ -88,6 +90,9 @@ void SoundManager::Awake() {
     chestShow = FirstBelow<ChestShowSound>(node());
     start = FirstBelow<StartSound>(node());
     topmenu = FirstBelow<TopMenuLoop>(node());
+    flyback = FirstBelow<FlybackLoop>(node());
+    magnet = FirstBelow<MagnetLoop>(node());
+    revive = FirstBelow<ReviveLoop>(node());
     ingame = node().GetInChildren<IngameLoop>(Search::IncludeInactive);
     currentSound = nullptr;
 }

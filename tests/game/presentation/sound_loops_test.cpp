@@ -2,6 +2,7 @@
 #include "engine/host/preferences.h"
 #include "game/presentation/ingame_loop.h"
 #include "game/presentation/jingles.h"
+#include "game/presentation/power_loops.h"
 #include "game/presentation/score_counter_sound_player.h"
 #include "game/presentation/sound_manager.h"
 #include "support/app_test.h"
@@ -30,6 +31,8 @@ protected:
             background.menuMusicVolume = 0.1f;
             node.AddChild("StartSound").Add<StartSound>().startSound = Clip("start", 1);
             node.AddChild("TopMenuLoop").Add<TopMenuLoop>().topmenuLoop = menu;
+            node.AddChild("FlybackLoop").Add<FlybackLoop>().flypackLoop = Clip("flypack", 2);
+            node.AddChild("MagnetLoop").Add<MagnetLoop>().magnetLoop = Clip("magnet", 2);
         });
         manager = SoundManager::Instance();
         loop = manager->ingame;
@@ -125,6 +128,35 @@ TEST_F(SoundLoops, TheManagerKeepsOneOfEachLoopAndPlaysTheSelectedOne) {
     // A second manager does not take over.
     Node::Create("second").Add<SoundManager>();
     EXPECT_EQ(SoundManager::Instance(), manager);
+}
+
+TEST_F(SoundLoops, TheJetpackLoopDucksTheRunsTrackToHalfAndGivesItBackAndTheMagnetHumsAtItsOwnPitch) {
+    loop->Play();
+    const float full = loop->ingameMusicVolume;
+    manager->SetLoopState(LoopType::flypack);
+    manager->BackgroundSoundChange(false);
+    const Ref<FlybackLoop> jetpack = manager->node().GetInChildren<FlybackLoop>();
+    EXPECT_TRUE(jetpack->flypackSource->IsPlaying());
+    EXPECT_TRUE(jetpack->flypackSource->loop);
+    EXPECT_FLOAT_EQ(loop->ingameMusicVolume, full / 2);
+    Wait(6);
+    EXPECT_NEAR(loop->musicVolume, full / 2, 1e-3f) << "back up after the pause, to the halved level";
+    manager->BackgroundSoundChange(true);
+    EXPECT_FALSE(jetpack->flypackSource->IsPlaying());
+    EXPECT_FLOAT_EQ(loop->ingameMusicVolume, full);
+    Wait(4);
+    EXPECT_NEAR(loop->musicVolume, full, 1e-3f);
+
+    manager->SetLoopState(LoopType::magnet);
+    const Ref<MagnetLoop> magnet = manager->node().GetInChildren<MagnetLoop>();
+    for (int i = 0; i < 5; ++i) {
+        manager->BackgroundSoundChange(false);
+        EXPECT_TRUE(magnet->magnetSource->IsPlaying());
+        EXPECT_GE(magnet->magnetSource->pitch, 0.8f);
+        EXPECT_LE(magnet->magnetSource->pitch, 1.1f);
+        manager->BackgroundSoundChange(true);
+        EXPECT_FALSE(magnet->magnetSource->IsPlaying());
+    }
 }
 
 TEST_F(SoundLoops, OneShotPlayersAreReusedByNameAndGrowToFiftyWhenAllAreBusy) {
