@@ -1,14 +1,23 @@
 #include "game/presentation/power_loops.h"
 
 namespace game {
+namespace {
+
+// A looping source of the loop's own, silent until played.
+Ref<AudioSource> AddLoopSource(Node& node, AudioClipHandle clip, float volume, float spatialBlend) {
+    Ref<AudioSource> source = node.Add<AudioSource>();
+    source->clip = std::move(clip);
+    source->volume = volume;
+    source->loop = true;
+    source->playOnAwake = false;
+    source->spatialBlend = spatialBlend;
+    return source;
+}
+
+}  // namespace
 
 void FlybackLoop::Awake() {
-    flypackSource = node().Add<AudioSource>();
-    flypackSource->clip = flypackLoop;
-    flypackSource->volume = flypackVolume;
-    flypackSource->loop = true;
-    flypackSource->playOnAwake = false;
-    flypackSource->spatialBlend = 0;
+    flypackSource = AddLoopSource(node(), flypackLoop, flypackVolume, 0);
 }
 
 void FlybackLoop::Play() {
@@ -28,12 +37,7 @@ void FlybackLoop::Stop() {
 }
 
 void MagnetLoop::Awake() {
-    magnetSource = node().Add<AudioSource>();
-    magnetSource->clip = magnetLoop;
-    magnetSource->volume = magnetVolume;
-    magnetSource->loop = true;
-    magnetSource->playOnAwake = false;
-    magnetSource->spatialBlend = 0.5f;
+    magnetSource = AddLoopSource(node(), magnetLoop, magnetVolume, 0.5f);
 }
 
 void MagnetLoop::Play() {
