@@ -151,7 +151,7 @@ void TurtleOutfit(Figure& f, int look) {
     if (look == 1) {
         // Sea: a diving mask and a snorkel.
         f.kit.RoundedBox({2.4f, 1.0f, 0.5f}, 0.2f, Hex(0x2E7FC4), {.at = c + Vec3(0, 0.05f, 1.3f)}, 1);
-        f.kit.Box({2.0f, 0.7f, 0.1f}, Hex(0xA8E4F4), {.at = c + Vec3(0, 0.05f, 1.56f)});
+        f.kit.Box({2.0f, 0.7f, 0.12f}, Hex(0xA8E4F4), {.at = c + Vec3(0, 0.05f, 1.62f)});
         f.kit.Torus(1.5f, 0.12f, Hex(0x2E7FC4), {.at = c + Vec3(0, 0.05f, 0)}, 14, 4);
         f.kit.Cylinder(0.16f, 2.4f, Hex(0xF4D23C), {.at = c + Vec3(1.45f, 0.6f, 0.4f)}, 6);
     } else {
