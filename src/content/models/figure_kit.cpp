@@ -78,7 +78,10 @@ void Figure::Shoes(const Palette& palette, float size) {
         const Vec3 base{ankle.x, 0, ankle.z};
         kit.Push({.at = base, .scale = Vec3(size * 1.0f, size * 1.15f, size * 1.25f)});
         kit.RoundedBox({1.12f, 0.95f, 2.3f}, 0.42f, palette.shoe, {.at = {0, 0.62f, 0.35f}}, 1);
-        kit.Box({1.16f, 0.34f, 2.5f}, palette.sole, {.at = {0, 0.17f, 0.38f}});
+        kit.Box({1.16f, 0.34f, 2.5f}, palette.sole, {.at = {0, 0.19f, 0.38f}});
+        // A tread in the shoe's own colour under the pale sole: a foot kicked back shows it, where a
+        // bare sole in the shade read as a grey slab.
+        kit.Box({1.08f, 0.1f, 2.42f}, palette.shoe.Shaded(0.85f), {.at = {0, 0.03f, 0.38f}});
         kit.Sphere(0.56f, palette.sole.Shaded(0.97f), {.at = {0, 0.5f, 1.2f}, .scale = {1, 0.62f, 0.75f}}, 6);
         kit.Box({0.9f, 0.14f, 0.9f}, palette.lace, {.at = {0, 1.1f, 0.55f}, .turn = {18, 0, 0}});
         kit.Pop();
