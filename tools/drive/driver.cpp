@@ -120,6 +120,7 @@ std::string Driver::Run(std::string_view line) {
 
 void Driver::Step() {
     app_.Step(kStep);
+    if (afterStep) afterStep();
 }
 
 void Driver::StepUntilInputDone() {

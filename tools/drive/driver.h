@@ -39,6 +39,8 @@ public:
 
     // The allocations made so far, for `bench`; counts none when empty.
     std::function<std::uint64_t()> allocations;
+    // Called after every step of the game, as a test that listens to the sound device needs.
+    std::function<void()> afterStep;
 
 private:
     struct Command;

@@ -102,15 +102,27 @@ void Burst(Node& root, const char* name, Ref<ParticleFollow>& into, Color color,
     into = Ref<ParticleFollow>(follow);
 }
 
+// Snow falls from a cloud that keeps ahead of the runner (the effects place it `kSnowAhead` beyond
+// the runner's depth) and above the street. A flake fades out over its short life, so that it has
+// gone by the time the runner overtakes it and the camera never passes through one, which would fill
+// the picture with a large blot; at the start speed the camera meets flakes no younger than their
+// life, at the top speed at half their life and above its own height.
+constexpr float kSnowAhead = 170;
+constexpr float kSnowHeight = 78, kSnowReach = 46;  // the cloud's middle and its half-size
+constexpr float kSnowFall = 10, kSnowLife = 1.7f;   // units a second, seconds
+
 ParticleSystem& Snow(Node& root, const char* name, float rate) {
-    Node& node = root.AddChild(name, {0, 45, 0});
+    Node& node = root.AddChild(name, {0, kSnowHeight, 0});
     node.SetRotation(Euler(Vec3(90, 0, 0)));
-    ParticleSystem& snow = Emitter(node, Color::Hex(0xFFFFFF), Color::Hex(0xF4F8FC, 0.6f), rate, 4, 0.5f);
+    ParticleSystem& snow =
+        Emitter(node, Color::Hex(0xFFFFFF), Color::Hex(0xF4F8FC, 0), rate, kSnowLife, 0.85f);
+    snow.lifetimeSpread = kSnowLife * 0.15f;
     snow.playOnAwake = false;
-    snow.radius = 70;
-    snow.speed = 9;
-    snow.coneAngle = 15;
-    snow.maxParticles = static_cast<int>(rate * 4);
+    snow.radius = kSnowReach;
+    snow.speed = kSnowFall;
+    snow.speedSpread = 3;
+    snow.coneAngle = 20;
+    snow.maxParticles = static_cast<int>(rate * kSnowLife * 1.5f);
     return snow;
 }
 
@@ -149,8 +161,9 @@ void BuildEffects(Node& root) {
     effects.jumpRoolPs = Ref<ParticleSystem>(puff);
     effects.jumpRollFollow = Ref<ParticleFollow>(dust.Add<ParticleFollow>());
 
-    effects._snow = Ref<ParticleSystem>(Snow(root, "Snow", 120));
-    effects._snowLow = Ref<ParticleSystem>(Snow(root, "SnowLow", 40));
+    effects._snow = Ref<ParticleSystem>(Snow(root, "Snow", 420));
+    effects._snowLow = Ref<ParticleSystem>(Snow(root, "SnowLow", 110));
+    effects._zOffset = kSnowAhead;
     Node& stars = root.AddChild("Stars", {0, 80, 300});
     stars.SetActive(false);
     effects._stars = Ref<Node>(stars);

@@ -10,6 +10,7 @@
 #include "content/models/runner_props.h"
 #include "content/scenes/station.h"
 #include "engine/particles/particle_system.h"
+#include "game/presentation/avatar_animations.h"
 #include "game/presentation/character_model.h"
 #include "game/presentation/model_factories.h"
 
@@ -59,14 +60,17 @@ std::shared_ptr<Material> SharedMaterial(std::string_view path, Shader shader) {
     });
 }
 
+constexpr int kClosedEyes = -2;  // in place of a look: the lids of the body's face
+
 std::shared_ptr<Mesh> BuildMesh(const RunnerDesign& design, int look) {
     Figure figure(design.proportions);
     if (look < 0)
         design.body(figure);
     else
         design.outfit(figure, look);
-    figure.kit.GroundShade(0, 5, 0.7f);
-    return figure.kit.Build();
+    MeshBuilder& kit = look == kClosedEyes ? figure.lids : figure.kit;
+    kit.GroundShade(0, 5, 0.7f);
+    return kit.Build();
 }
 
 // The shoulders and head where this character has them; clips leave these alone.
@@ -102,6 +106,12 @@ CharacterCustomization::CustomControl AddRig(Node& group, const RunnerDesign& de
         LookMaterial(design.key, 0));
     control.body = Ref<SkinnedMeshRenderer>(body);
     AddMenuIdles(body.node());
+    // The closed eyes, hidden until a blink; they take the skin's material with the body.
+    SkinnedMeshRenderer& lids = AddSkin(
+        body.node().AddChild("closedEyes"), bones, design.proportions,
+        [key = design.key] { return RunnerClosedEyesMesh(key); }, LookMaterial(design.key, 0));
+    lids.SetEnabled(false);
+    body.node().Get<AvatarEyeAnimation>()->closedEyes = Ref<MeshRenderer>(lids);
     for (int look = 0; look < design.looks; ++look) {
         Node& skin = rig.AddChild(fmt::format("look{}", look));
         skin.SetActive(false);
@@ -267,6 +277,14 @@ std::shared_ptr<Mesh> RunnerLookMesh(std::string_view key, int look) {
     const std::string name(key);
     return Resources::Instance().Cached<Mesh>(
         LookPath(key, look), [name, look] { return BuildMesh(*FindRunnerDesign(name), look); });
+}
+
+std::shared_ptr<Mesh> RunnerClosedEyesMesh(std::string_view key) {
+    if (!FindRunnerDesign(key)) return nullptr;
+    const std::string name(key);
+    return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/Characters/{}/closedEyes", key), [name] {
+        return BuildMesh(*FindRunnerDesign(name), kClosedEyes);
+    });
 }
 
 Template CharacterModelTemplate() {

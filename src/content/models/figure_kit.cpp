@@ -78,7 +78,10 @@ void Figure::Shoes(const Palette& palette, float size) {
         const Vec3 base{ankle.x, 0, ankle.z};
         kit.Push({.at = base, .scale = Vec3(size * 1.0f, size * 1.15f, size * 1.25f)});
         kit.RoundedBox({1.12f, 0.95f, 2.3f}, 0.42f, palette.shoe, {.at = {0, 0.62f, 0.35f}}, 1);
-        kit.Box({1.16f, 0.34f, 2.5f}, palette.sole, {.at = {0, 0.17f, 0.38f}});
+        kit.Box({1.16f, 0.34f, 2.5f}, palette.sole, {.at = {0, 0.19f, 0.38f}});
+        // A tread in the shoe's own colour under the pale sole: a foot kicked back shows it, where a
+        // bare sole in the shade read as a grey slab.
+        kit.Box({1.08f, 0.1f, 2.42f}, palette.shoe.Shaded(0.85f), {.at = {0, 0.03f, 0.38f}});
         kit.Sphere(0.56f, palette.sole.Shaded(0.97f), {.at = {0, 0.5f, 1.2f}, .scale = {1, 0.62f, 0.75f}}, 6);
         kit.Box({0.9f, 0.14f, 0.9f}, palette.lace, {.at = {0, 1.1f, 0.55f}, .turn = {18, 0, 0}});
         kit.Pop();
@@ -114,6 +117,7 @@ void Figure::Face(const Palette& palette, Vec3 centre, float radius, float eyeSp
         kit.Box({0.12f, 0.12f, 0.1f}, kWhite, {.at = eye + Vec3(0.08f, 0.08f, 0.2f)});
         kit.Box({0.6f, 0.13f, 0.2f}, palette.brow,
                 {.at = eye + Vec3(side * 0.04f, 0.62f, 0.05f), .turn = {0, 0, side * -8}});
+        ClosedEye(palette, eye, side);
     }
     kit.Sphere(0.2f, palette.skin.Shaded(0.9f), {.at = centre + Vec3(0, -0.38f, front + 0.08f)}, 5);
     // A smile: a short dark bar with its corners turned up.
@@ -122,6 +126,24 @@ void Figure::Face(const Palette& palette, Vec3 centre, float radius, float eyeSp
     for (const float side : {-1.0f, 1.0f})
         kit.Box({0.2f, 0.11f, 0.15f}, palette.mouth,
                 {.at = mouth + Vec3(side * 0.27f, 0.05f, -0.02f), .turn = {0, 0, side * 30}});
+}
+
+void Figure::ClosedEye(const Palette& palette, Vec3 eye, float side) {
+    lids.Bone(static_cast<int>(Bone::Head));
+    // A lid of skin just in front of the pupil and its glint, a little wider than the white, and
+    // across it a lash line curved down like a contented smile. Both stay thin, so that glasses
+    // and masks worn over the eyes still cover them.
+    lids.Cylinder(0.37f, 0.1f, palette.skin,
+                  {.at = eye + Vec3(0, 0.01f, 0.22f), .turn = {90, 0, 0}, .scale = {0.95f, 1, 1.2f}}, 10);
+    const Color lash = palette.eye;
+    const Vec3 line = eye + Vec3(0, -0.04f, 0.285f);
+    lids.Box({0.3f, 0.09f, 0.05f}, lash, {.at = line + Vec3(0, -0.07f, 0)});
+    for (const float way : {-1.0f, 1.0f})
+        lids.Box({0.24f, 0.09f, 0.05f}, lash,
+                 {.at = line + Vec3(way * 0.22f, 0.0f, 0), .turn = {0, 0, way * 28}});
+    // The outer corner's lash flicks up a little.
+    lids.Box({0.12f, 0.07f, 0.05f}, lash,
+             {.at = line + Vec3(side * 0.35f, 0.09f, 0), .turn = {0, 0, side * 55}});
 }
 
 void Figure::Skirt(Color color, float length, float flare) {

@@ -34,6 +34,8 @@ public:
     explicit Figure(Proportions proportions = {}) : proportions_(proportions) {}
 
     MeshBuilder kit;
+    // The closed eyes that a menu blink shows over the open ones: each face adds its lids here.
+    MeshBuilder lids;
 
     const Proportions& proportions() const { return proportions_; }
     Vec3 Joint(Bone bone) const { return RestJoint(bone, proportions_); }
@@ -67,6 +69,8 @@ public:
     Vec3 HeadCentre(float radius = 1.55f) const { return Joint(Bone::Head) + Vec3(0, radius * 0.95f, 0); }
 
 private:
+    void ClosedEye(const Palette& palette, Vec3 eye, float side);
+
     Proportions proportions_;
 };
 

@@ -44,5 +44,7 @@ Template ChestOpenTemplate(ChestType type);  // with the clips "Appear" and "Ope
 // The meshes, made on first use; a runner's body or one of its looks. Null for a look it lacks.
 std::shared_ptr<Mesh> RunnerBodyMesh(std::string_view key);
 std::shared_ptr<Mesh> RunnerLookMesh(std::string_view key, int look);
+// The closed eyes that a blink shows over the body's open ones.
+std::shared_ptr<Mesh> RunnerClosedEyesMesh(std::string_view key);
 
 }  // namespace content

@@ -151,7 +151,7 @@ void TurtleOutfit(Figure& f, int look) {
     if (look == 1) {
         // Sea: a diving mask and a snorkel.
         f.kit.RoundedBox({2.4f, 1.0f, 0.5f}, 0.2f, Hex(0x2E7FC4), {.at = c + Vec3(0, 0.05f, 1.3f)}, 1);
-        f.kit.Box({2.0f, 0.7f, 0.1f}, Hex(0xA8E4F4), {.at = c + Vec3(0, 0.05f, 1.56f)});
+        f.kit.Box({2.0f, 0.7f, 0.12f}, Hex(0xA8E4F4), {.at = c + Vec3(0, 0.05f, 1.62f)});
         f.kit.Torus(1.5f, 0.12f, Hex(0x2E7FC4), {.at = c + Vec3(0, 0.05f, 0)}, 14, 4);
         f.kit.Cylinder(0.16f, 2.4f, Hex(0xF4D23C), {.at = c + Vec3(1.45f, 0.6f, 0.4f)}, 6);
     } else {
@@ -186,7 +186,8 @@ void TurtleOutfit(Figure& f, int look) {
 void NinjaBody(Figure& f) {
     Palette p;
     p.skin = Hex(0xE8B896);
-    f.Head(p);
+    // No ears: the hood covers them, and they stood out of it as two pale knobs.
+    f.Head(p, 1.55f, false);
     f.Hands(Hex(0x2A2A33), 0.52f);
 }
 
@@ -205,7 +206,10 @@ void NinjaOutfit(Figure& f, int look) {
     f.On(Bone::Head);
     // The hood wraps all but a band across the eyes; the mask covers the rest of the face.
     f.kit.Sphere(1.66f, gi, {.at = c + Vec3(0, 0.25f, -0.22f), .turn = {0, 0, 90}}, 10);
-    f.kit.RoundedBox({2.9f, 1.25f, 1.2f}, 0.5f, gi, {.at = c + Vec3(0, -0.75f, 0.65f)}, 2);
+    // The mask: a shell over the nose, mouth and cheeks up to just below the eyes, close to the face.
+    f.kit.Sphere(1.62f, gi, {.at = c + Vec3(0, -0.5f, 0.02f), .turn = {0, 0, 90}, .scale = {0.62f, 1, 1}},
+                 12);
+    f.kit.RoundedBox({2.9f, 0.9f, 1.0f}, 0.4f, gi, {.at = c + Vec3(0, -1.05f, 0.55f)}, 2);
     f.kit.Box({2.2f, 0.55f, 0.5f}, gi, {.at = c + Vec3(0, 0.82f, 1.18f), .turn = {-15, 0, 0}}, 0.15f);
     if (look == 1)
         for (const float side : {-1.0f, 1.0f})

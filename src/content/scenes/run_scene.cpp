@@ -13,6 +13,7 @@
 #include "engine/widgets/ui_root.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/presentation/character_audio.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -178,6 +179,7 @@ void BuildRunner(Node& root) {
     character.characterRoot = model;
     BuildPickupFeedback(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
+    runner.Add<CharacterAudio>();
 }
 
 void BuildGuard(Node& root) {

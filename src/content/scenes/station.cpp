@@ -10,6 +10,7 @@
 #include "game/presentation/avatar_animations.h"
 #include "game/presentation/station_steps.h"
 #include "game/presentation/top_menu_animations.h"
+#include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/run_services.h"
 
@@ -303,8 +304,10 @@ PointsManager& WaitingScript(Node& root, std::string name, Vec3 at, float face,
     return manager;
 }
 
-// The start of a run: the menu camera swings from the station round behind the runner, to where the
-// run's camera takes it over, out over the track rather than through the canopy.
+// The start of a run: the menu camera rises and swings from the station round behind the runner, to
+// where the run's camera takes it over. All the way it keeps the runner in the middle of the picture,
+// walking down into the track with the station behind, and only at the end lifts its eyes to the
+// track ahead.
 class StationCameraPan : public Component {
 public:
     static constexpr float kLength = 1.2f;  // Seconds at speed 1.
@@ -329,20 +332,19 @@ protected:
     void Update() override {
         if (progress_ >= 1) return;
         progress_ = std::min(1.0f, progress_ + Time::Delta() * speed_ / kLength);
-        const float s = progress_ * progress_ * (3 - 2 * progress_);
+        const float s = Smooth(progress_);
         const Vec3 a = Lerp(fromPosition_, kOver, s), b = Lerp(kOver, toPosition_, s);
-        node().SetPosition(Lerp(a, b, s));
-        // Turning the long way round, over the track, never toward the platform.
-        const float turn = std::min(1.0f, s * 1.6f);
-        const float k = turn * turn * (3 - 2 * turn);
-        const float yaw = glm::radians(Lerp(fromYaw_, toYaw_, k));
-        const float pitch = glm::radians(Lerp(fromPitch_, toPitch_, k));
-        node().SetRotation(LookRotation(
-            {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)}));
+        const Vec3 position = Lerp(a, b, s);
+        node().SetPosition(position);
+        const Ref<Character> runner = Character::Instance();
+        const Vec3 chest = runner ? runner->node().Position() + kChest : toLook_;
+        // From where the menu looked, to the runner, to the run's own point ahead.
+        const Vec3 aim = Lerp(Lerp(fromLook_, chest, Smooth(std::min(1.0f, progress_ / 0.3f))), toLook_,
+                              Smooth(std::clamp((progress_ - 0.55f) / 0.45f, 0.0f, 1.0f)));
+        if (glm::length(aim - position) > 0.01f) node().SetRotation(LookRotation(aim - position));
     }
 
-    static float Yaw(Vec3 d) { return glm::degrees(std::atan2(d.x, d.z)); }
-    static float Pitch(Vec3 d) { return glm::degrees(std::asin(glm::normalize(d).y)); }
+    static float Smooth(float t) { return t * t * (3 - 2 * t); }
 
 private:
     // The station has no opening pan; the start pan ends behind the runner's start, as the run's
@@ -354,21 +356,19 @@ private:
             follow ? follow->CurrentCameraFollowPlayerConfig().NormalConfig : CameraConfig{};
         fromPosition_ = node().Position();
         toPosition_ = view.PositionOffset;
-        const Vec3 from = node().Forward(), to = view.LookAtOffset - view.PositionOffset;
-        fromYaw_ = Yaw(from);
-        toYaw_ = Yaw(to);
-        // The menu looks back along the platform: come round through the side of the track (+x).
-        if (fromYaw_ < toYaw_) fromYaw_ += 360;
-        fromPitch_ = Pitch(from);
-        toPitch_ = Pitch(to);
+        toLook_ = view.LookAtOffset;
+        const Ref<Character> runner = Character::Instance();
+        const float reach = runner ? glm::length(runner->node().Position() + kChest - fromPosition_) : 30;
+        fromLook_ = fromPosition_ + node().Forward() * reach;
         speed_ = speed;
         progress_ = 0;
         return kLength;
     }
 
-    static constexpr Vec3 kOver{16, 30, -10};
-    Vec3 fromPosition_{}, toPosition_{};
-    float fromYaw_ = 0, toYaw_ = 0, fromPitch_ = 0, toPitch_ = 0;
+    // High over the side of the track away from the platform, so that the canopy stays clear.
+    static constexpr Vec3 kOver{22, 40, -6};
+    static constexpr Vec3 kChest{0, 5, 0};  // What the camera keeps its eye on, above the runner's feet.
+    Vec3 fromPosition_{}, toPosition_{}, fromLook_{}, toLook_{};
     float speed_ = 1;
     float progress_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "game/presentation/audio_player.h"
 
+#include <algorithm>
+
 #include "engine/scene/app.h"
 #include "game/presentation/audio_recycle.h"
 
@@ -71,7 +73,13 @@ Ref<AudioSource> AudioPlayer::GetAudioSource(std::string_view name) const {
     for (const Ref<AudioSource>& source : soundSrcs) {
         if (NamedClip(source, name)) return source;
     }
+    NoteUnknown(name);
     return nullptr;
+}
+
+void AudioPlayer::NoteUnknown(std::string_view name) const {
+    if (std::find(unknownNames.begin(), unknownNames.end(), name) == unknownNames.end())
+        unknownNames.emplace_back(name);
 }
 
 void AudioPlayer::PlaySound(std::string_view name, bool restart) {
@@ -199,6 +207,7 @@ Ref<AudioSource> AudioPlayer::MusicSource(std::string_view name) const {
     for (const Ref<AudioSource>& source : musicSrcs) {
         if (NamedClip(source, name)) return source;
     }
+    NoteUnknown(name);
     return nullptr;
 }
 

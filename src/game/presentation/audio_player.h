@@ -56,6 +56,8 @@ public:
     float currentMusicMaxVolume = 0;        // The current track's volume when it became current.
     bool audioPlayPaused = false;           // The music was stopped as the application went out of sight.
     float currentMusicAudioSourceTime = 0;  // Seconds into the track when it was stopped so.
+    // Every name asked for that no entry has, once each; the lists are held to what the code asks.
+    mutable std::vector<std::string> unknownNames;
 
     // Sounds. A non-looping sound is stopped once its clip's length has passed since the call.
     void PlaySound(std::string_view name, bool restart);
@@ -95,6 +97,7 @@ private:
     void BuildSources(const std::vector<AudioClipInfo>& entries, Node& folder,
                       std::vector<Ref<AudioSource>>& into);
     Ref<AudioSource> MusicSource(std::string_view name) const;
+    void NoteUnknown(std::string_view name) const;
     Ref<AudioSoundRecycle> Pool(std::string_view name);
     // A later music request wins over a fade switch that has not switched yet: it is undone.
     void CancelPendingSwitch();

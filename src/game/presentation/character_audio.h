@@ -1,6 +1,7 @@
 // The runner's own sounds: the swoosh of a lane change, jump, roll, landing and stumble sounds, the
-// turbo headstart and the score booster's chime, all played by name through the audio player. The
-// runner's events reach it through the reactions below, each handed what it needs to choose.
+// turbo headstart and the score booster's chime, all played by name through the audio player. It sits
+// beside the runner and subscribes to its events when it starts; the reactions below are handed what
+// they need to choose.
 #pragma once
 
 #include <map>
@@ -8,11 +9,19 @@
 #include <string_view>
 
 #include "game/prelude.h"
+#include "game/run/character_types.h"
 
 namespace game {
 
+class Character;
+class Game;
+class Helmet;
+
 class CharacterAudio : public Component {
 public:
+    Ref<Character> character;
+    Ref<Game> game;
+    Helmet* helmet = nullptr;
     // Clip names by the name of the runner's stumble kind; filled when the component starts.
     std::map<std::string, std::string, std::less<>> stumbleClips;
 
@@ -31,6 +40,11 @@ protected:
 
 private:
     static void Play(std::string_view name);
+    void OnChangeTrack(OnChangeTrackDirection direction);
+    void OnJump();
+    void OnLanding(Node& ground);
+    void OnStumble(StumbleType type, StumbleHorizontalHit horizontal, StumbleVerticalHit vertical,
+                   const std::string& colliderName);
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "game/presentation/avatar_animations.h"
 #include "game/presentation/character_model.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
@@ -77,12 +78,21 @@ Vec3 CellPosition(int index, int columns, bool front) {
     return {front ? -x : x, -static_cast<float>(row) * kRowHeight, 0};
 }
 
-void DrawSheet(const std::vector<Look>& looks, int columns, bool front) {
+// `blinking` draws every figure with its eyes shut, as a menu blink shows them.
+void DrawSheet(const std::vector<Look>& looks, int columns, bool front, bool blinking = false) {
     const int rows = (static_cast<int>(looks.size()) + columns - 1) / columns;
     for (std::size_t i = 0; i < looks.size(); ++i) {
         Node& model = Node::Instantiate(CharacterModelTemplate(), std::string(looks[i].key));
         model.SetPosition(CellPosition(static_cast<int>(i), columns, front));
-        model.Get<game::CharacterModel>()->ChangeCharacterModel(std::string(looks[i].key), looks[i].look);
+        auto& character = *model.Get<game::CharacterModel>();
+        character.ChangeCharacterModel(std::string(looks[i].key), looks[i].look);
+        if (blinking)
+            for (const Ref<game::AvatarEyeAnimation>& blink :
+                 model.GetAllInChildren<game::AvatarEyeAnimation>())
+                if (blink->Enabled()) {
+                    blink->StartAnimatingEyes();
+                    blink->ForceBlink();
+                }
     }
     const float width = static_cast<float>(columns) * kCellWidth;
     Floors(rows, width + 4);
@@ -124,6 +134,9 @@ TEST_F(CharacterSheet, CloseUp) {
         ClearScene();
         Step();
     }
+    DrawSheet(AllLooks(), kColumns, true, true);
+    Step();
+    WritePng(Draw(1080, 1920), *directory / "characters_blinking.png");
 }
 
 TEST_F(CharacterSheet, EachLookStaysNearItsTriangleBudget) {

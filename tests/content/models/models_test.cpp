@@ -10,10 +10,13 @@
 #include "content/models/runner_designs.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/enum_names.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/characters.h"
 #include "game/economy/helmets.h"
+#include "game/presentation/avatar_animations.h"
 #include "game/presentation/character_model.h"
 #include "game/presentation/model_factories.h"
 #include "support/app_test.h"
@@ -67,6 +70,39 @@ TEST_F(ShippedModels, NoLookIsBuiltBeforeItIsShown) {
             EXPECT_EQ(entry.customSets->Skins[look]->mesh != nullptr, shown) << entry.name << " " << look;
         }
     EXPECT_EQ(model.currentRender->SharedMaterial(), customs[6].customSets->Skins[1]->SharedMaterial());
+}
+
+// A menu figure blinks with lids of its own face, drawn in the look it wears, and only while its
+// idles run.
+TEST_F(ShippedModels, EveryCharacterBlinksWithClosedEyesInTheLookItWears) {
+    Node& root = Node::Instantiate(CharacterModelTemplate(), "Model");
+    auto& model = *root.Get<game::CharacterModel>();
+    for (const auto& entry : root.Get<game::CharacterCustomization>()->Customs) {
+        SCOPED_TRACE(entry.name);
+        const int look = static_cast<int>(entry.customSets->Skins.size()) - 1;
+        model.ChangeCharacterModel(entry.name, look);
+        Step();
+        const Ref<game::AvatarEyeAnimation> blink =
+            entry.customSets->body->node().Get<game::AvatarEyeAnimation>();
+        ASSERT_TRUE(blink && blink->closedEyes);
+        const Ref<MeshRenderer> lids = blink->closedEyes;
+        ASSERT_TRUE(lids->mesh);
+        EXPECT_GT(lids->mesh->TriangleCount(), 20);
+        EXPECT_EQ(lids->SharedMaterial(),
+                  entry.customSets->Skins[static_cast<std::size_t>(look)]->SharedMaterial());
+        EXPECT_FALSE(lids->Enabled());
+
+        model.StartIdleAnimations();
+        blink->ForceBlink();
+        Step();
+        EXPECT_TRUE(lids->Enabled()) << "closed during the blink";
+        Step(12);
+        EXPECT_FALSE(lids->Enabled()) << "open again after a tenth of a second";
+        blink->ForceBlink();
+        Step();
+        model.StopIdleAnimations();
+        EXPECT_FALSE(lids->Enabled()) << "a stopped figure keeps its eyes open";
+    }
 }
 
 TEST_F(ShippedModels, FactoriesHoldEveryBoardAndChestOnce) {

@@ -3,11 +3,14 @@
 #include "game/presentation/character_rendering.h"
 
 #include <functional>
+#include <set>
 
 #include "content/clips/run_presentation.h"
 #include "content/clips/runner_clips.h"
 #include "content/models/models.h"
+#include "engine/base/enum_names.h"
 #include "engine/particles/particle_system.h"
+#include "game/economy/helm_type.h"
 #include "game/powerups/flypack.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_car.h"
@@ -16,6 +19,7 @@
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
 #include "game/presentation/animation_helpers.h"
+#include "game/presentation/avatar_animations.h"
 #include "game/presentation/character_model.h"
 #include "game/presentation/character_rendering_effects.h"
 #include "game/run/run_fixture.h"
@@ -302,6 +306,122 @@ TEST_F(RunRendering, EveryClipNameTheRunAsksForExists) {
     EXPECT_FALSE(player->State("caught")->Enabled());
     for (const std::string_view name : content::RunnerClipNames())
         EXPECT_TRUE(content::RunnerClip(name)) << name;
+}
+
+// Every clip list of every mode, board, the raft and the guard's catches names clips that are there:
+// on the runner for the runner's names, on the ride for the ride's (or its default clip instead).
+TEST_F(RunRendering, EveryModeRideAndCatchNamesClipsThatExist) {
+    const auto onRunner = [&](const std::vector<std::string>& names, const std::string& what) {
+        EXPECT_FALSE(names.empty()) << what;
+        for (const std::string& name : names) {
+            const Ref<ClipState> state = player->State(name);
+            EXPECT_TRUE(state && state->Length() > 0) << what << ": " << name;
+        }
+    };
+    const CharacterRendering& r = *rendering;
+    const auto& jet = r.jetpackAnimations;
+    const auto& pogo = r.pogostickClips;
+    const auto& cart = r.MineCarRunAnimations;
+    for (const ClipList* list : {&jet.run,
+                                 &jet.dodgeLeft,
+                                 &jet.dodgeRight,
+                                 &pogo.run,
+                                 &pogo.hangtime,
+                                 &pogo.dodgeLeft,
+                                 &pogo.dodgeRight,
+                                 &r.SuperShoesAnimations.run,
+                                 &r.WaterBoardAnimations.run,
+                                 &cart.run,
+                                 &cart.jump,
+                                 &cart.hangtime,
+                                 &cart.roll,
+                                 &cart.landing,
+                                 &cart.dodgeLeft,
+                                 &cart.dodgeRight,
+                                 &cart.stumble,
+                                 &cart.stumbleLeftSide,
+                                 &cart.stumbleRightSide,
+                                 &cart.stumbleLeftCorner,
+                                 &cart.stumbleRightCorner,
+                                 &cart.stumbleDeath,
+                                 &cart.hitMid,
+                                 &cart.hitUpper,
+                                 &cart.hitLower,
+                                 &cart.hitMoving,
+                                 &cart.speedUpEndLess,
+                                 &cart.mineFallWater,
+                                 &cart.intoMineCar,
+                                 &cart.leaveMineCar})
+        onRunner(list->Names(), "a mode's list");
+
+    // What a mount writes into the table, and what the ride must answer for each of those names.
+    const auto checkRide = [&](const std::string& what, const Ref<ClipPlayer>& ride) {
+        const CharacterRendering::Animations& a = rendering->animations;
+        for (const auto* entry : {&a.RUN, &a.LAND, &a.JUMP, &a.HANGTIME, &a.ROLL, &a.DODGE_LEFT,
+                                  &a.DODGE_RIGHT, &a.GRIND, &a.GET_ON}) {
+            onRunner(*entry, what);
+            if (!ride) continue;
+            for (const std::string& name : *entry)
+                EXPECT_TRUE(ride->State(name) || ride->State(a.DEFAULT_ANIMATION)) << what << ": " << name;
+        }
+        for (const std::string& grind : a.GRIND)
+            EXPECT_TRUE(player->State(grind + "_land")) << what << ": " << grind;
+        if (ride) {
+            EXPECT_TRUE(ride->State(a.DEFAULT_ANIMATION)) << what << ": its default clip";
+        }
+    };
+    Helmet& helmet = Helmet::Instance();
+    helmet.IsActive = true;
+    int boards = 0;
+    for (const Helmets::HelmType type : EnumValues<Helmets::HelmType>()) {
+        if (type == Helmets::HelmType::notset) continue;
+        const std::string board(EnumName(type));
+        Node& model = rendering->GetCharacterModel()->GetHelmetRoot()->InstantiateChild(
+            content::BoardTemplate(type), "board");
+        rendering->OnSwitchToHelmet(Ref<Node>(model));
+        checkRide(board, model.Get<ClipPlayer>());
+        onRunner(rendering->animations.SUPERRUN, board);
+        rendering->OnSwitchToRunning();
+        Step();
+        ++boards;
+    }
+    EXPECT_EQ(boards, 7);
+    helmet.IsActive = false;
+    Raft& raft = Raft::Instance();
+    raft.IsActive = true;
+    rendering->OnSwitchToRaft(raft.raft);
+    checkRide("raft", rendering->raftAnimation);
+    raft.IsActive = false;
+    rendering->OnEndRaft();
+
+    // The guard catches the runner in every pose a fatal crash leaves it in.
+    content::AddGuardClips(*boss, boss->node());
+    std::set<std::string> caughtIn;
+    for (const Boss::CatchAnimationSet& set : boss->caughtSets) {
+        ASSERT_TRUE(set.death && set.avatar);
+        caughtIn.insert(set.death->name);
+        EXPECT_TRUE(player->State(set.death->name)) << set.death->name;
+    }
+    const CharacterRendering::Animations& a = rendering->animations;
+    for (const auto* entry : {&a.HIT_MID, &a.HIT_UPPER, &a.HIT_LOWER})
+        for (const std::string& name : *entry) EXPECT_TRUE(caughtIn.contains(name)) << name;
+    for (const std::string& name : r.defaultAnimations.stumbleDeath.Names())
+        EXPECT_TRUE(caughtIn.contains(name)) << name;
+
+    // The menu idles are taken off the runner's player when they stop: none may be a run clip.
+    std::set<std::string> run;
+    for (const std::string_view name : content::RunnerClipNames()) run.insert(std::string(name));
+    for (const Ref<AvatarAnimations>& idles :
+         rendering->GetCharacterModel()->node().GetAllInChildren<AvatarAnimations>(Search::IncludeInactive)) {
+        std::vector<ClipHandle> clips = {idles->Breath, idles->startClip, idles->Celebrate};
+        for (const auto* list : {&idles->Idles, &idles->HighscorePopup, &idles->UnlockPopup})
+            clips.insert(clips.end(), list->begin(), list->end());
+        for (const ClipHandle& clip : clips) {
+            ASSERT_TRUE(clip);
+            EXPECT_GT(clip->Length(), 0) << clip->name;
+            EXPECT_FALSE(run.contains(clip->name)) << clip->name;
+        }
+    }
 }
 
 }  // namespace
