@@ -20,7 +20,7 @@ constexpr float kMargin = 18;
 constexpr float kTitleRowHeight = 150;
 constexpr float kEntranceScale = 0.9f;
 constexpr float kBarWidth = 8;
-constexpr float kBarInset = 6;  // From the well's right edge into the frame's margin.
+constexpr float kBarInset = -5;  // Inside the well, clear of the rows.
 constexpr int kBehindTheList = -1000;
 
 }  // namespace
@@ -58,7 +58,7 @@ ScrollList AddScrollList(Node& parent, Vec2 size, Vec3 at, int panelDepth) {
     made.table->columns = 1;
     made.table->padding = {0, 4};
 
-    // The resizer stands at the bottom of the screen; the bar runs in the frame's right margin.
+    // The resizer stands at the bottom of the screen; the bar runs down the right side of the well.
     Node& fit = parent.AddChild("listResizer");
     fit.Add<Anchor>().side = Anchor::Side::Bottom;
     game::ScrollViewHeightResizer& resizer = fit.Add<game::ScrollViewHeightResizer>();
@@ -77,9 +77,9 @@ ScrollList AddScrollList(Node& parent, Vec2 size, Vec3 at, int panelDepth) {
     Node& barNode = barBase.AddChild("scrollBar");
     ScrollBar& bar = barNode.Add<ScrollBar>();
     bar.background = Ref<Widget>(
-        style::AddSprite(barNode, "track", "bar_back", {kBarWidth, clipHeight}, {}, style::kContent));
+        style::AddSprite(barNode, "track", "scroll_track", {kBarWidth, clipHeight}, {}, style::kContent));
     bar.foreground = Ref<Widget>(
-        style::AddSprite(barNode, "thumb", "bar_fill", {kBarWidth - 2, clipHeight}, {}, style::kContent + 1));
+        style::AddSprite(barNode, "thumb", "scroll_thumb", {kBarWidth, clipHeight}, {}, style::kContent + 1));
     resizer._scrollBar = Ref<Node>(barNode);
     scroll.verticalScrollBar = Ref<ScrollBar>(bar);
     return made;
