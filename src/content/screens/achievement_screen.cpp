@@ -82,7 +82,7 @@ void BuildAchievementScreen(Node& root) {
     shop::ScrollList list = shop::AddScrollList(root, kListSize, kListAt, depth::Screen + 1);
     shop::AddEntrance(screen, list);
     screen.titleLbl =
-        Ref<Label>(style::AddRibbon(*list.panel, "", 560, {0, kListSize.y / 2 + 4, 0}, style::kTop));
+        Ref<Label>(style::AddRibbon(*list.panel, "", 560, {0, list.frameHeight / 2 + 4, 0}, style::kTop));
     screen.scrollView = Ref<ScrollView>(*list.scroll);
     screen.table = Ref<Table>(*list.table);
     screen.achievementCellTemplate = BuildCell;

@@ -151,7 +151,8 @@ void BuildFrontUI(Node& root) {
     screen.taskBtn = Ref<Node>(AddSideMenu(leftColumn));
     Node& right = root.AddChild("right");
     right.Add<Anchor>().side = Anchor::Side::Right;
-    Node& rightColumn = right.AddChild("entries", {-86, -60, 0});
+    // High enough that its lowest entry clears the shop button on a 16:9 screen.
+    Node& rightColumn = right.AddChild("entries", {-86, 0, 0});
     AddEntry(rightColumn, {"settings", "menu_settings", "SettingsPopup", kPopup}, kEntryGap);
     Node& online = AddEntry(rightColumn, {"online", "menu_online", "OnlineRewardsPopup", kPopup}, 0);
     screen.onlineBtn = Ref<Node>(online);

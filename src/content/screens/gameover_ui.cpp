@@ -98,11 +98,12 @@ CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
         style::AddButton(down, "double", style::ButtonColor::Yellow, "", kDoubleSize, {150, 0, 0});
     select.doubleViewGo = Ref<Button>(*twice.button);
     Node& normal = twice.face->AddChild("normal");
-    select.adDoubleViewLbl = Ref<Label>(style::AddText(normal, "", {170, 44}, 30, {20, 32, 0},
+    // The title takes the button's width, as the claim's does; the video mark leads the payout row.
+    select.adDoubleViewLbl = Ref<Label>(style::AddText(normal, "", {240, 44}, 30, {0, 32, 0},
                                                        style::TextKind::OnButton, style::kContentTop + 2));
-    style::AddIcon(normal, "menu_video", 48, {-96, 32, 0}, style::kContentTop + 2);
-    style::AddIcon(normal, "jinbi", 48, {-60, -24, 0}, style::kContentTop + 2);
-    select.label_double = Ref<Label>(style::AddText(normal, "0", {150, 48}, 38, {30, -24, 0},
+    style::AddIcon(normal, "menu_video", 44, {-98, -24, 0}, style::kContentTop + 2);
+    style::AddIcon(normal, "jinbi", 48, {-50, -24, 0}, style::kContentTop + 2);
+    select.label_double = Ref<Label>(style::AddText(normal, "0", {140, 48}, 38, {40, -24, 0},
                                                     style::TextKind::OnButton, style::kContentTop + 2));
     select.rateLabel = Ref<Label>(style::AddBadge(*twice.node, "x2", {118, 66, 0}));
     return AddVideoLooks(twice, normal, kDoubleSize);

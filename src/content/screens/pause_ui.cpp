@@ -14,9 +14,9 @@ void BuildPauseUI(Node& root) {
     style::AddScreenPanel(root, depth::Screen);
     PauseScreen& screen = root.Add<PauseScreen>();
 
-    Node& panel = style::AddPanelFrame(root, "panel", {620, 640}, {0, 120, 0});
-    style::AddRibbon(panel, Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE), 520, {0, 314, 0});
-    Node& missions = panel.AddChild("missions", {0, 0, 0});
+    Node& panel = style::AddPanelFrame(root, "panel", {620, 580}, {0, 150, 0});
+    style::AddRibbon(panel, Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE), 520, {0, 284, 0});
+    Node& missions = panel.AddChild("missions", {0, -30, 0});
     game::TaskList& list = missions.Add<game::TaskList>();
     list.inFrontUI = false;
     screen.taskList = Ref<game::TaskList>(list);
@@ -40,7 +40,7 @@ void BuildPauseUI(Node& root) {
         done.node().SetActive(false);
     }
 
-    Node& buttons = root.AddChild("buttons", {0, -330, 0});
+    Node& buttons = root.AddChild("buttons", {0, -270, 0});
     style::KitButton menu =
         style::AddIconButton(buttons, "menu", style::ButtonColor::Blue, "menu_home", 130, {-150, 0, 0});
     menu.button->onClick.Subscribe(&screen, &PauseScreen::OnMenuClick);

@@ -111,7 +111,7 @@ void BuildSettingsPopup(Node& root) {
     // The follow-us group the template keeps hidden; the redeem button stands outside it.
     popup.redeemGo = body.AddChild("redeemGo");
     style::KitButton redeem =
-        style::AddButton(body, "redeem", style::ButtonColor::Yellow, " ", {280, 100}, {-140, -90, 0});
+        style::AddButton(body, "redeem", style::ButtonColor::Yellow, " ", {270, 100}, {-138, -90, 0});
     popup.redeemLbl = *redeem.label;
     style::AddIcon(*redeem.face, "menu_gift", 54, {-110, 4, 0}, style::kContentTop + 2);
     redeem.label->node().SetLocalPosition({25, 4, 0});
@@ -119,7 +119,7 @@ void BuildSettingsPopup(Node& root) {
     redeem.button->onClick.Subscribe(&popup, &SettingsPopup::OnSendGiftClick);
     style::KitButton rate =
         style::AddButton(body, "rate", style::ButtonColor::Blue,
-                         Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE), {240, 100}, {150, -90, 0});
+                         Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE_TWO), {270, 100}, {138, -90, 0});
     UIButtonChangeScreen& toRating = rate.node->Add<UIButtonChangeScreen>();
     toRating.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toRating.ScreenNameToOpen = "RatingPopup";

@@ -14,9 +14,12 @@ struct ScrollList {
     Node* content = nullptr;  // Where the rows go: the top left corner of the list.
     ScrollView* scroll = nullptr;
     Table* table = nullptr;  // One column, top down.
+    float frameHeight = 0;   // The frame's height, grown on a tall screen.
 };
 
-// A frame of `size` at `at`; its list is inset by a margin and clipped to it.
+// A frame of `size` at `at`; its list is inset by a margin and clipped to it. On a screen taller than
+// the layout the frame and its list grow by the extra height. The list's window has its origin at
+// the top of its clip region; the rows go down from there.
 ScrollList AddScrollList(Node& parent, Vec2 size, Vec3 at, int panelDepth);
 
 // The screen's entrance: the list's frame springs in. AfterShow waits for it.

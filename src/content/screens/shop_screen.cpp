@@ -26,6 +26,7 @@ using game::ChestType;
 
 constexpr Vec2 kListSize{680, 960};
 constexpr Vec3 kListAt{0, 10, 0};
+constexpr float kChestHintBelowTop = -158;  // From the top of the list, over the chests' row.
 constexpr float kWidth = 620;
 constexpr float kTitleHeight = 150;
 constexpr Vec2 kCellSize{200, 290};
@@ -220,7 +221,7 @@ void BuildShopScreen(Node& root) {
     // One scroll target per section; the offers' and the chests' are worked out once laid out.
     screen.absolutes.assign(6, 0);
 
-    Node& hint = list.window->AddChild("chestHint", {0, 300, 0});
+    Node& hint = list.window->AddChild("chestHint", {0, kChestHintBelowTop, 0});
     style::AddSprite(hint, "bubble", "btn_face_green", {420, 76}, {}, style::kTop);
     style::AddText(hint, Strings::Get(LanguageKey::ListTitle_label_02), {380, 50}, 30, {},
                    style::TextKind::OnButton, style::kTop + 1);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "content/screens/screens.h"
 #include "engine/host/input.h"
 #include "engine/scene/resources.h"
@@ -188,6 +190,39 @@ TEST_F(RunScreens, PauseFreezesTheRunAndResumeCountsDownBeforeItGoesOn) {
     EXPECT_FALSE(hud->countingDown());
     EXPECT_FALSE(game->isPaused());
     Wait(0.5f);
+    EXPECT_GT(Position().z, z);
+}
+
+// Leaving the window mid-run saves the profile and stops the run where it stands; coming back opens
+// the pause screen, from which the run goes on.
+TEST_F(RunScreens, LosingFocusMidRunSavesAndFreezesItAndComingBackOpensThePause) {
+    StartFromMenu();
+    Wait(0.5f);
+    const auto saves = [this] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDirectory.Path()))
+            if (entry.path().filename().string().starts_with("playerdata")) ++count;
+        return count;
+    };
+    ASSERT_EQ(saves(), 0);
+    PlayerInfo::Instance().SetAmountOfCoins(4321);
+    app->SetFocused(false);
+    Step();
+    EXPECT_GT(saves(), 0) << "the profile was not saved as the focus left";
+    EXPECT_FALSE(PlayerInfo::Instance().Dirty());
+    const float z = Position().z;
+    Wait(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FLOAT_EQ(Position().z, z);
+    EXPECT_EQ(Top(), "IngameUI");
+
+    app->SetFocused(true);
+    Step(2);
+    EXPECT_EQ(Top(), "PauseUI");
+    EXPECT_TRUE(game->isPaused());
+    Tap("resume");
+    Wait(2.4f);  // The countdown, then half a second of running.
+    EXPECT_FALSE(game->isPaused());
     EXPECT_GT(Position().z, z);
 }
 
