@@ -170,11 +170,12 @@ TEST_F(EconomyLedger, PurchasesChargeOnceAndGrantOnce) {
     Check("a consumable", [&] { Shop().PurchaseUpgrade(PropType::headstart2000, false, outcome); },
           {{"coins", -headstart}, {"headstart2000 stock", 1}});
 
+    const int keys = PlayerInfo::Instance().amountOfKeys();
     Check("a shortfall",
           [&] {
               PlayerInfo::Instance().SetAmountOfKeys(0);
               Shop().PurchaseCharacter(CharacterType::valmira, 0, false);
-              PlayerInfo::Instance().SetAmountOfKeys(400);
+              PlayerInfo::Instance().SetAmountOfKeys(keys);
           },
           {});
     EXPECT_EQ(State()["faults"], 0);
@@ -191,8 +192,7 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                    Do("wait 1");
                    Do("tap Claim1");
                    Do("wait 4");
-                   Do("tap Claim1");  // a second tap on a paid mission pays nothing
-                   Do("wait 1");
+                   EXPECT_NE(driver->Run("tap Claim1"), "") << "the claim button goes once it has paid";
                    PassPopupsUntil("FrontUI");
                },
                {{"mission 0 paid", 1}});
@@ -206,7 +206,7 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                    Do("wait 1");
                    EXPECT_NE(driver->Run("tap claim000"), "") << "the claim button goes once it has paid";
                    PassPopupsUntil("AchievementScreen");
-                   Do("tap home");
+                   Do("tap back");
                    PassPopupsUntil("FrontUI");
                },
                {{"achievement 0 paid", 1}});
