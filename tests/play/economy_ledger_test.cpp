@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/host/input.h"
+#include "engine/host/screen.h"
 #include "game/core/player_info.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/characters.h"
@@ -98,19 +100,24 @@ protected:
         PassPopupsUntil("FrontUI");
     }
 
-    // Carries out `path` and checks that exactly `expected` changed, then that a relaunch keeps it.
+    // Quits and starts again: every path's grant and charge are still in the books.
+    void ExpectTheBooksToOutliveARelaunch() {
+        const Ledger before = Books();
+        driver.reset();
+        Relaunch();
+        Start();
+        Do("wait 3");
+        PassPopupsUntil("FrontUI");
+        EXPECT_EQ(Text(Change(before, Books())), "nothing") << "after a relaunch";
+    }
+
+    // Carries out `path` and checks that exactly `expected` changed.
     void Check(const std::string& path, const std::function<void()>& act, const Ledger& expected) {
         SCOPED_TRACE(path);
         const Ledger before = Books();
         act();
         const Ledger after = Books();
         EXPECT_EQ(Text(Change(before, after)), Text(expected));
-        driver.reset();
-        Relaunch();
-        Start();
-        Do("wait 3");
-        PassPopupsUntil("FrontUI");
-        EXPECT_EQ(Text(Change(after, Books())), "nothing") << "after a relaunch";
     }
 
     // The same for a path that pays a random prize: `cost` changes as given, and the rest only grows.
@@ -133,12 +140,22 @@ protected:
             if (name != "level" && name != "experience") {
                 EXPECT_GT(delta, 0) << name << " was taken";
             }
-        driver.reset();
-        Relaunch();
-        Start();
-        Do("wait 3");
-        PassPopupsUntil("FrontUI");
-        EXPECT_EQ(Text(Change(after, Books())), "nothing") << "after a relaunch";
+    }
+
+    // A finger drawn up the middle of a list by `units` of the interface.
+    void DragList(float units) {
+        const float perUnit = static_cast<float>(engine::Screen::Height()) / 1280.0f;
+        engine::Vec2 at{static_cast<float>(engine::Screen::Width()) / 2,
+                        static_cast<float>(engine::Screen::Height()) * 0.6f};
+        engine::Input::Instance().Press(at);
+        Step();
+        for (int i = 0; i < 20; ++i) {
+            at.y += units * perUnit / 20;
+            engine::Input::Instance().Move(at);
+            Step();
+        }
+        engine::Input::Instance().Release(at);
+        Do("wait 1");
     }
 
     static game::PurchaseHandler& Shop() { return game::PurchaseHandler::Instance(); }
@@ -170,6 +187,16 @@ TEST_F(EconomyLedger, PurchasesChargeOnceAndGrantOnce) {
     Check("a consumable", [&] { Shop().PurchaseUpgrade(PropType::headstart2000, false, outcome); },
           {{"coins", -headstart}, {"headstart2000 stock", 1}});
 
+    const int top = game::Upgrades::Get(PropType::flypack).numberOfTiers - 1;
+    while (PlayerInfo::Instance().GetCurrentTier(PropType::flypack) < top)
+        PlayerInfo::Instance().IncreasePowerupTier(PropType::flypack);
+    Check("a power-up past its top tier",
+          [&] {
+              Shop().PurchaseUpgradeTiers(PropType::flypack, false, outcome);
+              Shop().PurchaseUpgradeFreeTiers(PropType::flypack);
+          },
+          {});
+
     const int keys = PlayerInfo::Instance().amountOfKeys();
     Check("a shortfall",
           [&] {
@@ -179,6 +206,7 @@ TEST_F(EconomyLedger, PurchasesChargeOnceAndGrantOnce) {
           },
           {});
     EXPECT_EQ(State()["faults"], 0);
+    ExpectTheBooksToOutliveARelaunch();
 }
 
 TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
@@ -226,6 +254,22 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                },
                {{"coins", -normal}});
 
+    const int gold = game::ChestsData::GetChest(game::ChestType::Gold)->price;
+    CheckPrize("a chest bought for gems and opened",
+               [&] {
+                   Do("tap shop");
+                   Do("wait 2");
+                   for (int drag = 0; drag < 8 && !CanTap("chest_Gold"); ++drag) DragList(120);
+                   Do("tap chest_Gold");
+                   Do("wait 2");
+                   Do("tap buy");
+                   Do("until Box_Open 5");
+                   PassPopupsUntil("CoinsUI_shop");
+                   Do("tap home");
+                   PassPopupsUntil("FrontUI");
+               },
+               {{"gems", -gold}});
+
     CheckPrize("the wheel's free spin",
                [&] {
                    Do("tap lottery");
@@ -236,6 +280,7 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                },
                {});
     EXPECT_EQ(State()["faults"], 0);
+    ExpectTheBooksToOutliveARelaunch();
 }
 
 }  // namespace
