@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "desktop/sdk/stand_in_sdk.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "game/core/player_info.h"
@@ -14,6 +15,7 @@
 #include "game/economy/purchase_handler.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/upgrades.h"
+#include "game/platform/vesk_sdk.h"
 #include "play/play_journey.h"
 
 namespace content {
@@ -50,6 +52,7 @@ Ledger Books() {
         books[std::string(engine::EnumName(type)) + " tier"] = player.GetCurrentTier(type);
     for (const PropType type : kStocked)
         books[std::string(engine::EnumName(type)) + " stock"] = player.GetUpgradeAmount(type);
+    if (player.hasSubscribed()) books["subscribed"] = 1;
     for (int mission = 0; mission < 3; ++mission)
         if (player.GetIndexTaskRewardPayedOut(mission))
             books["mission " + std::to_string(mission) + " paid"] = 1;
@@ -279,6 +282,43 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                    PassPopupsUntil("FrontUI");
                },
                {});
+    EXPECT_EQ(State()["faults"], 0);
+    ExpectTheBooksToOutliveARelaunch();
+}
+
+TEST_F(EconomyLedger, RealMoneyPaysWhatItSellsOnlyWhenThePaymentGoesThrough) {
+    using Outcome = desktop::StandInSdk::PayOutcome;
+    // The game starts again with the desktop's stand-in for the phone's payments.
+    const auto sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
+    driver.reset();
+    Relaunch();
+    game::VeskSdk::Instance().SetBridge(sdk);
+    Start();
+    Do("wait 3");
+    PassPopupsUntil("FrontUI");
+    const auto pay = [&](int bill, Outcome outcome) {
+        return [this, sdk, bill, outcome] {
+            sdk->scriptedPayment = outcome;
+            game::VeskSdk::Instance().Pay(bill);
+            Do("wait 1");
+            PassPopupsUntil("FrontUI");
+        };
+    };
+    struct Row {
+        const char* path;
+        int bill;
+        Outcome outcome;
+        Ledger expected;
+    };
+    const Row rows[] = {
+        {"the smallest coin pack", 0, Outcome::Pay, {{"coins", 7500}}},
+        {"the smallest gem pack", 5, Outcome::Pay, {{"gems", 10}}},
+        {"a payment cancelled", 1, Outcome::Cancel, {}},
+        {"a payment refused", 6, Outcome::Fail, {}},
+        {"the subscription", 13, Outcome::Pay, {{"subscribed", 1}}},
+        {"a gem pack for a subscriber", 5, Outcome::Pay, {{"gems", 15}}},
+    };
+    for (const Row& row : rows) Check(row.path, pay(row.bill, row.outcome), row.expected);
     EXPECT_EQ(State()["faults"], 0);
     ExpectTheBooksToOutliveARelaunch();
 }
