@@ -14,6 +14,7 @@
 #include "game/economy/helmets.h"
 #include "game/economy/purchase_handler.h"
 #include "game/economy/tasks_manager.h"
+#include "game/economy/trial_manager.h"
 #include "game/economy/upgrades.h"
 #include "game/platform/vesk_sdk.h"
 #include "play/play_journey.h"
@@ -319,6 +320,39 @@ TEST_F(EconomyLedger, RealMoneyPaysWhatItSellsOnlyWhenThePaymentGoesThrough) {
         {"a gem pack for a subscriber", 5, Outcome::Pay, {{"gems", 15}}},
     };
     for (const Row& row : rows) Check(row.path, pay(row.bill, row.outcome), row.expected);
+    EXPECT_EQ(State()["faults"], 0);
+    ExpectTheBooksToOutliveARelaunch();
+}
+
+TEST_F(EconomyLedger, ATrialRunWearsTheOfferAndKeepsNothingOfIt) {
+    const engine::Ref<game::TrialManager> trials = game::TrialManager::Instance();
+    ASSERT_TRUE(trials);
+    ASSERT_TRUE(trials->currentTrialInfo) << "the shipped offers hold a trial for a new player";
+    const PlayerInfo& player = PlayerInfo::Instance();
+    const int character = player.currentCharacter(), outfit = player.currentThemeIndex();
+    const HelmType board = player.currentHelmet();
+    const Ledger before = Books();
+    const game::TrialInfo offer = *trials->currentTrialInfo;
+    trials->Begin();
+    EXPECT_TRUE(trials->IsInTest());
+    if (offer.type == game::TrialInfo::TrialType::Helmet) {
+        EXPECT_EQ(player.currentHelmet(), offer.helmetType) << "the offered board is worn";
+    } else {
+        EXPECT_EQ(player.currentCharacter(), static_cast<int>(offer.characterType)) << "the offer is worn";
+        EXPECT_EQ(player.currentThemeIndex(), offer.characterThemeId);
+    }
+    PlayARun(10);
+    EXPECT_FALSE(trials->IsInTest());
+    EXPECT_EQ(player.currentCharacter(), character);
+    EXPECT_EQ(player.currentThemeIndex(), outfit);
+    EXPECT_EQ(player.currentHelmet(), board);
+    // The run pays its coins and may finish missions; nothing of the offer is kept.
+    Ledger change = Change(before, Books());
+    std::erase_if(change, [](const auto& entry) {
+        return entry.first == "coins" || entry.first == "experience" || entry.first == "level" ||
+               entry.first.ends_with(" paid");
+    });
+    EXPECT_EQ(Text(change), "nothing");
     EXPECT_EQ(State()["faults"], 0);
     ExpectTheBooksToOutliveARelaunch();
 }
