@@ -16,6 +16,10 @@ struct BrokenTable {
     const char* cause;  // a part of the message
 };
 
+void PrintTo(const BrokenTable& table, std::ostream* out) {
+    *out << table.path;
+}
+
 class BrokenTableAtStart : public AppTest, public testing::WithParamInterface<BrokenTable> {};
 
 TEST_P(BrokenTableAtStart, StopsTheStartNamingTheTableAndTheCause) {
