@@ -77,8 +77,8 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     const int wallet = State()["wallet"].get<int>();
     EXPECT_GE(wallet, taken);
 
-    // The guide: to the characters, the outfit the finger points at, its buy button (short of coins,
-    // the step still ends) and home.
+    // The guide: to the characters, the outfit the finger points at, its buy button (the run's coins
+    // pay for it) and home.
     Do("wait 1");
     Do("tap character");
     Do("until CharacterScreen 5");
@@ -88,9 +88,11 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Do("tap select");
     Do("wait 1");
     EXPECT_EQ(State()["tutorialStep"], 2);
-    PassPopupsUntil("CharacterScreen");  // the offer of more coins
+    PassPopupsUntil("CharacterScreen");  // the new outfit's celebration
     Do("tap home");
     PassPopupsUntil("FrontUI");
+    const int kept = State()["wallet"].get<int>();
+    EXPECT_LT(kept, wallet) << "the outfit was paid for";
     Do("tap start");
     Do("wait 3");
     const nlohmann::json second = State();
@@ -101,7 +103,7 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Relaunch();
     Start();
     Do("until FrontUI 10");
-    EXPECT_EQ(State()["wallet"], wallet);
+    EXPECT_EQ(State()["wallet"], kept);
 }
 
 }  // namespace

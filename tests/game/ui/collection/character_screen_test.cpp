@@ -1,6 +1,7 @@
 #include "game/ui/collection/character_screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "game/economy/character_themes.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/vesk_sdk_listener.h"
@@ -63,7 +64,7 @@ TEST_F(CharacterScreenTest, TheBigButtonFollowsTheCharacterAndOutfitShown) {
     const StateCase cases[] = {
         {"the selected free character", CharacterType::slick, 0, State::select, 0},
         {"an unowned outfit of an owned character is bought, not locked", CharacterType::slick, 1, State::buy,
-         250},
+         25},
         {"a gem outfit", CharacterType::slick, 2, State::buy, 30},
         {"a character above the player's level, affordable or not", CharacterType::spike, 0, State::level,
          2500},
@@ -108,7 +109,8 @@ TEST_F(CharacterScreenTest, BuyingAnOutfitForCoinsOrGemsWearsItAndSaves) {
 
     Browse(CharacterType::slick, 1);
     button->OnClick();
-    EXPECT_EQ(player.amountOfCoins(), 750);
+    EXPECT_EQ(player.amountOfCoins(),
+              1000 - CharacterThemes::GetThemeForCharacter(CharacterType::slick, 1)->price);
     EXPECT_TRUE(player.IsThemeUnlockedForCharacter(CharacterType::slick, 1));
     EXPECT_EQ(player.currentThemeIndex(), 1) << "the new outfit is worn";
     EXPECT_EQ(button->activeState(), State::select);
@@ -132,14 +134,15 @@ TEST_F(CharacterScreenTest, BuyingAnOutfitForCoinsOrGemsWearsItAndSaves) {
 TEST_F(CharacterScreenTest, AShortfallChargesNothingAndFreesTheButton) {
     OpenScreen();
     PlayerInfo& player = PlayerInfo::Instance();
-    player.SetAmountOfCoins(100);
+    const int price = CharacterThemes::GetThemeForCharacter(CharacterType::slick, 1)->price;
+    player.SetAmountOfCoins(price - 1);
     Browse(CharacterType::slick, 1);
     button->OnClick();
-    EXPECT_EQ(player.amountOfCoins(), 100);
+    EXPECT_EQ(player.amountOfCoins(), price - 1);
     EXPECT_FALSE(player.IsThemeUnlockedForCharacter(CharacterType::slick, 1));
     EXPECT_EQ(button->activeState(), State::buy);
     EXPECT_FALSE(CharacterScreenManager::Instance().purchaseInProgress()) << "a later press may buy";
-    player.SetAmountOfCoins(300);
+    player.SetAmountOfCoins(price + 50);
     button->OnClick();
     EXPECT_EQ(player.amountOfCoins(), 50);
 }

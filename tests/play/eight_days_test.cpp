@@ -1,0 +1,100 @@
+// A returning player across eight days: each day the game starts again on the next day's calendar,
+// the daily login award and the first online-time reward are collected by touches, and every balance
+// is checked against the award table, and again after the next relaunch.
+#include "game/core/player_info.h"
+#include "game/economy/characters.h"
+#include "game/economy/daily_landing_awards.h"
+#include "game/economy/online_reward_manager.h"
+#include "play/play_journey.h"
+
+namespace content {
+namespace {
+
+using game::PlayerInfo;
+using CharacterType = game::Characters::CharacterType;
+using AwardType = game::DailyLandingAward::DailyLandingRewardType;
+
+// What the daily and online rewards can pay.
+struct Balances {
+    int coins, keys, nijiaTokens;
+    bool nijiaOutfit;
+    int headstarts;
+    bool operator==(const Balances&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Balances& b) {
+    return out << "coins " << b.coins << ", gems " << b.keys << ", nijia tokens " << b.nijiaTokens
+               << ", outfit " << b.nijiaOutfit << ", headstarts " << b.headstarts;
+}
+
+Balances Now() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    return {player.amountOfCoins(), player.amountOfKeys(), player.GetCollectedSymbols(CharacterType::nijia),
+            player.IsThemeUnlockedForCharacter(CharacterType::nijia, 1),
+            player.GetUpgradeAmount(game::PropType::headstart2000)};
+}
+
+using EightDays = PlayJourney;
+
+TEST_F(EightDays, DailyAndOnlineRewardsEveryDayAndTheFirstWeeksCharacterAndOutfit) {
+    Start();
+    PlayerInfo::Instance().SetTutorialStep(13);  // a player past the guided start
+    PlayerInfo::Instance().SetTutorialCompleted(true);
+    ASSERT_EQ(game::DailyLandingAwards::awards().size(), 7u);
+    const int nijiaPrice = game::Characters::Get(CharacterType::nijia).Price;
+
+    // Day 1 is the day of the install; the award is taken from the menu's entry.
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        const Balances yesterday = Now();
+        RelaunchAfterDays(day == 1 ? 0 : 1);
+        EXPECT_EQ(Now(), yesterday) << "what was collected is still there after the relaunch";
+
+        // From the second day, the award comes over the menu on its own.
+        Do("wait 3");
+        if (day > 1) {
+            EXPECT_EQ(State()["popup"], "DailyRewardsPopup");
+        }
+        CollectTheDailyAward();
+        const game::DailyLandingAward award =
+            game::DailyLandingAwards::awards()[static_cast<std::size_t>((day - 1) % 7)];
+        const PlayerInfo& player = PlayerInfo::Instance();  // this launch's
+        Balances expected = yesterday;
+        if (day == 4) {
+            expected.nijiaTokens = nijiaPrice;  // the first week's character, in place of its coins
+        } else if (day == 7) {
+            expected.nijiaOutfit = true;  // and its outfit, in place of its gems
+        } else if (award.type == AwardType::Coins) {
+            expected.coins += award.Amount;
+        } else {
+            ASSERT_EQ(award.type, AwardType::Keys);
+            expected.keys += award.Amount;
+        }
+        EXPECT_EQ(Now(), expected) << "the daily award pays once, and only what its row says";
+        EXPECT_FALSE(player.DailyLandingPayOut()) << "today's award is taken";
+        Do("tap daily");  // opened again by hand, it pays nothing more
+        Do("wait 1");
+        PassPopupsUntil("FrontUI");
+        EXPECT_EQ(Now(), expected);
+
+        // Five minutes in the game today: the first online reward, 200 coins.
+        now = now.AddSeconds(5 * 60 + 1);
+        Do("wait 2");
+        Do("tap online");
+        Do("wait 1");
+        Do("tap collect");
+        Do("wait 2");
+        Do("tap collect");  // again: the next reward is not due, so nothing more is paid
+        Do("wait 1");
+        Do("tap close");
+        PassPopupsUntil("FrontUI");
+        expected.coins += 200;
+        EXPECT_EQ(Now(), expected) << "the first online reward of the day";
+        EXPECT_TRUE(player.GetOnlineZonePayedOut(0));
+        EXPECT_FALSE(player.GetOnlineZonePayedOut(1));
+    }
+    EXPECT_FALSE(PlayerInfo::Instance().DailyLandingTrigger()) << "the first week's quest is over";
+}
+
+}  // namespace
+}  // namespace content

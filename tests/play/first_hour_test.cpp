@@ -1,0 +1,135 @@
+// A new player's first hour, played short: the tutorial run, the first outfit bought from its coins,
+// the guide's free chest, runs by the bot back to back with their missions claimed and a level
+// gained; and the profile as it was after a relaunch.
+#include "game/core/player_info.h"
+#include "game/economy/character_themes.h"
+#include "game/economy/upgrades.h"
+#include "play/play_journey.h"
+
+namespace content {
+namespace {
+
+using game::PlayerInfo;
+using game::PropType;
+using CharacterType = game::Characters::CharacterType;
+
+// What the first hour earns and spends.
+struct Profile {
+    int coins, keys, exp, level, tutorialStep, taskSet, chests, outfit;
+    bool operator==(const Profile&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Profile& p) {
+    return out << "coins " << p.coins << ", gems " << p.keys << ", experience " << p.exp << ", level "
+               << p.level << ", guide step " << p.tutorialStep << ", mission set " << p.taskSet
+               << ", free chests " << p.chests << ", outfit " << p.outfit;
+}
+
+Profile Now() {
+    const PlayerInfo& player = PlayerInfo::Instance();
+    return {player.amountOfCoins(),      player.amountOfKeys(),
+            player.amountOfExp(),        player.amountOfLevel(),
+            player.tutorialStep(),       player.currentTaskSet(),
+            player.openFreeChestCount(), player.IsThemeUnlockedForCharacter(CharacterType::slick, 1) ? 1 : 0};
+}
+
+class FirstHour : public PlayJourney {
+protected:
+    // Opens the missions from the menu and claims every one that is done; returns how many.
+    int ClaimMissions() {
+        if (!CanTap("missions")) return 0;
+        Do("tap missions");
+        Do("wait 1");
+        int claimed = 0;
+        for (const char* claim : {"Claim1", "Claim2", "Claim3"}) {
+            if (!CanTap(claim)) continue;
+            const int coins = PlayerInfo::Instance().amountOfCoins();
+            Do(std::string("tap ") + claim);
+            Do("wait 3.5");  // the coins fly to the top bar
+            EXPECT_GT(PlayerInfo::Instance().amountOfCoins(), coins) << claim << " pays";
+            ++claimed;
+        }
+        PassPopupsUntil("FrontUI");
+        return claimed;
+    }
+};
+
+TEST_F(FirstHour, TutorialOutfitChestRunsMissionsAndALevelOutliveARelaunch) {
+    Start();
+    Do("wait 2");
+    PlayARun(45);  // through the tutorial
+    PlayerInfo& player = PlayerInfo::Instance();
+    ASSERT_EQ(player.tutorialStep(), 1);
+    const game::CharacterTheme* outfit = game::CharacterThemes::GetThemeForCharacter(CharacterType::slick, 1);
+    ASSERT_TRUE(outfit);
+    ASSERT_EQ(outfit->unlockType, game::Characters::UnlockType::coins);
+    const Profile afterTutorial = Now();
+    ASSERT_GE(afterTutorial.coins, outfit->price) << "the tutorial's coins buy the first outfit";
+
+    // The guide's first purchase: the outfit its finger points at, from the tutorial's coins.
+    Do("wait 1");
+    Do("tap character");
+    Do("until CharacterScreen 5");
+    Do("wait 2");
+    Do("tap CharThemeBtn");
+    Do("wait 1");
+    Do("tap select");
+    Do("wait 1");
+    Profile expected = afterTutorial;
+    expected.coins -= outfit->price;
+    expected.outfit = 1;
+    expected.tutorialStep = 2;
+    EXPECT_EQ(Now(), expected) << "charged once, in coins, for the outfit";
+    PassPopupsUntil("CharacterScreen");
+    Do("tap home");
+    PassPopupsUntil("FrontUI");
+    EXPECT_EQ(Now(), expected) << "the celebration pays nothing more";
+
+    // The guide's chest: the free one in the shop.
+    Do("tap shop");
+    Do("wait 2");
+    Do("tap chest_Free");
+    Do("wait 2");
+    Do("tap tutorialButton");
+    Do("until Box_Open 5");
+    PassPopupsUntil("CoinsUI_shop");
+    const Profile afterChest = Now();
+    EXPECT_EQ(afterChest.chests, expected.chests + 1);
+    EXPECT_EQ(afterChest.tutorialStep, 3);
+    EXPECT_GE(afterChest.coins, expected.coins);
+    EXPECT_GE(afterChest.keys, expected.keys);
+    EXPECT_NE(afterChest, (Profile{expected.coins, expected.keys, expected.exp, expected.level, 3,
+                                   expected.taskSet, expected.chests + 1, 1}))
+        << "the chest paid something";
+    Do("tap home");
+    PassPopupsUntil("FrontUI");
+
+    // Runs back to back, each cut short by letting the runner crash, with the missions they finish
+    // claimed from the menu; the day's login award comes on the way.
+    int claimed = 0;
+    for (int run = 0; run < 3; ++run) {
+        const int before = player.amountOfCoins();
+        PlayARun(20);
+        PassPopupsUntil("FrontUI");
+        EXPECT_GT(player.amountOfCoins(), before) << "run " << run << " paid its coins";
+        claimed += ClaimMissions();
+    }
+    EXPECT_GE(claimed, 1);
+    EXPECT_GE(player.amountOfLevel(), 2) << "a mission's experience raises the first level";
+    EXPECT_EQ(State()["faults"], 0);
+
+    // Something new to buy with what the first runs earned: the next tier of a power-up.
+    const int nextTier =
+        game::Upgrades::Get(PropType::coinmagnet).getPrice(player.GetCurrentTier(PropType::coinmagnet) + 1);
+    EXPECT_GE(player.amountOfCoins(), nextTier);
+
+    const Profile beforeRelaunch = Now();
+    driver.reset();
+    Relaunch();
+    Start();
+    Do("until FrontUI 10");
+    EXPECT_EQ(Now(), beforeRelaunch);
+}
+
+}  // namespace
+}  // namespace content

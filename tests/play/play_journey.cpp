@@ -1,0 +1,112 @@
+#include "play/play_journey.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/content.h"
+#include "engine/scene/scene.h"
+#include "game/core/load_scene.h"
+
+namespace content {
+
+void PlayJourney::Start() {
+    Register();
+    engine::Scene::Current().Load(kFirstScene);
+    while (!game::LoadScene::finished()) Step();
+    driver.emplace(*app, out);
+}
+
+void PlayJourney::RelaunchAfterDays(int days) {
+    driver.reset();
+    app->Quit();  // the clock moves while the game is closed
+    now = now.AddSeconds(days * 86400.0);
+    KillAndRelaunch();
+    Start();
+}
+
+void PlayJourney::Do(std::string_view line) {
+    ASSERT_EQ(driver->Run(line), "") << line;
+}
+
+nlohmann::json PlayJourney::State() {
+    out.str("");
+    EXPECT_EQ(driver->Run("state"), "");
+    return nlohmann::json::parse(out.str());
+}
+
+bool PlayJourney::CanTap(const std::string& name) {
+    const nlohmann::json buttons = State()["buttons"];
+    return std::ranges::find(buttons, nlohmann::json(name)) != buttons.end();
+}
+
+void PlayJourney::CollectTheDailyAward() {
+    for (int turn = 0; turn < 20; ++turn) {
+        const nlohmann::json state = State();
+        if (state["popup"] == "DailyRewardsPopup") {
+            Do("tap get");
+            PassPopupsUntil("FrontUI");
+            return;
+        }
+        if (state["popup"] == "" && state["screen"] == "FrontUI") {
+            Do("tap daily");
+        } else {
+            const auto& buttons = state["buttons"];
+            for (const char* name : {"continue", "skip", "know", "close"}) {
+                if (std::ranges::find(buttons, nlohmann::json(name)) != buttons.end()) {
+                    Do(std::string("tap ") + name);
+                    break;
+                }
+            }
+        }
+        Do("wait 1");
+    }
+    FAIL() << "the daily award never showed: " << State();
+}
+
+void PlayJourney::PassPopupsUntil(const std::string& screen) {
+    static constexpr std::array kOnwards = {"continue", "skip", "collect", "get", "know", "close"};
+    for (int turn = 0; turn < 40; ++turn) {
+        const nlohmann::json state = State();
+        if (state["popup"] == "" && state["screen"] == screen) return;
+        const auto& buttons = state["buttons"];
+        const auto* tap = std::ranges::find_if(
+            kOnwards, [&](const char* name) { return std::ranges::find(buttons, name) != buttons.end(); });
+        if (state["popup"] != "" && tap != kOnwards.end()) Do(std::string("tap ") + *tap);
+        Do("wait 1");
+    }
+    FAIL() << screen << " never came on top: " << State();
+}
+
+void PlayJourney::PlayARun(float seconds) {
+    Do("tap start");
+    Do("bot " + std::to_string(seconds));
+    Do("until SaveMePopup 60");  // with nobody steering, the runner soon crashes
+    Do("wait 1");
+    Do("tap close");
+    bool claimed = false;
+    for (int turn = 0; turn < 60; ++turn) {
+        const nlohmann::json state = State();
+        const auto& buttons = state["buttons"];
+        const auto has = [&](const char* name) { return std::ranges::find(buttons, name) != buttons.end(); };
+        if (state["popup"] == "" && state["screen"] == "FrontUI") return;
+        if (state["popup"] != "") {
+            for (const char* name : {"continue", "skip", "collect", "get", "know", "close"}) {
+                if (has(name)) {
+                    Do(std::string("tap ") + name);
+                    break;
+                }
+            }
+        } else if (state["screen"] == "GameoverUI") {
+            if (!claimed && has("claim")) {
+                Do("tap claim");
+                claimed = true;
+            } else if (claimed && has("menu")) {
+                Do("tap menu");
+            }
+        }
+        Do("wait 1");
+    }
+    FAIL() << "the run never led back to the menu: " << State();
+}
+
+}  // namespace content

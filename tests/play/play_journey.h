@@ -1,0 +1,45 @@
+// The fixture of the whole-game journeys: the real game launched on the test's data directory and
+// calendar, played through the driver by touches, as a player would.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "drive/driver.h"
+#include "support/app_test.h"
+
+namespace content {
+
+class PlayJourney : public AppTest {
+protected:
+    // Builds the game and steps it until its first scene has loaded.
+    void Start();
+    // Quits, moves the calendar on by `days` and starts the game again on the same saves.
+    void RelaunchAfterDays(int days);
+
+    // Runs a command and fails the test, naming the command, if it fails.
+    void Do(std::string_view line);
+    // The driver's `state`.
+    nlohmann::json State();
+    // Whether the named button can be tapped now.
+    bool CanTap(const std::string& name);
+
+    // Taps through whatever comes over the game, as a player keen to go on would, until `screen` is
+    // on top with no popup over it.
+    void PassPopupsUntil(const std::string& screen);
+
+    // Takes the day's login award, shown by the menu or opened from its entry.
+    void CollectTheDailyAward();
+
+    // From the main menu: a run played by the bot until it dies, the save-me offer let go, the
+    // celebrations and chests passed, the coins claimed and back to the menu.
+    void PlayARun(float seconds = 240);
+
+    std::ostringstream out;
+    std::optional<drive::Driver> driver;
+};
+
+}  // namespace content
