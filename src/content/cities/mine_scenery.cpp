@@ -8,8 +8,8 @@ namespace {
 
 CityPalette Palette() {
     return {
-        .sky = Color::Hex(0x3A2A20),
-        .fog = Color::Hex(0x4A3428),
+        .sky = Color::Hex(0x1B1430),
+        .fog = Color::Hex(0x2E2140),
         .ground = Color::Hex(0x6E5440),
         .wall = Color::Hex(0x8A6A4E),
         .wallAlt = Color::Hex(0x765A42),

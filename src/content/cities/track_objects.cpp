@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/cities/track_pieces.h"
+#include "content/models/track_object_models.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
@@ -304,10 +305,18 @@ void Chest(Node& parent, const LayoutObject& object) {
         kit.Box({9.4f, 1, 6.4f}, kGold, {.at = {0, 5.8f, 0}});
     });
     chest.meshRenderer = look.Get<MeshRenderer>();
+    // A shaft of gold light over the chest, added to what lies behind it, so that it reads from far
+    // down the track without hiding anything; brightest at its foot.
     Node& curtain = node.AddChild("lightCurtain");
-    Show(curtain, "chest_light", [](MeshBuilder& kit) {
-        kit.Cylinder(6, 60, kGold.WithAlpha(0.3f), {.at = {0, 30, 0}}, 8);
+    auto& shaft = curtain.Add<MeshRenderer>();
+    shaft.mesh = Resources::Instance().Cached<Mesh>("Track/StandIn/chest_light", [] {
+        MeshBuilder kit;
+        kit.NoGroundShade();
+        kit.Cone(6, 3.5f, 20, Color::Hex(0x8A6A1C), {.at = {0, 10, 0}}, 8);
+        kit.Cone(3.5f, 1.5f, 40, Color::Hex(0x4A3A10), {.at = {0, 40, 0}}, 8);
+        return kit.BuildMesh();
     });
+    shaft.SetSharedMaterial(models::GlowMaterial());
     chest.lightCurtain = curtain;
 }
 

@@ -85,7 +85,7 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
     constexpr float w = kTrainWidth, floor = 4.5f, roof = kTrainHeight - 4;
     const float body = roof - floor;
     // A dark skirt under a body bevelled at every edge, so the silhouette reads at speed.
-    kit.Box({w - 1.5f, 2.2f, length - 2}, kEdge, {.at = {0, floor + 0.6f, 0}}, 0.4f);
+    kit.Box({w - 1.5f, 2.2f, length - 2}, kEdge, {.at = {0, floor + 0.6f, 0}});
     kit.Box({w, body, length}, livery.body, {.at = {0, floor + body / 2 + 0.4f, 0}}, 0.9f);
     kit.Box({w + 0.3f, 2.4f, length + 0.3f}, livery.stripe, {.at = {0, floor + 4.2f, 0}}, 0.3f);
     kit.Box({w + 0.35f, 0.7f, length + 0.35f}, kEdge, {.at = {0, floor + 5.8f, 0}});
@@ -96,18 +96,23 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
         const float face = side * (w / 2 + 0.2f);
         for (float z = -length / 2 + 5; z < length / 2 - 4; z += 7) {
             const bool door = std::fmod(z + length / 2, 21.0f) < 7;
+            // Doors and windows lie flat on the side, facing out: panes need no depth at this size.
+            const auto pane = [&](Vec2 size, Color color, float lift, float y, float at) {
+                kit.Quad({size.y, size.x}, color,
+                         {.at = {face + side * lift, y, at}, .turn = {0, 0, -90 * side}});
+            };
             if (door) {
-                kit.Box({0.5f, 15, 5}, kEdge, {.at = {face, floor + 8, z}});
-                kit.Box({0.6f, 5, 1.8f}, kGlass, {.at = {face * 1.01f, floor + 12.5f, z - 1.2f}});
-                kit.Box({0.6f, 5, 1.8f}, kGlass, {.at = {face * 1.01f, floor + 12.5f, z + 1.2f}});
+                pane({5, 15}, kEdge, 0.25f, floor + 8, z);
+                pane({1.8f, 5}, kGlass, 0.35f, floor + 12.5f, z - 1.2f);
+                pane({1.8f, 5}, kGlass, 0.35f, floor + 12.5f, z + 1.2f);
             } else {
-                kit.Box({0.5f, 4.4f, 5.2f}, kGlass, {.at = {face * 1.01f, floor + 13.4f, z}});
+                pane({5.2f, 4.4f}, kGlass, 0.25f, floor + 13.4f, z);
             }
         }
     }
     // Bogies: a frame and two wheels a side at each end.
     for (const float z : {-length / 2 + 9, length / 2 - 9}) {
-        kit.Box({w - 3, 2.6f, 10}, kRubber, {.at = {0, 2.6f, z}}, 0.4f);
+        kit.Box({w - 3, 2.6f, 10}, kRubber, {.at = {0, 2.6f, z}});
         for (const float x : {-1.0f, 1.0f})
             for (const float wz : {-3.0f, 3.0f})
                 kit.Cylinder(1.9f, 1, kSteel, {.at = {x * 5.8f, 1.9f, z + wz}, .turn = {0, 0, 90}}, 6);

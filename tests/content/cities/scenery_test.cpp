@@ -73,19 +73,24 @@ TEST_F(Scenery, LeavesOutWhatALayoutsCityOrFlightHasNoRoomFor) {
 }
 
 // What the camera sees of the track: about 1,000 units, the laid stretch ahead and a little behind.
-TEST_F(Scenery, TheStartCityStaysWithinItsShareOfTheTriangleBudget) {
+TEST_F(Scenery, EveryCityStaysWithinItsShareOfTheTriangleBudget) {
     constexpr float kInView = 1000;
     constexpr int kShare = 12000;  // Of the 25,000 a frame; trains, coins and the runner take the rest.
-    RegisterNewYorkScenery();
-    for (const int subscene : {kNewYorkStreet, kNewYorkStation}) {
-        const TrackLayout layout = ParseTrackLayout(
-            fmt::format("piece budget{}\nkind Normal\ncity NewYork\nsubscene {}\nlength {}\n", subscene,
-                        subscene, kInView),
-            "budget");
-        const int triangles = SceneryTriangles(layout);
-        EXPECT_GT(triangles, 2000) << "sub-scene " << subscene;
-        EXPECT_LE(triangles, kShare) << "sub-scene " << subscene;
-        std::printf("sub-scene %d: %d triangles of scenery in %.0f units\n", subscene, triangles, kInView);
+    RegisterCities(Resources::Instance());
+    for (const char* city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        const CityScenery* scenery = FindCityScenery(city);
+        ASSERT_TRUE(scenery) << city;
+        for (const auto& [subscene, dressing] : scenery->subScenes) {
+            const TrackLayout layout =
+                ParseTrackLayout(fmt::format("piece budget{}\nkind Normal\ncity {}\nsubscene {}\nlength {}\n",
+                                             subscene, city, subscene, kInView),
+                                 "budget");
+            const int triangles = SceneryTriangles(layout);
+            EXPECT_GT(triangles, 2000) << city << " sub-scene " << subscene;
+            EXPECT_LE(triangles, kShare) << city << " sub-scene " << subscene;
+            std::printf("%s sub-scene %d: %d triangles of scenery in %.0f units\n", city, subscene, triangles,
+                        kInView);
+        }
     }
 }
 
