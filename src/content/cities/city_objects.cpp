@@ -320,13 +320,13 @@ void StairMeshes(const CityPalette& p, float length, bool down, MeshBuilder& lit
     glow.Box({34, 6, 0.6f}, p.lamp, {.at = {0, kRoof + 11, -5.4f}});
     lit.Box({30, 3.6f, 0.5f}, p.accent, {.at = {0, kRoof + 11, -5.9f}});
     const float fall = down ? -1 : 1;
+    const auto railY = [length, fall](float z) { return 24 + fall * 14 * (z / length - 0.5f); };
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (kInnerHalfWidth - 0.6f);
-        for (float z = 10; z < length - 10; z += 20) {
-            const float y = 24 + fall * 14 * (z / length - 0.5f);
-            lit.Box({1.2f, 1.2f, 20.4f}, p.metal, {.at = {x, y, z + 10}, .turn = {fall * -2.2f, 0, 0}});
-            lit.Box({0.8f, 6, 0.8f}, p.metal, {.at = {x, y - 3, z}});
-            lit.Box({1.4f, 2, 8}, p.trim, {.at = {side * (kInnerHalfWidth - 0.2f), 2 + y / 6, z + 4}});
+        lit.Beam({x, railY(0), 0}, {x, railY(length), length}, {1.2f, 1.2f}, p.metal);
+        for (float z = 20; z < length; z += 40) {
+            lit.Box({0.8f, 6, 0.8f}, p.metal, {.at = {x, railY(z) - 3, z}});
+            lit.Box({1.4f, 2, 10}, p.trim, {.at = {side * (kInnerHalfWidth - 0.2f), 2 + railY(z) / 6, z}});
         }
     }
 }

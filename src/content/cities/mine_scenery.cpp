@@ -50,18 +50,20 @@ void TimberProp(const PropSpot& spot) {
     spot.glow.Box({2, 2.8f, 2}, p.lamp, {.at = {-spot.side * 4, 31, 0}});
 }
 
-// Crystals growing out of the rock, glowing.
+// Crystals growing out of the rock in a cluster, glowing: big enough to catch the eye at speed.
 void Crystals(const PropSpot& spot) {
-    constexpr Color kCrystal[] = {Color::Hex(0x7CF2FF), Color::Hex(0xC65CF2), Color::Hex(0x6CFF8A)};
+    constexpr Color kCrystal[] = {Color::Hex(0x58E0E8), Color::Hex(0xC65CF2), Color::Hex(0x7CF2FF)};
     const Color c = kCrystal[Bits(spot.variant, 0, 2) % 3];
-    for (int i = 0; i < 3; ++i) {
-        const float tilt = (static_cast<float>(i) - 1) * 20;
-        spot.glow.Cone(2.2f, 0, 9 + 3 * static_cast<float>(i), c,
-                       {.at = {0, 4 + 8 * static_cast<float>(Bits(spot.variant, 2 + i, 1)),
-                               static_cast<float>(i) * 3 - 3},
-                        .turn = {tilt, 0, -spot.side * 30}},
+    for (int i = 0; i < 4; ++i) {
+        const float tilt = (static_cast<float>(i) - 1.5f) * 18;
+        const float height = 12 + 5 * static_cast<float>((i * 3 + Bits(spot.variant, 2, 2)) % 4);
+        spot.glow.Cone(3.2f, 0, height, i % 2 ? c : c.Shaded(0.8f),
+                       {.at = {spot.side * 1.5f, 3 + 6 * static_cast<float>(Bits(spot.variant, 4 + i, 1)),
+                               static_cast<float>(i) * 3 - 4.5f},
+                        .turn = {tilt, 0, -spot.side * 28}},
                        5);
     }
+    spot.lit.Sphere(4, spot.palette.wall.Shaded(0.8f), {.at = {0, 2, 0}}, 5);
 }
 
 // A heap of ore by the track, a wagon's worth.
@@ -90,7 +92,7 @@ SubSceneScenery Tunnels() {
     SubSceneScenery tunnels;
     tunnels.kind = SceneryKind::Tunnel;
     tunnels.nearRows.push_back(
-        {.x = 46, .gap = 6, .props = {{TimberProp, 10, 2}, {Crystals, 12, 1.5f}, {OreHeap, 18, 1}}});
+        {.x = 46, .gap = 6, .props = {{TimberProp, 10, 2}, {Crystals, 14, 2}, {OreHeap, 18, 1}}});
     tunnels.farRows.push_back({.x = 44, .gap = 4, .props = {{Rock, 40, 1}}});
     tunnels.overhead.push_back({Frame, 100, 6, 1});
     return tunnels;

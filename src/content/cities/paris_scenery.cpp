@@ -9,18 +9,11 @@ namespace {
 
 CityPalette Palette() {
     return {
-        .sky = Color::Hex(0xF2A8B8),
-        .fog = Color::Hex(0xFCE8D5),
-        .ground = Color::Hex(0xD9CDB8),
-        .wall = Color::Hex(0xEADBBE),
-        .wallAlt = Color::Hex(0xE2C9A0),
-        .trim = Color::Hex(0xF6EEDC),
-        .roof = Color::Hex(0x6F8397),
-        .glass = Color::Hex(0x3E5670),
-        .metal = Color::Hex(0x2C3B35),
-        .foliage = Color::Hex(0x5C9A3C),
-        .accent = Color::Hex(0xC8384F),
-        .cap = Color::Hex(0xF6EEDC),
+        // The canal reflects the clear sky overhead, not the glow low in the west.
+        .sky = Color::Hex(0x8CB9E2),     .fog = Color::Hex(0xFCE8D5),     .ground = Color::Hex(0xD9CDB8),
+        .wall = Color::Hex(0xEADBBE),    .wallAlt = Color::Hex(0xE2C9A0), .trim = Color::Hex(0xF6EEDC),
+        .roof = Color::Hex(0x6F8397),    .glass = Color::Hex(0x3E5670),   .metal = Color::Hex(0x2C3B35),
+        .foliage = Color::Hex(0x5C9A3C), .accent = Color::Hex(0xC8384F),  .cap = Color::Hex(0xF6EEDC),
         .lamp = Color::Hex(0xFFE3A0),
     };
 }

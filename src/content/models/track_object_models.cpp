@@ -363,8 +363,9 @@ std::shared_ptr<Mesh> RampMesh(float rise) {
 
 std::shared_ptr<Mesh> CoinMesh() {
     MeshBuilder kit;
-    kit.Cylinder(2.8f, 0.9f, kGold, {.turn = {90, 0, 0}}, 12);
-    kit.Cylinder(2.0f, 1.15f, kBrightGold, {.turn = {90, 0, 0}}, 12);
+    // Ten sides read as round at a coin's size, and every coin in view draws them.
+    kit.Cylinder(2.8f, 0.9f, kGold, {.turn = {90, 0, 0}}, 10);
+    kit.Cylinder(2.0f, 1.15f, kBrightGold, {.turn = {90, 0, 0}}, 10);
     // A raised star on both faces.
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
