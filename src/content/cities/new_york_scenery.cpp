@@ -73,8 +73,8 @@ void Building(const PropSpot& spot, bool stone) {
     // The water tank: a wooden barrel with a pointed lid, on four legs.
     kit.Push({.at = {spot.side * 4, height + 3, Bits(spot.variant, 9, 1) ? 8.0f : -8.0f}});
     kit.Box({8, 6, 8}, p.roof, {.at = {0, 3, 0}});
-    kit.Cylinder(6, 11, Color::Hex(0x8A5A33), {.at = {0, 11.5f, 0}}, 7);
-    kit.Cone(6.8f, 0, 5, p.cap, {.at = {0, 19.5f, 0}}, 7);
+    kit.Cylinder(6, 11, Color::Hex(0x8A5A33), {.at = {0, 11.5f, 0}}, 6);
+    kit.Cone(6.8f, 0, 5, p.cap, {.at = {0, 19.5f, 0}}, 6);
     kit.Pop();
 }
 
@@ -267,7 +267,7 @@ SubSceneScenery Street() {
     street.kind = SceneryKind::Street;
     street.nearRows.push_back(
         {.x = 48,
-         .gap = 4,
+         .gap = 6,
          .props = {
              {LampPost, 26, 2}, {Fence, 40, 2}, {BrickWall, 36, 1.5f}, {Fir, 22, 2}, {Billboard, 36, 1}}});
     street.farRows.push_back(

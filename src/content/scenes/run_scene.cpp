@@ -191,6 +191,8 @@ void BuildRunner(Node& root) {
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    // The shoes' jump is drawn by this curve as far as its top, easing into it; gravity does the rest.
+    character.superTrainersJumpCurve = Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};
     BuildPickupFeedback(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
 }

@@ -29,5 +29,30 @@ TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
     if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "first_run.png");
 }
 
+// The runner as the scene builds it rises to the shoes' height on their jump, as it does to a
+// plain jump's height without them.
+TEST_F(SharedSceneRun, TheShoesJumpRisesToItsHeight) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(game && runner);
+    game->StartGame();
+    Wait(3);
+    for (const bool shoes : {false, true}) {
+        SCOPED_TRACE(shoes);
+        runner->SetIsJumpingHigher(shoes);
+        const float ground = runner->node().Position().y;
+        runner->Jump();
+        float top = ground;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            top = std::max(top, runner->node().Position().y);
+        }
+        EXPECT_NEAR(top - ground, shoes ? runner->jumpHeightSuperShoes : runner->jumpHeight, 2);
+    }
+}
+
 }  // namespace
 }  // namespace content
