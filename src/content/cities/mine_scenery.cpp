@@ -69,7 +69,7 @@ void Crystals(const PropSpot& spot) {
 // A heap of ore by the track, a wagon's worth.
 void OreHeap(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    spot.lit.Cone(9, 1, 7, p.wall.Shaded(0.7f), {.at = {0, 3.5f, 0}}, 7);
+    spot.lit.Cone(6, 1, 6, p.wall.Shaded(0.7f), {.at = {spot.side * 1, 3, 0}}, 7);
     for (int i = 0; i < 3; ++i)
         spot.lit.Box(
             {2, 2, 2}, p.accent,
@@ -91,9 +91,11 @@ void Frame(const PropSpot& spot) {
 SubSceneScenery Tunnels() {
     SubSceneScenery tunnels;
     tunnels.kind = SceneryKind::Tunnel;
+    // In front of the rock walls' face, 40 out, and clear of the outer lanes.
     tunnels.nearRows.push_back(
-        {.x = 46, .gap = 6, .props = {{TimberProp, 10, 2}, {Crystals, 14, 2}, {OreHeap, 18, 1}}});
-    tunnels.farRows.push_back({.x = 44, .gap = 4, .props = {{Rock, 40, 1}}});
+        {.x = 35, .gap = 6, .props = {{TimberProp, 10, 2}, {Crystals, 14, 2}, {OreHeap, 18, 1}}});
+    // Boulders half sunk in the walls, so that the rock looks rough.
+    tunnels.farRows.push_back({.x = 43, .gap = 4, .props = {{Rock, 40, 1}}});
     tunnels.overhead.push_back({Frame, 100, 6, 1});
     return tunnels;
 }
