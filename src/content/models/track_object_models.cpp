@@ -87,11 +87,12 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
     // A dark skirt under a body bevelled at every edge, so the silhouette reads at speed.
     kit.Box({w - 1.5f, 2.2f, length - 2}, kEdge, {.at = {0, floor + 0.6f, 0}});
     kit.Box({w, body, length}, livery.body, {.at = {0, floor + body / 2 + 0.4f, 0}}, 0.9f);
-    kit.Box({w + 0.3f, 2.4f, length + 0.3f}, livery.stripe, {.at = {0, floor + 4.2f, 0}}, 0.3f);
+    // The bands lie on the bevelled body, so their own edges need no bevel to catch the light.
+    kit.Box({w + 0.3f, 2.4f, length + 0.3f}, livery.stripe, {.at = {0, floor + 4.2f, 0}});
     kit.Box({w + 0.35f, 0.7f, length + 0.35f}, kEdge, {.at = {0, floor + 5.8f, 0}});
-    kit.Box({w + 0.25f, 5.6f, length - 3}, kCream, {.at = {0, floor + 13.4f, 0}}, 0.3f);
+    kit.Box({w + 0.25f, 5.6f, length - 3}, kCream, {.at = {0, floor + 13.4f, 0}});
     kit.Extrude(Arch(w, 4, 8), length - 0.6f, kLightSteel, {.at = {0, roof, 0}}, 0.5f);
-    kit.Box({4, 1.4f, length * 0.4f}, kSteel, {.at = {0, roof + 4.4f, 0}}, 0.3f);
+    kit.Box({4, 1.4f, length * 0.4f}, kSteel, {.at = {0, roof + 4.4f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         const float face = side * (w / 2 + 0.2f);
         for (float z = -length / 2 + 5; z < length / 2 - 4; z += 7) {
