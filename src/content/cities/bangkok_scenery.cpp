@@ -62,11 +62,11 @@ void Shophouse(const PropSpot& spot) {
             Front(spot, kit, kDepth / 2 + 0.1f, y, z, {step * 0.5f, 7}, p.glass);
             Front(spot, kit, kDepth / 2 + 0.15f, y, z + step * 0.33f, {step * 0.14f, 7}, p.trim);
         }
-        kit.Box({2, 0.6f, length - 2}, p.metal, {.at = {-spot.side * (kDepth / 2 + 1), y - 4, 0}});
+        Front(spot, kit, kDepth / 2 + 0.2f, y - 4, 0, {length - 2, 0.8f}, p.metal);
     }
     // An air conditioner or a water tank on the roof.
     if (Bits(spot.variant, 7, 1))
-        kit.Cylinder(3.5f, 7, Color::Hex(0xC9D3DA), {.at = {spot.side * 5, height + 5.5f, 0}}, 8);
+        kit.Cylinder(3.5f, 7, Color::Hex(0xC9D3DA), {.at = {spot.side * 5, height + 5.5f, 0}}, 6);
 }
 
 // A market stall: a table of fruit under a bright umbrella.
@@ -167,7 +167,7 @@ SubSceneScenery Street() {
     SubSceneScenery street;
     street.kind = SceneryKind::Street;
     street.nearRows.push_back(
-        {.x = 46, .gap = 3, .props = {{Stall, 18, 3}, {Palm, 20, 2}, {WirePole, 40, 2}}});
+        {.x = 46, .gap = 5, .props = {{Stall, 18, 3}, {Palm, 20, 2}, {WirePole, 40, 2}}});
     street.farRows.push_back(
         {.x = 90, .gap = 0, .jitter = 3, .props = {{Shophouse, 44, 4}, {Temple, 90, 1}}});
     street.overhead.push_back({WoodBridge, 560, 10, 1});
