@@ -10,7 +10,7 @@ namespace content::cities {
 namespace {
 
 // Tropical noon: a deep blue sky over a pale green haze.
-constexpr CityLight kLight{Color::Hex(0x2FA8EE), Color::Hex(0xD9F2EC), Color::Hex(0xE3F1E4),
+constexpr CityLight kLight{Color::Hex(0x2EC4D6), Color::Hex(0xD9F4E6), Color::Hex(0xE3F7DC),
                            Color::Hex(0xFFF6DC), Color::Hex(0x6F8FA0)};
 
 }  // namespace

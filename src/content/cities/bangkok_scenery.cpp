@@ -9,8 +9,8 @@ namespace {
 
 CityPalette Palette() {
     return {
-        .sky = Color::Hex(0x4FC3F7),
-        .fog = Color::Hex(0xE8F4E0),
+        .sky = Color::Hex(0x2EC4D6),
+        .fog = Color::Hex(0xE3F7DC),
         .ground = Color::Hex(0xD6C7A8),
         .wall = Color::Hex(0x9ED9C4),
         .wallAlt = Color::Hex(0xF4B6C2),
@@ -62,11 +62,11 @@ void Shophouse(const PropSpot& spot) {
             Front(spot, kit, kDepth / 2 + 0.1f, y, z, {step * 0.5f, 7}, p.glass);
             Front(spot, kit, kDepth / 2 + 0.15f, y, z + step * 0.33f, {step * 0.14f, 7}, p.trim);
         }
-        kit.Box({2, 0.6f, length - 2}, p.metal, {.at = {-spot.side * (kDepth / 2 + 1), y - 4, 0}});
+        Front(spot, kit, kDepth / 2 + 0.2f, y - 4, 0, {length - 2, 0.8f}, p.metal);
     }
     // An air conditioner or a water tank on the roof.
     if (Bits(spot.variant, 7, 1))
-        kit.Cylinder(3.5f, 7, Color::Hex(0xC9D3DA), {.at = {spot.side * 5, height + 5.5f, 0}}, 8);
+        kit.Cylinder(3.5f, 7, Color::Hex(0xC9D3DA), {.at = {spot.side * 5, height + 5.5f, 0}}, 6);
 }
 
 // A market stall: a table of fruit under a bright umbrella.
@@ -76,11 +76,11 @@ void Stall(const PropSpot& spot) {
     kit.Box({10, 5, 14}, Color::Hex(0x8A5A33), {.at = {0, 2.5f, 0}});
     constexpr Color fruit[] = {Color::Hex(0xF28C28), Color::Hex(0xE8D23A), Color::Hex(0x6BBF3A),
                                Color::Hex(0xD8342C)};
-    for (int i = 0; i < 4; ++i)
-        kit.Box({8, 1.6f, 3}, fruit[(i + Bits(spot.variant, 0, 2)) % 4],
-                {.at = {0, 5.8f, -4.5f + 3 * static_cast<float>(i)}});
-    kit.Cylinder(0.4f, 16, p.metal, {.at = {0, 8, 0}}, 5);
-    kit.Cone(10, 0.5f, 4, kSigns[Bits(spot.variant, 2, 2)], {.at = {0, 17, 0}}, 8);
+    for (int i = 0; i < 2; ++i)
+        kit.Box({8, 1.6f, 6}, fruit[(i * 2 + Bits(spot.variant, 0, 2)) % 4],
+                {.at = {0, 5.8f, -3 + 6 * static_cast<float>(i)}});
+    kit.Cylinder(0.4f, 16, p.metal, {.at = {0, 8, 0}}, 4);
+    kit.Cone(10, 0.5f, 4, kSigns[Bits(spot.variant, 2, 2)], {.at = {0, 17, 0}}, 7);
 }
 
 // A coconut palm, leaning a little, its fronds drooping.
@@ -99,9 +99,9 @@ void Palm(const PropSpot& spot) {
 // A pole with its tangle of wires toward the next.
 void WirePole(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    spot.lit.Cylinder(1, 36, Color::Hex(0x9AA3AE), {.at = {0, 18, 0}}, 6);
-    for (int i = 0; i < 4; ++i) {
-        const float y = 30 + 1.6f * static_cast<float>(i);
+    spot.lit.Cylinder(1, 36, Color::Hex(0x9AA3AE), {.at = {0, 18, 0}}, 5);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 30 + 2 * static_cast<float>(i);
         spot.lit.Beam({0, y, -spot.length / 2}, {0, y - 3, spot.length / 2}, {0.3f, 0.3f}, p.metal);
     }
     spot.lit.Box({3, 4, 3}, p.metal, {.at = {0, 26, 0}});
@@ -167,7 +167,7 @@ SubSceneScenery Street() {
     SubSceneScenery street;
     street.kind = SceneryKind::Street;
     street.nearRows.push_back(
-        {.x = 46, .gap = 3, .props = {{Stall, 18, 3}, {Palm, 20, 2}, {WirePole, 40, 2}}});
+        {.x = 46, .gap = 5, .props = {{Stall, 18, 3}, {Palm, 20, 2}, {WirePole, 40, 2}}});
     street.farRows.push_back(
         {.x = 90, .gap = 0, .jitter = 3, .props = {{Shophouse, 44, 4}, {Temple, 90, 1}}});
     street.overhead.push_back({WoodBridge, 560, 10, 1});

@@ -1,11 +1,13 @@
 // The objects some cities place and others do not: Bangkok's canal water and its crocodiles, the
-// quay walls of Paris, the portals between cities, and the mine's passages and the end of its ride.
+// runnable walls, tunnels and stairs, painted in the colours of the city whose folder the layout lies
+// in, the portals between cities, and the end of the mine's ride.
 // Colliders follow the runner's reading of them, as the shared obstacles do: what kills sits off
 // the default layer under a root the revive can move, and what only steers or counts is a trigger
 // on the default layer.
 #include <cmath>
 
 #include "content/cities/city_kit.h"
+#include "content/cities/scenery.h"
 #include "content/cities/track_pieces.h"
 #include "content/models/track_object_models.h"
 #include "engine/physics/collider.h"
@@ -23,7 +25,14 @@ namespace {
 
 constexpr float kLaneWidth = 17;
 constexpr float kAllLanes = 64;
-constexpr float kWallLength = 400;
+// A runnable wall, as its trigger is authored: 400 long from its z, run at height 20, its face 10.5
+// beyond the lane's centre.
+constexpr float kWallLength = 400, kWallRunHeight = 20, kWallHeight = 44, kWallThickness = 6;
+constexpr float kWallFace = 10.5f;
+// Tunnels and stairs: walls just outside the track bed's kerbs, a roof above a runner jumping from a
+// train's roof, a portal wider than the walls.
+constexpr float kInnerHalfWidth = 44, kRoof = 58, kPassageWall = 6;
+constexpr float kPortalWidth = 150, kPortalTop = 86;
 
 constexpr Color kWater = Color::Hex(0x2FA7C9);
 constexpr Color kWaterLight = Color::Hex(0x7FD8EA);
@@ -31,14 +40,12 @@ constexpr Color kCroc = Color::Hex(0x4E8A3A);
 constexpr Color kCrocBelly = Color::Hex(0xC9D27A);
 constexpr Color kCrocEye = Color::Hex(0xF6E04B);
 constexpr Color kStone = Color::Hex(0xE3D3B4);
-constexpr Color kStoneDark = Color::Hex(0xB89F7A);
 constexpr Color kPortalFrame = Color::Hex(0x3B3F8F);
 constexpr Color kPortalGlow = Color::Hex(0x7CF2FF);
 constexpr Color kPortalPink = Color::Hex(0xFF6FD0);
 constexpr Color kTimber = Color::Hex(0x8C5A2B);
 constexpr Color kTimberDark = Color::Hex(0x5E3A1C);
 constexpr Color kLantern = Color::Hex(0xFFC85A);
-constexpr Color kTunnelStone = Color::Hex(0x9AA3AE);
 
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
@@ -139,14 +146,51 @@ void Crocodile(Node& parent, const LayoutObject& object) {
     croc.speed = speed;
 }
 
-std::shared_ptr<Mesh> QuayWallMesh(float side) {
+// The city the layout belongs to, from its folder: "Tracks/NewYork/tunnel_run" is New York's.
+std::string CityOf(const LayoutObject& object) {
+    const std::string_view file = object.file;
+    const std::size_t first = file.find('/');
+    if (first == std::string_view::npos) return {};
+    const std::size_t second = file.find('/', first + 1);
+    return std::string(file.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
+}
+
+// A layout outside the cities' folders (a test's own) is painted in the start city's colours.
+CityPalette PaletteOf(const LayoutObject& object) {
+    if (const CityScenery* city = FindCityScenery(CityOf(object))) return city->palette;
+    if (const CityScenery* city = FindCityScenery("NewYork")) return city->palette;
+    return {.sky = Color::Hex(0x5FB4F5),
+            .fog = Color::Hex(0xDDEEFB),
+            .ground = Color::Hex(0xB9B2AA),
+            .wall = Color::Hex(0x9C8F84),
+            .wallAlt = Color::Hex(0xC8BFB3),
+            .trim = Color::Hex(0xE6DDCF),
+            .roof = Color::Hex(0x6E6058),
+            .glass = Color::Hex(0x35566F),
+            .metal = Color::Hex(0x4A5560),
+            .foliage = Color::Hex(0x2E7D4F),
+            .accent = Color::Hex(0xF2B632),
+            .cap = Color::Hex(0xE6DDCF),
+            .lamp = Color::Hex(0xFFE7A0)};
+}
+
+// The wall's face stands just past where the wall run puts the runner's side, 7.2 beyond the lane's
+// centre; the painted band marks the height it is run at.
+std::shared_ptr<Mesh> WallMesh(const CityPalette& p, float side) {
     MeshBuilder kit;
-    kit.GroundShade(0, 8);
-    kit.Box({6, 22, kWallLength}, kStone, {.at = {side * 3, 11, kWallLength / 2}});
-    kit.Box({7, 2, kWallLength}, kStoneDark, {.at = {side * 3, 22.5f, kWallLength / 2}});
-    // Courses of dressed stone.
-    for (float y : {6.0f, 12.0f, 18.0f})
-        kit.Box({0.4f, 0.6f, kWallLength}, kStoneDark, {.at = {-side * 0.1f, y, kWallLength / 2}});
+    kit.GroundShade(0, 30);
+    const float x = side * (kWallFace + kWallThickness / 2);
+    kit.Box({kWallThickness, kWallHeight, kWallLength}, p.wall,
+            {.at = {x, kWallHeight / 2, kWallLength / 2}});
+    kit.Box({0.4f, 6, kWallLength - 8}, p.accent,
+            {.at = {x - side * (kWallThickness / 2 + 0.2f), kWallRunHeight + 6, kWallLength / 2}});
+    kit.Box({kWallThickness + 1, 3, kWallLength + 1}, p.trim,
+            {.at = {x, kWallHeight + 1.5f, kWallLength / 2}});
+    kit.Box({kWallThickness + 1.6f, 1, kWallLength + 1.5f}, p.cap,
+            {.at = {x, kWallHeight + 3.5f, kWallLength / 2}});
+    for (float z = 0; z <= kWallLength; z += kWallLength / 4)
+        kit.Box({kWallThickness + 2, kWallHeight + 2, 5}, p.wallAlt, {.at = {x, kWallHeight / 2 + 1, z}});
     return kit.Build();
 }
 
@@ -162,14 +206,15 @@ void RunnableWall(Node& parent, const LayoutObject& object) {
     if (!build) throw LayoutError(object.file, object.line, "no wall template");
     const Template whole = *build;
     const Vec3 at = object.position;
+    const float side = left ? -1 : 1;
+    const CityPalette palette = PaletteOf(object);
+    auto mesh = Cached(fmt::format("Wall/{}/{}", CityOf(object), lane),
+                       [&palette, side] { return WallMesh(palette, side); });
     parent.InstantiateChild(
-        [whole, at, left](Node& node) {
+        [whole, at, mesh](Node& node) {
             node.SetLocalPosition(at);
             whole(node);
-            const float side = left ? -1 : 1;
-            Look(node.AddChild("masonry", {side * 11, 0, 0}),
-                 Cached(left ? "QuayWallLeft" : "QuayWallRight", [side] { return QuayWallMesh(side); }),
-                 models::WorldMaterial());
+            Look(node.AddChild("masonry"), mesh, models::WorldMaterial());
         },
         "wall");
 }
@@ -229,21 +274,77 @@ void MineCarBoarding(Node& parent, const LayoutObject& object) {
     pickup.pickupCollider = trigger;
 }
 
-std::shared_ptr<Mesh> PassageMesh(float length, bool mine) {
+// The mine's timbered passage: posts and beams every 50, a lantern under each beam.
+std::shared_ptr<Mesh> MinePassageMesh(float length) {
     MeshBuilder kit;
     kit.GroundShade(0, 10);
-    const Color post = mine ? kTimber : kTunnelStone;
-    const Color beam = mine ? kTimberDark : Color::Hex(0x7B8591);
-    for (float z = 0; z <= length; z += mine ? 50 : length) {
-        for (float x : {-34.0f, 34.0f}) kit.Box({4, 40, 4}, post, {.at = {x, 20, z}}, 0.4f);
-        kit.Box({74, 4, 5}, beam, {.at = {0, 41, z}}, 0.4f);
-        if (mine) kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, 38, z - 2}});
-    }
-    if (!mine) {
-        kit.Box({80, 8, length}, kTunnelStone, {.at = {0, 46, length / 2}});
-        for (float x : {-37.0f, 37.0f}) kit.Box({3, 40, length}, kTunnelStone, {.at = {x, 20, length / 2}});
+    for (float z = 0; z <= length; z += 50) {
+        for (float x : {-34.0f, 34.0f}) kit.Box({4, 40, 4}, kTimber, {.at = {x, 20, z}}, 0.4f);
+        kit.Box({74, 4, 5}, kTimberDark, {.at = {0, 41, z}}, 0.4f);
+        kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, 38, z - 2}});
     }
     return kit.Build();
+}
+
+// A vaulted passage from z 0 to `length` in the city's colours: walls just outside the track bed's
+// kerbs, a roof above a runner jumping from a train's roof, a portal with its lintel and cornice,
+// and lamps along both walls (in `glow`).
+void PassageMeshes(const CityPalette& p, float length, MeshBuilder& lit, MeshBuilder& glow) {
+    lit.GroundShade(0, 30);
+    glow.NoGroundShade();
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kInnerHalfWidth + kPassageWall / 2);
+        lit.Box({kPassageWall, kRoof, length}, p.wall.Shaded(0.8f), {.at = {x, kRoof / 2, length / 2}});
+        for (float z = 20; z < length; z += 40)
+            glow.Box({0.6f, 2, 6}, p.lamp, {.at = {side * (kInnerHalfWidth - 0.3f), 30, z}});
+        const float pierX = side * (kInnerHalfWidth + (kPortalWidth / 2 - kInnerHalfWidth) / 2);
+        lit.Box({kPortalWidth / 2 - kInnerHalfWidth, kPortalTop, 8}, p.wallAlt,
+                {.at = {pierX, kPortalTop / 2, 0}});
+    }
+    lit.Box({2 * (kInnerHalfWidth + kPassageWall), 6, length}, p.wall.Shaded(0.7f),
+            {.at = {0, kRoof + 3, length / 2}});
+    lit.Box({2 * (kInnerHalfWidth + kPassageWall) + 2, 1, length}, p.cap,
+            {.at = {0, kRoof + 6.5f, length / 2}});
+    lit.Box({2 * kInnerHalfWidth, kPortalTop - kRoof, 8}, p.wallAlt,
+            {.at = {0, (kPortalTop + kRoof) / 2, 0}});
+    lit.Box({60, 7, 1}, p.metal, {.at = {0, kRoof + 11, -4.5f}});
+    lit.Box({40, 3, 1}, p.accent, {.at = {0, kRoof + 11, -5.1f}});
+    lit.Box({kPortalWidth + 4, 3, 10}, p.trim, {.at = {0, kPortalTop + 1.5f, 0}});
+    lit.Box({kPortalWidth + 5, 1.2f, 11}, p.cap, {.at = {0, kPortalTop + 3.6f, 0}});
+}
+
+// A stair's passage adds what says "steps": a lit sign over the way in, handrails on both walls
+// that fall (or climb) along it, and bands of step nosings up the walls.
+void StairMeshes(const CityPalette& p, float length, bool down, MeshBuilder& lit, MeshBuilder& glow) {
+    PassageMeshes(p, length, lit, glow);
+    glow.Box({34, 6, 0.6f}, p.lamp, {.at = {0, kRoof + 11, -5.4f}});
+    lit.Box({30, 3.6f, 0.5f}, p.accent, {.at = {0, kRoof + 11, -5.9f}});
+    const float fall = down ? -1 : 1;
+    const auto railY = [length, fall](float z) { return 24 + fall * 14 * (z / length - 0.5f); };
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kInnerHalfWidth - 0.6f);
+        lit.Beam({x, railY(0), 0}, {x, railY(length), length}, {1.2f, 1.2f}, p.metal);
+        for (float z = 20; z < length; z += 40) {
+            lit.Box({0.8f, 6, 0.8f}, p.metal, {.at = {x, railY(z) - 3, z}});
+            lit.Box({1.4f, 2, 10}, p.trim, {.at = {side * (kInnerHalfWidth - 0.2f), 2 + railY(z) / 6, z}});
+        }
+    }
+}
+
+template <class Make>
+void PassageLook(Node& root, const std::string& name, Make make) {
+    const auto lit = Cached(name, [&make] {
+        MeshBuilder l, g;
+        make(l, g);
+        return l.Build();
+    });
+    const auto lamps = Cached(name + "/lamps", [&make] {
+        MeshBuilder l, g;
+        make(l, g);
+        return g.Build();
+    });
+    Look(root.AddChild("vault"), lit, models::WorldMaterial());
+    Look(root.AddChild("lamps"), lamps, models::LampMaterial());
 }
 
 // A roofed passage over all lanes: the camera closes in under it.
@@ -253,31 +354,43 @@ void TunnelKind(Node& parent, const LayoutObject& object) {
     root.layer = layer::Default;
     Box(root, {kAllLanes, 40, length}, {0, 20, length / 2}, true);
     root.Add<Tunnel>().type = Tunnel::TunnelType::Tunnel;
-    Look(root.AddChild("vault"),
-         Cached(fmt::format("Tunnel{}", static_cast<int>(length)),
-                [length] { return PassageMesh(length, false); }),
-         models::WorldMaterial());
+    const CityPalette palette = PaletteOf(object);
+    PassageLook(root, fmt::format("Tunnel/{}/{}", CityOf(object), static_cast<int>(length)),
+                [&palette, length](MeshBuilder& lit, MeshBuilder& glow) {
+                    PassageMeshes(palette, length, lit, glow);
+                });
 }
 
-// A passage of the mine. The floor stays at height 0; a way down drives the cart faster, a way up
-// hands back the level's speed.
+// A stair over all lanes. The floor stays at height 0: on foot the camera takes the stair's view
+// and no jump starts on the steps; in the mine's cart a way down drives it faster and a way up hands
+// back the level's speed, so a way down comes before a way up.
 void Stair(Node& parent, const LayoutObject& object) {
     const float length = PositiveLength(object, 200);
     const std::string type = object.Text("type", "down");
     if (type != "down" && type != "up")
         throw LayoutError(object.file, object.line, "a stair goes down or up");
-    Node& root = parent.AddChild(type == "down" ? "downstair" : "upstair", AcrossAt(object));
+    const bool down = type == "down";
+    Node& root = parent.AddChild(down ? "downstair" : "upstair", AcrossAt(object));
     root.layer = layer::Default;
     Box(root, {kAllLanes, 40, length}, {0, 20, length / 2}, true);
     auto& tunnel = root.Add<Tunnel>();
-    tunnel.type = type == "down" ? Tunnel::TunnelType::Downstair : Tunnel::TunnelType::Upstair;
+    tunnel.type = down ? Tunnel::TunnelType::Downstair : Tunnel::TunnelType::Upstair;
     tunnel.start = Ref<Node>(root.AddChild("start"));
     tunnel.end = Ref<Node>(root.AddChild("end", {0, 0, length}));
     tunnel.fadeInOut = Ref<Node>(root.AddChild("fadeInOut", {0, 0, length / 2}));
-    Look(root.AddChild("timbers"),
-         Cached(fmt::format("MinePassage{}", static_cast<int>(length)),
-                [length] { return PassageMesh(length, true); }),
-         models::WorldMaterial());
+    const std::string city = CityOf(object);
+    if (city == "Mine") {
+        Look(root.AddChild("timbers"),
+             Cached(fmt::format("MinePassage{}", static_cast<int>(length)),
+                    [length] { return MinePassageMesh(length); }),
+             models::WorldMaterial());
+        return;
+    }
+    const CityPalette palette = PaletteOf(object);
+    PassageLook(root, fmt::format("Stair/{}/{}/{}", city, type, static_cast<int>(length)),
+                [&palette, length, down](MeshBuilder& lit, MeshBuilder& glow) {
+                    StairMeshes(palette, length, down, lit, glow);
+                });
 }
 
 std::shared_ptr<Mesh> SpeedPadMesh() {

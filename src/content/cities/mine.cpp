@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kCleanUpDistance = 300;
 // Lantern light: warm, dim, and dark brown far off.
-constexpr CityLight kLight{Color::Hex(0x1E140E), Color::Hex(0x4A3224), Color::Hex(0x3E2A1E),
+constexpr CityLight kLight{Color::Hex(0x1B1430), Color::Hex(0x2E2140), Color::Hex(0x2E2140),
                            Color::Hex(0xFFC88A), Color::Hex(0x6A5A58)};
 
 City MineCity() {

@@ -8,8 +8,8 @@ namespace {
 
 CityPalette Palette() {
     return {
-        .sky = Color::Hex(0x3A2A20),
-        .fog = Color::Hex(0x4A3428),
+        .sky = Color::Hex(0x1B1430),
+        .fog = Color::Hex(0x2E2140),
         .ground = Color::Hex(0x6E5440),
         .wall = Color::Hex(0x8A6A4E),
         .wallAlt = Color::Hex(0x765A42),
@@ -50,24 +50,26 @@ void TimberProp(const PropSpot& spot) {
     spot.glow.Box({2, 2.8f, 2}, p.lamp, {.at = {-spot.side * 4, 31, 0}});
 }
 
-// Crystals growing out of the rock, glowing.
+// Crystals growing out of the rock in a cluster, glowing: big enough to catch the eye at speed.
 void Crystals(const PropSpot& spot) {
-    constexpr Color kCrystal[] = {Color::Hex(0x7CF2FF), Color::Hex(0xC65CF2), Color::Hex(0x6CFF8A)};
+    constexpr Color kCrystal[] = {Color::Hex(0x58E0E8), Color::Hex(0xC65CF2), Color::Hex(0x7CF2FF)};
     const Color c = kCrystal[Bits(spot.variant, 0, 2) % 3];
-    for (int i = 0; i < 3; ++i) {
-        const float tilt = (static_cast<float>(i) - 1) * 20;
-        spot.glow.Cone(2.2f, 0, 9 + 3 * static_cast<float>(i), c,
-                       {.at = {0, 4 + 8 * static_cast<float>(Bits(spot.variant, 2 + i, 1)),
-                               static_cast<float>(i) * 3 - 3},
-                        .turn = {tilt, 0, -spot.side * 30}},
+    for (int i = 0; i < 4; ++i) {
+        const float tilt = (static_cast<float>(i) - 1.5f) * 18;
+        const float height = 12 + 5 * static_cast<float>((i * 3 + Bits(spot.variant, 2, 2)) % 4);
+        spot.glow.Cone(3.2f, 0, height, i % 2 ? c : c.Shaded(0.8f),
+                       {.at = {spot.side * 1.5f, 3 + 6 * static_cast<float>(Bits(spot.variant, 4 + i, 1)),
+                               static_cast<float>(i) * 3 - 4.5f},
+                        .turn = {tilt, 0, -spot.side * 28}},
                        5);
     }
+    spot.lit.Sphere(4, spot.palette.wall.Shaded(0.8f), {.at = {0, 2, 0}}, 5);
 }
 
 // A heap of ore by the track, a wagon's worth.
 void OreHeap(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    spot.lit.Cone(9, 1, 7, p.wall.Shaded(0.7f), {.at = {0, 3.5f, 0}}, 7);
+    spot.lit.Cone(6, 1, 6, p.wall.Shaded(0.7f), {.at = {spot.side * 1, 3, 0}}, 7);
     for (int i = 0; i < 3; ++i)
         spot.lit.Box(
             {2, 2, 2}, p.accent,
@@ -89,9 +91,11 @@ void Frame(const PropSpot& spot) {
 SubSceneScenery Tunnels() {
     SubSceneScenery tunnels;
     tunnels.kind = SceneryKind::Tunnel;
+    // In front of the rock walls' face, 40 out, and clear of the outer lanes.
     tunnels.nearRows.push_back(
-        {.x = 46, .gap = 6, .props = {{TimberProp, 10, 2}, {Crystals, 12, 1.5f}, {OreHeap, 18, 1}}});
-    tunnels.farRows.push_back({.x = 44, .gap = 4, .props = {{Rock, 40, 1}}});
+        {.x = 35, .gap = 6, .props = {{TimberProp, 10, 2}, {Crystals, 14, 2}, {OreHeap, 18, 1}}});
+    // Boulders half sunk in the walls, so that the rock looks rough.
+    tunnels.farRows.push_back({.x = 43, .gap = 4, .props = {{Rock, 40, 1}}});
     tunnels.overhead.push_back({Frame, 100, 6, 1});
     return tunnels;
 }

@@ -3,7 +3,6 @@
 #include "content/cities/cities.h"
 #include "content/cities/city_kit.h"
 #include "content/cities/new_york_scenery.h"
-#include "content/cities/structures.h"
 #include "content/cities/track_pieces.h"
 #include "content/sounds/sound_table.h"
 #include "game/core/language_key.h"
@@ -69,7 +68,6 @@ void BuildNewYorkScene(Node& root) {
 
 void RegisterCities(Resources& resources) {
     RegisterNewYorkScenery();
-    RegisterStructureKinds();
     resources.Add<City>("City/NewYork", NewYorkCity);
     resources.AddTemplate("Cities/NewYork", BuildNewYorkTrack);
     resources.AddTemplate("Scenes/NewYork", BuildNewYorkScene);

@@ -73,8 +73,8 @@ void Building(const PropSpot& spot, bool stone) {
     // The water tank: a wooden barrel with a pointed lid, on four legs.
     kit.Push({.at = {spot.side * 4, height + 3, Bits(spot.variant, 9, 1) ? 8.0f : -8.0f}});
     kit.Box({8, 6, 8}, p.roof, {.at = {0, 3, 0}});
-    kit.Cylinder(6, 11, Color::Hex(0x8A5A33), {.at = {0, 11.5f, 0}}, 7);
-    kit.Cone(6.8f, 0, 5, p.cap, {.at = {0, 19.5f, 0}}, 7);
+    kit.Cylinder(6, 11, Color::Hex(0x8A5A33), {.at = {0, 11.5f, 0}}, 6);
+    kit.Cone(6.8f, 0, 5, p.cap, {.at = {0, 19.5f, 0}}, 6);
     kit.Pop();
 }
 
@@ -89,7 +89,7 @@ void StoneFront(const PropSpot& spot) {
 // A lamp post whose arm reaches over the pavement toward the track.
 void LampPost(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    spot.lit.Cylinder(0.9f, 34, p.metal, {.at = {0, 17, 0}}, 6);
+    spot.lit.Cylinder(0.9f, 34, p.metal, {.at = {0, 17, 0}}, 4);
     spot.lit.Box({2.4f, 2, 2.4f}, p.metal, {.at = {0, 1, 0}});
     spot.lit.Beam({0, 33, 0}, {-spot.side * 7, 34, 0}, {0.8f, 0.8f}, p.metal);
     spot.lit.Box({3.4f, 1.4f, 2.6f}, p.metal, {.at = {-spot.side * 7, 33.6f, 0}});
@@ -124,10 +124,10 @@ void Fir(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
     const float scale = 0.85f + 0.1f * static_cast<float>(Bits(spot.variant, 0, 2));
     spot.lit.Push({.scale = {scale, scale, scale}});
-    spot.lit.Cylinder(1.4f, 8, Color::Hex(0x6B4A33), {.at = {0, 4, 0}}, 6);
-    spot.lit.Cone(8, 2, 14, p.foliage, {.at = {0, 13, 0}}, 7);
-    spot.lit.Cone(6, 0, 14, p.foliage.Shaded(1.12f), {.at = {0, 23, 0}}, 7);
-    spot.lit.Cone(3.2f, 0, 5, p.cap, {.at = {0, 28.6f, 0}}, 7);
+    spot.lit.Cylinder(1.4f, 8, Color::Hex(0x6B4A33), {.at = {0, 4, 0}}, 4);
+    spot.lit.Cone(8, 2, 14, p.foliage, {.at = {0, 13, 0}}, 6);
+    spot.lit.Cone(6, 0, 14, p.foliage.Shaded(1.12f), {.at = {0, 23, 0}}, 6);
+    spot.lit.Cone(3.2f, 0, 5, p.cap, {.at = {0, 28.6f, 0}}, 6);
     spot.lit.Pop();
 }
 
@@ -267,7 +267,7 @@ SubSceneScenery Street() {
     street.kind = SceneryKind::Street;
     street.nearRows.push_back(
         {.x = 48,
-         .gap = 2,
+         .gap = 6,
          .props = {
              {LampPost, 26, 2}, {Fence, 40, 2}, {BrickWall, 36, 1.5f}, {Fir, 22, 2}, {Billboard, 36, 1}}});
     street.farRows.push_back(

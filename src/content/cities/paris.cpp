@@ -10,7 +10,7 @@ namespace content::cities {
 namespace {
 
 // Late sun: a warm haze on the horizon.
-constexpr CityLight kLight{Color::Hex(0x6FB2EA), Color::Hex(0xFBE3C2), Color::Hex(0xF6E2C4),
+constexpr CityLight kLight{Color::Hex(0xF2A8B8), Color::Hex(0xFCE3CF), Color::Hex(0xFCE8D5),
                            Color::Hex(0xFFE2B8), Color::Hex(0x7F7FA0)};
 
 }  // namespace

@@ -9,18 +9,11 @@ namespace {
 
 CityPalette Palette() {
     return {
-        .sky = Color::Hex(0x8CC7F0),
-        .fog = Color::Hex(0xF6E2C4),
-        .ground = Color::Hex(0xD9CDB8),
-        .wall = Color::Hex(0xEADBBE),
-        .wallAlt = Color::Hex(0xE2C9A0),
-        .trim = Color::Hex(0xF6EEDC),
-        .roof = Color::Hex(0x6F8397),
-        .glass = Color::Hex(0x3E5670),
-        .metal = Color::Hex(0x2C3B35),
-        .foliage = Color::Hex(0x5C9A3C),
-        .accent = Color::Hex(0xC8384F),
-        .cap = Color::Hex(0xF6EEDC),
+        // The canal reflects the clear sky overhead, not the glow low in the west.
+        .sky = Color::Hex(0x8CB9E2),     .fog = Color::Hex(0xFCE8D5),     .ground = Color::Hex(0xD9CDB8),
+        .wall = Color::Hex(0xEADBBE),    .wallAlt = Color::Hex(0xE2C9A0), .trim = Color::Hex(0xF6EEDC),
+        .roof = Color::Hex(0x6F8397),    .glass = Color::Hex(0x3E5670),   .metal = Color::Hex(0x2C3B35),
+        .foliage = Color::Hex(0x5C9A3C), .accent = Color::Hex(0xC8384F),  .cap = Color::Hex(0xF6EEDC),
         .lamp = Color::Hex(0xFFE3A0),
     };
 }
@@ -53,8 +46,9 @@ void StoneFront(const PropSpot& spot) {
     const float step = length / static_cast<float>(columns);
     for (int column = 0; column < columns; ++column) {
         const float z = -length / 2 + step * (static_cast<float>(column) + 0.5f);
-        kit.Box({4, 5, 4}, p.trim, {.at = {-spot.side * (kDepth / 2 - 3), height + 7, z}});
-        Front(spot, kit, kDepth / 2 - 0.9f, height + 7, z, {2.6f, 3}, p.glass);
+        // Dormers: a cream cheek round the glass, both flat on the roof's face.
+        Front(spot, kit, kDepth / 2 - 4.9f, height + 7, z, {4, 5}, p.trim);
+        Front(spot, kit, kDepth / 2 - 4.8f, height + 7, z, {2.6f, 3}, p.glass);
         for (int floor = 0; floor < floors; ++floor) {
             const float y = 12 + kFloor * (static_cast<float>(floor) + 0.5f);
             const bool lit =
@@ -66,8 +60,7 @@ void StoneFront(const PropSpot& spot) {
     // Iron balconies along the second and the top floor.
     for (const int floor : {1, floors - 1}) {
         const float y = 12 + kFloor * static_cast<float>(floor) + 1.5f;
-        kit.Box({2.4f, 0.6f, length - 2}, p.metal, {.at = {-spot.side * (kDepth / 2 + 1.2f), y, 0}});
-        kit.Box({0.4f, 2.6f, length - 2}, p.metal, {.at = {-spot.side * (kDepth / 2 + 2.3f), y + 1.6f, 0}});
+        Front(spot, kit, kDepth / 2 + 0.2f, y + 1.3f, 0, {length - 2, 2.6f}, p.metal);
     }
     // The shop: glass front and a striped awning.
     Front(spot, kit, kDepth / 2 + 0.1f, 5.5f, 0, {length - 6, 9}, p.glass);
@@ -75,8 +68,7 @@ void StoneFront(const PropSpot& spot) {
     kit.Box({6, 0.8f, length - 4}, awning,
             {.at = {-spot.side * (kDepth / 2 + 3), 10.5f, 0}, .turn = {0, 0, -14 * spot.side}});
     kit.Box({0.6f, 1.6f, length - 4}, p.trim, {.at = {-spot.side * (kDepth / 2 + 5.9f), 9.4f, 0}});
-    for (const float z : {-length / 3, length / 3})
-        kit.Box({2, 6, 2}, Color::Hex(0xB0533C), {.at = {spot.side * 3, height + 14, z}});
+    kit.Box({2, 6, 5}, Color::Hex(0xB0533C), {.at = {spot.side * 3, height + 14, length / 4}});
 }
 
 // A chestnut tree on the pavement, its crown round and full.
@@ -84,7 +76,7 @@ void Chestnut(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
     const float scale = 0.9f + 0.1f * static_cast<float>(Bits(spot.variant, 0, 2));
     spot.lit.Push({.scale = {scale, scale, scale}});
-    spot.lit.Cylinder(1.4f, 14, Color::Hex(0x6B4A33), {.at = {0, 7, 0}}, 6);
+    spot.lit.Cylinder(1.4f, 14, Color::Hex(0x6B4A33), {.at = {0, 7, 0}}, 4);
     spot.lit.Sphere(9, p.foliage, {.at = {0, 22, 0}}, 7);
     spot.lit.Sphere(6, p.foliage.Shaded(1.15f), {.at = {-spot.side * 3, 26, 3}}, 6);
     spot.lit.Box({6, 0.4f, 6}, p.metal, {.at = {0, 0.2f, 0}});
@@ -94,33 +86,32 @@ void Chestnut(const PropSpot& spot) {
 // An iron lamp with its lantern on top.
 void IronLamp(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    spot.lit.Cylinder(0.8f, 26, p.metal, {.at = {0, 13, 0}}, 6);
-    spot.lit.Cone(2.4f, 0.8f, 3, p.metal, {.at = {0, 1.5f, 0}}, 6);
-    spot.lit.Cone(1.4f, 2.6f, 1.4f, p.metal, {.at = {0, 26.6f, 0}}, 6);
+    spot.lit.Box({1.4f, 26, 1.4f}, p.metal, {.at = {0, 13, 0}});
+    spot.lit.Box({3.6f, 3, 3.6f}, p.metal, {.at = {0, 1.5f, 0}}, 0.6f);
+    spot.lit.Cone(1.4f, 2.6f, 1.4f, p.metal, {.at = {0, 26.6f, 0}}, 4);
     spot.glow.Box({2.4f, 3.4f, 2.4f}, p.lamp, {.at = {0, 29, 0}});
-    spot.lit.Cone(2.8f, 0.3f, 2.2f, p.metal, {.at = {0, 31.8f, 0}}, 6);
+    spot.lit.Cone(2.8f, 0.3f, 2.2f, p.metal, {.at = {0, 31.8f, 0}}, 4);
 }
 
 // A round poster column with its dome.
 void PosterColumn(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
-    spot.lit.Cylinder(3.2f, 16, Color::Hex(0x2F6E5A), {.at = {0, 8, 0}}, 8);
+    spot.lit.Cylinder(3.2f, 16, Color::Hex(0x2F6E5A), {.at = {0, 8, 0}}, 6);
     spot.lit.Cylinder(3.4f, 10, Bits(spot.variant, 0, 1) ? p.accent : Color::Hex(0xF2B632), {.at = {0, 9, 0}},
-                      8);
-    spot.lit.Cone(3.8f, 0.4f, 4, Color::Hex(0x2F6E5A), {.at = {0, 18, 0}}, 8);
+                      6);
+    spot.lit.Cone(3.8f, 0.4f, 4, Color::Hex(0x2F6E5A), {.at = {0, 18, 0}}, 6);
 }
 
 // Cafe tables under a parasol.
 void CafeTables(const PropSpot& spot) {
     const CityPalette& p = spot.palette;
     for (const float z : {-6.0f, 6.0f}) {
-        spot.lit.Cylinder(2.2f, 0.5f, p.trim, {.at = {0, 4.5f, z}}, 8);
-        spot.lit.Cylinder(0.4f, 4.5f, p.metal, {.at = {0, 2.2f, z}}, 5);
-        for (const float dz : {-3.0f, 3.0f})
-            spot.lit.Box({2, 3, 2}, Color::Hex(0xB0533C), {.at = {0, 1.5f, z + dz}});
+        spot.lit.Box({3.6f, 0.5f, 3.6f}, p.trim, {.at = {0, 4.5f, z}});
+        spot.lit.Box({0.6f, 4.4f, 0.6f}, p.metal, {.at = {0, 2.2f, z}});
+        spot.lit.Box({2, 3, 2}, Color::Hex(0xB0533C), {.at = {-spot.side * 3, 1.5f, z}});
     }
-    spot.lit.Cylinder(0.4f, 12, p.metal, {.at = {0, 6, 0}}, 5);
-    spot.lit.Cone(9, 0.5f, 3, Bits(spot.variant, 0, 1) ? p.accent : p.trim, {.at = {0, 13, 0}}, 8);
+    spot.lit.Box({0.6f, 12, 0.6f}, p.metal, {.at = {0, 6, 0}});
+    spot.lit.Cone(9, 0.5f, 3, Bits(spot.variant, 0, 1) ? p.accent : p.trim, {.at = {0, 13, 0}}, 6);
 }
 
 // The iron lattice tower, far off over the roofs: four legs, two platforms and a spire.
@@ -218,7 +209,7 @@ SubSceneScenery Boulevard() {
     street.kind = SceneryKind::Street;
     street.nearRows.push_back(
         {.x = 48,
-         .gap = 3,
+         .gap = 7,
          .props = {{Chestnut, 24, 3}, {IronLamp, 20, 2}, {PosterColumn, 16, 1}, {CafeTables, 26, 1.5f}}});
     street.farRows.push_back({.x = 92, .gap = 0, .jitter = 2, .props = {{StoneFront, 60, 3}}});
     street.overhead.push_back({LatticeTower, 520, 60, 1});

@@ -162,8 +162,42 @@ void Shell(Dresser& dresser, SceneryKind kind) {
     });
 }
 
-// Props of one row, drawn by weight and set one after another along the piece on both sides.
-void Row(Dresser& dresser, const SceneryRow& row, std::uint32_t seed) {
+// Stretches of a piece where a passage or a wall stands between the track and the near rows: from
+// the track nothing of those rows shows there, so nothing is drawn.
+struct Hidden {
+    float side;  // -1 left, 1 right, 0 both
+    float from, to;
+};
+
+std::vector<Hidden> HiddenStretches(const TrackLayout& layout) {
+    constexpr float kPassageDefault = 200, kWallLength = 400;
+    // A passage's portal is wider than the near rows, so it hides them from its very start; past a
+    // wall's near end the row still shows to a camera well before it.
+    constexpr float kWallSightLine = 120;
+    std::vector<Hidden> hidden;
+    for (const LayoutObject& object : layout.objects) {
+        const float z = object.position.z;
+        if (object.kind == "tunnel" || object.kind == "stair") {
+            hidden.push_back({0, z, z + object.Number("length", kPassageDefault)});
+        } else if (object.kind == "wall") {
+            const std::string lane = object.Text("lane", "");
+            if (lane == "left" || lane == "right")
+                hidden.push_back({lane == "left" ? -1.0f : 1.0f, z + kWallSightLine, z + kWallLength});
+        }
+    }
+    return hidden;
+}
+
+bool IsHidden(const std::vector<Hidden>& hidden, float side, float from, float to) {
+    return std::ranges::any_of(hidden, [&](const Hidden& h) {
+        return (h.side == 0 || h.side == side) && from >= h.from && to <= h.to;
+    });
+}
+
+// Props of one row, drawn by weight and set one after another along the piece on both sides; none
+// where `hidden` says the row cannot be seen.
+void Row(Dresser& dresser, const SceneryRow& row, std::uint32_t seed,
+         const std::vector<Hidden>& hidden = {}) {
     if (row.props.empty()) return;
     float total = 0;
     for (const Prop& prop : row.props) total += std::max(prop.weight, 0.0f);
@@ -186,7 +220,8 @@ void Row(Dresser& dresser, const SceneryRow& row, std::uint32_t seed) {
             const float centre = z + length / 2;
             if (centre > dresser.Length()) break;
             const float x = side * (row.x + row.jitter * (Unit(draw ^ 0x51u) * 2 - 1));
-            dresser.Put(chosen->model, x, centre, side, length, Mix(draw ^ 0xA5u));
+            if (!IsHidden(hidden, side, z, z + length))
+                dresser.Put(chosen->model, x, centre, side, length, Mix(draw ^ 0xA5u));
             z += length + row.gap;
         }
     }
@@ -229,7 +264,8 @@ bool Dress(Dresser& dresser, const TrackLayout& layout, const SubSceneScenery& s
     const std::uint32_t seed = Hash(layout.name);
     Shell(dresser, scenery.kind);
     std::uint32_t rowSeed = seed;
-    for (const SceneryRow& row : scenery.nearRows) Row(dresser, row, rowSeed = Mix(rowSeed + 7));
+    const std::vector<Hidden> hidden = HiddenStretches(layout);
+    for (const SceneryRow& row : scenery.nearRows) Row(dresser, row, rowSeed = Mix(rowSeed + 7), hidden);
     for (const SceneryRow& row : scenery.farRows) Row(dresser, row, rowSeed = Mix(rowSeed + 11));
     if (layout.kind != TrackPieceType::Jetpack && layout.kind != TrackPieceType::Jetpacklanding)
         Overheads(dresser, scenery.overhead, Mix(seed + 13));

@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "content/cities/track_pieces.h"
+#include "content/models/track_object_models.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/powerups/powerup_pickups.h"
 #include "game/run/tutorial.h"
 #include "game/world/base_o.h"
 #include "game/world/chest_pickup.h"
@@ -221,34 +223,70 @@ void Key(Node& parent, const LayoutObject& object) {
 
 // A power-up the spawn choice may show. Its pickup and model come with the power-ups; until then a
 // plain marker with a trigger stands in.
-void PowerUpStandIn(Node& spawn, std::string name, Color color) {
+// A power-up's pickup: its modelled template when there is one, else a bright block with the
+// pickup's rules, so that what the run decides to show can be taken.
+template <class Pickup>
+Node& PowerUpStandIn(Node& parent, std::string name, Color color, Vec3 at = {}) {
     const std::string path = "Pickups/" + name;
     if (Resources::Instance().FindTemplate(path)) {
-        Resources::Instance().Instantiate(path, spawn);
-        return;
+        Node& made = *Resources::Instance().Instantiate(path, parent);
+        made.SetLocalPosition(at);
+        return made;
     }
-    Node& pickup = spawn.AddChild(name, {0, 0, 0});
+    Node& pickup = parent.AddChild(name, at);
     pickup.Add<TrackObject>();
     auto& collider = pickup.Add<SphereCollider>();
     collider.SetRadius(5);
     collider.isTrigger = true;
     Node& look = pickup.AddChild(name + "Model", {0, 6, 0});
     Show(look, "powerup_" + name, [color](MeshBuilder& kit) { kit.RoundedBox({6, 6, 6}, 1.5f, color); });
+    auto& rules = pickup.Add<Pickup>();
+    rules.pickupCollider = collider;
+    rules.meshRenderer = look.Get<MeshRenderer>();
+    return pickup;
 }
 
 void Spawn(Node& parent, const LayoutObject& object) {
     Node& node = parent.AddChild("spawn", object.position);
     auto& spawn = node.Add<SpawnUpgrade>();
-    PowerUpStandIn(node, "doubler", Color::Hex(0x4CC552));
-    PowerUpStandIn(node, "jetpack", Color::Hex(0xE2622B));
-    PowerUpStandIn(node, "shoes", Color::Hex(0x2F9BF0));
-    PowerUpStandIn(node, "magnet", Color::Hex(0xC8384F));
+    PowerUpStandIn<DoubleScoreMultiplierPickup>(node, "doubler", Color::Hex(0x4CC552));
+    PowerUpStandIn<FlypackPickup>(node, "jetpack", Color::Hex(0xE2622B));
+    PowerUpStandIn<SuperShoesPickup>(node, "shoes", Color::Hex(0x2F9BF0));
+    PowerUpStandIn<CoinMagnetPickup>(node, "magnet", Color::Hex(0xC8384F));
     Key(node, LayoutObject{});
     spawn.doubleScoreMultiplier = node.Find("doubler");
     spawn.flypackPickup = node.Find("jetpack");
     spawn.superShoes = node.Find("shoes");
     spawn.magnetBooster = node.Find("magnet");
     spawn.gem = node.Find("key");
+}
+
+// A pogo stick standing in a lane: take it to bounce high over what follows.
+void Pogo(Node& parent, const LayoutObject& object) {
+    if (Resources::Instance().FindTemplate("Pickups/pogo")) {
+        PowerUpStandIn<SpringJumpPickup>(parent, "pogo", kGold, object.position);
+        return;
+    }
+    Node& pickup = parent.AddChild("pogo", object.position);
+    pickup.Add<TrackObject>();
+    auto& collider = pickup.Add<SphereCollider>();
+    collider.SetRadius(6);
+    collider.SetCenter({0, 6, 0});
+    collider.isTrigger = true;
+    Node& look = pickup.AddChild("pogoModel", {0, 1, 0});
+    Show(look, "pogo", [](MeshBuilder& kit) {
+        kit.GroundShade(0, 4);
+        kit.Cylinder(0.7f, 14, Color::Hex(0xC8384F), {.at = {0, 8, 0}}, 8);
+        for (float y : {2.0f, 3.4f, 4.8f})
+            kit.Torus(1.6f, 0.45f, Color::Hex(0xC8CED6), {.at = {0, y, 0}}, 8, 4);
+        kit.Cylinder(0.5f, 1.6f, Color::Hex(0x3A3F4A), {.at = {0, 0.8f, 0}}, 6);
+        kit.Box({5, 0.8f, 1.6f}, Color::Hex(0x1E2A4A), {.at = {0, 6.2f, 0}}, 0.2f);
+        kit.Cylinder(0.6f, 8, Color::Hex(0x1E2A4A), {.at = {0, 15, 0}, .turn = {0, 0, 90}}, 6);
+        for (float x : {-4.0f, 4.0f}) kit.Cylinder(0.8f, 2, kGold, {.at = {x, 15, 0}, .turn = {0, 0, 90}}, 6);
+    });
+    auto& rules = pickup.Add<SpringJumpPickup>();
+    rules.pickupCollider = collider;
+    rules.meshRenderer = look.Get<MeshRenderer>();
 }
 
 void Chest(Node& parent, const LayoutObject& object) {
@@ -267,10 +305,18 @@ void Chest(Node& parent, const LayoutObject& object) {
         kit.Box({9.4f, 1, 6.4f}, kGold, {.at = {0, 5.8f, 0}});
     });
     chest.meshRenderer = look.Get<MeshRenderer>();
+    // A shaft of gold light over the chest, added to what lies behind it, so that it reads from far
+    // down the track without hiding anything; brightest at its foot.
     Node& curtain = node.AddChild("lightCurtain");
-    Show(curtain, "chest_light", [](MeshBuilder& kit) {
-        kit.Cylinder(6, 60, kGold.WithAlpha(0.3f), {.at = {0, 30, 0}}, 8);
+    auto& shaft = curtain.Add<MeshRenderer>();
+    shaft.mesh = Resources::Instance().Cached<Mesh>("Track/StandIn/chest_light", [] {
+        MeshBuilder kit;
+        kit.NoGroundShade();
+        kit.Cone(6, 3.5f, 20, Color::Hex(0x8A6A1C), {.at = {0, 10, 0}}, 8);
+        kit.Cone(3.5f, 1.5f, 40, Color::Hex(0x4A3A10), {.at = {0, 40, 0}}, 8);
+        return kit.BuildMesh();
     });
+    shaft.SetSharedMaterial(models::GlowMaterial());
     chest.lightCurtain = curtain;
 }
 
@@ -310,6 +356,7 @@ void RegisterStandInObjects(std::map<std::string, PieceObjectBuilder, std::less<
     kinds["coins"] = Coins;
     kinds["key"] = Key;
     kinds["spawn"] = Spawn;
+    kinds["pogo"] = Pogo;
     kinds["chest"] = Chest;
     kinds["zone"] = Zone;
     kinds["tutorial"] = TutorialZone;

@@ -85,29 +85,35 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
     constexpr float w = kTrainWidth, floor = 4.5f, roof = kTrainHeight - 4;
     const float body = roof - floor;
     // A dark skirt under a body bevelled at every edge, so the silhouette reads at speed.
-    kit.Box({w - 1.5f, 2.2f, length - 2}, kEdge, {.at = {0, floor + 0.6f, 0}}, 0.4f);
+    kit.Box({w - 1.5f, 2.2f, length - 2}, kEdge, {.at = {0, floor + 0.6f, 0}});
     kit.Box({w, body, length}, livery.body, {.at = {0, floor + body / 2 + 0.4f, 0}}, 0.9f);
-    kit.Box({w + 0.3f, 2.4f, length + 0.3f}, livery.stripe, {.at = {0, floor + 4.2f, 0}}, 0.3f);
+    // The bands lie on the bevelled body, so their own edges need no bevel to catch the light.
+    kit.Box({w + 0.3f, 2.4f, length + 0.3f}, livery.stripe, {.at = {0, floor + 4.2f, 0}});
     kit.Box({w + 0.35f, 0.7f, length + 0.35f}, kEdge, {.at = {0, floor + 5.8f, 0}});
-    kit.Box({w + 0.25f, 5.6f, length - 3}, kCream, {.at = {0, floor + 13.4f, 0}}, 0.3f);
+    kit.Box({w + 0.25f, 5.6f, length - 3}, kCream, {.at = {0, floor + 13.4f, 0}});
     kit.Extrude(Arch(w, 4, 8), length - 0.6f, kLightSteel, {.at = {0, roof, 0}}, 0.5f);
-    kit.Box({4, 1.4f, length * 0.4f}, kSteel, {.at = {0, roof + 4.4f, 0}}, 0.3f);
+    kit.Box({4, 1.4f, length * 0.4f}, kSteel, {.at = {0, roof + 4.4f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         const float face = side * (w / 2 + 0.2f);
         for (float z = -length / 2 + 5; z < length / 2 - 4; z += 7) {
             const bool door = std::fmod(z + length / 2, 21.0f) < 7;
+            // Doors and windows lie flat on the side, facing out: panes need no depth at this size.
+            const auto pane = [&](Vec2 size, Color color, float lift, float y, float at) {
+                kit.Quad({size.y, size.x}, color,
+                         {.at = {face + side * lift, y, at}, .turn = {0, 0, -90 * side}});
+            };
             if (door) {
-                kit.Box({0.5f, 15, 5}, kEdge, {.at = {face, floor + 8, z}});
-                kit.Box({0.6f, 5, 1.8f}, kGlass, {.at = {face * 1.01f, floor + 12.5f, z - 1.2f}});
-                kit.Box({0.6f, 5, 1.8f}, kGlass, {.at = {face * 1.01f, floor + 12.5f, z + 1.2f}});
+                pane({5, 15}, kEdge, 0.25f, floor + 8, z);
+                pane({1.8f, 5}, kGlass, 0.35f, floor + 12.5f, z - 1.2f);
+                pane({1.8f, 5}, kGlass, 0.35f, floor + 12.5f, z + 1.2f);
             } else {
-                kit.Box({0.5f, 4.4f, 5.2f}, kGlass, {.at = {face * 1.01f, floor + 13.4f, z}});
+                pane({5.2f, 4.4f}, kGlass, 0.25f, floor + 13.4f, z);
             }
         }
     }
     // Bogies: a frame and two wheels a side at each end.
     for (const float z : {-length / 2 + 9, length / 2 - 9}) {
-        kit.Box({w - 3, 2.6f, 10}, kRubber, {.at = {0, 2.6f, z}}, 0.4f);
+        kit.Box({w - 3, 2.6f, 10}, kRubber, {.at = {0, 2.6f, z}});
         for (const float x : {-1.0f, 1.0f})
             for (const float wz : {-3.0f, 3.0f})
                 kit.Cylinder(1.9f, 1, kSteel, {.at = {x * 5.8f, 1.9f, z + wz}, .turn = {0, 0, 90}}, 6);
@@ -358,8 +364,9 @@ std::shared_ptr<Mesh> RampMesh(float rise) {
 
 std::shared_ptr<Mesh> CoinMesh() {
     MeshBuilder kit;
-    kit.Cylinder(2.8f, 0.9f, kGold, {.turn = {90, 0, 0}}, 12);
-    kit.Cylinder(2.0f, 1.15f, kBrightGold, {.turn = {90, 0, 0}}, 12);
+    // Ten sides read as round at a coin's size, and every coin in view draws them.
+    kit.Cylinder(2.8f, 0.9f, kGold, {.turn = {90, 0, 0}}, 10);
+    kit.Cylinder(2.0f, 1.15f, kBrightGold, {.turn = {90, 0, 0}}, 10);
     // A raised star on both faces.
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {

@@ -61,6 +61,20 @@ CameraFollowPlayerConfig FollowViews() {
     return views;
 }
 
+// Under a tunnel the view closes in and opens again before the way out. A stair's view dips toward
+// the steps going down and lifts going up, then settles back behind the runner from 0.6 of the way.
+void PassageViews(CharacterCamera& follow) {
+    follow.TunnelCameraBlending = Curve{{0, 0, 0, 0}, {0.3f, 1, 0, 0}, {0.8f, 1, 0, 0}, {1, 0, 0, 0}};
+    follow.UndertubeEnterStairCameraBlending = follow.UndertubeExitStairCameraBlending =
+        Curve::EaseInOut(0, 0, 1, 1);
+    follow.UndertubePostStairCameraBlending = Curve::EaseInOut(0.6f, 0, 1, 1);
+    UndertubeCameraSettings& stairs = follow.UndertubeStairCameraSettings;
+    stairs.DescendLookAtYoffsetAC = stairs.DescendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
+    stairs.AscendLookAtYoffsetAC = stairs.AscendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
+    stairs.UndertubeDownCenterCameraConfig = View({0, 27, -50}, {0, 2, 60}, 32, {-8, 8});
+    stairs.UndertubeUpCenterCameraConfig = View({0, 40, -58}, {0, 12, 60}, 31);
+}
+
 // The tutorial's gesture arrow, pointing up in its own space: a white arrow on a dark rim, unlit so
 // that it reads the same in every light. The tutorial turns it toward the gesture and slides it.
 void BuildTutorialArrow(Node& camera) {
@@ -95,6 +109,7 @@ void BuildCamera(Node& root) {
     camera.farClip = 660;
     CharacterCamera& follow = eye.Add<CharacterCamera>();
     follow.currentCameraFollowPlayerConfig = FollowViews();
+    PassageViews(follow);
     BuildTutorialArrow(eye);
 }
 
@@ -177,6 +192,8 @@ void BuildRunner(Node& root) {
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    // The shoes' jump is drawn by this curve as far as its top, easing into it; gravity does the rest.
+    character.superTrainersJumpCurve = Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};
     BuildPickupFeedback(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
     runner.Add<CharacterAudio>();

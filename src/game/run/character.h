@@ -58,6 +58,9 @@ public:
     // A super-shoes jump: from `z_start` at height `y_start` until z reaches `z_end`.
     struct JumpCurveData {
         float z_start = 0, z_length = 0, z_end = 0, y_start = 0;
+        // How far the run has carried the jump: its z progress while nothing holds the runner back,
+        // and still growing while something does, so that the jump rises and ends all the same.
+        float travelled = 0;
     };
 
     static Ref<Character> Instance();

@@ -81,13 +81,14 @@ void Character::MoveForward() {
     Vec3 vertical = kUp * ((verticalSpeed + gravityHalfStep) * dt);
     gravityHalfStep = 0;
     if (superShoesJump) {
-        if (z >= superShoesJump->z_end) {
+        if (superShoesJump->travelled >= superShoesJump->z_length) {
             superShoesJump.reset();
             verticalSpeed = 0;
             vertical = {};
         } else {
-            const JumpCurveData& jump = *superShoesJump;
-            const float h = superTrainersJumpCurve.Evaluate((newZ - jump.z_start) / jump.z_length);
+            JumpCurveData& jump = *superShoesJump;
+            jump.travelled += newZ - z;
+            const float h = superTrainersJumpCurve.Evaluate(jump.travelled / jump.z_length);
             vertical = kUp * (jump.y_start + h * jumpHeightSuperShoes - p.y);
         }
     }

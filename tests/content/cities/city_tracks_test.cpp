@@ -223,7 +223,7 @@ TEST_F(CityTracks, ALongRunIsLaidInEveryCityWithItsChestsAndSubScenes) {
 // A person's way through a layout. Each lane holds what blocks it (trains, buses, high barriers,
 // signals, bushes, water), what must be jumped (low barriers, cars, flower beds, crocodiles) and
 // what must be rolled under; the runner changes lane over 30 units, jumps for 0.894 s, rolls for
-// 0.6 s, and waits a quarter of a second after each move before the next.
+// 0.6 s, and waits a quarter of a second after each move before the next; on a stair it cannot jump.
 struct Span {
     float from, to;
     float height = 0;  // For what is jumped: the top to clear.
@@ -232,6 +232,7 @@ struct Span {
 struct Lanes {
     std::array<std::vector<Span>, 3> hard, jump, roll;
     std::vector<Span> oneWay;
+    std::vector<Span> stairs;                                  // No jump starts on a stair's steps.
     std::array<std::vector<std::pair<float, float>>, 3> pads;  // z, distance
     float length = 0;
 };
@@ -271,6 +272,8 @@ void Place(Lanes& lanes, const LayoutObject& object, std::vector<std::pair<int, 
         lanes.jump[lane].push_back({z - 15, z + 15, 7});
     } else if (kind == "zone" && object.Text("type", "") == "OneWay") {
         lanes.oneWay.push_back({z, z + object.Number("length", 40)});
+    } else if (kind == "stair") {
+        lanes.stairs.push_back({z, z + object.Number("length", 200)});
     } else if (kind == "boundpad") {
         lanes.pads[lane].emplace_back(z, object.Number("distance", 400));
     }
@@ -323,7 +326,8 @@ private:
             if (padZ >= z && padZ < z + kStep) return From(lane, padZ + distance);
         }
         const float jump = 0.894f * v_, roll = 0.6f * v_;
-        if (Jump(lane, z, z + jump) && From(lane, z + jump + gap)) return true;
+        const bool onStairs = Overlaps(lanes_.stairs, z, z + kStep);
+        if (!onStairs && Jump(lane, z, z + jump) && From(lane, z + jump + gap)) return true;
         if (Roll(lane, z, z + roll) && From(lane, z + roll + gap)) return true;
         if (!Overlaps(lanes_.oneWay, z, z + 30)) {
             for (const int to : {lane - 1, lane + 1}) {

@@ -72,20 +72,43 @@ TEST_F(Scenery, LeavesOutWhatALayoutsCityOrFlightHasNoRoomFor) {
     EXPECT_EQ(piece.ChildCount(), 0);
 }
 
+// Behind a passage's walls, or a runnable wall on one side, the near row cannot be seen from the
+// track: it is left out there, and only there.
+TEST_F(Scenery, LeavesOutTheNearRowBehindPassagesAndWalls) {
+    const auto with = [](std::string_view objects) {
+        return SceneryTriangles(
+            ParseTrackLayout(fmt::format("piece p\nkind Normal\ncity Test\nlength 600\n{}", objects), "p"));
+    };
+    const int open = with("");
+    const int tunnel = with("tunnel z 100 length 300\n");
+    const int wall = with("wall lane left z 100\n");
+    const int walls = with("wall lane left z 100\nwall lane right z 100\n");
+    EXPECT_LT(tunnel, open);
+    EXPECT_LT(wall, open);
+    EXPECT_LT(walls, wall);
+    EXPECT_LT(with("stair z 100 length 400\n"), walls);  // Its portal hides the row from its start.
+    EXPECT_EQ(with("barrier lane left z 100\n"), open);
+}
+
 // What the camera sees of the track: about 1,000 units, the laid stretch ahead and a little behind.
-TEST_F(Scenery, TheStartCityStaysWithinItsShareOfTheTriangleBudget) {
+TEST_F(Scenery, EveryCityStaysWithinItsShareOfTheTriangleBudget) {
     constexpr float kInView = 1000;
     constexpr int kShare = 12000;  // Of the 25,000 a frame; trains, coins and the runner take the rest.
-    RegisterNewYorkScenery();
-    for (const int subscene : {kNewYorkStreet, kNewYorkStation}) {
-        const TrackLayout layout = ParseTrackLayout(
-            fmt::format("piece budget{}\nkind Normal\ncity NewYork\nsubscene {}\nlength {}\n", subscene,
-                        subscene, kInView),
-            "budget");
-        const int triangles = SceneryTriangles(layout);
-        EXPECT_GT(triangles, 2000) << "sub-scene " << subscene;
-        EXPECT_LE(triangles, kShare) << "sub-scene " << subscene;
-        std::printf("sub-scene %d: %d triangles of scenery in %.0f units\n", subscene, triangles, kInView);
+    RegisterCities(Resources::Instance());
+    for (const char* city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        const CityScenery* scenery = FindCityScenery(city);
+        ASSERT_TRUE(scenery) << city;
+        for (const auto& [subscene, dressing] : scenery->subScenes) {
+            const TrackLayout layout =
+                ParseTrackLayout(fmt::format("piece budget{}\nkind Normal\ncity {}\nsubscene {}\nlength {}\n",
+                                             subscene, city, subscene, kInView),
+                                 "budget");
+            const int triangles = SceneryTriangles(layout);
+            EXPECT_GT(triangles, 2000) << city << " sub-scene " << subscene;
+            EXPECT_LE(triangles, kShare) << city << " sub-scene " << subscene;
+            std::printf("%s sub-scene %d: %d triangles of scenery in %.0f units\n", city, subscene, triangles,
+                        kInView);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
+#include "content/cities/track_pieces.h"
 #include "content/content.h"
 #include "game/core/load_scene.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/world/track_layout.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -27,6 +30,69 @@ TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
     EXPECT_GT(runner->node().Position().z, start + 100);
     EXPECT_GT(runner->node().Position().y, -1) << "the laid pieces carry the runner on their floor";
     if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "first_run.png");
+}
+
+// The runner as the scene builds it rises to the shoes' height on their jump, as it does to a
+// plain jump's height without them.
+TEST_F(SharedSceneRun, TheShoesJumpRisesToItsHeight) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(game && runner);
+    game->StartGame();
+    Wait(3);
+    for (const bool shoes : {false, true}) {
+        SCOPED_TRACE(shoes);
+        runner->SetIsJumpingHigher(shoes);
+        const float ground = runner->node().Position().y;
+        runner->Jump();
+        float top = ground;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            top = std::max(top, runner->node().Position().y);
+        }
+        EXPECT_NEAR(top - ground, shoes ? runner->jumpHeightSuperShoes : runner->jumpHeight, 2);
+    }
+}
+
+// Stairs laid as the cities lay them: no jump starts on their steps, and jumping comes back past
+// each, even for a runner who rolls off the last step.
+TEST_F(SharedSceneRun, OnlyTheStepsOfAStairBarJumping) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(game && runner);
+    game->StartGame();
+    Wait(3);
+    const float z = runner->node().Position().z;
+    Node& holder = Node::Create("stairs");
+    for (const char* type : {"down", "up"}) {
+        const float at = z + (type[0] == 'd' ? 100.0f : 400.0f);
+        const TrackLayout layout = ParseTrackLayout(
+            fmt::format("piece p\nkind Normal\ncity NewYork\nlength 900\nstair z {} length 200 type {}\n", at,
+                        type),
+            "Tracks/NewYork/p");
+        cities::PieceObjectKinds().at("stair")(holder, layout.objects.at(0));
+    }
+    const Ref<Running> running = Running::Instance();
+    ASSERT_TRUE(running);
+    const auto runTo = [&](float to) {
+        for (int frame = 0; frame < 1200 && runner->node().Position().z < to; ++frame) Step();
+    };
+    runTo(z + 150);
+    EXPECT_TRUE(running->inStair);
+    runTo(z + 350);
+    EXPECT_FALSE(running->inStair);
+    runTo(z + 450);
+    EXPECT_TRUE(running->inStair);
+    runTo(z + 570);
+    runner->Roll();  // Rolling off the last step.
+    runTo(z + 700);
+    EXPECT_FALSE(running->inStair);
 }
 
 }  // namespace

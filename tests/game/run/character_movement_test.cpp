@@ -208,6 +208,20 @@ TEST_F(CharacterMovement, SuperShoesFollowTheCurveWithoutAJumpEventAtAnyFrameRat
     }
 }
 
+// Held against a low block that stops it, the shoes' jump still rises and carries the runner over,
+// rather than waiting for a forward move that the block never allows.
+TEST_F(CharacterMovement, ASuperShoesJumpHeldBackByABlockStillRisesOverIt) {
+    Solid("block", {0, 4, 100}, {17, 8, 2}, "Ground", 0);
+    RunTo(90);
+    Wait(0.5);
+    ASSERT_LT(Position().z, 100) << "the block holds the runner";
+    character->SetIsJumpingHigher(true);
+    character->Jump();
+    Wait(1.5);
+    EXPECT_GT(Position().z, 150);
+    EXPECT_FALSE(character->superShoesJump);
+}
+
 TEST_F(CharacterMovement, AFallBelowTheFloorEndsJustAboveIt) {
     driver->steering = false;
     character->node().SetPosition({0, -200, 0});
