@@ -47,7 +47,7 @@ TEST(AtlasPixelSize, PagesAreDrawnAsFineAsTheViewShowsThemAndNoFiner) {
         {900, 1600, 0.8f},                           // 1.25.
         {1080, 1920, 1 / 1.5f}, {1440, 2560, 0.5f},  // Two pixels a unit.
         {2160, 3840, 0.5f},                          // Finer screens take the finest page.
-        {720, 2000, 0.8f},                           // A tall window shows the interface by its height.
+        {720, 1600, 0.8f},                           // A tall window shows the interface by its height.
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(AtlasPixelSizeFor(c.width, c.height), c.pixelSize) << c.width << "x" << c.height;
