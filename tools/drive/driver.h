@@ -32,6 +32,7 @@ public:
     // `seed` drives the monkey's taps, which leave the game's own random numbers alone. Lines that
     // commands print go to `out`.
     Driver(engine::App& app, std::ostream& out, std::uint64_t seed = 1, Canvas* canvas = nullptr);
+    ~Driver();
 
     // Carries out one command and returns why it failed, or nothing on success. Blank lines and
     // lines that begin with # are skipped.
@@ -43,6 +44,12 @@ public:
 private:
     struct Command;
     static const Command kCommands[];
+    struct Timings;
+
+    // One frame, stepped by `step` and then drawn, its times and counts added to `timings`. False
+    // when `step` says there was nothing to step.
+    bool TimedFrame(Timings& timings, const std::function<bool()>& step);
+    void Report(const Timings& timings);
 
     void Step();
     void StepUntilInputDone();
@@ -70,6 +77,8 @@ private:
     std::ostream& out_;
     engine::RandomSource monkey_;
     Canvas* canvas_;
+    // Between `bench on` and `bench off`, every frame the commands step is drawn and timed.
+    std::unique_ptr<Timings> session_;
 };
 
 }  // namespace drive
