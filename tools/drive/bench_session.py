@@ -3,8 +3,8 @@
 
 The session: launch, the tutorial run to its crash, the popups after it, the game-over screen, the
 menu, the level popup, the character screen with its guide, home, and a second run played by the bot
-until it dies or BOT_SECONDS pass (long enough to reach another city). Prints the bench's line of
-JSON and the cities the run went through.
+until it dies or BOT_SECONDS pass, in which it may pass a portal into another city. Prints the
+bench's line of JSON and the cities the run went through.
 
     tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE]
 """
