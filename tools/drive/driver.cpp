@@ -128,14 +128,17 @@ std::string Driver::Run(std::string_view line) {
 }
 
 void Driver::Step() {
-    if (!session_) {
-        app_.Step(kStep);
-        return;
-    }
+    if (session_ && !timing_) return TimedStep();
+    app_.Step(kStep);
+}
+
+void Driver::TimedStep() {
+    timing_ = true;
     TimedFrame(*session_, [this] {
-        app_.Step(kStep);
+        Step();
         return true;
     });
+    timing_ = false;
 }
 
 void Driver::StepUntilInputDone() {
@@ -353,7 +356,7 @@ void Driver::Bench(std::string_view arguments) {
     Timings timings;
     const std::function<bool()> step = [this, bot] {
         if (bot) return BotStep();
-        app_.Step(kStep);
+        Step();
         return true;
     };
     for (int frame = 0; frame < frames && TimedFrame(timings, step); ++frame) {

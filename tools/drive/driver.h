@@ -52,6 +52,7 @@ private:
     void Report(const Timings& timings);
 
     void Step();
+    void TimedStep();  // Steps and draws one frame of a `bench on` session.
     void StepUntilInputDone();
     void Touch(engine::Vec2 position);
     int Frames(std::string_view seconds) const;
@@ -79,6 +80,7 @@ private:
     Canvas* canvas_;
     // Between `bench on` and `bench off`, every frame the commands step is drawn and timed.
     std::unique_ptr<Timings> session_;
+    bool timing_ = false;  // Inside a session's frame, whose step is not timed again.
 };
 
 }  // namespace drive
