@@ -98,8 +98,17 @@ const Driver::Command Driver::kCommands[] = {
     {"bench", &Driver::Bench},
 };
 
+struct Driver::Timings {
+    std::vector<double> steps, draws;
+    int triangles = 0, drawCalls = 0;
+    // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
+    std::uint64_t stepAllocations = 0, drawAllocations = 0;
+};
+
 Driver::Driver(engine::App& app, std::ostream& out, std::uint64_t seed, Canvas* canvas)
     : app_(app), out_(out), monkey_(seed), canvas_(canvas) {}
+
+Driver::~Driver() = default;
 
 std::string Driver::Run(std::string_view line) {
     line = engine::Trim(line);
@@ -119,8 +128,18 @@ std::string Driver::Run(std::string_view line) {
 }
 
 void Driver::Step() {
+    if (session_ && !timing_) return TimedStep();
     app_.Step(kStep);
     if (afterStep) afterStep();
+}
+
+void Driver::TimedStep() {
+    timing_ = true;
+    TimedFrame(*session_, [this] {
+        Step();
+        return true;
+    });
+    timing_ = false;
 }
 
 void Driver::StepUntilInputDone() {
@@ -281,49 +300,69 @@ void Driver::State(std::string_view arguments) {
     out_ << state.dump() << std::endl;
 }
 
-void Driver::Bench(std::string_view arguments) {
-    if (!canvas_) throw Failure("there is nothing to draw on");
-    const bool bot = static_cast<bool>(DriveProbe::Instance().botMove);
-    const int frames = Frames(arguments);
-    std::vector<double> steps, draws;
-    int triangles = 0, drawCalls = 0;
-    // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
-    std::uint64_t stepAllocations = 0, drawAllocations = 0;
-    const auto allocationCount = [this] { return allocations ? allocations() : 0; };
+bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {
     using Clock = std::chrono::steady_clock;
+    const auto allocationCount = [this] { return allocations ? allocations() : 0; };
+    const std::uint64_t before = allocationCount();
+    const Clock::time_point start = Clock::now();
+    if (!step()) return false;
+    const Clock::time_point stepped = Clock::now();
+    const std::uint64_t afterStep = allocationCount();
+    canvas_->Draw();
+    timings.draws.push_back(Milliseconds(Clock::now() - stepped));
+    timings.steps.push_back(Milliseconds(stepped - start));
+    timings.stepAllocations += afterStep - before;
+    timings.drawAllocations += allocationCount() - afterStep;
+    timings.triangles = std::max(timings.triangles, canvas_->Stats().triangles);
+    timings.drawCalls = std::max(timings.drawCalls, canvas_->Stats().drawCalls);
+    return true;
+}
 
-    for (int frame = 0; frame < frames; ++frame) {
-        const std::uint64_t before = allocationCount();
-        const Clock::time_point start = Clock::now();
-        if (bot) {
-            if (!BotStep()) break;
-        } else {
-            Step();
-        }
-        const Clock::time_point stepped = Clock::now();
-        const std::uint64_t afterStep = allocationCount();
-        canvas_->Draw();
-        draws.push_back(Milliseconds(Clock::now() - stepped));
-        stepAllocations += afterStep - before;
-        drawAllocations += allocationCount() - afterStep;
-        steps.push_back(Milliseconds(stepped - start));
-        triangles = std::max(triangles, canvas_->Stats().triangles);
-        drawCalls = std::max(drawCalls, canvas_->Stats().drawCalls);
-    }
-    const auto measured = static_cast<double>(std::max<std::size_t>(steps.size(), 1));
-
+void Driver::Report(const Timings& timings) {
+    const auto measured = static_cast<double>(std::max<std::size_t>(timings.steps.size(), 1));
     Json bench = Json::object();
-    bench["frames"] = steps.size();
-    bench["stepMsMedian"] = Rounded(Percentile(steps, 0.5));
-    bench["stepMsP99"] = Rounded(Percentile(steps, 0.99));
-    bench["drawMsMedian"] = Rounded(Percentile(draws, 0.5));
-    bench["drawMsP99"] = Rounded(Percentile(draws, 0.99));
-    bench["trianglesMax"] = triangles;
-    bench["drawCallsMax"] = drawCalls;
-    bench["allocationsPerFrame"] = Rounded(static_cast<double>(stepAllocations) / measured);
-    bench["drawAllocationsPerFrame"] = Rounded(static_cast<double>(drawAllocations) / measured);
+    bench["frames"] = timings.steps.size();
+    bench["stepMsMedian"] = Rounded(Percentile(timings.steps, 0.5));
+    bench["stepMsP99"] = Rounded(Percentile(timings.steps, 0.99));
+    bench["drawMsMedian"] = Rounded(Percentile(timings.draws, 0.5));
+    bench["drawMsP99"] = Rounded(Percentile(timings.draws, 0.99));
+    std::vector<double> frames(timings.steps.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = timings.steps[i] + timings.draws[i];
+    bench["frameMsMedian"] = Rounded(Percentile(frames, 0.5));
+    bench["frameMsP99"] = Rounded(Percentile(frames, 0.99));
+    bench["trianglesMax"] = timings.triangles;
+    bench["drawCallsMax"] = timings.drawCalls;
+    bench["allocationsPerFrame"] = Rounded(static_cast<double>(timings.stepAllocations) / measured);
+    bench["drawAllocationsPerFrame"] = Rounded(static_cast<double>(timings.drawAllocations) / measured);
     bench["peakRssMb"] = PeakResidentMegabytes();
     out_ << bench.dump() << std::endl;
+}
+
+void Driver::Bench(std::string_view arguments) {
+    if (!canvas_) throw Failure("there is nothing to draw on");
+    if (arguments == "on") {
+        if (session_) throw Failure("bench is on already");
+        session_ = std::make_unique<Timings>();
+        return;
+    }
+    if (arguments == "off") {
+        if (!session_) throw Failure("bench off comes after bench on");
+        const std::unique_ptr<Timings> session = std::move(session_);
+        Report(*session);
+        return;
+    }
+    if (session_) throw Failure("bench S plays on its own, not between bench on and bench off");
+    const bool bot = static_cast<bool>(DriveProbe::Instance().botMove);
+    const int frames = Frames(arguments);
+    Timings timings;
+    const std::function<bool()> step = [this, bot] {
+        if (bot) return BotStep();
+        Step();
+        return true;
+    };
+    for (int frame = 0; frame < frames && TimedFrame(timings, step); ++frame) {
+    }
+    Report(timings);
 }
 
 }  // namespace drive

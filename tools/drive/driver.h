@@ -32,6 +32,7 @@ public:
     // `seed` drives the monkey's taps, which leave the game's own random numbers alone. Lines that
     // commands print go to `out`.
     Driver(engine::App& app, std::ostream& out, std::uint64_t seed = 1, Canvas* canvas = nullptr);
+    ~Driver();
 
     // Carries out one command and returns why it failed, or nothing on success. Blank lines and
     // lines that begin with # are skipped.
@@ -45,8 +46,15 @@ public:
 private:
     struct Command;
     static const Command kCommands[];
+    struct Timings;
+
+    // One frame, stepped by `step` and then drawn, its times and counts added to `timings`. False
+    // when `step` says there was nothing to step.
+    bool TimedFrame(Timings& timings, const std::function<bool()>& step);
+    void Report(const Timings& timings);
 
     void Step();
+    void TimedStep();  // Steps and draws one frame of a `bench on` session.
     void StepUntilInputDone();
     void Touch(engine::Vec2 position);
     int Frames(std::string_view seconds) const;
@@ -72,6 +80,9 @@ private:
     std::ostream& out_;
     engine::RandomSource monkey_;
     Canvas* canvas_;
+    // Between `bench on` and `bench off`, every frame the commands step is drawn and timed.
+    std::unique_ptr<Timings> session_;
+    bool timing_ = false;  // Inside a session's frame, whose step is not timed again.
 };
 
 }  // namespace drive

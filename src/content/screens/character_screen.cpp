@@ -143,12 +143,7 @@ void AddSelectButton(Node& root, game::CharacterScreen& screen) {
 }  // namespace
 
 void BuildCharacterScreen(Node& root) {
-    style::AddScreenPanel(root, depth::Screen);
-    game::CharacterScreen& screen = root.Add<game::CharacterScreen>();
-    screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
-    screen.selectedFooterButton = 1;
-    collection::AddModelCamera(root, game::CharacterScreen::kModelLayer);
-    AddFreeGemsButton(root, {258, 330, 0});
+    game::CharacterScreen& screen = collection::AddModelStageScreen<game::CharacterScreen>(root, 1);
 
     screen.characterNameLbl = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
     // The entrance: the name's ribbon pops in. The guide's finger waits for it to end.
@@ -165,14 +160,7 @@ void BuildCharacterScreen(Node& root) {
         collection::AddCarousel(root, kCarouselAt, kCellWidth, {170, 230}, {0, 100, 0});
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.characterAnchor = carousel.anchor;
-    screen.tipTemplate = [](Node& tip) {
-        Sprite& dot = tip.Add<Sprite>();
-        dot.atlas = style::KitAtlas();
-        dot.spriteName = "dot";
-        dot.size = {30, 30};
-        dot.depth = style::kTop;
-        dot.color = style::kRed;
-    };
+    screen.tipTemplate = collection::BuildNewItemDot;
     screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -120, 0}));
     screen.stand.scale = 40;
     AddSelectButton(root, screen);

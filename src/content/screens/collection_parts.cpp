@@ -60,6 +60,15 @@ void BuildShopFooter(Node& root) {
     }
 }
 
+void BuildNewItemDot(Node& tip) {
+    Sprite& dot = tip.Add<Sprite>();
+    dot.atlas = style::KitAtlas();
+    dot.spriteName = "dot";
+    dot.size = {30, 30};
+    dot.depth = style::kTop;
+    dot.color = style::kRed;
+}
+
 void AddModelCamera(Node& root, int layer) {
     Node& eye = root.AddChild("modelCamera", {0, 0, -kCameraDistance});
     Camera& camera = eye.Add<Camera>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prelude.h"
+#include "content/screens/screens.h"
 #include "content/style/style.h"
 
 namespace game {
@@ -21,6 +22,23 @@ void BuildShopFooter(Node& root);
 
 // An orthographic camera over the interface's own that draws the models on `layer` and the stage's.
 void AddModelCamera(Node& root, int layer);
+
+// The opening of a collection screen with a model stage: its panel, the screen itself with the
+// shop footer on entry `footerButton`, the camera for the models on the screen's `kModelLayer`, and
+// the free-gems button.
+template <class Screen>
+Screen& AddModelStageScreen(Node& root, int footerButton) {
+    style::AddScreenPanel(root, depth::Screen);
+    Screen& screen = root.Add<Screen>();
+    screen.FooterPrefab = [](Node& footer) { BuildShopFooter(footer); };
+    screen.selectedFooterButton = footerButton;
+    AddModelCamera(root, Screen::kModelLayer);
+    AddFreeGemsButton(root, {258, 330, 0});
+    return screen;
+}
+
+// The red dot a carousel puts on an item that is new.
+void BuildNewItemDot(Node& tip);
 
 // The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet.
 game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,

@@ -61,12 +61,7 @@ void AddSelectButton(Node& root, game::HelmScreen& screen) {
 }  // namespace
 
 void BuildHelmScreen(Node& root) {
-    style::AddScreenPanel(root, depth::Screen);
-    game::HelmScreen& screen = root.Add<game::HelmScreen>();
-    screen.FooterPrefab = [](Node& footer) { collection::BuildShopFooter(footer); };
-    screen.selectedFooterButton = 2;
-    collection::AddModelCamera(root, game::HelmScreen::kModelLayer);
-    AddFreeGemsButton(root, {258, 330, 0});
+    game::HelmScreen& screen = collection::AddModelStageScreen<game::HelmScreen>(root, 2);
 
     screen.nameLabel = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
     screen.skill1Go = AddSkill(root, "skill1", "icon_doubleMultiplier", {-222, 300, 0}, screen.skill1Title,
@@ -80,14 +75,7 @@ void BuildHelmScreen(Node& root) {
     screen.scrollAnchor = carousel.anchor;
     screen.minScale = 11;
     screen.maxScale = 16;
-    screen.tipTemplate = [](Node& tip) {
-        Sprite& dot = tip.Add<Sprite>();
-        dot.atlas = style::KitAtlas();
-        dot.spriteName = "dot";
-        dot.size = {30, 30};
-        dot.depth = style::kTop;
-        dot.color = style::kRed;
-    };
+    screen.tipTemplate = collection::BuildNewItemDot;
     screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -100, 0}));
     screen.stand.scale = 36;
     screen.stand.boardScale = 30;

@@ -12,6 +12,33 @@
 namespace content {
 namespace {
 
+template <class Button>
+struct Switch {
+    Node& node;
+    Button& button;
+    Label& caption;
+};
+
+// A setting's switch: its caption above, and a green button to turn it off where a blue one turns
+// it on, in one place; the switch shows one of the two.
+template <class Button>
+Switch<Button> AddSwitch(Node& parent, const std::string& name, float x) {
+    Node& node = parent.AddChild(name, {x, 0, 0});
+    Button& button = node.Add<Button>();
+    Label& caption = style::AddText(node, "", {250, 44}, 28, {0, 48, 0});
+    style::KitButton on =
+        style::AddButton(node, name + "On", style::ButtonColor::Green, " ", {200, 88}, {0, -22, 0});
+    button.on = *on.node;
+    button.onLbl = *on.label;
+    on.button->onClick.Subscribe(&button, &Button::ClickOFF);
+    style::KitButton off =
+        style::AddButton(node, name + "Off", style::ButtonColor::Blue, " ", {200, 88}, {0, -22, 0});
+    button.off = *off.node;
+    button.offLbl = *off.label;
+    off.button->onClick.Subscribe(&button, &Button::ClickON);
+    return {node, button, caption};
+}
+
 constexpr Vec2 kFieldSize{440, 80};
 
 // A small panel over the popup, hidden until asked for, with a title, a text field and its buttons.
@@ -78,35 +105,12 @@ void BuildSettingsPopup(Node& root) {
 
     // The switches, each on a well of its own; the recording one shows only once allowed.
     Sprite& switches = style::AddInset(body, {560, 170}, {0, 70, 0});
-    Node& sound = switches.node().AddChild("sound", {-140, 0, 0});
-    popup.soundGo = sound;
-    SoundButton& soundButton = sound.Add<SoundButton>();
-    soundButton.musicLbl = style::AddText(sound, "", {250, 44}, 28, {0, 48, 0});
-    style::KitButton soundOn =
-        style::AddButton(sound, "soundOn", style::ButtonColor::Green, " ", {200, 88}, {0, -22, 0});
-    soundButton.on = *soundOn.node;
-    soundButton.onLbl = *soundOn.label;
-    soundOn.button->onClick.Subscribe(&soundButton, &SoundButton::ClickOFF);
-    style::KitButton soundOff =
-        style::AddButton(sound, "soundOff", style::ButtonColor::Blue, " ", {200, 88}, {0, -22, 0});
-    soundButton.off = *soundOff.node;
-    soundButton.offLbl = *soundOff.label;
-    soundOff.button->onClick.Subscribe(&soundButton, &SoundButton::ClickON);
-
-    Node& record = switches.node().AddChild("record", {140, 0, 0});
-    popup.recordGo = record;
-    RecordButton& recordButton = record.Add<RecordButton>();
-    recordButton.recordLbl = style::AddText(record, "", {250, 44}, 28, {0, 48, 0});
-    style::KitButton recordOn =
-        style::AddButton(record, "recordOn", style::ButtonColor::Green, " ", {200, 88}, {0, -22, 0});
-    recordButton.on = *recordOn.node;
-    recordButton.onLbl = *recordOn.label;
-    recordOn.button->onClick.Subscribe(&recordButton, &RecordButton::ClickOFF);
-    style::KitButton recordOff =
-        style::AddButton(record, "recordOff", style::ButtonColor::Blue, " ", {200, 88}, {0, -22, 0});
-    recordButton.off = *recordOff.node;
-    recordButton.offLbl = *recordOff.label;
-    recordOff.button->onClick.Subscribe(&recordButton, &RecordButton::ClickON);
+    const Switch<SoundButton> sound = AddSwitch<SoundButton>(switches.node(), "sound", -140);
+    popup.soundGo = sound.node;
+    sound.button.musicLbl = sound.caption;
+    const Switch<RecordButton> record = AddSwitch<RecordButton>(switches.node(), "record", 140);
+    popup.recordGo = record.node;
+    record.button.recordLbl = record.caption;
 
     // The follow-us group the template keeps hidden; the redeem button stands outside it.
     popup.redeemGo = body.AddChild("redeemGo");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <regex>
 
+#include "engine/host/screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_buttons.h"
@@ -54,7 +55,8 @@ std::shared_ptr<Atlas> BuildKitAtlas() {
             sources.push_back(SourceOf(path, std::move(*svg)));
     }
     if (sources.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
-    return BuildAtlas(sources);
+    // Drawn for the view the window has when the interface is first built.
+    return BuildAtlas(sources, AtlasPixelSizeFor(engine::Screen::Width(), engine::Screen::Height()));
 }
 
 const char* ColorName(ButtonColor color) {

@@ -87,7 +87,30 @@ struct View {
           bend(camera.orthographic ? Vec3(0) : Vec3(settings.distort, settings.distortStart)) {}
 };
 
-void Clear(RendererGpu& gpu, const View& view) {
+bool Banded(const Material& material) {
+    return material.HasProperty("_ClipUp") || material.HasProperty("_ClipDown");
+}
+
+// The sky is drawn after the opaque surfaces, at the far plane and tested against their depth, so
+// that it colours only the pixels they left. On a software rasteriser that spares most of a
+// full-screen pass.
+void DrawSky(RendererGpu& gpu, const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glScissor(view.box.x, view.box.y, view.box.width, view.box.height);
+    const Program& program = gpu.Use(ProgramKind::Sky);
+    Uniform(program.inverseViewProjection, glm::inverse(view.viewProjection));
+    Uniform(program.skyTop, view.settings.skyTop);
+    Uniform(program.skyHorizon, view.settings.skyHorizon);
+    if (program.skyOffset >= 0) glUniform1f(program.skyOffset, view.settings.skyOffset);
+    gpu.DrawFullScreen();
+    ++gpu.frame.stats.drawCalls;
+}
+
+void Clear(const View& view) {
     const Camera& camera = view.camera;
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
@@ -102,17 +125,6 @@ void Clear(RendererGpu& gpu, const View& view) {
         case Camera::Clear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
         case Camera::Clear::Nothing: break;
     }
-    if (camera.clear != Camera::Clear::Sky) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    const Program& program = gpu.Use(ProgramKind::Sky);
-    Uniform(program.inverseViewProjection, glm::inverse(view.viewProjection));
-    Uniform(program.skyTop, view.settings.skyTop);
-    Uniform(program.skyHorizon, view.settings.skyHorizon);
-    if (program.skyOffset >= 0) glUniform1f(program.skyOffset, view.settings.skyOffset);
-    gpu.DrawFullScreen();
-    ++gpu.frame.stats.drawCalls;
 }
 
 // Fills the queue with what the camera sees, in drawing order.
@@ -164,12 +176,12 @@ void BindMaterial(RendererGpu& gpu, const Program& program, const Material& mate
     Uniform3(program.emission, material.GetColor("_Emission", kClear));
     // Added light fades to nothing in the fog rather than to the fog's colour.
     Uniform3(program.fogColor, material.blend == Blend::Additive ? kBlack : view.settings.fogColor);
-    const bool banded = material.HasProperty("_ClipUp") || material.HasProperty("_ClipDown");
-    Uniform(program.clipBand, Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
-                                   material.GetFloat("_ClipSharpness", 0), banded ? 1.0f : 0.0f));
+    if (program.clipBand >= 0) {
+        Uniform(program.clipBand, Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
+                                       material.GetFloat("_ClipSharpness", 0), 0));
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, material.texture ? Upload(*material.texture, gpu.context) : gpu.white);
-    if (program.textured >= 0) glUniform1i(program.textured, material.texture ? 1 : 0);
+    if (material.texture) glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
     material.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
@@ -213,18 +225,26 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
                  frame.instances.data(), GL_STREAM_DRAW);
 
     const Material* boundMaterial = nullptr;
-    ProgramKind boundKind = ProgramKind::Count;
+    const Program* boundProgram = nullptr;
     ScissorBox boundScissor = view.box;
+    bool skyDrawn = view.camera.clear != Camera::Clear::Sky;
     for (std::size_t first = 0, last = 0; first < frame.queued.size(); first = last) {
         last = RunEnd(frame.queued, first);
         const DrawItem& item = *frame.queued[first].item;
         const Material& material = *item.material;
         const ProgramKind kind = ProgramFor(material.shader, item.bones != nullptr);
         if (kind == ProgramKind::Sky) continue;  // The sky is the camera's clear, not a surface.
-        const Program& program = gpu.programs[static_cast<std::size_t>(kind)];
-        if (kind != boundKind) {
+        // What follows may let the sky show through: draw it before.
+        if (!skyDrawn && (frame.queued[first].blended || !material.depthWrite || !material.depthTest)) {
+            DrawSky(gpu, view);
+            skyDrawn = true;
+            boundScissor = view.box;
+            boundProgram = nullptr;
+        }
+        const Program& program = gpu.Find(kind, {Banded(material), material.texture != nullptr});
+        if (&program != boundProgram) {
             BindView(program, view);
-            boundKind = kind;
+            boundProgram = &program;
             boundMaterial = nullptr;
         }
         if (&material != boundMaterial) {
@@ -256,6 +276,7 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         ++frame.stats.drawCalls;
         frame.stats.triangles += item.mesh->TriangleCount() * copies;
     }
+    if (!skyDrawn) DrawSky(gpu, view);
     glBindVertexArray(0);
 }
 
@@ -269,7 +290,7 @@ void DrawCameraPass(RendererGpu& gpu, const Camera& camera) {
                static_cast<GLsizei>(std::lround(view.rect.height)));
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.box.x, view.box.y, view.box.width, view.box.height);
-    Clear(gpu, view);
+    Clear(view);
     CollectAndSort(gpu.frame, view);
     DrawQueued(gpu, view);
 }

@@ -21,15 +21,25 @@ struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, inverseViewProjection = -1, forward = -1, distort = -1, bones = -1, color = -1,
           emission = -1, sunDirection = -1, sunColor = -1, ambient = -1, fog = -1, fogColor = -1,
-          texture = -1, textured = -1, clipBand = -1, viewport = -1, skyTop = -1, skyHorizon = -1,
-          skyOffset = -1, texel = -1;
+          texture = -1, clipBand = -1, viewport = -1, skyTop = -1, skyHorizon = -1, skyOffset = -1,
+          texel = -1;
 };
 
 enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, LitSkinned, UnlitSkinned, Count };
 
-// Skinned surfaces have programs of their own, so that rigid ones pay nothing for bones.
+// Skinned surfaces have programs of their own, so that rigid ones pay nothing for bones. So do
+// textured ones and ones clipped to a band of the view: a software rasteriser pays per pixel for
+// every value carried and every branch, and a fragment stage that may discard makes it test depth
+// after shading instead of before.
 ProgramKind ProgramFor(Shader shader, bool skinned);
-Program BuildProgram(ProgramKind kind);
+struct ProgramVariant {
+    bool clipped = false, textured = false;
+
+    static constexpr std::size_t kCount = 4;
+    std::size_t Index() const { return (clipped ? 1 : 0) + (textured ? 2 : 0); }
+    static ProgramVariant At(std::size_t index) { return {(index & 1) != 0, (index & 2) != 0}; }
+};
+Program BuildProgram(ProgramKind kind, ProgramVariant variant);
 
 // Lets GPU objects outlive the renderer that made them without touching a context that is gone.
 using ContextToken = std::weak_ptr<int>;
@@ -58,8 +68,9 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context);
 // Points the model matrix attributes at the `first` matrix of the instance buffer.
 void BindInstances(GLuint instances, std::size_t first);
 
-// The frame is drawn into a target of the view's size: multisampled, or a texture that the edge
-// blend reads. Either is then resolved into a plain one that is read back and copied to the window.
+// The frame is drawn into a target of the view's size: multisampled, plain, or a texture that the
+// edge blend reads on its way to the window. Samples are resolved into a plain target, which also
+// takes the blended edges when the frame is read back.
 struct FrameTargets {
     int width = 0, height = 0, samples = 0;
     bool sampled = false;  // The colour is a texture.

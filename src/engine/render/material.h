@@ -44,7 +44,7 @@ public:
     bool depthWrite = true;
     bool depthTest = true;
     bool cullBack = true;
-    std::shared_ptr<Texture> texture;  // "_MainTex"; none samples white.
+    std::shared_ptr<Texture> texture;  // "_MainTex"; none draws the colour alone.
 
     // Named properties. Reading one that was never set gives the fallback. The shaders read:
     //   "_Color", "_MainColor", "_TintColor"  multiplied together into the surface's tint;

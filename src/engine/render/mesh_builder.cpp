@@ -105,6 +105,9 @@ void ShareCorners(Mesh& mesh) {
         }
         mesh.indices.push_back(index);
     }
+    // Grown a corner at a time, the list holds up to twice its size: a city's scenery is millions
+    // of corners, kept for as long as the city.
+    mesh.vertices.shrink_to_fit();
 }
 
 }  // namespace

@@ -25,6 +25,28 @@ void SortByDepth(std::vector<const Camera*>& cameras) {
     }
 }
 
+// Draws the frame's colour, its edges blended, into the bound draw target with its corner at x, y.
+void BlendEdges(RendererGpu& gpu, int x, int y) {
+    const int w = gpu.view.width, h = gpu.view.height;
+    glViewport(x, y, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    const Program& program = gpu.Use(ProgramKind::EdgeBlend);
+    if (program.texel >= 0)
+        glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
+    gpu.DrawFullScreen();
+}
+
+// Where the finished view lies once the edges are blended or the samples resolved.
+GLuint FinishedFramebuffer(const RendererGpu& gpu) {
+    const bool resolved = gpu.targets.sampled || gpu.targets.samples > 0;
+    return resolved ? gpu.targets.resolveFramebuffer : gpu.targets.drawFramebuffer;
+}
+
 }  // namespace
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
@@ -44,16 +66,17 @@ ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
 }
 
 RendererGpu::RendererGpu() {
-    for (int kind = 0; kind < static_cast<int>(ProgramKind::Count); ++kind)
-        programs[static_cast<std::size_t>(kind)] = BuildProgram(static_cast<ProgramKind>(kind));
+    for (int kind = 0; kind < static_cast<int>(ProgramKind::Count); ++kind) {
+        // Full-screen passes are never clipped to a band.
+        const auto which = static_cast<ProgramKind>(kind);
+        const bool surface =
+            which != ProgramKind::Sky && which != ProgramKind::Fade && which != ProgramKind::EdgeBlend;
+        for (std::size_t variant = 0; variant < (surface ? ProgramVariant::kCount : 1); ++variant)
+            programs[static_cast<std::size_t>(kind)][variant] =
+                BuildProgram(which, ProgramVariant::At(variant));
+    }
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &emptyVertexArray);
-    glGenTextures(1, &white);
-    glBindTexture(GL_TEXTURE_2D, white);
-    const std::uint8_t pixel[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
     for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
@@ -62,14 +85,15 @@ RendererGpu::RendererGpu() {
 
 RendererGpu::~RendererGpu() {
     targets.Release();
-    for (const Program& program : programs) glDeleteProgram(program.id);
+    for (const auto& variants : programs) {
+        for (const Program& program : variants) glDeleteProgram(program.id);
+    }
     glDeleteBuffers(1, &instances);
     glDeleteVertexArrays(1, &emptyVertexArray);
-    glDeleteTextures(1, &white);
 }
 
 const Program& RendererGpu::Use(ProgramKind kind) const {
-    const Program& program = programs[static_cast<std::size_t>(kind)];
+    const Program& program = Find(kind, {});
     glUseProgram(program.id);
     return program;
 }
@@ -126,29 +150,28 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
         ++frame.stats.drawCalls;
     }
 
-    // Blend the edges or resolve the samples, then copy the view into the window between its
-    // letterbox bars.
-    if (gpu.targets.sampled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
-        glDisable(GL_BLEND);
-        const Program& program = gpu.Use(ProgramKind::EdgeBlend);
-        if (program.texel >= 0)
-            glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
-        gpu.DrawFullScreen();
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
-        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    // Finish the view into the window, between its letterbox bars: blending the edges on the way,
+    // or resolving the samples first. Each full-screen copy costs a software rasteriser about as
+    // much as a pass of its own.
     glBindVertexArray(0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, w, h, gpu.view.x, gpu.view.y, gpu.view.x + w, gpu.view.y + h, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    if (gpu.view.x != 0 || gpu.view.y != 0 || w != pixelWidth || h != pixelHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (gpu.targets.sampled) {
+        BlendEdges(gpu, gpu.view.x, gpu.view.y);
+    } else {
+        if (gpu.targets.samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFramebuffer(gpu));
+        glBlitFramebuffer(0, 0, w, h, gpu.view.x, gpu.view.y, gpu.view.x + w, gpu.view.y + h,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     stats_ = frame.stats;
 }
@@ -165,7 +188,14 @@ Image Renderer::ReadPixels() const {
     image.height = gpu.view.height;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     std::vector<std::uint8_t> rows(image.pixels.size());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+    if (gpu.targets.sampled) {
+        // The window's copy may be gone once it is shown: blend the edges again, into a target of
+        // our own.
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        BlendEdges(*gpu_, 0, 0);
+        glBindVertexArray(0);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFramebuffer(gpu));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

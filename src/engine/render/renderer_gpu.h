@@ -38,13 +38,16 @@ struct RendererGpu {
     RendererGpu(const RendererGpu&) = delete;
 
     const Program& Use(ProgramKind kind) const;
+    const Program& Find(ProgramKind kind, ProgramVariant variant) const {
+        return programs[static_cast<std::size_t>(kind)][variant.Index()];
+    }
     void DrawFullScreen();
 
     std::shared_ptr<int> context = std::make_shared<int>(0);
-    std::array<Program, static_cast<std::size_t>(ProgramKind::Count)> programs;
+    std::array<std::array<Program, ProgramVariant::kCount>, static_cast<std::size_t>(ProgramKind::Count)>
+        programs;
     GLuint instances = 0;
     GLuint emptyVertexArray = 0;
-    GLuint white = 0;
     FrameTargets targets;
     ViewPlacement view;
     bool software = false;  // A rasteriser on the CPU, where every sample costs.

@@ -33,8 +33,10 @@ uniform vec3 uAmbient;
 uniform vec3 uFog;  // Start, end, and 1 when on.
 
 out vec4 vColor;
+#ifdef UV
 out vec2 vUv;
-out vec3 vRelative;
+#endif
+out float vDistance;  // From the camera, for the fog: one value to carry instead of a position.
 
 void main() {
 #ifdef SKINNED
@@ -50,51 +52,55 @@ void main() {
     float sun = max(dot(normal, -uSunDirection), 0.0);
     color.rgb = color.rgb * mix(uAmbient, uSunColor, sun) + uEmission;
 #endif
-    vRelative = position;
+    vDistance = length(position);
 #ifdef WORLD
     float ahead = max(dot(position, uForward) - uDistort.z, 0.0);
     position += vec3(uDistort.x, -uDistort.y, 0.0) * (ahead * ahead);
 #endif
     vColor = color;
+#ifdef UV
     vUv = aUv;
+#endif
     gl_Position = uViewProjection * vec4(position, 1.0);
 }
 )";
 
 constexpr const char* kSurfaceFragment = R"(
 in vec4 vColor;
+#ifdef UV
 in vec2 vUv;
-in vec3 vRelative;
+#endif
+in float vDistance;
 
 uniform sampler2D uTexture;
 uniform vec3 uFog;  // Start, end, and 1 when on.
-uniform bool uTextured;
 uniform vec3 uFogColor;
-uniform vec4 uClipBand;  // Lowest and highest y on the view from -1 to 1, softness, and 1 when on.
+uniform vec4 uClipBand;  // Lowest and highest y on the view from -1 to 1, and softness.
 uniform vec4 uViewport;  // x, y, width, height in pixels of the target.
 
 out vec4 outColor;
 
 void main() {
     vec4 color = vColor;
-    if (uTextured) {
-        color *= texture(uTexture, vUv);
-    }
-#ifdef PARTICLE
-    else {
-        float edge = length(vUv * 2.0 - 1.0);
-        color.a *= clamp((1.0 - edge) * 2.5, 0.0, 1.0);
-    }
+#if defined(TEXTURED)
+    color *= texture(uTexture, vUv);
+#elif defined(PARTICLE)
+    float edge = length(vUv * 2.0 - 1.0);
+    color.a *= clamp((1.0 - edge) * 2.5, 0.0, 1.0);
 #endif
-    if (uClipBand.w > 0.0) {
+#ifdef CLIPPED
+    {
         float y = (gl_FragCoord.y - uViewport.y) / uViewport.w * 2.0 - 1.0;
         float inside = min(y - uClipBand.x, uClipBand.y - y);
         if (inside < 0.0) discard;
         if (uClipBand.z > 0.0) color.a *= clamp(inside * uClipBand.z, 0.0, 1.0);
     }
+#endif
 #ifdef WORLD
-    // Per pixel, since long faces have their corners far apart.
-    float fog = uFog.z * clamp((length(vRelative) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    // The distance is carried from the corners, and the fog worked out per pixel, since long faces
+    // have their corners far apart. Across a face the carried distance runs a little long where it
+    // passes close beside the camera, which is inside the fog's start.
+    float fog = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     color.rgb = mix(color.rgb, uFogColor, fog);
 #endif
     outColor = color;
@@ -143,9 +149,10 @@ out vec4 outColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
     vec2 uv = vNdc * 0.5 + 0.5;
-    // Unfiltered reads for the test, which most pixels stop at.
-    ivec2 at = ivec2(gl_FragCoord.xy);
+    // Unfiltered reads for the test, which most pixels stop at. The target may lie anywhere in
+    // the window, so the pixel is found from the view's own coordinates.
     ivec2 last = textureSize(uTexture, 0) - 1;
+    ivec2 at = min(ivec2(uv * vec2(last + 1)), last);
     vec3 middle = texelFetch(uTexture, at, 0).rgb;
     float nw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb, kLuma);
     float ne = dot(texelFetch(uTexture, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb, kLuma);
@@ -209,8 +216,11 @@ ProgramKind ProgramFor(Shader shader, bool skinned) {
     return ProgramKind::Lit;
 }
 
-Program BuildProgram(ProgramKind kind) {
-    const std::string header = "#version 300 es\nprecision highp float;\n" + Defines(kind);
+Program BuildProgram(ProgramKind kind, ProgramVariant variant) {
+    std::string header = "#version 300 es\nprecision highp float;\n" + Defines(kind);
+    if (variant.clipped) header += "#define CLIPPED\n";
+    if (variant.textured) header += "#define TEXTURED\n";
+    if (variant.textured || kind == ProgramKind::Particle) header += "#define UV\n";
     const bool screen =
         kind == ProgramKind::Sky || kind == ProgramKind::Fade || kind == ProgramKind::EdgeBlend;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, header + (screen ? kScreenVertex : kSurfaceVertex));
@@ -244,7 +254,6 @@ Program BuildProgram(ProgramKind kind) {
     program.fog = at("uFog");
     program.fogColor = at("uFogColor");
     program.texture = at("uTexture");
-    program.textured = at("uTextured");
     program.clipBand = at("uClipBand");
     program.viewport = at("uViewport");
     program.skyTop = at("uSkyTop");

@@ -14,6 +14,9 @@ constexpr int kGutter = 2;  // Pixels of repeated edge around each sprite.
 constexpr int kWhiteSize = 8;
 constexpr int kSmallestPage = 256;
 constexpr int kLargestPage = 4096;
+constexpr float kUnitsWide = 720, kUnitsHigh = 1280;  // The portrait view, in interface units.
+constexpr float kFinestPixelsPerUnit = 2;
+constexpr float kPixelsPerUnitStep = 4;  // Quarters.
 
 struct Placed {
     const Image* image;
@@ -85,6 +88,14 @@ std::vector<std::string> Atlas::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, sprite] : sprites_) names.push_back(name);
     return names;
+}
+
+float AtlasPixelSizeFor(int viewWidth, int viewHeight) {
+    const float shown =
+        std::max(static_cast<float>(viewWidth) / kUnitsWide, static_cast<float>(viewHeight) / kUnitsHigh);
+    const float pixelsPerUnit =
+        std::clamp(std::ceil(shown * kPixelsPerUnitStep) / kPixelsPerUnitStep, 1.0f, kFinestPixelsPerUnit);
+    return 1 / pixelsPerUnit;
 }
 
 std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize) {

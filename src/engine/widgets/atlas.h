@@ -60,4 +60,10 @@ struct AtlasSource {
 // A drawing that does not rasterise, or a set that cannot fit 4096 pixels square, is a FatalError.
 std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize = 0.5f);
 
+// The pixel size at which drawings are as sharp as a view of that many pixels shows them: at least
+// one page pixel to a screen pixel, in steps of a quarter, and never finer than half a unit. A
+// page drawn finer than the screen costs four times the memory for each doubling, twice over once
+// the graphics driver holds its own copy.
+float AtlasPixelSizeFor(int viewWidth, int viewHeight);
+
 }  // namespace engine

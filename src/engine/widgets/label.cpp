@@ -18,10 +18,12 @@ bool SameStyle(const TextStyle& a, const TextStyle& b) {
 }
 
 // An outline repeats the letters around a circle of the effect's size, in more steps as it grows
-// on screen, so that a thick one shows no notches between the copies.
+// on screen, so that a thick one shows no notches between the copies. Eight copies fall short of
+// the circle by under a thirteenth of its radius, less than half a pixel up to six; every copy is
+// a blended pass over the letters, which a software rasteriser pays for per pixel.
 constexpr int kOutlineSteps = 8;
 constexpr int kThickOutlineSteps = 16;
-constexpr float kThickOutlinePixels = 2.5f;
+constexpr float kThickOutlinePixels = 6;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/culling.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -151,7 +152,7 @@ TEST(Culling, ADistanceLimitCountsFromTheNearestPointOfTheBox) {
     EXPECT_FLOAT_EQ(DistanceTo({{3, 4, -1}, {5, 6, 1}}), 5);
 }
 
-TEST(DrawOrder, QueuesThenOrderThenBlendedFarFirstAndOpaqueByMaterial) {
+TEST(DrawOrder, QueuesThenOrderThenBlendedFarFirstAndOpaqueBatchesNearFirst) {
     const Material a, b;
     DrawItem items[] = {
         {.material = &a, .order = 0}, {.material = &b, .order = 0}, {.material = &a, .order = 0},
@@ -164,10 +165,23 @@ TEST(DrawOrder, QueuesThenOrderThenBlendedFarFirstAndOpaqueByMaterial) {
     SortForDrawing(draws);
     std::vector<std::uint32_t> sequence;
     for (const QueuedDraw& draw : draws) sequence.push_back(draw.sequence);
-    // The background first; then the geometry grouped by material before the higher order; then the
-    // transparent far to near.
-    const bool aFirst = std::less<const void*>()(&a, &b);
-    EXPECT_THAT(sequence, aFirst ? ElementsAre(5, 2, 1, 3, 4, 0) : ElementsAre(5, 1, 2, 3, 4, 0));
+    // The background first; then the geometry, the nearer material first, before the higher order;
+    // then the transparent far to near.
+    EXPECT_THAT(sequence, ElementsAre(5, 2, 1, 3, 4, 0));
+}
+
+TEST(DrawOrder, OpaqueCopiesOfOneMeshStayTogetherPlacedByTheNearest) {
+    const Material a, b;
+    Mesh coin, wall;
+    DrawItem coins{.mesh = &coin, .material = &a}, walls{.mesh = &wall, .material = &b};
+    std::vector<QueuedDraw> draws = {
+        {&coins, 2000, false, 40, 0}, {&walls, 2000, false, 20, 1}, {&coins, 2000, false, 5, 2},
+        {&walls, 2000, false, 90, 3}, {&coins, 2000, false, 60, 4},
+    };
+    SortForDrawing(draws);
+    std::vector<std::uint32_t> sequence;
+    for (const QueuedDraw& draw : draws) sequence.push_back(draw.sequence);
+    EXPECT_THAT(sequence, ElementsAre(2, 0, 4, 1, 3));
 }
 
 TEST(DrawOrder, EqualDrawsKeepTheOrderTheyWereCollectedIn) {

@@ -35,6 +35,24 @@ TEST_F(Sprites, TheAtlasKeepsEachDrawingAtItsSizeWithItsBorders) {
     EXPECT_THROW(BuildAtlas({{"broken", "<svg", 10, 10}}), FatalError);
 }
 
+TEST(AtlasPixelSize, PagesAreDrawnAsFineAsTheViewShowsThemAndNoFiner) {
+    struct Case {
+        int width, height;
+        float pixelSize;
+    };
+    const Case cases[] = {
+        {360, 640, 1},                               // Smaller than the interface: still a pixel a unit.
+        {540, 960, 1},                               // 0.75 pixels a unit, rounded up to one.
+        {720, 1280, 1},                              //
+        {900, 1600, 0.8f},                           // 1.25.
+        {1080, 1920, 1 / 1.5f}, {1440, 2560, 0.5f},  // Two pixels a unit.
+        {2160, 3840, 0.5f},                          // Finer screens take the finest page.
+        {720, 1600, 0.8f},                           // A tall window shows the interface by its height.
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(AtlasPixelSizeFor(c.width, c.height), c.pixelSize) << c.width << "x" << c.height;
+}
+
 TEST_F(Sprites, NineSlicingKeepsTheCornersAndShrinksThemOnlyWhenTheBoxIsSmaller) {
     Sprite& sprite = AddSprite(root->node(), "frame", "panel", {600, 300});
     WidgetGeometry geometry;

@@ -9,48 +9,30 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/host/input.h"
-#include "engine/physics/character_controller.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/run/boss.h"
-#include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/die.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/revive.h"
 #include "game/run/run_services.h"
+#include "game/run/run_world.h"
 #include "game/run/running.h"
 #include "game/run/save_me_manager.h"
-#include "game/world/on_trigger_object.h"
-#include "game/world/track.h"
-#include "game/world/track_controller.h"
-#include "support/app_test.h"
 
 namespace game {
 
-class RunTest : public AppTest {
+class RunTest : public RunWorldTest {
 protected:
-    static constexpr int kObstacleLayer = 10;
     static constexpr int kCharacterLayer = 12;
 
     RunTest() {
         Scene::Current().NameLayer(0, "Default");
         Scene::Current().NameLayer(kCharacterLayer, "Character");
-        Solid("floor", {0, -1, 5000}, {100, 2, 10200}, "Ground", 0);
-        Node::Instantiate(
-            [](Node& node) {
-                Node& left = node.AddChild("left", {-20, 0, 0});
-                Node& right = node.AddChild("right", {20, 0, 0});
-                auto& track = node.Add<Track>();
-                track.trackLeft = left;
-                track.trackRight = right;
-            },
-            "track");
-        trackController = Node::Create("trackController").Add<TrackController>();
-        trackController->currentTrack = Scene::Current().Top().GetInChildren<Track>();
+        AddFloorAndTrack();
 
         Node& cameraNode = Node::Create("camera");
         cameraNode.tag = "MainCamera";
@@ -63,30 +45,7 @@ protected:
         normal.CameraClamp = {-15, 15};
         characterCamera->currentCameraFollowPlayerConfig.NormalConfig = normal;
 
-        Node& runner = Node::Instantiate(
-            [](Node& node) {
-                auto& controller = node.Add<CharacterController>();
-                controller.SetRadius(1.5f);
-                controller.SetHeight(10);
-                controller.SetCenter({0, 5, 0});
-                controller.stepOffset = 2;
-                Node& hit = node.AddChild("hit");
-                hit.layer = kCharacterLayer;
-                auto& capsule = hit.Add<CapsuleCollider>();
-                capsule.isTrigger = true;
-                capsule.SetRadius(2);
-                capsule.SetHeight(9);
-                capsule.SetCenter({0, 6.5f, 2});
-                hit.Add<OnTriggerObject>();
-                hit.tag = "Player";
-                Node& model = node.AddChild("model");
-                auto& character = node.Add<Character>();
-                character.characterController = controller;
-                character.characterCollider = capsule;
-                character.characterRoot = model;
-            },
-            "runner");
-        character = runner.Get<Character>();
+        AddRunner(kCharacterLayer);
 
         Node& states = Node::Create("states");
         running = states.AddChild("running").Add<Running>();
@@ -129,25 +88,7 @@ protected:
         ProfileServices::Instance().removeProgressForThis = [](TaskTarget) {};
     }
 
-    Node& Solid(const std::string& name, Vec3 center, Vec3 size, const std::string& tag,
-                int layer = kObstacleLayer) {
-        Node& node = Node::Create(name);
-        node.tag = tag;
-        node.layer = layer;
-        node.SetPosition(center);
-        node.Add<BoxCollider>().SetSize(size);
-        return node;
-    }
-
-    Vec3 Position() const { return character->node().Position(); }
     GameStats& Stats() const { return GameStats::Instance(); }
-
-    void StepAt(float fps, float seconds) {
-        for (int frame = 0; frame < RoundToInt(seconds * fps); ++frame) {
-            now = now.AddSeconds(1 / fps);
-            app->Step(1 / fps);
-        }
-    }
 
     // Starts a run from the menu and steps until play has begun.
     void StartRun() {
@@ -188,9 +129,7 @@ protected:
     Ref<Revive> revive;
     Ref<Boss> boss;
     Ref<AudioSource> loop;
-    Ref<Character> character;
     Ref<CharacterCamera> characterCamera;
-    Ref<TrackController> trackController;
     std::vector<std::string> popups, screens;
     int closedPopups = 0;
     std::vector<std::pair<TaskTarget, int>> reports;

@@ -191,6 +191,24 @@ TEST_F(DriverTest, BenchDrawsEveryFrameAndReportsItsMeasures) {
     }
 }
 
+TEST_F(DriverTest, BenchOnTimesEveryFrameOfTheCommandsUntilBenchOff) {
+    CountingCanvas canvas;
+    Driver benching(*app, out, 1, &canvas);
+    EXPECT_THAT(benching.Run("bench off"), HasSubstr("after bench on"));
+    EXPECT_EQ(benching.Run("bench on"), "");
+    EXPECT_THAT(benching.Run("bench on"), HasSubstr("on already"));
+    EXPECT_EQ(benching.Run("wait 0.25"), "");
+    EXPECT_EQ(benching.Run("wait 0.25"), "");
+    EXPECT_THAT(benching.Run("bench 1"), HasSubstr("on its own"));
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(benching.Run("bench off"), "");
+    EXPECT_EQ(canvas.draws, 30);
+    EXPECT_THAT(out.str(), HasSubstr("\"frames\":30"));
+    EXPECT_THAT(out.str(), HasSubstr("\"frameMsP99\":"));
+    EXPECT_EQ(benching.Run("wait 0.25"), "");  // Off again: nothing more is drawn.
+    EXPECT_EQ(canvas.draws, 30);
+}
+
 // The monkey's taps and swipes, and the state after them, from one seed.
 std::string MonkeyRun(std::uint64_t seed) {
     struct Launch : AppTest {

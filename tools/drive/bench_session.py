@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Times every frame of a new player's first session with the driver's `bench on` ... `bench off`.
+
+The session: launch, the tutorial run to its crash, the popups after it, the game-over screen, the
+menu, the level popup, the character screen with its guide, home, and a second run played by the bot
+until it dies or BOT_SECONDS pass, in which it may pass a portal into another city. Prints the
+bench's line of JSON and the cities the run went through.
+
+    tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE]
+"""
+import json
+import subprocess
+import sys
+
+ONWARDS = ["continue", "skip", "collect", "get", "close"]
+
+
+def main():
+    driver = sys.argv[1]
+    bot_seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 120
+    log = open(sys.argv[3] if len(sys.argv) > 3 else "/dev/null", "w")
+    game = subprocess.Popen([driver, "--seed", "1"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=log, text=True, bufsize=1)
+
+    def do(line):
+        game.stdin.write(line + "\n")
+        game.stdin.flush()
+
+    def state():
+        do("state")
+        line = game.stdout.readline()
+        if not line:
+            sys.exit("the driver stopped at a failing command; its log says why")
+        return json.loads(line)
+
+    def onwards(screen, turns=30):
+        """Taps through popups as a player keen to go on would, until `screen` is on top alone."""
+        for _ in range(turns):
+            now = state()
+            if now["popup"] == "" and now["screen"] == screen:
+                return
+            tap = next((b for b in ONWARDS if b in now["buttons"]), None)
+            if now["popup"] != "" and tap:
+                do("tap " + tap)
+            do("wait 1")
+        sys.exit(f"{screen} never came on top: {json.dumps(now)}")
+
+    do("bench on")
+    for line in ["wait 0.05", "until FrontUI", "wait 2", "tap start", "bot 40", "until SaveMePopup 30",
+                 "wait 1", "tap close", "until CelebrationPopup 10"]:
+        do(line)
+    onwards("GameoverUI")
+    for line in ["wait 5", "tap claim", "wait 2", "tap menu"]:
+        do(line)
+    onwards("FrontUI")
+    for line in ["wait 1", "tap levelBadge", "wait 2"]:
+        do(line)
+    onwards("FrontUI")
+    for line in ["wait 1", "tap character", "until CharacterScreen 5", "wait 2", "tap CharThemeBtn", "wait 1",
+                 "tap select", "wait 1"]:
+        do(line)
+    onwards("CharacterScreen")
+    do("tap home")
+    onwards("FrontUI")
+    for line in ["wait 1", "tap start", "wait 2"]:
+        do(line)
+    cities = []
+    for _ in range(bot_seconds // 10):
+        do("bot 10")
+        now = state()
+        if not cities or cities[-1] != now["city"]:
+            cities.append(now["city"])
+        if now["dead"]:
+            break
+    do("bench off")
+    print(game.stdout.readline().strip())
+    print("cities:", " ".join(cities))
+    game.stdin.close()
+    game.wait()
+
+
+if __name__ == "__main__":
+    main()
