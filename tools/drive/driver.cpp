@@ -283,7 +283,7 @@ void Driver::State(std::string_view arguments) {
     state["screen"] = probe.screen ? Json(probe.screen()) : Json();
     state["popup"] = probe.popup ? Json(probe.popup()) : Json();
     state["buttons"] = probe.buttons ? Json(probe.buttons()) : Json::array();
-    state["guide"] = probe.guide ? Json(probe.guide()) : Json("");
+    state["guide"] = probe.guide ? Json(probe.guide()) : Json();
     if (probe.runState) {
         for (const auto& [name, value] : probe.runState()) state[name] = Json::parse(value);
     }
