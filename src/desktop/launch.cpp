@@ -60,6 +60,7 @@ engine::Host SystemHost(const LaunchOptions& options) {
     host.http = engine::MakeNetworkTransport();
     host.language = options.language.value_or(engine::SystemLanguageSetting());
     host.device = engine::SystemDevice();
+    host.openLink = engine::SystemOpenLink;
     return host;
 }
 

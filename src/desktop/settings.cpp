@@ -29,6 +29,8 @@ constexpr TextSetting kTextSettings[] = {
     {"analyticsLog", &game::AppConfig::analyticsLog},
     {"shareFolder", &game::AppConfig::shareFolder},
     {"onlyCity", &game::AppConfig::onlyCity},
+    {"termsUrl", &game::AppConfig::termsUrl},
+    {"privacyUrl", &game::AppConfig::privacyUrl},
 };
 constexpr const char* kRemoteConfig = "remoteConfig";
 

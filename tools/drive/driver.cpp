@@ -84,17 +84,10 @@ struct Driver::Command {
 };
 
 const Driver::Command Driver::kCommands[] = {
-    {"wait", &Driver::Wait},
-    {"until", &Driver::Until},
-    {"tap", &Driver::Tap},
-    {"swipe", &Driver::Swipe},
-    {"doubletap", &Driver::DoubleTap},
-    {"key", &Driver::PressKey},
-    {"type", &Driver::Type},
-    {"bot", &Driver::Bot},
-    {"monkey", &Driver::Monkey},
-    {"shot", &Driver::Shot},
-    {"state", &Driver::State},
+    {"wait", &Driver::Wait},     {"until", &Driver::Until}, {"tap", &Driver::Tap},
+    {"swipe", &Driver::Swipe},   {"drag", &Driver::Drag},   {"doubletap", &Driver::DoubleTap},
+    {"key", &Driver::PressKey},  {"type", &Driver::Type},   {"bot", &Driver::Bot},
+    {"monkey", &Driver::Monkey}, {"shot", &Driver::Shot},   {"state", &Driver::State},
     {"bench", &Driver::Bench},
 };
 
@@ -218,6 +211,23 @@ void Driver::Swipe(std::string_view arguments) {
     StepUntilInputDone();
 }
 
+// A finger that moves a third of the screen from its centre, as a list or a carousel is dragged; a
+// swipe is a gesture of the run, which widgets ignore.
+void Driver::Drag(std::string_view arguments) {
+    constexpr int kMoves = 12;
+    constexpr float kReach = 1.0f / 3;
+    const std::optional<Gesture> gesture = engine::ParseEnum<Gesture>("Swipe" + std::string(arguments), true);
+    if (!gesture || *gesture == Gesture::DoubleTap) throw Failure("drag takes left, right, up or down");
+    const engine::Vec2 directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    const engine::Vec2 centre = engine::Vec2(engine::Screen::Width(), engine::Screen::Height()) / 2.0f;
+    const engine::Vec2 reach = directions[static_cast<int>(*gesture)] * centre * 2.0f * kReach;
+    Input::Instance().Press(centre);
+    for (int move = 1; move <= kMoves; ++move)
+        Input::Instance().Move(centre + reach * (static_cast<float>(move) / kMoves));
+    Input::Instance().Release(centre + reach);
+    StepUntilInputDone();
+}
+
 void Driver::DoubleTap(std::string_view arguments) {
     if (!arguments.empty()) throw Failure("doubletap takes nothing");
     Input::Instance().Perform(Gesture::DoubleTap);
@@ -293,6 +303,7 @@ void Driver::State(std::string_view arguments) {
     state["screen"] = probe.screen ? Json(probe.screen()) : Json();
     state["popup"] = probe.popup ? Json(probe.popup()) : Json();
     state["buttons"] = probe.buttons ? Json(probe.buttons()) : Json::array();
+    state["guide"] = probe.guide ? Json(probe.guide()) : Json();
     if (probe.runState) {
         for (const auto& [name, value] : probe.runState()) state[name] = Json::parse(value);
     }

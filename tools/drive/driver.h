@@ -63,6 +63,7 @@ private:
     void Until(std::string_view arguments);
     void Tap(std::string_view arguments);
     void Swipe(std::string_view arguments);
+    void Drag(std::string_view arguments);
     void DoubleTap(std::string_view arguments);
     void PressKey(std::string_view arguments);
     void Type(std::string_view arguments);

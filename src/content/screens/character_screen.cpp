@@ -11,6 +11,7 @@
 #include "game/ui/collection/character_theme_shifter.h"
 #include "game/ui/collection/menu_carousel.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/ui_buttons.h"
 
 namespace content {
 namespace {
@@ -128,6 +129,12 @@ void AddSelectButton(Node& root, game::CharacterScreen& screen) {
     button.watchLbl = Ref<Label>(*tryVideo.top);
     button.tryLbl = Ref<Label>(*tryVideo.bottom);
     button.m_checkrewardvideo_5try = Ref<game::CheckRewardVideo>(*tryVideo.video);
+    // What a try gives, on a small button that comes and goes with the try button.
+    style::KitButton tryInfo =
+        style::AddButton(*tryVideo.kit.node, "tryInfo", style::ButtonColor::Blue, "?", {88, 88}, {0, 125, 0});
+    auto& openInfo = tryInfo.node->Add<game::UIButtonChangeScreen>();
+    openInfo.screenChangeType = game::UIButtonChangeScreen::ScreenChangeType::QueuePopup;
+    openInfo.ScreenNameToOpen = "TryCharacterPopup";
 
     collection::VideoButton unlock =
         collection::AddVideoButton(root, "unlock", kButtonRowAt + Vec3{-258, -145, 0});

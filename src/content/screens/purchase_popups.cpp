@@ -2,6 +2,7 @@
 // purchase, the store of coin and gem packs, and the subscription.
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "engine/widgets/touch_dispatch.h"
 #include "game/core/strings.h"
 #include "game/platform/check_reward_video.h"
 #include "game/ui/panel_static_delayer.h"
@@ -50,6 +51,18 @@ void BuildStoreTitle(Node& root) {
     ListTitleComponentHelper& title = root.Add<ListTitleComponentHelper>();
     title.bigLabel = style::AddText(root, "", {620, 70}, 52, {0, 20, 0}, style::TextKind::Title);
     title.smallLabel = style::AddText(root, "", {620, 40}, 26, {0, -36, 0}, style::TextKind::OverScene);
+}
+
+// A blue, underlined text that a tap opens as a page; the touch area reaches the minimum height.
+Label& AddLink(Node& body, const std::string& name, Vec3 at) {
+    Label& label = style::AddText(body, "", {270, 40}, 24, at);
+    label.color = style::kBlue;
+    label.node().name = name;
+    style::AddSprite(label.node(), game::SubscriptionPopup::kUnderline, "bar_fill", {270, 3}, {0, -17, 0})
+        .color = style::kBlue;
+    label.node().Add<Button>().pressedColor = Color::Hex(0x9FC8F0);
+    label.node().Add<TouchArea>().size = {270, style::kMinTouch};
+    return label;
 }
 
 }  // namespace
@@ -184,10 +197,8 @@ void BuildSubscriptionPopup(Node& root) {
     pulse.style = Tweener::Style::PingPong;
     popup.trialDescripeLbl = style::AddText(body, "", {560, 44}, 24, {0, -300, 0});
     popup.tipLbl = style::AddText(body, "", {560, 90}, 22, {0, -370, 0});
-    popup.termsLbl = style::AddText(body, "", {270, 40}, 24, {-140, -440, 0});
-    popup.policyLbl = style::AddText(body, "", {270, 40}, 24, {140, -440, 0});
-    popup.termsLbl->color = style::kBlue;
-    popup.policyLbl->color = style::kBlue;
+    popup.termsLbl = AddLink(body, "terms", {-140, -440, 0});
+    popup.policyLbl = AddLink(body, "privacy", {140, -440, 0});
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@ void BuildDailyRewardsPopup(Node& root);
 void BuildGetFreeRolePopup(Node& root);
 void BuildTryHoverboardPopup(Node& root);
 void BuildRoleVideoUnlockPopup(Node& root);
+void BuildTryCharacterPopup(Node& root);
 void BuildOnlineRewardsPopup(Node& root);
 void BuildNoNetworkPopup(Node& root);
 void BuildNoNetworkTipPopup(Node& root);
@@ -36,6 +37,7 @@ void RegisterOfferPopups(Resources& resources) {
     resources.AddTemplate(popups + "GetFreeRolePopup", BuildGetFreeRolePopup);
     resources.AddTemplate(popups + "TryHoverboardPopup", BuildTryHoverboardPopup);
     resources.AddTemplate(popups + "RoleVideoUnlockPopup", BuildRoleVideoUnlockPopup);
+    resources.AddTemplate(popups + "TryCharacterPopup", BuildTryCharacterPopup);
     resources.AddTemplate(popups + "OnlineRewardsPopup", BuildOnlineRewardsPopup);
     resources.AddTemplate(popups + "NoNetworkPopup", BuildNoNetworkPopup);
     resources.AddTemplate(popups + "NoNetworkTipPopup", BuildNoNetworkTipPopup);

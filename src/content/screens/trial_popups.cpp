@@ -1,12 +1,13 @@
 // The trial offer: the countdown, the item on the model stage, its skills, the slots of trial runs,
-// the try-by-video and buy buttons and the help panel; and the small note after a video towards a
-// character.
+// the try-by-video and buy buttons and the help panel; the small note after a video towards a
+// character; and the note on what the character screen's try button gives.
 #include "content/screens/collection_parts.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
 #include "game/platform/check_reward_video.h"
 #include "game/ui/popups/trial_popup.h"
+#include "game/ui/popups/try_character_popup.h"
 
 namespace content {
 namespace {
@@ -101,6 +102,24 @@ void BuildRoleVideoUnlockPopup(Node& root) {
     popup.titleLbl = *frame.title;
     style::AddIcon(*frame.body, "diamond", 110, {0, 70, 0});
     popup.tipLbl = style::AddText(*frame.body, "", {480, 120}, 30, {0, -80, 0});
+}
+
+// Its texts are set here: the popup itself changes none of them.
+void BuildTryCharacterPopup(Node& root) {
+    style::AddScreenPanel(root, depth::Popup);
+    TryCharacterPopup& popup = root.Add<TryCharacterPopup>();
+    const style::PopupFrame frame =
+        style::AddPopupFrame(root, popup, Strings::Get(LanguageKey::UI_POPUP_TRY_ROLE_TRY_TITLE), {580, 560});
+    popup.titleLbl = *frame.title;
+    Node& body = *frame.body;
+    style::AddIcon(body, "menu_character", 150, {-150, 110, 0});
+    style::AddIcon(body, "menu_video", 96, {40, 90, 0}, style::kContentTop);
+    Sprite& free = style::AddSprite(body, "free", "pill", {220, 64}, {150, 150, 0}, style::kContent);
+    popup.freeLbl = style::AddText(free.node(), Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_FREE),
+                                   {190, 44}, 28, {0, 2, 0}, style::TextKind::OnButton, style::kContentTop);
+    Sprite& well = style::AddInset(body, {500, 200}, {0, -120, 0});
+    popup.descripeLbl = style::AddText(well.node(), Strings::Get(LanguageKey::UI_POPUP_TRY_ROLE_DESCRIPTION),
+                                       {460, 170}, 28, {}, style::TextKind::OnPanel, style::kContentTop);
 }
 
 }  // namespace content

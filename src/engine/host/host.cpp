@@ -11,6 +11,15 @@ Host& TheHost() {
     return App::Current().host;
 }
 
+void OpenLink(const std::string& url) {
+    const Host& host = TheHost();
+    if (host.openLink) {
+        host.openLink(url);
+    } else {
+        Log::Warning("Nothing here opens web pages: {}", url);
+    }
+}
+
 // Not from the App's seed: the id is the installation's only credential.
 std::string DeviceId() {
     constexpr std::string_view kKey = "DeviceId";

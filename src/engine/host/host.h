@@ -43,10 +43,16 @@ struct Host {
     Device device;
     std::string version = "1.0.0";
     std::function<void(Log::Level, std::string_view)> log;  // Empty for standard error.
+    // Hands a web address to the system, which shows it in the user's browser. Empty where pages
+    // cannot be opened: the address is logged instead.
+    std::function<void(const std::string& url)> openLink;
 };
 
 // The Host of the current App.
 Host& TheHost();
+
+// Opens the page at `url` through the Host, or logs that it cannot.
+void OpenLink(const std::string& url);
 
 // A random id, made at the first launch of an installation and kept in its preferences.
 std::string DeviceId();

@@ -1,11 +1,16 @@
 #include "engine/host/system.h"
 
 #include <SDL.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "engine/text/text.h"
 
@@ -68,6 +73,23 @@ Device SystemDevice() {
         device.dpi = diagonal;
     }
     return device;
+}
+
+void SystemOpenLink(const std::string& url) {
+    char opener[] = "xdg-open";
+    std::string address = url;
+    char* arguments[] = {opener, address.data(), nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ);
+    if (failure != 0) {
+        Log::Warning("Cannot open {}: no {} ({})", url, opener, std::strerror(failure));
+        return;
+    }
+    // The opener hands the address on and ends at once; waiting for it keeps it from lingering.
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
 }
 
 std::filesystem::path UserDataDirectory() {

@@ -13,6 +13,9 @@ DateTime SystemUtcNow();
 TimeSpan SystemLocalOffset();  // Of the local time zone, now.
 SystemLanguage SystemLanguageSetting();
 Device SystemDevice();
+// Starts the desktop's opener of web addresses on `url`, with the address as its one argument and
+// no shell between. Logs and does nothing when there is no opener.
+void SystemOpenLink(const std::string& url);
 // Where an installation keeps its saves by default: a folder of the user's data directory.
 std::filesystem::path UserDataDirectory();
 

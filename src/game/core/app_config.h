@@ -30,6 +30,9 @@ struct AppConfig {
     std::string shareFolder;
     // The one city a run is laid in, for looking at a city on its own: "Paris"; empty for all cities.
     std::string onlyCity;
+    // The pages the subscription offer links to.
+    std::string termsUrl;
+    std::string privacyUrl;
 
     // What the platform's remote configuration answers, by key; a missing key answers empty.
     std::map<std::string, std::string> remoteConfig;

@@ -27,6 +27,8 @@ struct DriveProbe {
     // Where a tap on the named button lands, in screen pixels from the bottom left, or why it cannot:
     // there is no such button, or it is hidden or covered.
     std::function<std::variant<Vec2, std::string>(const std::string& name)> locateButton;
+    // The name of the button that the guided start's finger points at; empty while no finger shows.
+    std::function<std::string()> guide;
 
     // The gesture the bot makes in this frame, from what lies ahead of the runner; nothing for none.
     std::function<std::optional<Gesture>()> botMove;

@@ -316,8 +316,15 @@ Routine MainScreen::CheckTutorial() {
     }
 }
 
+Ref<Node> MainScreen::PointedAt() const {
+    const bool shown =
+        tutorialRoot && tutorialRoot->ActiveInHierarchy() && finger && finger->ActiveInHierarchy();
+    return shown && _pointedAt && _pointedAt->ActiveInHierarchy() ? _pointedAt : Ref<Node>();
+}
+
 void MainScreen::PointAt(const Ref<Node>& button, Target entries) {
     if (!finger || !button) return;
+    _pointedAt = button;
     const UITuning& t = UIPosScalesAndAtlas::Values();
     switch (entries) {
         case Target::Play:

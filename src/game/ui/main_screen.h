@@ -46,6 +46,8 @@ public:
     void RefreshOnlineTutorail();
     void UpdatehelmLabel();
     void OnFreeReward(VeskSdk::AdEventType type, int id, std::string tag, int kind);
+    // The button the finger points at, while the guided start shows it.
+    Ref<Node> PointedAt() const;
 
 protected:
     void OnEnable() override;
@@ -68,6 +70,7 @@ private:
     bool _hasStatisticsPlayerLevel = false;
     int _lastGameoverAdCountForTrailRole = 0;
     bool autoShowPopup = false;
+    Ref<Node> _pointedAt;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     // The finger at the button's position plus `offset`, in interface units (the screen is 1280
     // high), turned `angle` degrees about the screen axis.
     virtual void Show(Ref<Node> target, Vec3 offset, float angle) = 0;
+    // The button the finger points at, while the overlay shows one.
+    virtual Ref<Node> Target() const = 0;
     using UIBaseScreen::Show;
 };
 

@@ -35,6 +35,12 @@ void TutorialPanel::Show(Ref<Node> target, Vec3 offset, float angle) {
     if (mFinger) UIPosScalesAndAtlas::PlaceFinger(*mFinger, *target, offset, angle);
 }
 
+Ref<Node> TutorialPanel::Target() const {
+    const bool pointing = node().ActiveInHierarchy() && mFinger && mFinger->ActiveInHierarchy();
+    return pointing && _tutorialButton && _tutorialButton->ActiveInHierarchy() ? _tutorialButton
+                                                                               : Ref<Node>();
+}
+
 void TutorialPanel::Hide() {
     DropButton();
     UIBaseScreen::Hide();

@@ -16,6 +16,7 @@ public:
     void Ready() override;
     void Show(Ref<Node> target, Vec3 offset, float angle) override;
     void Hide() override;
+    Ref<Node> Target() const override;
     using TutorialOverlay::Show;
 
 private:

@@ -20,9 +20,11 @@
 #include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/collection/character_screen_manager.h"
+#include "game/ui/main_screen.h"
 #include "game/ui/popups/system_popups.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/shop_background_screen.h"
+#include "game/ui/tutorial_overlay.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_message_helper.h"
 #include "game/ui/ui_slider_in_controller.h"
@@ -105,6 +107,7 @@ void UIScreenController::OnDestroy() {
     probe.screen = probe.popup = nullptr;
     probe.buttons = nullptr;
     probe.locateButton = nullptr;
+    probe.guide = nullptr;
     ProfileServices& services = ProfileServices::Instance();
     services.showUnlockAnimationForCharacter = nullptr;
     services.addUnlockForCharacterToReward = nullptr;
@@ -170,6 +173,17 @@ void UIScreenController::WireEconomy() {
         const Ref<Node> ui = self && self->root ? Ref<Node>(&self->root->node()) : Ref<Node>();
         if (!ui || !ui->FindDeep(name)) return "there is no button " + name;
         return name + " is hidden or covered";
+    };
+    // The overlay's finger first: it stands above every screen; then the menu's own.
+    probe.guide = [self]() -> std::string {
+        if (!self) return "";
+        if (auto* overlay = dynamic_cast<TutorialOverlay*>(self->GetScreenFromCache(kTutorialPanel).Get()))
+            if (const Ref<Node> target = overlay->Target()) return target->name;
+        constexpr const char* kMainScreen = "FrontUI";
+        if (self->GetTopScreenName() != kMainScreen || !self->GetCurrentPopupName().empty()) return "";
+        if (auto* menu = dynamic_cast<MainScreen*>(self->GetScreenFromCache(kMainScreen).Get()))
+            if (const Ref<Node> target = menu->PointedAt()) return target->name;
+        return "";
     };
 }
 

@@ -158,7 +158,7 @@ TEST_F(DriverTest, StateIsOneLineOfJsonWithWhatTheGameAdds) {
     EXPECT_EQ(Run("state"), "");
     EXPECT_EQ(
         out.str(),
-        R"({"frame":60,"time":1.0,"screen":"IngameUI","popup":null,"buttons":["pause"],"lane":1,"dead":false,)"
+        R"({"frame":60,"time":1.0,"screen":"IngameUI","popup":null,"buttons":["pause"],"guide":null,"lane":1,"dead":false,)"
         R"("faults":0})"
         "\n");
 }

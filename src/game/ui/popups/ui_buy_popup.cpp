@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/host.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/platform/vesk_sdk.h"
@@ -202,6 +204,12 @@ void SubscriptionPopup::Awake() {
     if (purchaseBtn)
         if (const Ref<Button> button = purchaseBtn->Get<Button>())
             button->onClick.Subscribe(this, &SubscriptionPopup::Pay);
+    if (termsLbl)
+        if (const Ref<Button> link = termsLbl->node().Get<Button>())
+            link->onClick.Subscribe(this, &SubscriptionPopup::OpenTerms);
+    if (policyLbl)
+        if (const Ref<Button> link = policyLbl->node().Get<Button>())
+            link->onClick.Subscribe(this, &SubscriptionPopup::OpenPolicy);
 }
 
 void SubscriptionPopup::Show() {
@@ -223,6 +231,12 @@ void SubscriptionPopup::Show() {
         {&policyLbl, K::UI_POPUP_SUBSCRIBE_URL_PRIVACY_POLICY},
     };
     for (const auto& [label, key] : texts) SetText(*label, Strings::Get(key));
+    for (const Ref<Label>& link : {termsLbl, policyLbl}) {
+        if (!link) continue;
+        if (const Ref<Node> line = link->node().Find(kUnderline))
+            if (const Ref<Sprite> sprite = line->Get<Sprite>())
+                sprite->size.x = std::min(link->printedSize().x, link->size.x);
+    }
 }
 
 void SubscriptionPopup::Refresh() {
@@ -237,6 +251,14 @@ void SubscriptionPopup::Refresh() {
     SetText(btnNameLbl, Strings::Get(subscribed ? LanguageKey::UI_POPUP_SUBSCRIBE_BUTTON_PURCHASED
                                                 : LanguageKey::UI_POPUP_SUBSCRIBE_BUTTON_TRIAL));
     Shown(trialDescripeLbl, !subscribed);
+}
+
+void SubscriptionPopup::OpenTerms() {
+    OpenLink(AppConfig::Instance().termsUrl);
+}
+
+void SubscriptionPopup::OpenPolicy() {
+    OpenLink(AppConfig::Instance().privacyUrl);
 }
 
 void SubscriptionPopup::Pay() {

@@ -93,6 +93,7 @@ public:
 class SubscriptionPopup : public UIBaseScreen {
 public:
     static constexpr int kSubscriptionBill = 13;
+    static constexpr const char* kUnderline = "underline";  // The line under a link, as wide as its text.
 
     Ref<Label> titleLbl, trialLbl, trialDescripeLbl, reminderLbl, subscribeInfoLbl, removeLbl, adsLbl, gemLbl,
         roleLbl, roleTypeLbl, doubleCoinsLbl, tipLbl, termsLbl, policyLbl, btnNameLbl;
@@ -102,6 +103,9 @@ public:
     void Refresh();
     void Pay();
     void OnToggleValue() {}
+    // The two links: a tap on the label opens its page, whose address is a setting.
+    void OpenTerms();
+    void OpenPolicy();
 
 protected:
     void Awake() override;

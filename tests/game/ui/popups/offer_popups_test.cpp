@@ -1,10 +1,12 @@
 // The shortfall, purchase, store, daily rewards, settings, rating and redeem popups on the real
 // interface, with a bridge that keeps the SDK calls.
+#include "engine/host/host.h"
 #include "engine/host/preferences.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text_input.h"
+#include "game/core/app_config.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/in_app.h"
 #include "game/economy/purchase_handler.h"
@@ -345,6 +347,25 @@ TEST_F(OfferPopupsTest, ASubscriberSeesThePurchasedButtonThatDoesNothing) {
     EXPECT_FALSE(vip->purchaseBtn->Get<Button>()->Enabled());
     vip->Pay();
     EXPECT_EQ(bridge->bills.size(), 1u);
+}
+
+// The links open their pages through the host, with the addresses of the settings; where nothing
+// opens pages, a tap is only logged.
+TEST_F(OfferPopupsTest, TheSubscriptionLinksOpenTheirPagesFromTheSettings) {
+    Start();
+    AppConfig::Instance().termsUrl = "https://example.test/terms";
+    AppConfig::Instance().privacyUrl = "https://example.test/privacy";
+    std::vector<std::string> opened;
+    TheHost().openLink = [&](const std::string& url) { opened.push_back(url); };
+    ASSERT_NE(Popup<SubscriptionPopup>("SubscriptionPopup"), nullptr);
+    TapButton("terms");
+    TapButton("privacy");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.test/terms", "https://example.test/privacy"));
+
+    TheHost().openLink = nullptr;
+    TapButton("terms");
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "SubscriptionPopup");
 }
 
 }  // namespace
