@@ -167,6 +167,13 @@ void BindMaterial(RendererGpu& gpu, const Program& program, const Material& mate
     const bool banded = material.HasProperty("_ClipUp") || material.HasProperty("_ClipDown");
     Uniform(program.clipBand, Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
                                    material.GetFloat("_ClipSharpness", 0), banded ? 1.0f : 0.0f));
+    if (program.flowLight >= 0) {
+        // A shine's material carries its switch; every other widget has none.
+        const float shine = material.HasProperty("_IsOpenFlowLight")
+                                ? 1 + (material.GetFloat("_IsOpenFlowLight") > 0.5f ? 1.0f : 0.0f)
+                                : 0.0f;
+        glUniform2f(program.flowLight, shine, material.GetFloat("_FlowLightOffset"));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, material.texture ? Upload(*material.texture, gpu.context) : gpu.white);
     if (program.textured >= 0) glUniform1i(program.textured, material.texture ? 1 : 0);
