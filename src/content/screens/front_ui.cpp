@@ -7,7 +7,9 @@
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/player_info.h"
+#include "game/core/shaders.h"
 #include "game/core/strings.h"
+#include "game/presentation/scene_effects.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/main_screen.h"
 #include "game/ui/main_screen_top_ui.h"
@@ -132,6 +134,16 @@ Tweener& AddAttention(Node& group) {
     return bounce;
 }
 
+// A band of light that sweeps over the button's face every few seconds, to draw the eye to it.
+void AddShine(Node& face) {
+    const Ref<Sprite> sprite = face.Get<Sprite>();
+    if (!sprite || !sprite->GetMaterial()) return;
+    game::EffectFlowLightForTex& shine = face.Add<game::EffectFlowLightForTex>();
+    shine.mCurMaterial = sprite->GetMaterial()->Copy();
+    shine.mCurMaterial->SetFloat(game::Shaders::Instance().IsOpenFlowLight, 0);
+    face.Add<game::FlowLightForSprite>();
+}
+
 }  // namespace
 
 void BuildFrontUI(Node& root) {
@@ -179,6 +191,7 @@ void BuildFrontUI(Node& root) {
         Strings::Get(LanguageKey::UI_SCREEN_CHARACTER_SELECT_BUTTON_PLAY), {380, 150}, {}, style::kContent);
     start.label->style.fontSize = 64;
     style::AddIcon(*start.face, "menu_play", 72, {-136, 4, 0}, style::kContentTop + 2);
+    AddShine(*start.face);
     start.button->onClick.Subscribe(&screen, &MainScreen::TapStartOnClick);
     screen.goBtn = Ref<Button>(*start.button);
     screen.goAnim = Ref<Tweener>(AddAttention(go));

@@ -3,9 +3,11 @@
 // bottom the footer with the menu, shop and play-again buttons. Also the double-coins confirmation.
 #include "content/screens/chest_popups.h"
 #include "content/screens/screens.h"
+#include "content/sounds/sound_table.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
 #include "game/platform/check_reward_video.h"
+#include "game/presentation/score_counter_sound_player.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
@@ -197,6 +199,9 @@ void AddFooter(Node& ui, GameOverNewUI& select) {
 void BuildGameoverUI(Node& root) {
     style::AddScreenPanel(root, depth::Screen);
     GameOverScreen& screen = root.Add<GameOverScreen>();
+    ScoreCounterSoundPlayer& ticks = root.Add<ScoreCounterSoundPlayer>();
+    ticks.scoreSound = sounds::LoadSound(sounds::kScoreTick);
+    ticks.vipSound = sounds::LoadSound(sounds::kVipSound);
     AddResultPanel(root, screen);
     Node& ui = root.AddChild("selectUI");
     GameOverNewUI& select = ui.Add<GameOverNewUI>();

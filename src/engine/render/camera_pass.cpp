@@ -180,6 +180,13 @@ void BindMaterial(RendererGpu& gpu, const Program& program, const Material& mate
         Uniform(program.clipBand, Vec4(material.GetFloat("_ClipDown", -1), material.GetFloat("_ClipUp", 1),
                                        material.GetFloat("_ClipSharpness", 0), 0));
     }
+    if (program.flowLight >= 0) {
+        // A shine's material carries its switch; every other widget has none.
+        const float shine = material.HasProperty("_IsOpenFlowLight")
+                                ? 1 + (material.GetFloat("_IsOpenFlowLight") > 0.5f ? 1.0f : 0.0f)
+                                : 0.0f;
+        glUniform2f(program.flowLight, shine, material.GetFloat("_FlowLightOffset"));
+    }
     glActiveTexture(GL_TEXTURE0);
     if (material.texture) glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
     material.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);

@@ -77,6 +77,11 @@ uniform vec3 uFog;  // Start, end, and 1 when on.
 uniform vec3 uFogColor;
 uniform vec4 uClipBand;  // Lowest and highest y on the view from -1 to 1, and softness.
 uniform vec4 uViewport;  // x, y, width, height in pixels of the target.
+#ifdef UI
+// A sweeping shine drawn as a second pass over a widget: 0 for any other surface, 1 while the band
+// rests, 2 while it sweeps; then how far it has gone.
+uniform vec2 uFlowLight;
+#endif
 
 out vec4 outColor;
 
@@ -94,6 +99,19 @@ void main() {
         float inside = min(y - uClipBand.x, uClipBand.y - y);
         if (inside < 0.0) discard;
         if (uClipBand.z > 0.0) color.a *= clamp(inside * uClipBand.z, 0.0, 1.0);
+    }
+#endif
+#ifdef UI
+    if (uFlowLight.x > 0.5) {
+        if (uFlowLight.x < 1.5) discard;
+        // A slanted band across the view, seen where the widget is: the same on sliced pictures,
+        // whose corners would otherwise rush it through.
+        vec2 at = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
+        float across = at.x - at.y;
+        float centre = uFlowLight.y * 1.3 - 0.4;
+        float band = 1.0 - smoothstep(0.02, 0.065, abs(across - centre));
+        color = vec4(1.0, 1.0, 0.94, color.a * band * 0.7);
+        if (color.a < 0.004) discard;
     }
 #endif
 #ifdef WORLD
@@ -199,6 +217,7 @@ std::string Defines(ProgramKind kind) {
         case ProgramKind::Unlit: return "#define WORLD\n";
         case ProgramKind::UnlitSkinned: return "#define WORLD\n#define SKINNED\n";
         case ProgramKind::Particle: return "#define WORLD\n#define PARTICLE\n";
+        case ProgramKind::Ui: return "#define UI\n";
         default: return "";
     }
 }
@@ -260,6 +279,7 @@ Program BuildProgram(ProgramKind kind, ProgramVariant variant) {
     program.skyHorizon = at("uSkyHorizon");
     program.skyOffset = at("uSkyOffset");
     program.texel = at("uTexel");
+    program.flowLight = at("uFlowLight");
     glUseProgram(program.id);
     if (program.texture >= 0) glUniform1i(program.texture, 0);
     return program;

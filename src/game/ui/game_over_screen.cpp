@@ -21,6 +21,7 @@
 #include "game/online/highest_score_system.h"
 #include "game/online/server_manager.h"
 #include "game/platform/vesk_sdk_listener.h"
+#include "game/presentation/score_counter_sound_player.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
@@ -79,6 +80,7 @@ float GameOverScreen::CountUpSeconds(int coins) {
 
 void GameOverScreen::Init() {
     UIBaseScreen::Init();
+    scoreCounterSoundPlayer = node().Get<ScoreCounterSoundPlayer>();
     if (selectUI) selectUI->Init(*this);
     if (show_anim) show_anim->onFinished.Subscribe(this, &GameOverScreen::StartCountUpCoins);
 }
@@ -199,12 +201,14 @@ void GameOverScreen::StartCountUpCoins() {
 
 Routine GameOverScreen::CountUp(int scoreStart, int scoreEnd, int coinsFrom, int coinsTo) {
     const float seconds = CountUpSeconds(coinsTo);
+    if (scoreCounterSoundPlayer) scoreCounterSoundPlayer->PlayCoinSound(0);
     for (float f = 0; f < 1;) {
         f += Time::Delta() / seconds;
         SetText(scoreLabel, std::to_string(Eased(scoreStart, scoreEnd, f)));
         SetText(collectedCoinLabel, std::to_string(Eased(coinsFrom, coinsTo, f)));
         co_await NextFrame{};
     }
+    if (scoreCounterSoundPlayer) scoreCounterSoundPlayer->StopScoreSound();
     SetText(scoreLabel, std::to_string(scoreEnd));
     SetText(collectedCoinLabel, std::to_string(coinsTo));
 }

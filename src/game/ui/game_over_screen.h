@@ -23,6 +23,7 @@ namespace game {
 class CheckRewardVideo;
 class GameOverNewUI;
 class NumberSprite;
+class ScoreCounterSoundPlayer;
 
 class GameOverScreen : public UIBaseScreen, public ChestResultReceiver {
 public:
@@ -36,6 +37,7 @@ public:
     Ref<GameOverNewUI> selectUI;
     Ref<CheckRewardVideo> m_checkrewardvideo;  // The multiplied payout's video button.
     Ref<Node> hightScoreTip;
+    Ref<ScoreCounterSoundPlayer> scoreCounterSoundPlayer;  // The count-up's ticks; found at Init.
     Color yellow = Color(1, 223 / 255.0f, 12 / 255.0f, 1);
 
     void GainFocus() override;

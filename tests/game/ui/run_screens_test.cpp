@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "content/screens/screens.h"
+#include "content/sounds/sound_table.h"
+#include "engine/audio/audio_source.h"
 #include "engine/host/input.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/label.h"
@@ -13,6 +15,7 @@
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
+#include "game/presentation/score_counter_sound_player.h"
 #include "game/run/run_fixture.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
@@ -116,6 +119,37 @@ TEST_F(RunScreens, OneRunFromTheMenuThroughSaveMeAndTheCountUpToTheClaimAndBack)
     StepUntil([this] { return Top() == "FrontUI"; }, 2);
     EXPECT_EQ(Top(), "FrontUI");
     EXPECT_FALSE(game->IsInGame.Value());
+}
+
+TEST_F(RunScreens, TheCoinCountUpTicksUntilItReachesTheRunsCoins) {
+    content::sounds::RegisterSounds(Resources::Instance());
+    StartFromMenu();
+    Stats().SetCoins(100);
+    DieAndWaitForSaveMe();
+    Wait(1.2f);
+    Tap("close");
+    StepUntil([this] { return Top() == "GameoverUI"; }, 3);
+    const Ref<GameOverScreen> over = Cached<GameOverScreen>("GameoverUI");
+    ASSERT_TRUE(over->scoreCounterSoundPlayer) << "the screen's ticks are found when it is set up";
+    const Ref<AudioSource> source = over->scoreCounterSoundPlayer->scoreSource;
+    ASSERT_TRUE(source && source->clip);
+    StepUntil([&] { return over->IsCountingUpCoins(); }, 6);
+    ASSERT_TRUE(over->IsCountingUpCoins());
+    // A tick starts where the source plays from its first sample.
+    int ticks = 0;
+    const auto listen = [&] {
+        Step();
+        if (source->IsPlaying() && source->Time() == 0) ++ticks;
+    };
+    for (int frame = 0; frame < 600 && over->IsCountingUpCoins(); ++frame) listen();
+    ASSERT_FALSE(over->IsCountingUpCoins());
+    // 100 coins count for 1.65 s, a tick each sixteenth of a second.
+    EXPECT_NEAR(ticks, 26, 3);
+    EXPECT_FALSE(over->scoreCounterSoundPlayer->playScore);
+    ticks = 0;
+    for (int frame = 0; frame < 30; ++frame) listen();
+    EXPECT_LE(ticks, 1) << "one last tick at most, then silence";
+    EXPECT_EQ(over->collectedCoinLabel->text(), "100");
 }
 
 TEST_F(RunScreens, PlayAgainStartsTheNextRunFromTheGameOver) {
