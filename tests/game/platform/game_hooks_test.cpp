@@ -188,6 +188,21 @@ TEST_F(RunHooks, ATrialLendsTheBoardAndCharacterAndGivesTheOwnChoiceBackEvenAfte
     game->ResetTest(false);  // Nothing to end.
     EXPECT_EQ(profile.currentCharacter(), own);
 
+    // With a character collection the choice goes through it, except on the way out of the game.
+    std::vector<std::pair<int, int>> selected;
+    ProfileServices::Instance().selectCharacterForPlay = [&selected](Characters::CharacterType type,
+                                                                     int theme) {
+        selected.emplace_back(static_cast<int>(type), theme);
+    };
+    profile.SetCurrentThemeIndex(0);
+    game->TestCharacter(own + 1, 2);
+    game->ResetTest(false);
+    game->TestCharacter(own + 1, 2);
+    game->ResetTest(true);
+    EXPECT_THAT(selected, ElementsAre(std::pair{own + 1, 2}, std::pair{own, 0}, std::pair{own + 1, 2}));
+    EXPECT_EQ(profile.currentCharacter(), own);
+    ProfileServices::Instance().selectCharacterForPlay = nullptr;
+
     // A killed process leaves the lent board in the save file; start-up puts the own one back.
     game->TestHelmet(static_cast<int>(Helmets::HelmType::bouncer));
     profile.SaveIfDirty();
