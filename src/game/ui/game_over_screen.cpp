@@ -170,6 +170,8 @@ void GameOverScreen::SetupBeforeChest() {
 void GameOverScreen::SetupAfterChest() {
     if (!hasBeenSetupAfterAGame) return;
     if (const Ref<TrialManager> trials = TrialManager::Instance()) trials->End();
+    // A character or board lent for this one run by a video goes back here.
+    if (const Ref<Game> game = Game::Instance()) game->ResetTest(false);
     const int coins = RunCoins();
     collectedCoinsFrom = 0;
     collectedCoinsTo = coins;

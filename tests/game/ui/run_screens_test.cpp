@@ -1,5 +1,6 @@
 #include "content/screens/screens.h"
 #include "engine/host/input.h"
+#include "engine/host/preferences.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -201,6 +202,28 @@ TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
     EXPECT_EQ(Top(), "FrontUI");
     EXPECT_FALSE(game->isPaused());
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
+}
+
+// A character lent by a video for one run goes back after the game over's chests, or when the run is
+// left from the pause screen.
+TEST_F(RunScreens, ATrialCharacterGoesBackAfterItsRun) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int own = player.currentCharacter();
+    game->TestCharacter(own + 1, 0);
+    StartFromMenu();
+    EXPECT_EQ(player.currentCharacter(), own + 1);
+    Tap("pause");
+    Tap("menu");
+    StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    EXPECT_EQ(player.currentCharacter(), own);
+    EXPECT_EQ(Preferences::GetInt("preCharacter"), -1);
+
+    game->TestCharacter(own + 1, 0);
+    StartFromMenu();
+    DieAndWaitForSaveMe();
+    DeclineAndWaitForPayout();
+    EXPECT_EQ(player.currentCharacter(), own);
+    EXPECT_FALSE(game->IsInTest());
 }
 
 // With the video and gem buttons both shown, both hear the video's grant: it revives once.
