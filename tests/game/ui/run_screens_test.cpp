@@ -9,6 +9,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
+#include "game/platform/ad_strategy.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
@@ -224,6 +225,23 @@ TEST_F(RunScreens, ATrialCharacterGoesBackAfterItsRun) {
     DeclineAndWaitForPayout();
     EXPECT_EQ(player.currentCharacter(), own);
     EXPECT_FALSE(game->IsInTest());
+}
+
+// The run and the game over carry the banner while they are on top; the pause screen does not.
+TEST_F(RunScreens, TheBannerShowsOnTheRunAndTheGameOverOnly) {
+    const Ref<AdStrategy> ads = AdStrategy::Instance();
+    EXPECT_FALSE(ads->isShowingBanner);
+    StartFromMenu();
+    EXPECT_TRUE(ads->isShowingBanner);
+    Tap("pause");
+    EXPECT_FALSE(ads->isShowingBanner);
+    Tap("resume");
+    Wait(0.1f);
+    EXPECT_TRUE(ads->isShowingBanner);
+    DieAndWaitForSaveMe();
+    EXPECT_FALSE(ads->isShowingBanner) << "the save-me popup has the focus";
+    DeclineAndWaitForPayout();
+    EXPECT_TRUE(ads->isShowingBanner);
 }
 
 // With the video and gem buttons both shown, both hear the video's grant: it revives once.
