@@ -85,7 +85,11 @@ void StringKeyValue::Fetch() {
         _userId, _key, [self](int status, const Json& data) {
             if (!self || status != 1 || !data.is_object() || !data.contains(self->_userId)) return;
             const Json& value = data[self->_userId];
-            if (value.is_string()) self->SetValue(value.get<std::string>());
+            if (value.is_string()) {
+                self->SetValue(value.get<std::string>());
+            } else if (value.is_boolean() && !value.get<bool>()) {
+                self->UploadWithLocalValueByExpire();
+            }
         });
 }
 
@@ -102,12 +106,17 @@ void StringKeyValue::Upload(const std::string& value) {
     if (!SecondManager::hasInited() || value.empty()) return;
     _valueTmp = value;
     Ref<StringKeyValue> self(this);
-    Network::StringKeyValueRequest::Instance().UploadStringData(
-        _userId, _key, value, [self](int status, const Json&) {
-            if (!self || status != 1) return;
-            self->SetValue(self->_valueTmp);
-            if (self->_inJson) ServerManager::Instance().UpdateMedals();
-        });
+    Network::StringKeyValueRequest::Instance().UploadStringData(_userId, _key, value,
+                                                                [self](int status, const Json& data) {
+                                                                    if (self)
+                                                                        self->UploadCallback(status, data);
+                                                                });
+}
+
+void StringKeyValue::UploadCallback(int status, const Json&) {
+    if (status != 1) return;
+    SetValue(_valueTmp);
+    if (_inJson) ServerManager::Instance().UpdateMedals();
 }
 
 PlayerName::PlayerName(const std::string& userId)
@@ -169,34 +178,82 @@ void PictureUrl::OnValueChange() {
 
 // Profile record.
 
-Medals::Medals(std::string userId) : _userId(std::move(userId)) {
+Medals::Medals(std::string userId) : KeyJsonValue(Constants::rankInfo), _userId(std::move(userId)) {
     if (!OnlineReady()) return;
-    const std::string id = _userId;
+    Ref<Medals> self(this);
     Network::KeyJsonValueRequest::Instance().GetAllJsonData(
-        id, Constants::rankInfo, [id](int status, const Json& data) {
-            if (status != 1 || !data.is_object() || !data.contains(id)) return;
-            if (data[id].is_boolean() && !data[id].get<bool>()) ServerManager::Instance().UpdateMedals();
+        _userId, _key, [self](int status, const Json& data) {
+            if (!self || status != 1 || !data.is_object() || !data.contains(self->_userId)) return;
+            const Json& record = data[self->_userId];
+            // False: nothing is stored, so other players would see no name. A stored record stays.
+            if (record.is_boolean() && !record.get<bool>()) {
+                ServerManager::Instance().UpdateMedals();
+            } else {
+                self->Parse(record);
+            }
         });
 }
 
-std::string Medals::ToJson(std::string_view playerName, std::string_view playerLvl,
-                           std::string_view subscription, std::string_view picturlurl) {
+void Medals::Reset() {
+    playerName.clear();
+    countryCode = kCountry;
+    playerLvl.clear();
+    subscription.clear();
+    picturlurl.clear();
+    facebookID.clear();
+}
+
+void Medals::Parse(const Json& data) {
+    if (!data.is_object()) return;
+    bool changed = false;
+    for (auto [name, field] : {std::pair{"playerName", &playerName}, std::pair{"country", &countryCode},
+                               std::pair{"playerLvl", &playerLvl}, std::pair{"subscription", &subscription},
+                               std::pair{"picturlurl", &picturlurl}, std::pair{"facebookID", &facebookID}}) {
+        if (!data.contains(name) || !data[name].is_string()) continue;
+        std::string text = data[name].get<std::string>();
+        if (text == *field) continue;
+        *field = std::move(text);
+        changed = true;
+    }
+    if (changed) OnValueChange();
+}
+
+std::optional<std::string> Medals::ToJson() const {
     Json record;
     record["playerName"] = playerName;
-    record["country"] = "CN";
+    record["country"] = countryCode;
     record["playerLvl"] = playerLvl;
     record["subscription"] = subscription;
     record["picturlurl"] = picturlurl;
-    record["facebookID"] = "";
+    record["facebookID"] = facebookID;
+    // A name typed on the device may hold bytes that are no UTF-8; they must not spoil the record.
     return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Medals::UploadCallback(int status, const Json&) {
+    // The server only confirms; a failed upload is sent again with the next change or run.
+    if (status == 1) OnValueChange();
+}
+
+void Medals::Upload(std::string_view name, std::string_view level, std::string_view subscribed,
+                    std::string_view picture) {
+    playerName = name;
+    countryCode = kCountry;
+    playerLvl = level;
+    subscription = subscribed;
+    picturlurl = picture;
+    facebookID.clear();
+    Ref<Medals> self(this);
+    Network::KeyJsonValueRequest::Instance().UploadJsonData(_userId, _key, *ToJson(),
+                                                            [self](int status, const Json& data) {
+                                                                if (self) self->UploadCallback(status, data);
+                                                            });
 }
 
 void ServerData::UpdateMedals() const {
     if (!medals || !SecondManager::hasInited()) return;
     auto text = [](const auto& value) { return value ? value->Value() : std::string(); };
-    Network::KeyJsonValueRequest::Instance().UploadJsonData(
-        userId, Constants::rankInfo,
-        Medals::ToJson(text(playerName), text(playerLevel), text(subscription), text(pictureUrl)), {});
+    medals->Upload(text(playerName), text(playerLevel), text(subscription), text(pictureUrl));
 }
 
 // Weekly scores.

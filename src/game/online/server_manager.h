@@ -32,6 +32,7 @@ struct TopRunInfo {
     std::string pictureUrl;
 };
 
+// A text the server keeps under a key for each user, mirrored in the preferences.
 class StringKeyValue : public Tracked {
 public:
     StringKeyValue(std::string key, std::string userId, std::string prefsKey);
@@ -46,6 +47,11 @@ public:
     Event<> onValueChange;
 
 protected:
+    // The server holds nothing under the key; none of our values sends its local one then.
+    virtual void UploadWithLocalValueByExpire() {}
+    // The server's answer to the last upload: on success the sent value becomes the value.
+    virtual void UploadCallback(int status, const Json& data);
+    virtual void UploadWithLocalValueWhenOutofExpire() {}
     virtual void OnValueChange();
     void Fetch();
     void Upload(const std::string& value);
@@ -85,13 +91,53 @@ protected:
     void OnValueChange() override;
 };
 
-// The user's profile record under "VIVod", which other players' board rows read.
-class Medals : public Tracked {
+// A JSON record the server keeps under a hash key for each user. The base reads and writes nothing.
+class KeyJsonValue : public Tracked {
 public:
+    explicit KeyJsonValue(std::string key) : _key(std::move(key)) {}
+    virtual ~KeyJsonValue() = default;
+
+    const std::string& key() const { return _key; }
+    // Back to the record of a user who has none stored.
+    virtual void Reset() {}
+    // Takes the stored record, an object; anything else leaves the record as it is.
+    virtual void Parse(const Json& /*data*/) {}
+    // The record's text for an upload; nothing when there is nothing to send.
+    virtual std::optional<std::string> ToJson() const { return std::nullopt; }
+    virtual void UploadCallback(int /*status*/, const Json& /*data*/) {}
+
+    Event<> onValueChange;
+
+protected:
+    virtual void OnValueChange() { onValueChange(); }
+
+    std::string _key;
+};
+
+// The user's profile record under "VIVod", which other players' board rows read.
+class Medals : public KeyJsonValue {
+public:
+    static constexpr const char* kCountry = "CN";
+
+    // Reads the user's stored record, and uploads one when the server holds none.
     explicit Medals(std::string userId);
-    // The record's text, with every member a JSON string.
-    static std::string ToJson(std::string_view playerName, std::string_view playerLvl,
-                              std::string_view subscription, std::string_view picturlurl);
+
+    void Reset() override;
+    void Parse(const Json& data) override;
+    // One object with exactly the six members, in their order, every value a JSON string.
+    std::optional<std::string> ToJson() const override;
+    void UploadCallback(int status, const Json& data) override;
+
+    // Fills the record from the synced values and sends it.
+    void Upload(std::string_view name, std::string_view level, std::string_view subscribed,
+                std::string_view picture);
+
+    std::string playerName;
+    std::string countryCode = kCountry;
+    std::string playerLvl;
+    std::string subscription;
+    std::string picturlurl;
+    std::string facebookID;
 
 private:
     std::string _userId;

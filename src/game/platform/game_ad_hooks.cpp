@@ -4,6 +4,7 @@
 
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/in_app.h"
 #include "game/economy/task_target.h"
@@ -16,6 +17,7 @@
 #include "game/platform/video_loading_popup.h"
 #include "game/run/game.h"
 #include "game/run/run_services.h"
+#include "game/run/save_me_manager.h"
 
 namespace game {
 namespace {
@@ -146,33 +148,46 @@ void Game::checkvideorecord() {
     if (profile.numberOfRunsPerDay() >= runsNeeded) firstrecordshowed = true;
 }
 
+// The store's confirmation popup waits for this answer and is closed here.
 void Game::PayResult(PaymentResult result, int billId) {
     if (billId >= kBillOffset) billId -= kBillOffset;
-    if (result != PaymentResult::Success) return;
+    const RunServices& screens = RunServices::Instance();
+    const bool gemPack = billId >= 5 && billId <= 8;
+    // Gems bought from the save-me popup during a run decide whether the runner is revived.
+    const bool forRevive = gemPack && SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME() &&
+                           screens.topScreenName && screens.topScreenName() == "IngameUI";
+    if (result != PaymentResult::Success) {
+        if (forRevive) {
+            SaveMeManager::SkipReviveIfPurchaseFailed();
+            RunServices::Call(screens.closePopup);
+            RunServices::Call(screens.closePopup);
+        }
+        return;
+    }
     PlayerInfo& profile = PlayerInfo::Instance();
     VeskSdk& sdk = VeskSdk::Instance();
     if (billId >= 0 && billId < static_cast<int>(kCoinPacks.size())) {
         const int amount = kCoinPacks[static_cast<std::size_t>(billId)];
         profile.SetAmountOfCoins(profile.amountOfCoins() + amount);
-        PostAppCounter("get_coins_shop_buy");
+        ProfileServices::Instance().Count("get_coins_shop_buy", amount);
         sdk.TrackEvent("gt_get_coins", Format("coin_type,coin,method,pay,coin_num,{0},coin_left,{1},lev,{2}",
                                               amount, profile.amountOfCoins(), Level()));
-    } else if (billId >= 5 && billId <= 8) {
+    } else if (gemPack) {
         const auto pack = static_cast<std::size_t>(billId - 5);
         const int amount = profile.hasSubscribed() ? kSubscribedGemPacks[pack] : kGemPacks[pack];
         profile.SetAmountOfKeys(profile.amountOfKeys() + amount);
-        PostAppCounter("get_gems_shop_buy");
+        ProfileServices::Instance().Count("get_gems_shop_buy", amount);
         sdk.TrackEvent("gt_get_coins", Format("coin_type,key,method,pay,coin_num,{0},coin_left,{1},lev,{2}",
                                               amount, profile.amountOfKeys(), Level()));
     } else if (billId == kSubscriptionBill) {
         profile.SetHasSubscribed(true);
     } else if (const auto row = InAppData::inAppData().find(billId); row != InAppData::inAppData().end()) {
         GrantProduct(row->second);
-    } else {
-        return;
     }
     // Money was taken: the grant must survive a crash in the next moment.
     profile.SaveIfDirty();
+    RunServices::Call(screens.closePopup);
+    if (forRevive) SaveMeManager::SendReviveIfPurchaseSucceeded();
 }
 
 }  // namespace game

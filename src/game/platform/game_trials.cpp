@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include "engine/host/preferences.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/economy/characters.h"
 
 #include "game/platform/app_counter.h"
@@ -38,6 +39,19 @@ int Band(float level) {
     return static_cast<int>(std::floor(level));
 }
 
+// Through the character collection when there is one, so that the runner on the stage changes too;
+// straight into the profile otherwise.
+void SelectCharacter(int characterType, int themeId, bool throughCollection) {
+    const ProfileServices& services = ProfileServices::Instance();
+    if (throughCollection && services.selectCharacterForPlay) {
+        services.selectCharacterForPlay(static_cast<Characters::CharacterType>(characterType), themeId);
+        return;
+    }
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.SetCurrentCharacter(characterType);
+    profile.SetCurrentThemeIndex(themeId);
+}
+
 }  // namespace
 
 bool& Game::isPopRating() {
@@ -61,8 +75,7 @@ void Game::TestCharacter(int characterType, int themeId) {
         Preferences::SetInt(kPreCharacterSkin, preCharacterSkin);
     }
     IsTestChar = true;
-    profile.SetCurrentCharacter(characterType);
-    profile.SetCurrentThemeIndex(themeId);
+    SelectCharacter(characterType, themeId, true);
 }
 
 void Game::TestHelmet(int helmType) {
@@ -75,14 +88,14 @@ void Game::TestHelmet(int helmType) {
     profile.SetCurrentHelmet(static_cast<PlayerInfo::HelmType>(helmType));
 }
 
-void Game::ResetTest(bool /*quit*/) {
+// On the way out of the game the screens may be gone already: the profile is set directly then.
+void Game::ResetTest(bool quit) {
     PlayerInfo& profile = PlayerInfo::Instance();
     if (IsTestChar) {
         IsTestChar = false;
         Preferences::SetInt(kPreCharacter, kNoTrial);
         Preferences::SetInt(kPreCharacterSkin, kNoTrial);
-        profile.SetCurrentCharacter(preCharacter);
-        profile.SetCurrentThemeIndex(preCharacterSkin);
+        SelectCharacter(preCharacter, preCharacterSkin, !quit);
     }
     if (IsTestHelm) {
         IsTestHelm = false;

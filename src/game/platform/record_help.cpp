@@ -1,5 +1,7 @@
 #include "game/platform/record_help.h"
 
+#include <functional>
+
 #include "engine/host/preferences.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/global_init.h"
@@ -13,6 +15,7 @@
 #include "game/presentation/audio_player.h"
 #include "game/run/game.h"
 #include "game/run/save_me_manager.h"
+#include "game/ui/reward_fly.h"
 #include "game/world/track_controller.h"
 
 namespace game {
@@ -30,6 +33,13 @@ void SetActive(const Ref<Node>& node, bool active) {
 
 bool Shown(const Ref<Node>& node) {
     return node && node->ActiveSelf();
+}
+
+// The intro dialog's pulse and backdrop, shown with it and gone before the icon flies.
+void SetIntroParts(const Ref<Node>& dialog, bool active) {
+    if (!dialog) return;
+    for (const char* name : {"Tween", "0Background"})
+        if (const Ref<Node> part = dialog->Find(name)) part->SetActive(active);
 }
 
 }  // namespace
@@ -63,18 +73,39 @@ void RecordHelp::showrecordingicon() {
     Preferences::SetInt(kIntroShown, 0);
     Time::SetScale(0);
     SetActive(Showrecordingicondlg, true);
+    SetIntroParts(Showrecordingicondlg, true);
+    if (flyHelper) flyHelper->node().SetActive(true);
     game->StartRoutine(CloseIntro());
 }
 
-// Three seconds of real time, as the game stands still; then the panel takes the icon's place.
+// Three seconds of real time, as the game stands still; then the icon flies to the panel, which
+// takes its place on screen.
 Routine RecordHelp::CloseIntro() {
     co_await RealSeconds{kIntroRealSeconds};
     Time::SetScale(1);
-    SetActive(Showrecordingicondlg, false);
+    SetIntroParts(Showrecordingicondlg, false);
     animatingState = AnimatingState::OnScreen;
     if (target) target->SetLocalPosition(onScreen);
-    node().SetActive(true);
-    SetEnabled(true);
+    RefreshReward();
+    const Ref<RecordHelp> self(this);
+    const std::function<void()> landed = [self] {
+        if (!self) return;
+        self->node().SetActive(true);
+        SetActive(self->Showrecordingicondlg, false);
+        self->SetEnabled(true);
+    };
+    // A flight with nowhere to go would never land.
+    if (!flyHelper || !flyHelper->item || !flyHelper->start || !flyHelper->end) {
+        landed();
+        co_return;
+    }
+    node().SetActive(false);
+    flyHelper->Flying(kIconFlightSeconds, landed);
+}
+
+void RecordHelp::RefreshReward() {
+    if (rewardLabel)
+        rewardLabel->SetText(PlayerInfo::Instance().videoRecordShareCount() == 0 ? "800" : "100");
 }
 
 void RecordHelp::Show() {
@@ -93,8 +124,7 @@ void RecordHelp::Show() {
         else if (!VeskSdk::Instance().HasPhotoWritePermission())
             recordButton->color = kMissingPermission;
     }
-    if (rewardLabel)
-        rewardLabel->SetText(PlayerInfo::Instance().videoRecordShareCount() == 0 ? "800" : "100");
+    RefreshReward();
 }
 
 void RecordHelp::OnClick() {

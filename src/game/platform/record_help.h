@@ -13,6 +13,7 @@ class Sprite;
 
 namespace game {
 
+class FlyHelper;
 class Game;
 
 class RecordHelp : public Component {
@@ -21,6 +22,7 @@ public:
 
     static constexpr int kDefaultClipSeconds = 30;
     static constexpr float kIntroRealSeconds = 3;
+    static constexpr float kIconFlightSeconds = 1;
 
     void Init();
     void showrecordingicon();
@@ -45,6 +47,9 @@ public:
     Ref<Node> Showrecordingicondlg, Showrecordingguidedlg, ShowGoSettingPagedlg;
     Ref<Sprite> recordButton;  // Tinted cyan while permission is missing.
     Ref<Label> rewardLabel;    // The panel's child "num".
+    // Flies the record icon from the intro dialog to the panel; without one the panel shows at once.
+    // It must lie outside the panel, which is hidden during the flight.
+    Ref<FlyHelper> flyHelper;
     Ref<Game> game;
     AnimatingState animatingState = AnimatingState::OffScreen;
     float _current = 0;
@@ -62,6 +67,7 @@ private:
     void Startrecording();
     void Slide();
     void Upkeep();
+    void RefreshReward();
     Routine CloseIntro();
 };
 

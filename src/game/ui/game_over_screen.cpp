@@ -1,4 +1,5 @@
 #include "game/ui/game_over_screen.h"
+#include "game/platform/ad_strategy.h"
 #include "game/ui/popups/trial_popup.h"
 
 #include <algorithm>
@@ -92,6 +93,7 @@ void GameOverScreen::OnEnable() {
 }
 
 void GameOverScreen::OnDisable() {
+    AdStrategy::Instance()->CloseNativeAd();
     if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = false;
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
 }
@@ -172,6 +174,9 @@ void GameOverScreen::SetupBeforeChest() {
 void GameOverScreen::SetupAfterChest() {
     if (!hasBeenSetupAfterAGame) return;
     if (const Ref<TrialManager> trials = TrialManager::Instance()) trials->End();
+    // A character or board lent for this one run by a video goes back here.
+    if (const Ref<Game> game = Game::Instance()) game->ResetTest(false);
+    AdStrategy::Instance()->ShowBanner(0, "gameover", "gameover");
     const int coins = RunCoins();
     collectedCoinsFrom = 0;
     collectedCoinsTo = coins;
@@ -266,6 +271,7 @@ void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string,
 }
 
 void GameOverScreen::Hide() {
+    AdStrategy::Instance()->CloseBanner();
     HoldBanners(false);
     if (selectUI) selectUI->Hide();
     UIBaseScreen::Hide();
@@ -273,9 +279,11 @@ void GameOverScreen::Hide() {
 
 void GameOverScreen::GainFocus() {
     UIBaseScreen::GainFocus();
+    AdStrategy::Instance()->ShowBanner(0, "gameover", "gameover");
 }
 void GameOverScreen::LooseFocus() {
     UIBaseScreen::LooseFocus();
+    AdStrategy::Instance()->CloseBanner();
 }
 
 void UIGameOverScreenButton::Send() {

@@ -1,4 +1,5 @@
 #include "game/ui/ingame_screen.h"
+#include "game/platform/ad_strategy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,9 +96,11 @@ void IngameScreen::Show() {
         OnCoinsChanged();
     }
     SetPauseButtonVisibility(true);
+    ShowBanner();
 }
 
 void IngameScreen::Hide() {
+    AdStrategy::Instance()->CloseBanner();
     resetMultiplierLabel();
     _countingDown = false;
     ClearCountdownLabels();
@@ -106,9 +109,15 @@ void IngameScreen::Hide() {
 
 void IngameScreen::GainFocus() {
     UIBaseScreen::GainFocus();
+    ShowBanner();
 }
 void IngameScreen::LooseFocus() {
     UIBaseScreen::LooseFocus();
+    AdStrategy::Instance()->CloseBanner();
+}
+
+void IngameScreen::ShowBanner() {
+    AdStrategy::Instance()->ShowBanner(0, "ingame", "ingame");
 }
 
 void IngameScreen::CountDown() {

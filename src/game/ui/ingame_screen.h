@@ -68,6 +68,7 @@ protected:
 
 private:
     void resetMultiplierLabel();
+    void ShowBanner();  // The run's banner, while the HUD is shown and has the focus.
     void StepMultiplier();
     void StepCountdown();
     float UnscaledDelta();

@@ -1,4 +1,5 @@
 #include "game/ui/main_screen.h"
+#include "game/platform/ad_strategy.h"
 
 #include "engine/host/preferences.h"
 #include "engine/widgets/button.h"
@@ -68,6 +69,7 @@ void MainScreen::OnDisable() {
 
 void MainScreen::Show() {
     UIBaseScreen::Show();
+    AdStrategy::Instance()->ShowYummexIconAd("cross", "mainscreen");
     RefreshLabel();
     NotificationsObserver::Instance().NotifyNotificationDataChange();
     PlayerInfo& player = PlayerInfo::Instance();
@@ -175,6 +177,7 @@ void MainScreen::QueueAutomaticPopups(bool newDay) {
 
 void MainScreen::GainFocus() {
     UIBaseScreen::GainFocus();
+    AdStrategy::Instance()->ShowYummexIconAd("cross", "mainscreen");
     autoShowPopup = false;
     if (!tutorialRoot) return;
     AdvanceStep();
@@ -195,6 +198,7 @@ void MainScreen::GainFocus() {
 
 void MainScreen::LooseFocus() {
     UIBaseScreen::LooseFocus();
+    AdStrategy::Instance()->CloseYummexIconAd();
     if (!tutorialRoot) return;
     const int step = PlayerInfo::Instance().tutorialStep();
     if (StepShowsFinger(step)) tutorialRoot->SetActive(false);
@@ -202,6 +206,7 @@ void MainScreen::LooseFocus() {
 }
 
 void MainScreen::Hide() {
+    AdStrategy::Instance()->CloseYummexIconAd();
     UIBaseScreen::Hide();
 }
 

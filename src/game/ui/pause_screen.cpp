@@ -1,4 +1,5 @@
 #include "game/ui/pause_screen.h"
+#include "game/platform/ad_strategy.h"
 
 #include "engine/scene/time.h"
 #include "game/core/player_info.h"
@@ -27,12 +28,14 @@ void PauseScreen::OnEnable() {
 }
 void PauseScreen::OnDisable() {
     Shared<PauseFlags>().isInPause = false;
+    AdStrategy::Instance()->CloseNativeAd();
 }
 
 void PauseScreen::Show() {
     VeskSdk& sdk = VeskSdk::Instance();
     if (sdk.IsRecording()) sdk.ScreenRecordPause();
     UIBaseScreen::Show();
+    AdStrategy::Instance()->ShowNativeAd("native", "pausescreen", false);
     if (const Ref<Game> game = Game::Instance()) {
         game->TriggerPause(true);
         if (const Ref<Character> character = game->GetCharacter()) {
@@ -55,6 +58,7 @@ void PauseScreen::GainFocus() {
 }
 void PauseScreen::LooseFocus() {
     UIBaseScreen::LooseFocus();
+    AdStrategy::Instance()->CloseNativeAd();
 }
 
 // The run is dropped without a game-over screen and pays nothing.

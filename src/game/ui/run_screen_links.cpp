@@ -73,6 +73,7 @@ void RunScreenLinks::Awake() {
         const Ref<Game> game = Game::Instance();
         if (!game) return;
         game->TriggerPause(false);
+        game->ResetTest(false);
         game->StartTopMenu();
     };
     screens.chestPickups = [] { return GameStats::Instance().chestPickups(); };

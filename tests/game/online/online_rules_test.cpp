@@ -166,6 +166,87 @@ TEST_F(Scripted, TwoHashReadsInFlightEachGetTheirOwnReply) {
     EXPECT_THAT(second, ElementsAre(R"({"6":false})"));
 }
 
+TEST_F(Scripted, TheProfileRecordIsSentOnlyWhenTheServerHoldsNone) {
+    SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+    ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+    ServeTimeUpdate::Instance()->date = "202610";
+    auto requests = [this](std::string_view path) {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < transport->sent.size(); ++i)
+            if (Contains(transport->sent[i]->url, path)) found.push_back(i);
+        return found;
+    };
+    ServerManager::Instance().RequestUserInformation(PlatFormType::guest, "5");
+    game.Step(12);
+    ASSERT_EQ(requests("/Appdata/hgetall").size(), 1u);
+    EXPECT_EQ(transport->Field(requests("/Appdata/hgetall")[0], "rk"), "VIVod");
+    EXPECT_TRUE(requests("/Appdata/hcommit").empty());
+
+    transport->Answer(requests("/Appdata/hgetall")[0], R"({"status":1,"data":{"5":false}})");
+    game.Step(2);
+    ASSERT_EQ(requests("/Appdata/hcommit").size(), 1u);
+    const Json sent = Json::parse(transport->Field(requests("/Appdata/hcommit")[0], "json"));
+    EXPECT_EQ(sent.dump(), fmt::format(R"({{"playerName":"玩家","country":"CN","playerLvl":"{}",)"
+                                       R"("subscription":"no","picturlurl":"","facebookID":""}})",
+                                       PlayerInfo::Instance().amountOfLevel()));
+
+    // A record already stored is read, not replaced.
+    Medals medals("5");
+    int changes = 0;
+    Tracked watcher;
+    medals.onValueChange.Subscribe(&watcher, [&changes] { ++changes; });
+    transport->Answer(requests("/Appdata/hgetall").back(),
+                      R"({"status":1,"data":{"5":{"playerName":"Ann","country":"JP","playerLvl":7}}})");
+    game.Step(2);
+    EXPECT_EQ(requests("/Appdata/hcommit").size(), 1u);
+    EXPECT_EQ(medals.playerName, "Ann");
+    EXPECT_EQ(medals.countryCode, "JP");
+    EXPECT_EQ(medals.playerLvl, "") << "a member that is no text is left";
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Scripted, AnyNameGivesAProfileRecordOfSixTextsThatReadsBack) {
+    struct Case {
+        const char* name;
+        const char* reads;
+    };
+    for (const Case& c : {Case{"Ann", "Ann"}, Case{R"(say "hi")", R"(say "hi")"},
+                          Case{R"(back\slash)", R"(back\slash)"}, Case{"玩家", "玩家"},
+                          Case{"a\xff"
+                               "b",
+                               "a\xef\xbf\xbd"
+                               "b"},
+                          Case{"", ""}}) {
+        SCOPED_TRACE(c.reads);
+        Medals record("5");
+        record.playerName = c.name;
+        record.playerLvl = "12";
+        const std::optional<std::string> text = record.ToJson();
+        ASSERT_TRUE(text);
+        const Json parsed = Json::parse(*text, nullptr, false);
+        ASSERT_TRUE(parsed.is_object()) << *text;
+        std::vector<std::string> members;
+        for (const auto& [member, value] : parsed.items()) {
+            members.push_back(member);
+            EXPECT_TRUE(value.is_string()) << member;
+        }
+        EXPECT_THAT(members, ElementsAre("playerName", "country", "playerLvl", "subscription", "picturlurl",
+                                         "facebookID"));
+        Medals read("6");
+        read.Parse(parsed);
+        EXPECT_EQ(read.playerName, c.reads);
+        EXPECT_EQ(read.countryCode, "CN");
+        EXPECT_EQ(read.playerLvl, "12");
+        read.Parse(Json("no record"));
+        EXPECT_EQ(read.playerName, c.reads);
+        read.Reset();
+        EXPECT_EQ(read.playerName, "");
+        EXPECT_EQ(read.countryCode, "CN");
+    }
+    // The plain base record has nothing to send.
+    EXPECT_FALSE(KeyJsonValue("VIVod").ToJson());
+}
+
 TEST_F(Scripted, ARedeemedCodePaysOnceAndKeepsCoinsAtZeroOrAbove) {
     RecodeManager& recode = RecodeManager::Instance();
     std::vector<int> slideIns;

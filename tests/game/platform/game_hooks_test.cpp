@@ -1,8 +1,11 @@
 #include "engine/host/preferences.h"
 #include "game/core/global_init.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/economy/level_exp_manager.h"
 #include "game/platform/app_counter.h"
+#include "game/run/run_services.h"
+#include "game/run/save_me_manager.h"
 #include "platform_fixture.h"
 
 namespace game {
@@ -49,6 +52,58 @@ TEST_F(RunHooks, EveryProductGrantsOnceAndIsSavedAtOnce) {
                                                  fmt::format(fmt::runtime(answer), c.bill));
         EXPECT_EQ(profile.amountOfCoins(), 100 + c.coins);
         EXPECT_EQ(profile.amountOfKeys(), 1 + c.gems);
+    }
+}
+
+// The store's confirmation waits for the payment's answer; gems bought to be revived decide the revive.
+TEST_F(RunHooks, APaymentsAnswerClosesTheConfirmationAndDecidesARevivePaidWithGems) {
+    struct Case {
+        const char* answer;
+        bool inRun, fromSaveMe;
+        int closed, keys;
+        bool endsPurchase;
+        std::vector<std::pair<std::string, int>> counted;
+    };
+    using Counted = std::vector<std::pair<std::string, int>>;
+    const Case cases[] = {
+        {"1|3", false, false, 1, 0, false, Counted{{"get_coins_shop_buy", 45000}}},
+        {"1|6", false, false, 1, 25, false, Counted{{"get_gems_shop_buy", 25}}},
+        {"1|9", false, false, 1, 0, false, Counted{}},  // No product: the popup closes all the same.
+        {"3|6", false, false, 0, 0, false, Counted{}},  // Cancelled in the shop: the popup stays.
+        // The revive spends the save-me price out of the pack just bought, and closes one more.
+        {"1|6", true, true, 2, 23, true,
+         Counted{{"get_gems_shop_buy", 25}, {"spend_gems_int_game_revive", 2}}},
+        {"2|6", true, true, 2, 0, true, Counted{}},
+        {"3|10006", true, true, 2, 0, true, Counted{}},
+        {"2|3", true, true, 0, 0, false, Counted{}},   // Coins never revive.
+        {"2|6", false, true, 0, 0, false, Counted{}},  // Not in a run: nothing to skip.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.answer << (c.inRun ? " in a run" : "") << (c.fromSaveMe ? " from save-me" : ""));
+        int closed = 0;
+        Counted counted;
+        RunServices& screens = RunServices::Instance();
+        screens.hasScreenController = [] { return true; };
+        screens.closePopup = [&closed] { ++closed; };
+        screens.topScreenName = [&c] { return std::string(c.inRun ? "IngameUI" : "FrontUI"); };
+        ProfileServices::Instance().countOnAppServer = [&counted](std::string_view name, int number) {
+            counted.emplace_back(std::string(name), number);
+        };
+        SaveMeManager::ResetSaveMeForNewRun();
+        SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME() = c.fromSaveMe;
+        PlayerInfo& profile = PlayerInfo::Instance();
+        profile.SetHasSubscribed(false);
+        profile.SetAmountOfKeys(0);
+        VeskSdkListener::Instance()->Receive("onPaymentResult", c.answer);
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(counted, c.counted);
+        EXPECT_EQ(profile.amountOfKeys(), c.keys);
+        EXPECT_EQ(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME(), c.fromSaveMe && !c.endsPurchase);
+        screens.closePopup = nullptr;
+        screens.topScreenName = nullptr;
+        screens.hasScreenController = nullptr;
+        ProfileServices::Instance().countOnAppServer = nullptr;
     }
 }
 
@@ -132,6 +187,21 @@ TEST_F(RunHooks, ATrialLendsTheBoardAndCharacterAndGivesTheOwnChoiceBackEvenAfte
     EXPECT_EQ(profile.currentCharacter(), own);
     game->ResetTest(false);  // Nothing to end.
     EXPECT_EQ(profile.currentCharacter(), own);
+
+    // With a character collection the choice goes through it, except on the way out of the game.
+    std::vector<std::pair<int, int>> selected;
+    ProfileServices::Instance().selectCharacterForPlay = [&selected](Characters::CharacterType type,
+                                                                     int theme) {
+        selected.emplace_back(static_cast<int>(type), theme);
+    };
+    profile.SetCurrentThemeIndex(0);
+    game->TestCharacter(own + 1, 2);
+    game->ResetTest(false);
+    game->TestCharacter(own + 1, 2);
+    game->ResetTest(true);
+    EXPECT_THAT(selected, ElementsAre(std::pair{own + 1, 2}, std::pair{own, 0}, std::pair{own + 1, 2}));
+    EXPECT_EQ(profile.currentCharacter(), own);
+    ProfileServices::Instance().selectCharacterForPlay = nullptr;
 
     // A killed process leaves the lent board in the save file; start-up puts the own one back.
     game->TestHelmet(static_cast<int>(Helmets::HelmType::bouncer));

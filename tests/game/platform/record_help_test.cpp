@@ -4,6 +4,7 @@
 #include "engine/widgets/widgets.h"
 #include "game/core/global_init.h"
 #include "game/economy/tasks_manager.h"
+#include "game/ui/reward_fly.h"
 #include "platform_fixture.h"
 
 namespace game {
@@ -46,6 +47,47 @@ protected:
 
     Ref<RecordHelp> panel;
 };
+
+// Once per installation: the game stands still for three seconds of real time while the intro
+// shows, then the icon flies to the panel and the panel takes its place.
+TEST_F(RecordPanel, TheIntroHoldsTheRunThenFliesTheIconToThePanel) {
+    Node& intro = panel->node().AddChild("intro");
+    intro.AddChild("Tween").SetActive(false);
+    intro.AddChild("0Background").SetActive(false);
+    intro.SetActive(false);
+    panel->Showrecordingicondlg = intro;
+    Node& flight = Node::Create("flight");
+    FlyHelper& fly = flight.Add<FlyHelper>();
+    fly.item = flight.AddChild("icon");
+    fly.start = flight.AddChild("from");
+    fly.end = flight.AddChild("to", {100, 0, 0});
+    panel->flyHelper = fly;
+    PlayerInfo::Instance().SetVideoRecordShareCount(1);
+    Preferences::DeleteKey("firstrequestphotowritepermit");
+
+    panel->showrecordingicon();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(intro.Find("Tween")->ActiveSelf());
+    EXPECT_TRUE(intro.Find("0Background")->ActiveSelf());
+    EXPECT_TRUE(Preferences::HasKey("firstrequestphotowritepermit"));
+    Run(RecordHelp::kIntroRealSeconds - 0.1f);
+    EXPECT_EQ(Time::Scale(), 0) << "still held";
+    Run(0.2f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(intro.Find("Tween")->ActiveSelf());
+    EXPECT_FALSE(panel->node().ActiveSelf()) << "the icon is on its way";
+    EXPECT_EQ(panel->animatingState, RecordHelp::AnimatingState::OnScreen);
+    EXPECT_EQ(panel->rewardLabel->text(), "100");
+    for (int frame = 0; frame < 120 && !panel->node().ActiveSelf(); ++frame) Step();
+    EXPECT_TRUE(panel->node().ActiveSelf());
+    EXPECT_FALSE(intro.ActiveSelf());
+    EXPECT_TRUE(panel->Enabled());
+    EXPECT_EQ(panel->target->LocalPosition(), panel->onScreen);
+
+    // Never again on this installation.
+    panel->showrecordingicon();
+    EXPECT_EQ(Time::Scale(), 1);
+}
 
 TEST_F(RecordPanel, RecordsFromTheTapAndStopsAfterTheClipLength) {
     for (const auto& [remote, seconds] :

@@ -4,6 +4,7 @@
 #include "content/sounds/sound_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/host/input.h"
+#include "engine/host/preferences.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -12,6 +13,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
+#include "game/platform/ad_strategy.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
@@ -270,6 +272,45 @@ TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
     EXPECT_EQ(Top(), "FrontUI");
     EXPECT_FALSE(game->isPaused());
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
+}
+
+// A character lent by a video for one run goes back after the game over's chests, or when the run is
+// left from the pause screen.
+TEST_F(RunScreens, ATrialCharacterGoesBackAfterItsRun) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int own = player.currentCharacter();
+    game->TestCharacter(own + 1, 0);
+    StartFromMenu();
+    EXPECT_EQ(player.currentCharacter(), own + 1);
+    Tap("pause");
+    Tap("menu");
+    StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    EXPECT_EQ(player.currentCharacter(), own);
+    EXPECT_EQ(Preferences::GetInt("preCharacter"), -1);
+
+    game->TestCharacter(own + 1, 0);
+    StartFromMenu();
+    DieAndWaitForSaveMe();
+    DeclineAndWaitForPayout();
+    EXPECT_EQ(player.currentCharacter(), own);
+    EXPECT_FALSE(game->IsInTest());
+}
+
+// The run and the game over carry the banner while they are on top; the pause screen does not.
+TEST_F(RunScreens, TheBannerShowsOnTheRunAndTheGameOverOnly) {
+    const Ref<AdStrategy> ads = AdStrategy::Instance();
+    EXPECT_FALSE(ads->isShowingBanner);
+    StartFromMenu();
+    EXPECT_TRUE(ads->isShowingBanner);
+    Tap("pause");
+    EXPECT_FALSE(ads->isShowingBanner);
+    Tap("resume");
+    Wait(0.1f);
+    EXPECT_TRUE(ads->isShowingBanner);
+    DieAndWaitForSaveMe();
+    EXPECT_FALSE(ads->isShowingBanner) << "the save-me popup has the focus";
+    DeclineAndWaitForPayout();
+    EXPECT_TRUE(ads->isShowingBanner);
 }
 
 // With the video and gem buttons both shown, both hear the video's grant: it revives once.
