@@ -2,6 +2,7 @@
 
 #include "content/cities/cities.h"
 #include "content/models/models.h"
+#include "content/models/powerup_pickups.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
@@ -44,6 +45,7 @@ void Register() {
     RegisterScreens(resources);
     sounds::RegisterSounds(resources);
     models::RegisterTrackObjects(resources);
+    models::RegisterPowerUpPickups(resources);
     models::RegisterTrackObjectKinds();
     cities::RegisterCities(resources);
 }

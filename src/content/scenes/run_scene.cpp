@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/clips/run_presentation.h"
 #include "content/clips/runner_clips.h"
 #include "content/models/models.h"
@@ -10,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/ui_root.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/economy/trial_manager.h"
@@ -60,6 +63,27 @@ CameraFollowPlayerConfig FollowViews() {
     return views;
 }
 
+constexpr float kArrowTip = 3.8f, kArrowLength = 7.2f;  // The rim's reach along the arrow.
+
+// Bright toward the tip with one warm band across, which the tutorial slides along the arrow.
+std::shared_ptr<Texture> ArrowSheen() {
+    constexpr int kRows = 32;
+    Image image(1, kRows);
+    for (int y = 0; y < kRows; ++y) {
+        const float t = static_cast<float>(y) / (kRows - 1);  // 0 at the tip.
+        const float band = std::max(0.0f, 1 - std::abs(t - 0.3f) / 0.12f);
+        const float light = 1 - 0.22f * t;
+        std::uint8_t* pixel = image.At(0, y);
+        pixel[0] = static_cast<std::uint8_t>(std::lround(255 * light));
+        pixel[1] = static_cast<std::uint8_t>(std::lround(255 * (light - 0.16f * band)));
+        pixel[2] = static_cast<std::uint8_t>(std::lround(255 * (light - 0.55f * band)));
+        pixel[3] = 255;
+    }
+    auto texture = std::make_shared<Texture>(std::move(image));
+    texture->wrap = Texture::Wrap::Repeat;
+    return texture;
+}
+
 // The tutorial's gesture arrow, pointing up in its own space: a white arrow on a dark rim, unlit so
 // that it reads the same in every light. The tutorial turns it toward the gesture and slides it.
 void BuildTutorialArrow(Node& camera) {
@@ -74,9 +98,14 @@ void BuildTutorialArrow(Node& camera) {
     kit.Extrude(kShape, 0.4f, Color::Hex(0xFFF6D8), {.at = {0, 0, 0}}, 0.1f);
     kit.Extrude(rim, 0.3f, Color::Hex(0x1E2A4A), {.at = {0, 0, -0.35f}});
     auto& renderer = arrow.Add<MeshRenderer>();
-    renderer.mesh = kit.Build();
+    std::shared_ptr<Mesh> mesh = kit.Build();
+    // The sheen's texture runs from the tail up to the tip, so that sliding it sweeps the light on.
+    for (Vertex& vertex : mesh->vertices) vertex.uv = {0.5f, (kArrowTip - vertex.position.y) / kArrowLength};
+    mesh->MarkChanged();
+    renderer.mesh = mesh;
     renderer.SetSharedMaterial(Resources::Instance().Cached<Material>("Materials/TutorialArrow", [] {
         Material material(Shader::Unlit, "TutorialArrow");
+        material.texture = ArrowSheen();
         material.cullBack = false;
         material.renderQueue = render_queue::Transparent + 50;
         return material;
@@ -177,6 +206,7 @@ void BuildRunner(Node& root) {
     character.characterCollider = capsule;
     character.characterRoot = model;
     BuildPickupFeedback(runner);
+    AddFlightClouds(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
 }
 

@@ -31,6 +31,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uFog;  // Start, end, and 1 when on.
+uniform vec4 uUvTransform;  // Scale, then offset, of the texture coordinates.
 
 out vec4 vColor;
 out vec2 vUv;
@@ -56,7 +57,7 @@ void main() {
     position += vec3(uDistort.x, -uDistort.y, 0.0) * (ahead * ahead);
 #endif
     vColor = color;
-    vUv = aUv;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProjection * vec4(position, 1.0);
 }
 )";
@@ -251,8 +252,10 @@ Program BuildProgram(ProgramKind kind) {
     program.skyHorizon = at("uSkyHorizon");
     program.skyOffset = at("uSkyOffset");
     program.texel = at("uTexel");
+    program.uvTransform = at("uUvTransform");
     glUseProgram(program.id);
     if (program.texture >= 0) glUniform1i(program.texture, 0);
+    if (program.uvTransform >= 0) glUniform4f(program.uvTransform, 1, 1, 0, 0);
     return program;
 }
 
