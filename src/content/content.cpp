@@ -2,7 +2,6 @@
 
 #include "content/cities/cities.h"
 #include "content/models/models.h"
-#include "content/models/powerup_pickups.h"
 #include "content/models/track_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
@@ -45,7 +44,6 @@ void Register() {
     RegisterScreens(resources);
     sounds::RegisterSounds(resources);
     models::RegisterTrackObjects(resources);
-    models::RegisterPowerUpPickups(resources);
     models::RegisterTrackObjectKinds();
     cities::RegisterCities(resources);
 }

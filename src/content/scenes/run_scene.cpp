@@ -113,6 +113,28 @@ void BuildTutorialArrow(Node& camera) {
     arrow.SetActive(false);
 }
 
+// How the view moves through its blends. A curve left empty holds a blend at its start, so each is
+// authored: the pogo and bound views rise with the runner from the first frame and settle back over
+// the fall, a tunnel closes in and opens again, and a stair passes through its centre view.
+void AuthorBlends(CharacterCamera& follow) {
+    // All of the way within the first third: a pogo's progress runs over its whole jump, a bound
+    // jump's over its rise, and the runner climbs fastest at the start of either.
+    const Curve rise{{0, 0, 0, 5}, {0.3f, 1, 0, 0}, {1, 1, 0, 0}};
+    follow.UndertubeSpringUpCameraBlending = rise;
+    follow.UndertubeCameraSpringBlending = rise;
+    follow.UndertubeSpringDownCameraBlending = Curve::EaseInOut(0, 0, 1, 1);
+    follow.TunnelCameraBlending = Curve{{0, 0}, {0.25f, 1}, {0.75f, 1}, {1, 0}};
+    follow.UndertubeEnterStairCameraBlending = Curve::EaseInOut(0, 0, 1, 1);
+    follow.UndertubeExitStairCameraBlending = Curve::EaseInOut(0, 0, 1, 1);
+    follow.UndertubePostStairCameraBlending = Curve::EaseInOut(0.6f, 0, 1, 1);
+    UndertubeCameraSettings& stairs = follow.UndertubeStairCameraSettings;
+    stairs.DescendLookAtYoffsetAC = stairs.DescendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
+    stairs.AscendLookAtYoffsetAC = stairs.AscendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
+    // Lower and closer on the way down into a passage, looking up the slope on the way out.
+    stairs.UndertubeDownCenterCameraConfig = View({0, 26, -52}, {0, 4, 60}, 31);
+    stairs.UndertubeUpCenterCameraConfig = View({0, 30, -54}, {0, 12, 60}, 31);
+}
+
 void BuildCamera(Node& root) {
     Node& eye = root.AddChild("Main Camera", {0, 40, -60});
     eye.tag = "MainCamera";
@@ -123,6 +145,7 @@ void BuildCamera(Node& root) {
     camera.farClip = 660;
     CharacterCamera& follow = eye.Add<CharacterCamera>();
     follow.currentCameraFollowPlayerConfig = FollowViews();
+    AuthorBlends(follow);
     BuildTutorialArrow(eye);
 }
 
