@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,14 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
+}
+
+// The time this thread has spent on a processor: unlike the wall clock, it leaves out the time the
+// thread waited for one, so a machine shared with other work still gives the step's own cost.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double PeakResidentMegabytes() {
@@ -284,7 +293,7 @@ void Driver::Bench(std::string_view arguments) {
     if (!canvas_) throw Failure("there is nothing to draw on");
     const bool bot = static_cast<bool>(DriveProbe::Instance().botMove);
     const int frames = Frames(arguments);
-    std::vector<double> steps, draws;
+    std::vector<double> steps, draws, stepsOnCpu;
     int triangles = 0, drawCalls = 0;
     // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
     std::uint64_t stepAllocations = 0, drawAllocations = 0;
@@ -293,6 +302,7 @@ void Driver::Bench(std::string_view arguments) {
 
     for (int frame = 0; frame < frames; ++frame) {
         const std::uint64_t before = allocationCount();
+        const double cpuStart = ThreadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
         if (bot) {
             if (!BotStep()) break;
@@ -300,6 +310,7 @@ void Driver::Bench(std::string_view arguments) {
             Step();
         }
         const Clock::time_point stepped = Clock::now();
+        stepsOnCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
         const std::uint64_t afterStep = allocationCount();
         canvas_->Draw();
         draws.push_back(Milliseconds(Clock::now() - stepped));
@@ -315,6 +326,8 @@ void Driver::Bench(std::string_view arguments) {
     bench["frames"] = steps.size();
     bench["stepMsMedian"] = Rounded(Percentile(steps, 0.5));
     bench["stepMsP99"] = Rounded(Percentile(steps, 0.99));
+    bench["stepCpuMsMedian"] = Rounded(Percentile(stepsOnCpu, 0.5));
+    bench["stepCpuMsP99"] = Rounded(Percentile(stepsOnCpu, 0.99));
     bench["drawMsMedian"] = Rounded(Percentile(draws, 0.5));
     bench["drawMsP99"] = Rounded(Percentile(draws, 0.99));
     bench["trianglesMax"] = triangles;

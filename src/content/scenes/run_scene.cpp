@@ -55,7 +55,8 @@ CameraFollowPlayerConfig FollowViews() {
     CameraFollowPlayerConfig views;
     views.NormalConfig = View({0, 34, -58}, {0, 6, 60}, 31);
     views.TunnelCenterConfig = View({0, 26, -50}, {0, 8, 60}, 31, {-6, 6});
-    views.WallConfig = View({0, 30, -54}, {0, 10, 60}, 33);
+    // Free to follow the runner out onto a wall beside an outer lane, so that it stays in frame.
+    views.WallConfig = View({0, 30, -54}, {0, 10, 60}, 33, {-30, 30});
     views.BoundConfig = View({0, 46, -66}, {0, 2, 70}, 33);
     views.SpringConfig = View({0, 56, -72}, {0, 0, 60}, 35);
     views.FlyingConfig = View({0, 40, -64}, {0, 2, 80}, 34);

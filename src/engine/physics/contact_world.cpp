@@ -202,14 +202,9 @@ void ContactWorld::Step() {
     // A collider that has stepped out drops its overlaps without a word, as a disabled one does.
     std::erase_if(overlaps_,
                   [](const Overlap& overlap) { return !overlap.a->TakesPart() || !overlap.b->TakesPart(); });
-    // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
-    // touch, even if they touched on the way.
+    // New ones can only begin where something moved; those it already had are left to the test
+    // below.
     scratch_.clear();
-    for (const Overlap& overlap : overlaps_) {
-        if (MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b, false))
-            scratch_.push_back(overlap);
-    }
-    // New ones can only begin where something moved.
     const auto consider = [&](Collider& mover, Collider& other) {
         if (other.moved_ && other.id_ < mover.id_) return;  // Seen from the other side.
         if (!MayMeet(mover, other)) return;
@@ -231,18 +226,26 @@ void ContactWorld::Step() {
         }
     }
     std::sort(scratch_.begin(), scratch_.end());
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                               [](const Overlap& x, const Overlap& y) { return !(x < y) && !(y < x); }),
+                   scratch_.end());
 
+    // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
+    // touch, even if they touched on the way. Most are between things that stand still, a trigger
+    // on a floor, say: two colliders that have not moved since they last touched still touch, and
+    // are kept untested.
     contacts_.clear();
-    std::vector<Overlap>& changed = changed_;
-    changed.clear();
-    std::set_difference(overlaps_.begin(), overlaps_.end(), scratch_.begin(), scratch_.end(),
-                        std::back_inserter(changed));
-    for (const Overlap& overlap : changed) contacts_.push_back({false, *overlap.a, *overlap.b});
-    changed.clear();
-    std::set_difference(scratch_.begin(), scratch_.end(), overlaps_.begin(), overlaps_.end(),
-                        std::back_inserter(changed));
-    for (const Overlap& overlap : changed) contacts_.push_back({true, *overlap.a, *overlap.b});
-    overlaps_.swap(scratch_);
+    std::erase_if(overlaps_, [this](const Overlap& overlap) {
+        if (!overlap.a->moved_ && !overlap.b->moved_) return false;
+        if (MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b, false)) return false;
+        contacts_.push_back({false, *overlap.a, *overlap.b});
+        return true;
+    });
+    // Few begin in a frame: each goes in at its place, which keeps the list sorted.
+    for (const Overlap& overlap : scratch_) {
+        contacts_.push_back({true, *overlap.a, *overlap.b});
+        overlaps_.insert(std::upper_bound(overlaps_.begin(), overlaps_.end(), overlap), overlap);
+    }
     counting_.overlaps = static_cast<int>(overlaps_.size());
     stats_ = counting_;
 

@@ -103,7 +103,6 @@ private:
     std::vector<Collider*> gathered_;
     std::vector<Overlap> overlaps_;  // Sorted.
     std::vector<Overlap> scratch_;
-    std::vector<Overlap> changed_;  // Begun or ended in the step under way.
     std::vector<Contact> contacts_, spareContacts_;
     std::uint64_t gatherMark_ = 0;
     std::uint64_t steps_ = 0;

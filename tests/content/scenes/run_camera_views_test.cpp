@@ -11,6 +11,7 @@
 #include "game/powerups/spring_jump.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/ui/ui_screen_controller.h"
 #include "support/gl_test.h"
 
 namespace content {
@@ -29,6 +30,13 @@ TEST_F(RunCameraViews, TheRunnerStaysInTheFrameThroughEveryHighJump) {
     Scene::Current().Load(kFirstScene);
     while (!LoadScene::finished()) Step();
     PlayerInfo::Instance().SetTutorialStep(3);
+    Wait(2);
+    // Whatever the menu offers on its own (the login reward, say) is put away first.
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
+        screens->CloseOwnPopup(screens->GetCurrentPopupName());
+        Wait(1);
+    }
     const Ref<Game> game = Game::Instance();
     const Ref<Character> runner = Character::Instance();
     ASSERT_TRUE(game && runner);
@@ -52,8 +60,13 @@ TEST_F(RunCameraViews, TheRunnerStaysInTheFrameThroughEveryHighJump) {
     };
     for (const HighJump& jump : jumps) {
         SCOPED_TRACE(jump.name);
-        game->StartGame();
-        Wait(2);
+        // The menu's first pan may hold the start back for a moment.
+        for (int tries = 0; tries < 20 && !game->IsInGame.Value(); ++tries) {
+            game->StartGame();
+            Wait(0.5f);
+        }
+        ASSERT_TRUE(game->IsInGame.Value()) << "the run is under way";
+        Wait(3);
         jump.start(*game, *runner);
         Step();
         ASSERT_TRUE(jump.active());
