@@ -219,6 +219,19 @@ std::shared_ptr<Mesh> MysteryBoxMesh() {
     return kit.NoGroundShade().Build();
 }
 
+std::shared_ptr<Mesh> RaftPickupMesh() {
+    MeshBuilder kit;
+    // Four lashed logs with an orange float ring on top, riding level on the water.
+    const Color log = Color::Hex(0xA8743F), rope = Color::Hex(0xE8D6A8);
+    for (int i = 0; i < 4; ++i)
+        kit.Cylinder(0.9f, 7.5f, log.Shaded(i % 2 == 0 ? 1.0f : 0.88f),
+                     {.at = {-2.7f + 1.8f * static_cast<float>(i), 0, 0}, .turn = {90, 0, 0}}, 8);
+    for (const float z : {-2.4f, 2.4f}) kit.Box({7.6f, 0.5f, 0.6f}, rope, {.at = {0, 0.7f, z}});
+    kit.Torus(1.7f, 0.55f, kPogoOrange, {.at = {0, 1.4f, 0}}, 12, 5);
+    kit.Torus(1.7f, 0.57f, kWhite, {.at = {0, 1.4f, 0}, .scale = {1, 1, 0.25f}}, 12, 5);
+    return kit.NoGroundShade().Build();
+}
+
 bool BuildPowerUpPickup(Node& root, std::string_view name, bool onGround) {
     if (name == kMagnet) {
         PickupOn<CoinMagnetPickup>(root, "Magnet", MagnetPickupMesh, kMagnetRed, onGround);
@@ -228,6 +241,8 @@ bool BuildPowerUpPickup(Node& root, std::string_view name, bool onGround) {
         PickupOn<DoubleScoreMultiplierPickup>(root, "Doubler", DoublerPickupMesh, kDoublerGreen, onGround);
     } else if (name == kJetpack) {
         PickupOn<FlypackPickup>(root, "Jetpack", JetpackPickupMesh, kFlame, onGround);
+    } else if (name == kRaft) {
+        PickupOn<RaftPickup>(root, "Raft", RaftPickupMesh, kShoeCyan, onGround);
     } else if (name == kPogo) {
         PickupOn<SpringJumpPickup>(root, "Pogo", PogoPickupMesh, kPogoPurple, onGround).willShowPickup = true;
     } else {
@@ -256,13 +271,15 @@ void BuildMysteryBox(Node& root) {
 }
 
 void RegisterPowerUpPickups(Resources& resources) {
-    for (const std::string_view name : {kMagnet, kShoes, kDoubler, kJetpack, kPogo}) {
+    for (const std::string_view name : {kMagnet, kShoes, kDoubler, kJetpack, kPogo, kRaft}) {
         const std::string kind(name);
         resources.AddTemplate(std::string(kPickupsFolder) + kind,
                               [kind](Node& root) { BuildPowerUpPickup(root, kind); });
     }
     resources.AddTemplate(std::string(kObjectsFolder) + "Pogo",
                           [](Node& root) { BuildPowerUpPickup(root, kPogo); });
+    resources.AddTemplate(std::string(kObjectsFolder) + "Raft",
+                          [](Node& root) { BuildPowerUpPickup(root, kRaft); });
     resources.AddTemplate(std::string(kObjectsFolder) + "HeadstartPickups", BuildHeadstartPickups);
     resources.AddTemplate(std::string(kObjectsFolder) + "MysteryBox", BuildMysteryBox);
 }

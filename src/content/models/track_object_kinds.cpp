@@ -10,6 +10,7 @@
 //     movingtrain  lane mid z 900 cars 2 speed 1 stop 100    `stop` makes it brake and stand there
 //     ramp, bus, car, flowerbed, signal, bush, powerbox, waterboard
 //     pogo         lane mid z 300                       a pogo stick, with the mystery box at its landing
+//     raft         lane mid z 120                       a raft, ridden until the run stops it
 #include <algorithm>
 
 #include "content/cities/track_pieces.h"
@@ -114,7 +115,7 @@ void Simple(Node& parent, const LayoutObject& object) {
 
 constexpr char kCoin[] = "CoinPlaceholder", kCoinBag[] = "CoinBag", kRamp[] = "Ramp", kBus[] = "Bus",
                kCar[] = "Car", kFlowerBed[] = "FlowerBed", kSignal[] = "LightSignal", kBush[] = "Bush",
-               kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard", kPogo[] = "Pogo";
+               kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard", kPogo[] = "Pogo", kRaft[] = "Raft";
 
 }  // namespace
 
@@ -136,6 +137,7 @@ void RegisterTrackObjectKinds() {
     kinds["powerbox"] = Simple<kPowerBox>;
     kinds["waterboard"] = Simple<kWaterBoard>;
     kinds["pogo"] = Simple<kPogo>;
+    kinds["raft"] = Simple<kRaft>;
 }
 
 }  // namespace content::models

@@ -91,6 +91,7 @@ TEST_F(TrackObjectPictures, EveryModelIsThereAndWithinItsBudget) {
         {"doubler", DoublerPickupMesh(), 500},
         {"jetpack", JetpackPickupMesh(), 700},
         {"pogo stick", PogoPickupMesh(), 700},
+        {"raft", RaftPickupMesh(), 500},
         {"mystery box", MysteryBoxMesh(), 900},
     };
     for (const Sample& sample : samples) {

@@ -17,6 +17,7 @@
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/double_score_multiplier.h"
 #include "game/powerups/helmet.h"
+#include "game/powerups/raft.h"
 #include "game/powerups/super_shoes.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
@@ -51,6 +52,8 @@ struct Mode {
     std::function<void()> start;
     // True while the mode is on.
     std::function<bool()> on;
+    // The raft is ridden until the run stops it: its after is the next run.
+    bool endsOnItsOwn = true;
 };
 
 class RunModesSheet : public GlTest {
@@ -148,6 +151,7 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         {"doubler", [this] { LayPickup("doubler", 40); },
          [] { return Worn(DoubleScoreMultiplier::Instance()); }},
         {"hoverboard", [this] { Do("doubletap"); }, [] { return Worn(Helmet::Instance()); }},
+        {"raft", [this] { Lay("raft", 40); }, [] { return Worn(Raft::Instance()); }, false},
         {"jetpack", [this] { LayPickup("jetpack", 40); }, inState("Flypack")},
         {"headstart", [] { Game::Instance()->Megaheadstart(); }, inState("Flypack")},
         {"pogo", [this] { Lay("pogo", 40); }, inState("SpringJump")},
@@ -174,7 +178,14 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         ASSERT_TRUE(mode.on()) << State();
         Do("wait 0.3");
         Picture(std::string(mode.name) + "_1_mid");
-        PlayUntil([&mode] { return !mode.on(); }, 60);
+        if (mode.endsOnItsOwn) {
+            PlayUntil([&mode] { return !mode.on(); }, 60);
+        } else {
+            Game::Instance()->StartTopMenu();
+            Do("wait 2");
+            Game::Instance()->StartGame();
+            Do("bot 3");
+        }
         EXPECT_FALSE(mode.on());
         Do("bot 1");
         Picture(std::string(mode.name) + "_2_after");
