@@ -181,6 +181,41 @@ TEST_F(Magnet, ThePickupStartsItAndCountsIt) {
     EXPECT_EQ(Stats().coinMagnetsPickups(), 1);
 }
 
+using LeftForTheMenu = PowerupTest;
+
+// The timed ones, worn when the run goes back to the menu: each ends there with its effect, its
+// timer is gone from the run's list, and the next run starts without it.
+TEST_F(LeftForTheMenu, EndsEveryTimedPowerupAndItsEffect) {
+    struct Case {
+        const char* name;
+        ICharacterAttachment& attachment;
+        std::function<bool()> effectOn;
+    };
+    const std::vector<Case> cases = {
+        {"doubler", DoubleScoreMultiplier::Instance(), [] { return PlayerInfo::Instance().doubleScore(); }},
+        {"magnet", CoinMagnet::Instance(),
+         [this] { return character->coinMagnetCollider->node().Get<BoxCollider>()->Enabled(); }},
+        {"shoes", SuperShoes::Instance(), [this] { return character->isJumpingHigher; }},
+    };
+    for (const Case& c : cases) {
+        StartRun();
+        Attachments().Add(c.attachment);
+        Step(3);
+        ASSERT_TRUE(c.effectOn()) << c.name;
+        game->StartTopMenu();
+        Step(2);
+        EXPECT_FALSE(Attachments().IsActive(c.attachment)) << c.name;
+        EXPECT_FALSE(c.effectOn()) << c.name;
+        StartRun();
+        Step(3);
+        EXPECT_FALSE(Attachments().IsActive(c.attachment)) << c.name << " in the next run";
+        EXPECT_FALSE(c.effectOn()) << c.name << " in the next run";
+        EXPECT_TRUE(Stats().GetActivePowerups().empty()) << c.name;
+        game->StartTopMenu();
+        Step(2);
+    }
+}
+
 using Hoverboard = PowerupTest;
 
 TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
