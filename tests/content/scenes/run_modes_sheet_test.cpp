@@ -171,12 +171,12 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
         Game::Instance()->StartGame();
-        Do("bot 3");
+        Do("bot 8");  // Past the start, where the guard is still close behind.
         ASSERT_EQ(RunState(), "Running");
         mode.start();
         PlayUntil(mode.on, 4, 1.0f / 60);
         ASSERT_TRUE(mode.on()) << State();
-        Do("wait 0.3");
+        Do("wait 0.6");  // Past the pickup's flash.
         Picture(std::string(mode.name) + "_1_mid");
         if (mode.endsOnItsOwn) {
             PlayUntil([&mode] { return !mode.on(); }, 60);

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/core/player_info.h"
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/double_score_multiplier.h"
@@ -239,8 +240,10 @@ TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
     StartRun();
     Node& node = Node::Create("raftPickup");
     RaftPickup& pickup = node.Add<RaftPickup>();
+    pickup.meshRenderer = node.Add<MeshRenderer>();
     pickup.canPickup = true;
     character->NotifyPickup(pickup);
+    EXPECT_FALSE(pickup.meshRenderer->Enabled()) << "the raft on the water is the one ridden now";
     Raft& raft = Raft::Instance();
     Wait(30);
     EXPECT_TRUE(raft.IsActive) << "no timer";
