@@ -71,6 +71,11 @@ protected:
         return state["runState"].is_string() ? state["runState"].get<std::string>() : "";
     }
 
+    // The middle of the lane the runner runs in or is bound for.
+    static float LaneX() {
+        return -20.0f + 20.0f * static_cast<float>(Character::Instance()->TrackIndexTarget());
+    }
+
     // A layout line's object, `ahead` in front of the runner in its lane, switched on as a laid
     // piece would switch it.
     // `nextCity` is the order of the city a portal leads to.
@@ -80,7 +85,7 @@ protected:
         LayoutObject object;
         object.kind = kind;
         const auto lane = values.find("lane");
-        const float x = lane == values.end() ? at.x : lane->second == "left" ? -20.0f : 20.0f;
+        const float x = lane == values.end() ? LaneX() : lane->second == "left" ? -20.0f : 20.0f;
         object.position = {x, 0, at.z + ahead};
         object.values = std::move(values);
         Node& holder = Node::Create("laid " + kind);
@@ -96,7 +101,7 @@ protected:
         const Vec3 at = Character::Instance()->node().Position();
         const Ref<Node> pickup = Resources::Instance().Instantiate("Pickups/" + name);
         ASSERT_TRUE(pickup) << name;
-        pickup->SetPosition({at.x, 0, at.z + ahead});
+        pickup->SetPosition({LaneX(), 0, at.z + ahead});
         for (const Ref<TrackObject>& relay : pickup->GetAllInChildren<TrackObject>(Search::IncludeInactive))
             relay->Activate();
     }
@@ -108,11 +113,11 @@ protected:
 
     // Plays on, by the bot while the runner is on foot and by waiting while a mode carries it, until
     // `done` or `seconds` have passed.
-    void PlayUntil(const std::function<bool()>& done, float seconds, float step = 0.25f) {
+    void PlayUntil(const std::function<bool()>& done, float seconds, float step = 0.25f, bool steer = true) {
         const std::string bot = fmt::format("bot {}", step), wait = fmt::format("wait {}", step);
         for (float t = 0; t < seconds && !done(); t += step) {
             const std::string state = RunState();
-            Do(state == "Running" || state == "MineCar" ? bot : wait);
+            Do(steer && (state == "Running" || state == "MineCar") ? bot : wait);
         }
     }
 
@@ -174,7 +179,7 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         Do("bot 8");  // Past the start, where the guard is still close behind.
         ASSERT_EQ(RunState(), "Running");
         mode.start();
-        PlayUntil(mode.on, 4, 1.0f / 60);
+        PlayUntil(mode.on, 4, 1.0f / 60, false);  // Straight on into what was laid.
         ASSERT_TRUE(mode.on()) << State();
         Do("wait 0.6");  // Past the pickup's flash.
         Picture(std::string(mode.name) + "_1_mid");
