@@ -113,11 +113,11 @@ protected:
 
     // Plays on, by the bot while the runner is on foot and by waiting while a mode carries it, until
     // `done` or `seconds` have passed.
-    void PlayUntil(const std::function<bool()>& done, float seconds, float step = 0.25f, bool steer = true) {
+    void PlayUntil(const std::function<bool()>& done, float seconds, float step = 0.25f) {
         const std::string bot = fmt::format("bot {}", step), wait = fmt::format("wait {}", step);
         for (float t = 0; t < seconds && !done(); t += step) {
             const std::string state = RunState();
-            Do(steer && (state == "Running" || state == "MineCar") ? bot : wait);
+            Do(state == "Running" || state == "MineCar" ? bot : wait);
         }
     }
 
@@ -179,7 +179,7 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         Do("bot 8");  // Past the start, where the guard is still close behind.
         ASSERT_EQ(RunState(), "Running");
         mode.start();
-        PlayUntil(mode.on, 4, 1.0f / 60, false);  // Straight on into what was laid.
+        PlayUntil(mode.on, 4, 1.0f / 60);
         ASSERT_TRUE(mode.on()) << State();
         Do("wait 0.6");  // Past the pickup's flash.
         Picture(std::string(mode.name) + "_1_mid");
