@@ -178,8 +178,11 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         Game::Instance()->StartGame();
         Do("bot 8");  // Past the start, where the guard is still close behind.
         ASSERT_EQ(RunState(), "Running");
-        mode.start();
-        PlayUntil(mode.on, 4, 1.0f / 60);
+        // The bot may steer round what was laid for it: then it is laid again, further on.
+        for (int attempt = 0; attempt < 3 && !mode.on(); ++attempt) {
+            mode.start();
+            PlayUntil(mode.on, 2, 1.0f / 60);
+        }
         ASSERT_TRUE(mode.on()) << State();
         Do("wait 0.6");  // Past the pickup's flash.
         Picture(std::string(mode.name) + "_1_mid");
