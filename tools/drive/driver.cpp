@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,14 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
+// The time this thread has spent on a processor: unlike the wall clock, it leaves out the time the
+// thread waited for one, so a machine shared with other work still gives the step's own cost.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -93,6 +102,7 @@ const Driver::Command Driver::kCommands[] = {
 
 struct Driver::Timings {
     std::vector<double> steps, draws;
+    std::vector<double> stepsOnCpu;  // The step's own processor time, steadier on a shared machine.
     int triangles = 0, drawCalls = 0;
     // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
     std::uint64_t stepAllocations = 0, drawAllocations = 0;
@@ -315,9 +325,11 @@ bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {
     using Clock = std::chrono::steady_clock;
     const auto allocationCount = [this] { return allocations ? allocations() : 0; };
     const std::uint64_t before = allocationCount();
+    const double cpuStart = ThreadCpuMilliseconds();
     const Clock::time_point start = Clock::now();
     if (!step()) return false;
     const Clock::time_point stepped = Clock::now();
+    timings.stepsOnCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
     const std::uint64_t afterStep = allocationCount();
     canvas_->Draw();
     timings.draws.push_back(Milliseconds(Clock::now() - stepped));
@@ -335,6 +347,8 @@ void Driver::Report(const Timings& timings) {
     bench["frames"] = timings.steps.size();
     bench["stepMsMedian"] = Rounded(Percentile(timings.steps, 0.5));
     bench["stepMsP99"] = Rounded(Percentile(timings.steps, 0.99));
+    bench["stepCpuMsMedian"] = Rounded(Percentile(timings.stepsOnCpu, 0.5));
+    bench["stepCpuMsP99"] = Rounded(Percentile(timings.stepsOnCpu, 0.99));
     bench["drawMsMedian"] = Rounded(Percentile(timings.draws, 0.5));
     bench["drawMsP99"] = Rounded(Percentile(timings.draws, 0.99));
     std::vector<double> frames(timings.steps.size());

@@ -9,6 +9,8 @@
 //     train        lane right z 120 cars 3
 //     movingtrain  lane mid z 900 cars 2 speed 1 stop 100    `stop` makes it brake and stand there
 //     ramp, bus, car, flowerbed, signal, bush, powerbox, waterboard
+//     pogo         lane mid z 300                       a pogo stick, with the mystery box at its landing
+//     raft         lane mid z 120                       a raft, ridden until the run stops it
 #include <algorithm>
 
 #include "content/cities/track_pieces.h"
@@ -113,7 +115,7 @@ void Simple(Node& parent, const LayoutObject& object) {
 
 constexpr char kCoin[] = "CoinPlaceholder", kCoinBag[] = "CoinBag", kRamp[] = "Ramp", kBus[] = "Bus",
                kCar[] = "Car", kFlowerBed[] = "FlowerBed", kSignal[] = "LightSignal", kBush[] = "Bush",
-               kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard";
+               kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard", kPogo[] = "Pogo", kRaft[] = "Raft";
 
 }  // namespace
 
@@ -134,6 +136,8 @@ void RegisterTrackObjectKinds() {
     kinds["bush"] = Simple<kBush>;
     kinds["powerbox"] = Simple<kPowerBox>;
     kinds["waterboard"] = Simple<kWaterBoard>;
+    kinds["pogo"] = Simple<kPogo>;
+    kinds["raft"] = Simple<kRaft>;
 }
 
 }  // namespace content::models

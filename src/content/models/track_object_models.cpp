@@ -410,6 +410,10 @@ std::shared_ptr<Mesh> CoinGlowMesh() {
     return SoftDisc(4.4f, Color::Hex(0xFFB020, 0.32f), 2, true);
 }
 
+std::shared_ptr<Mesh> PickupGlowMesh(Color centre) {
+    return SoftDisc(5.6f, centre.WithAlpha(0.3f), 3, true);
+}
+
 std::shared_ptr<Mesh> GemGlowMesh() {
     return SoftDisc(4.8f, Color::Hex(0xB050F0, 0.32f), 3, true);
 }

@@ -55,6 +55,8 @@ std::shared_ptr<Mesh> CoinMesh();
 std::shared_ptr<Mesh> CoinGlowMesh();
 std::shared_ptr<Mesh> GemMesh();
 std::shared_ptr<Mesh> GemGlowMesh();
+// The glow behind a power-up on the track, in the power-up's own colour.
+std::shared_ptr<Mesh> PickupGlowMesh(Color centre);
 std::shared_ptr<Mesh> CoinBagMesh();
 std::shared_ptr<Mesh> BlobShadowMesh(float radius);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/models/powerup_pickups.h"
 #include "content/models/track_object_models.h"
 #include "content/sounds/sound_table.h"
 #include "engine/audio/audio_clip.h"
@@ -374,6 +375,7 @@ void RegisterTrackObjects(Resources& resources) {
     add("Downstair", [](Node& root) { BuildTunnel(root, Tunnel::TunnelType::Downstair); });
     add("WallLeft", [](Node& root) { BuildWall(root, SwipeDir::Left); });
     add("WallRight", [](Node& root) { BuildWall(root, SwipeDir::Right); });
+    RegisterPowerUpPickups(resources);
 }
 
 }  // namespace content::models

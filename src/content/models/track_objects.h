@@ -25,7 +25,8 @@ void BuildMovingTrain(Node& root, int carriages);
 // Every template below, under kObjectsFolder: Coin, CoinBag, CoinPool, Gem, Train1..4 (Train is 3
 // carriages), MovingTrain1..4 (MovingTrain is 3), Bus, Car, FlowerBed, JumpBarrier, RollBarrier,
 // HighBarrier, LightSignal, Bush, PowerBox, WaterBoard, Ramp, CoinLine, CoinPlaceholder,
-// CoinJumpCurve, CoinJumpCurveShoes, BoundJumpCoins, Tunnel, Upstair, Downstair, WallLeft, WallRight.
+// CoinJumpCurve, CoinJumpCurveShoes, BoundJumpCoins, Tunnel, Upstair, Downstair, WallLeft, WallRight;
+// and the power-ups of powerup_pickups.h.
 void RegisterTrackObjects(Resources& resources);
 // The builders of the layout lines that place these objects, over the stand-ins.
 void RegisterTrackObjectKinds();

@@ -3,6 +3,9 @@
 // finds them once, when it wakes, so the run adds them before it.
 #include "content/scenes/movement_modes.h"
 
+#include "content/models/powerup_pickups.h"
+
+#include "game/economy/prop_type.h"
 #include "game/powerups/bound_jump.h"
 #include "game/powerups/flypack.h"
 #include "game/powerups/mine_bound_jump.h"
@@ -31,10 +34,18 @@ Curve SpeedUpCurve() {
 
 void AddMovementModes(Node& parent) {
     Node& modes = parent.AddChild("MovementModes");
-    modes.AddChild("Flypack").Add<game::Flypack>();
+    modes.AddChild("Flypack").Add<game::Flypack>().HeadstartPickupTemplate = models::BuildHeadstartPickups;
 
     auto& pogo = modes.AddChild("SpringJump").Add<game::SpringJump>();
     pogo.jumpCurve.curve = PogoCurve();
+    // Coin rows over the middle of the jump, and the box past its landing, drawn by spawn weight.
+    pogo.startRowPosition = 0;
+    pogo.endRowPosition = 5;
+    pogo.mysteryBoxTemplate = models::BuildMysteryBox;
+    pogo.weightList = {{std::string(models::kMagnet), PropType::coinmagnet},
+                       {std::string(models::kShoes), PropType::supershoes},
+                       {std::string(models::kDoubler), PropType::doubleMultiplier},
+                       {std::string(models::kJetpack), PropType::flypack}};
 
     modes.AddChild("BoundJump").Add<game::BoundJump>();
     modes.AddChild("MineBoundJump").Add<game::MineBoundJump>();

@@ -6,5 +6,7 @@
 namespace content {
 
 void AddMovementModes(Node& parent);
+// The clouds a flight streams past, carried by the runner and drawn only in flight.
+void AddFlightClouds(Node& runner);
 
 }  // namespace content

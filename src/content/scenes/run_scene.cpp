@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "content/clips/run_presentation.h"
 #include "content/clips/runner_clips.h"
 #include "content/models/models.h"
@@ -10,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/ui_root.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/economy/trial_manager.h"
@@ -53,7 +56,8 @@ CameraFollowPlayerConfig FollowViews() {
     CameraFollowPlayerConfig views;
     views.NormalConfig = View({0, 34, -58}, {0, 6, 60}, 31);
     views.TunnelCenterConfig = View({0, 26, -50}, {0, 8, 60}, 31, {-6, 6});
-    views.WallConfig = View({0, 30, -54}, {0, 10, 60}, 33);
+    // Free to follow the runner out onto a wall beside an outer lane, so that it stays in frame.
+    views.WallConfig = View({0, 30, -54}, {0, 10, 60}, 33, {-30, 30});
     views.BoundConfig = View({0, 46, -66}, {0, 2, 70}, 33);
     views.SpringConfig = View({0, 56, -72}, {0, 0, 60}, 35);
     views.FlyingConfig = View({0, 40, -64}, {0, 2, 80}, 34);
@@ -61,18 +65,25 @@ CameraFollowPlayerConfig FollowViews() {
     return views;
 }
 
-// Under a tunnel the view closes in and opens again before the way out. A stair's view dips toward
-// the steps going down and lifts going up, then settles back behind the runner from 0.6 of the way.
-void PassageViews(CharacterCamera& follow) {
-    follow.TunnelCameraBlending = Curve{{0, 0, 0, 0}, {0.3f, 1, 0, 0}, {0.8f, 1, 0, 0}, {1, 0, 0, 0}};
-    follow.UndertubeEnterStairCameraBlending = follow.UndertubeExitStairCameraBlending =
-        Curve::EaseInOut(0, 0, 1, 1);
-    follow.UndertubePostStairCameraBlending = Curve::EaseInOut(0.6f, 0, 1, 1);
-    UndertubeCameraSettings& stairs = follow.UndertubeStairCameraSettings;
-    stairs.DescendLookAtYoffsetAC = stairs.DescendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
-    stairs.AscendLookAtYoffsetAC = stairs.AscendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
-    stairs.UndertubeDownCenterCameraConfig = View({0, 27, -50}, {0, 2, 60}, 32, {-8, 8});
-    stairs.UndertubeUpCenterCameraConfig = View({0, 40, -58}, {0, 12, 60}, 31);
+constexpr float kArrowTip = 3.8f, kArrowLength = 7.2f;  // The rim's reach along the arrow.
+
+// Bright toward the tip with one warm band across, which the tutorial slides along the arrow.
+std::shared_ptr<Texture> ArrowSheen() {
+    constexpr int kRows = 32;
+    Image image(1, kRows);
+    for (int y = 0; y < kRows; ++y) {
+        const float t = static_cast<float>(y) / (kRows - 1);  // 0 at the tip.
+        const float band = std::max(0.0f, 1 - std::abs(t - 0.3f) / 0.12f);
+        const float light = 1 - 0.22f * t;
+        std::uint8_t* pixel = image.At(0, y);
+        pixel[0] = static_cast<std::uint8_t>(std::lround(255 * light));
+        pixel[1] = static_cast<std::uint8_t>(std::lround(255 * (light - 0.16f * band)));
+        pixel[2] = static_cast<std::uint8_t>(std::lround(255 * (light - 0.55f * band)));
+        pixel[3] = 255;
+    }
+    auto texture = std::make_shared<Texture>(std::move(image));
+    texture->wrap = Texture::Wrap::Repeat;
+    return texture;
 }
 
 // The tutorial's gesture arrow, pointing up in its own space: a white arrow on a dark rim, unlit so
@@ -89,14 +100,42 @@ void BuildTutorialArrow(Node& camera) {
     kit.Extrude(kShape, 0.4f, Color::Hex(0xFFF6D8), {.at = {0, 0, 0}}, 0.1f);
     kit.Extrude(rim, 0.3f, Color::Hex(0x1E2A4A), {.at = {0, 0, -0.35f}});
     auto& renderer = arrow.Add<MeshRenderer>();
-    renderer.mesh = kit.Build();
+    std::shared_ptr<Mesh> mesh = kit.Build();
+    // The sheen's texture runs from the tail up to the tip, so that sliding it sweeps the light on.
+    for (Vertex& vertex : mesh->vertices) vertex.uv = {0.5f, (kArrowTip - vertex.position.y) / kArrowLength};
+    mesh->MarkChanged();
+    renderer.mesh = mesh;
     renderer.SetSharedMaterial(Resources::Instance().Cached<Material>("Materials/TutorialArrow", [] {
         Material material(Shader::Unlit, "TutorialArrow");
+        material.texture = ArrowSheen();
         material.cullBack = false;
         material.renderQueue = render_queue::Transparent + 50;
         return material;
     }));
     arrow.SetActive(false);
+}
+
+// How the view moves through its blends. A curve left empty holds a blend at its start, so each is
+// authored: the pogo and bound views rise with the runner from the first frame and settle back over
+// the fall, a tunnel closes in and opens again, and a stair passes through its centre view.
+void AuthorBlends(CharacterCamera& follow) {
+    // All of the way within the first third: a pogo's progress runs over its whole jump, a bound
+    // jump's over its rise, and the runner climbs fastest at the start of either.
+    const Curve rise{{0, 0, 0, 5}, {0.3f, 1, 0, 0}, {1, 1, 0, 0}};
+    follow.UndertubeSpringUpCameraBlending = rise;
+    follow.UndertubeCameraSpringBlending = rise;
+    follow.UndertubeSpringDownCameraBlending = Curve::EaseInOut(0, 0, 1, 1);
+    // Under a tunnel the view closes in and opens again before the way out.
+    follow.TunnelCameraBlending = Curve{{0, 0, 0, 0}, {0.3f, 1, 0, 0}, {0.8f, 1, 0, 0}, {1, 0, 0, 0}};
+    follow.UndertubeEnterStairCameraBlending = Curve::EaseInOut(0, 0, 1, 1);
+    follow.UndertubeExitStairCameraBlending = Curve::EaseInOut(0, 0, 1, 1);
+    follow.UndertubePostStairCameraBlending = Curve::EaseInOut(0.6f, 0, 1, 1);
+    UndertubeCameraSettings& stairs = follow.UndertubeStairCameraSettings;
+    stairs.DescendLookAtYoffsetAC = stairs.DescendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
+    stairs.AscendLookAtYoffsetAC = stairs.AscendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
+    // Lower and closer on the way down into a passage, looking up the slope on the way out.
+    stairs.UndertubeDownCenterCameraConfig = View({0, 27, -50}, {0, 2, 60}, 32, {-8, 8});
+    stairs.UndertubeUpCenterCameraConfig = View({0, 40, -58}, {0, 12, 60}, 31);
 }
 
 void BuildCamera(Node& root) {
@@ -109,7 +148,7 @@ void BuildCamera(Node& root) {
     camera.farClip = 660;
     CharacterCamera& follow = eye.Add<CharacterCamera>();
     follow.currentCameraFollowPlayerConfig = FollowViews();
-    PassageViews(follow);
+    AuthorBlends(follow);
     BuildTutorialArrow(eye);
 }
 
@@ -195,6 +234,7 @@ void BuildRunner(Node& root) {
     // The shoes' jump is drawn by this curve as far as its top, easing into it; gravity does the rest.
     character.superTrainersJumpCurve = Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};
     BuildPickupFeedback(runner);
+    AddFlightClouds(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
     runner.Add<CharacterAudio>();
 }

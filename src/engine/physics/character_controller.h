@@ -66,6 +66,7 @@ public:
 protected:
     Shape MakeShape(const Mat4& world) const override;
     bool TakesPart() const override { return detectCollisions; }
+    bool CanStepOut() const override { return true; }
 
 private:
     struct Capsule {

@@ -60,6 +60,8 @@ protected:
     virtual Shape MakeShape(const Mat4& world) const = 0;
     // False while the collider should stay out of contacts and queries though it is enabled.
     virtual bool TakesPart() const { return true; }
+    // Whether TakesPart can turn false while the collider stays on.
+    virtual bool CanStepOut() const { return false; }
     // To be called by setters that change the shape.
     void ShapeChanged();
 

@@ -41,6 +41,7 @@ void ContactWorld::Add(Collider& collider) {
     collider.world_ = this;
     collider.shapeStale_ = true;
     collider.sweeps_ = false;
+    if (collider.CanStepOut()) steppers_.push_back(&collider);
     Moved(collider);
 }
 
@@ -49,8 +50,9 @@ void ContactWorld::Remove(Collider& collider) {
     Unbin(collider);
     if (std::exchange(collider.unbinned_, false)) EraseOne(unbinned_, &collider);
     if (std::exchange(collider.moved_, false)) EraseOne(moved_, &collider);
-    std::erase_if(overlaps_,
-                  [&](const Overlap& overlap) { return overlap.a == &collider || overlap.b == &collider; });
+    // Its overlaps go at the next step, all of a frame's at once; until then nothing reads them.
+    removed_.push_back(collider.id_);
+    if (collider.CanStepOut()) EraseOne(steppers_, &collider);
     collider.world_ = nullptr;
 }
 
@@ -167,6 +169,33 @@ bool ContactWorld::MayMeet(const Collider& a, const Collider& b) const {
     return !a.node().IsWithin(b.node()) && !b.node().IsWithin(a.node());
 }
 
+void ContactWorld::Involving(const Collider& collider) {
+    involved_.clear();
+    const std::uint64_t id = collider.id_;
+    const auto first =
+        std::lower_bound(overlaps_.begin(), overlaps_.end(), id,
+                         [](const Overlap& overlap, std::uint64_t key) { return overlap.first < key; });
+    for (auto at = first; at != overlaps_.end() && at->first == id; ++at) involved_.push_back(*at);
+    const auto second =
+        std::lower_bound(bySecond_.begin(), bySecond_.end(), id,
+                         [](const Overlap& overlap, std::uint64_t key) { return overlap.second < key; });
+    for (auto at = second; at != bySecond_.end() && at->second == id; ++at) involved_.push_back(*at);
+}
+
+// Few begin or end in a frame: each goes in or out at its place in both indexes.
+void ContactWorld::Insert(const Overlap& overlap) {
+    overlaps_.insert(std::upper_bound(overlaps_.begin(), overlaps_.end(), overlap), overlap);
+    bySecond_.insert(std::upper_bound(bySecond_.begin(), bySecond_.end(), overlap, Overlap::BySecond),
+                     overlap);
+}
+
+void ContactWorld::Erase(const Overlap& overlap) {
+    const auto at = std::lower_bound(overlaps_.begin(), overlaps_.end(), overlap);
+    if (at != overlaps_.end() && *at == overlap) overlaps_.erase(at);
+    const auto second = std::lower_bound(bySecond_.begin(), bySecond_.end(), overlap, Overlap::BySecond);
+    if (second != bySecond_.end() && *second == overlap) bySecond_.erase(second);
+}
+
 Vec3 ContactWorld::Motion(const Collider& collider) const {
     if (!collider.moved_ || !collider.sweeps_) return {};
     const Vec3 motion = collider.WorldShape().Anchor() - collider.sweepFrom_;
@@ -199,17 +228,26 @@ void ContactWorld::Step() {
     counting_.moved = static_cast<int>(moved_.size());
     std::ranges::sort(moved_, {}, [](const Collider* collider) { return collider->id_; });
 
-    // A collider that has stepped out drops its overlaps without a word, as a disabled one does.
-    std::erase_if(overlaps_,
-                  [](const Overlap& overlap) { return !overlap.a->TakesPart() || !overlap.b->TakesPart(); });
-    // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
-    // touch, even if they touched on the way.
-    scratch_.clear();
-    for (const Overlap& overlap : overlaps_) {
-        if (MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b, false))
-            scratch_.push_back(overlap);
+    // A collider that has gone drops its overlaps without a word, by its id, since it may be no
+    // more; so does one that has stepped out.
+    if (!removed_.empty()) {
+        std::ranges::sort(removed_);
+        const auto gone = [this](const Overlap& overlap) {
+            return std::ranges::binary_search(removed_, overlap.first) ||
+                   std::ranges::binary_search(removed_, overlap.second);
+        };
+        std::erase_if(overlaps_, gone);
+        std::erase_if(bySecond_, gone);
+        removed_.clear();
     }
-    // New ones can only begin where something moved.
+    for (Collider* stepper : steppers_) {
+        if (stepper->TakesPart()) continue;
+        Involving(*stepper);
+        for (const Overlap& overlap : involved_) Erase(overlap);
+    }
+    // New ones can only begin where something moved; those it already had are left to the test
+    // below.
+    scratch_.clear();
     const auto consider = [&](Collider& mover, Collider& other) {
         if (other.moved_ && other.id_ < mover.id_) return;  // Seen from the other side.
         if (!MayMeet(mover, other)) return;
@@ -231,18 +269,32 @@ void ContactWorld::Step() {
         }
     }
     std::sort(scratch_.begin(), scratch_.end());
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
 
+    // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
+    // touch, even if they touched on the way. Most are between things that stand still, a trigger
+    // on a floor, say: two colliders that have not moved since they last touched still touch, so
+    // only the overlaps of what moved are looked at.
+    ended_.clear();
+    for (Collider* mover : moved_) {
+        Involving(*mover);
+        for (const Overlap& overlap : involved_) {
+            // One between two movers is looked at from the lower one.
+            if (overlap.a != mover && overlap.a->moved_) continue;
+            if (!(MayMeet(*overlap.a, *overlap.b) && Touch(*overlap.a, *overlap.b, false)))
+                ended_.push_back(overlap);
+        }
+    }
+    std::sort(ended_.begin(), ended_.end());
     contacts_.clear();
-    std::vector<Overlap>& changed = changed_;
-    changed.clear();
-    std::set_difference(overlaps_.begin(), overlaps_.end(), scratch_.begin(), scratch_.end(),
-                        std::back_inserter(changed));
-    for (const Overlap& overlap : changed) contacts_.push_back({false, *overlap.a, *overlap.b});
-    changed.clear();
-    std::set_difference(scratch_.begin(), scratch_.end(), overlaps_.begin(), overlaps_.end(),
-                        std::back_inserter(changed));
-    for (const Overlap& overlap : changed) contacts_.push_back({true, *overlap.a, *overlap.b});
-    overlaps_.swap(scratch_);
+    for (const Overlap& overlap : ended_) {
+        Erase(overlap);
+        contacts_.push_back({false, *overlap.a, *overlap.b});
+    }
+    for (const Overlap& overlap : scratch_) {
+        Insert(overlap);
+        contacts_.push_back({true, *overlap.a, *overlap.b});
+    }
     counting_.overlaps = static_cast<int>(overlaps_.size());
     stats_ = counting_;
 

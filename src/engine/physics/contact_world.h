@@ -69,6 +69,13 @@ private:
         friend bool operator<(const Overlap& x, const Overlap& y) {
             return x.first != y.first ? x.first < y.first : x.second < y.second;
         }
+        friend bool operator==(const Overlap& x, const Overlap& y) {
+            return x.first == y.first && x.second == y.second;
+        }
+        // The order of the second index: by the higher id first.
+        static bool BySecond(const Overlap& x, const Overlap& y) {
+            return x.second != y.second ? x.second < y.second : x.first < y.first;
+        }
     };
 
     struct Contact {
@@ -87,6 +94,10 @@ private:
     Bounds Swept(const Collider& collider) const;
     Vec3 Motion(const Collider& collider) const;
     static void Tell(Collider& listener, Collider& other, bool begins);
+    // The overlaps `collider` has a part in, into `involved_`, found through the two indexes.
+    void Involving(const Collider& collider);
+    void Insert(const Overlap& overlap);
+    void Erase(const Overlap& overlap);
 
     static std::uint64_t CellKey(int x, int z) {
         return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(z);
@@ -102,8 +113,11 @@ private:
     std::vector<Collider*> moved_;     // Moved since the last step.
     std::vector<Collider*> gathered_;
     std::vector<Overlap> overlaps_;  // Sorted.
+    std::vector<Overlap> bySecond_;  // The same, sorted by Overlap::BySecond.
+    std::vector<Overlap> involved_, ended_;
+    std::vector<Collider*> steppers_;     // Those that can step out without leaving the world.
+    std::vector<std::uint64_t> removed_;  // Ids of those gone since the last step.
     std::vector<Overlap> scratch_;
-    std::vector<Overlap> changed_;  // Begun or ended in the step under way.
     std::vector<Contact> contacts_, spareContacts_;
     std::uint64_t gatherMark_ = 0;
     std::uint64_t steps_ = 0;

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr Vec4 kUnscaledUv{1, 1, 0, 0};  // The texture as its coordinates give it.
+
 void Uniform(GLint at, Color c) {
     if (at >= 0) glUniform4f(at, c.r, c.g, c.b, c.a);
 }
@@ -189,6 +191,7 @@ void BindMaterial(RendererGpu& gpu, const Program& program, const Material& mate
     }
     glActiveTexture(GL_TEXTURE0);
     if (material.texture) glBindTexture(GL_TEXTURE_2D, Upload(*material.texture, gpu.context));
+    Uniform(program.uvTransform, material.GetVector("_MainTex_ST", kUnscaledUv));
     material.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);

@@ -49,6 +49,9 @@ public:
     // Named properties. Reading one that was never set gives the fallback. The shaders read:
     //   "_Color", "_MainColor", "_TintColor"  multiplied together into the surface's tint;
     //   "_Emission"                           light of its own, added to a lit surface;
+    //   "_MainTex_ST"                         the texture's scale (x, y) and offset (z, w): a
+    //                                         coordinate u is sampled at u * scale + offset, so a
+    //                                         repeating texture scrolls as the offset moves;
     //   "_ClipDown", "_ClipUp"                a band of the view, from -1 at its bottom to 1 at its
     //                                         top, outside which nothing of the surface is drawn;
     //   "_ClipSharpness"                      if above 0, how fast it fades in from the band's edges.

@@ -31,6 +31,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uFog;  // Start, end, and 1 when on.
+uniform vec4 uUvTransform;  // Scale, then offset, of the texture coordinates.
 
 out vec4 vColor;
 #ifdef UV
@@ -59,7 +60,7 @@ void main() {
 #endif
     vColor = color;
 #ifdef UV
-    vUv = aUv;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
     gl_Position = uViewProjection * vec4(position, 1.0);
 }
@@ -280,8 +281,10 @@ Program BuildProgram(ProgramKind kind, ProgramVariant variant) {
     program.skyOffset = at("uSkyOffset");
     program.texel = at("uTexel");
     program.flowLight = at("uFlowLight");
+    program.uvTransform = at("uUvTransform");
     glUseProgram(program.id);
     if (program.texture >= 0) glUniform1i(program.texture, 0);
+    if (program.uvTransform >= 0) glUniform4f(program.uvTransform, 1, 1, 0, 0);
     return program;
 }
 

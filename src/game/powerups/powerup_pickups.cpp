@@ -58,6 +58,8 @@ void RaftPickup::NotifyPickup(PickupParticles& /*pickupParticles*/) {
         Raft* raft = game->GetRaft();
         game->GetAttachment().Add(raft ? *raft : Raft::Instance());
     }
+    // The raft the runner now rides is the one that lay on the water: the pickup's own look goes.
+    SetVisible(false);
     if (pickupCollider) pickupCollider->SetEnabled(false);
     canPickup = false;
 }

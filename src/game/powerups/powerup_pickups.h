@@ -23,7 +23,7 @@ public:
     void NotifyPickup(PickupParticles& pickupParticles) override;
 };
 
-// No flash and no base reaction: it only switches itself off.
+// No flash and no base reaction: it only switches itself off and hides its look.
 class RaftPickup : public IPickup {
 public:
     void NotifyPickup(PickupParticles& pickupParticles) override;

@@ -2,6 +2,7 @@
 
 #include "engine/host/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
 #include "game/core/my_tween.h"
 #include "game/core/player_info.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Vec3 kArrowAnchor{0, 0, 20};  // In the camera's space.
 constexpr float kArrowTravel = 5;
 constexpr Vec3 kArrowParked{1000, 1000, 0};
+constexpr Vec2 kArrowScroll{0, -0.035f};  // How far the arrow's texture slides over its motion.
 
 }  // namespace
 
@@ -84,13 +86,15 @@ Routine Tutorial::Arrow() {
     arrow->SetActive(true);
     const Vec3 up = arrow->LocalRotation() * kUp;
     const Ref<game::Game> run = game;
-    co_await myTween::To(time, [arrow, up, run](float t) {
+    const Ref<MeshRenderer> look = arrow->Get<MeshRenderer>();
+    co_await myTween::To(time, [arrow, look, up, run](float t) {
         if (!arrow) return;
         if (run && !run->IsInGame.Value()) {
             arrow->SetLocalPosition(kArrowParked);
             return;
         }
         arrow->SetLocalPosition(Lerp(kArrowAnchor - kArrowTravel * up, kArrowAnchor + kArrowTravel * up, t));
+        if (look) look->OwnMaterial().SetVector("_MainTex_ST", Vec4(1, 1, kArrowScroll * t));
     });
     if (arrow) arrow->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "content/models/powerup_pickups.h"
 #include "content/models/track_object_models.h"
 #include "content/models/track_objects.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/player_info.h"
 #include "game/world/coin.h"
+#include "game/world/i_pickup.h"
 #include "game/world/track_controller.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
@@ -84,6 +86,13 @@ TEST_F(TrackObjectPictures, EveryModelIsThereAndWithinItsBudget) {
         {"power box", PowerBoxMesh(), 600},
         {"water board", WaterBoardMesh(), 600},
         {"ramp", RampMesh(kTrainHeight), 1200},
+        {"magnet", MagnetPickupMesh(), 400},
+        {"super shoes", ShoesPickupMesh(), 1000},
+        {"doubler", DoublerPickupMesh(), 500},
+        {"jetpack", JetpackPickupMesh(), 700},
+        {"pogo stick", PogoPickupMesh(), 700},
+        {"raft", RaftPickupMesh(), 500},
+        {"mystery box", MysteryBoxMesh(), 900},
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.name);
@@ -189,6 +198,29 @@ TEST_F(TrackObjectPictures, TheFirstCityAsLaid) {
     for (const Ref<Coin>& coin : Scene::Current().Top().GetAllInChildren<Coin>())
         if (coin->canPickup) ++laidCoins;
     EXPECT_GT(laidCoins, 0);
+}
+
+// The power-ups as the track shows them, each in its own colour, and the pogo's mystery box.
+TEST_F(TrackObjectPictures, ThePowerUpsUpClose) {
+    content::Register();
+    Resources& resources = Resources::Instance();
+    Bed(-20, 80);
+    const std::vector<std::pair<std::string_view, Vec3>> pickups = {{kMagnet, {-5.5f, 0, 6}},
+                                                                    {kShoes, {0, 0, 20}},
+                                                                    {kDoubler, {5.5f, 0, 6}},
+                                                                    {kJetpack, {-6, 0, 34}},
+                                                                    {kPogo, {6, 0, 34}}};
+    for (const auto& [name, at] : pickups) {
+        const Template* build = resources.FindTemplate(std::string(kPickupsFolder) + std::string(name));
+        ASSERT_TRUE(build) << name;
+        Node& node = Node::Instantiate(*build, std::string(name));
+        node.SetPosition(at);
+        EXPECT_TRUE(node.GetInChildren<IPickup>()) << name << " grants what it shows";
+    }
+    Node& box = Node::Instantiate(*resources.FindTemplate("Objects/MysteryBox"), "box");
+    box.SetPosition({0, 0, 50});
+    Shoot("powerups.png", {0, 14, -42}, {0, 8, 24}, 34);
+    EXPECT_GT(Renderer::Instance().LastStats().triangles, 1500);
 }
 
 TEST_F(TrackObjectPictures, ThePickupsUpClose) {

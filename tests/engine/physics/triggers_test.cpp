@@ -240,5 +240,26 @@ TEST_F(Triggers, ASecondRunRepeatsTheFirst) {
     EXPECT_EQ(run(), first);
 }
 
+// Triggers that lie on the floor stay in touch with it frame after frame without being tested
+// again, and the one that moves off it still leaves.
+TEST_F(Triggers, StillOverlapsAreKeptUntestedUntilOneSideMoves) {
+    Box("floor", {0, -1, 0}, {200, 2, 200});
+    std::vector<Node*> zones;
+    for (int i = 0; i < 20; ++i)
+        zones.push_back(&Listening(Box("zone", {static_cast<float>(i) * 8 - 80, 0, 0}, {4, 4, 4}, true)));
+    Step();
+    EXPECT_EQ(contacts.size(), 20u);
+    contacts.clear();
+    Step();
+    EXPECT_EQ(Physics::Stats().overlaps, 20);
+    EXPECT_EQ(Physics::Stats().shapeTests, 0) << "nothing moved";
+    EXPECT_THAT(contacts, IsEmpty());
+
+    zones.front()->SetPosition({-80, 10, 0});
+    Step();
+    EXPECT_THAT(contacts, ElementsAre("zone exits floor"));
+    EXPECT_EQ(Physics::Stats().overlaps, 19);
+}
+
 }  // namespace
 }  // namespace engine

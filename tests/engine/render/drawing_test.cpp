@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "support/gl_test.h"
 
@@ -132,6 +133,51 @@ TEST_F(Drawing, CopiesOfOneMeshGoAsOneDrawAndWhatIsOutOfSightIsSkipped) {
     Draw();
     EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);  // The sky, then the coins.
     EXPECT_EQ(Renderer::Instance().LastStats().triangles, 50 * mesh->TriangleCount());
+}
+
+// A texture of a red and a blue half, on a square whose coordinates span it once from left to
+// right. Scale and offset move what is sampled; a repeating texture wraps round.
+TEST_F(Drawing, TheTextureScaleAndOffsetMoveWhatASurfaceShows) {
+    AddCamera({});
+    Image halves;
+    halves.width = 2;
+    halves.height = 1;
+    halves.pixels = {0xD0, 0x30, 0x20, 255, 0x20, 0x40, 0xC0, 255};
+    auto texture = std::make_shared<Texture>(halves);
+    texture->filter = Texture::Filter::Nearest;
+    texture->wrap = Texture::Wrap::Repeat;
+    auto square = std::make_shared<Mesh>();
+    for (const Vec2 corner : {Vec2{-2, -2}, Vec2{-2, 2}, Vec2{2, 2}, Vec2{2, -2}}) {
+        Vertex vertex;
+        vertex.position = {corner.x, corner.y, 0};
+        vertex.normal = -kForward;
+        vertex.uv = {corner.x > 0 ? 1.0f : 0.0f, corner.y > 0 ? 0.0f : 1.0f};
+        square->vertices.push_back(vertex);
+    }
+    square->indices = {0, 1, 2, 0, 2, 3};
+    square->MarkChanged();
+    Node& node = Node::Create("Square");
+    node.SetPosition({0, 0, 10});
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.mesh = square;
+    renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
+    Material& material = renderer.OwnMaterial();
+    material.texture = texture;
+    const int left = kWidth / 2 - 25, right = kWidth / 2 + 25, middle = kHeight / 2;
+
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, left, middle), kRed));
+    EXPECT_TRUE(Near(At(image, right, middle), kBlue));
+
+    material.SetVector("_MainTex_ST", Vec4(1, 1, 0.5f, 0));  // Half a width on: the halves swap.
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, left, middle), kBlue));
+    EXPECT_TRUE(Near(At(image, right, middle), kRed));
+
+    material.SetVector("_MainTex_ST", Vec4(0.5f, 1, 0.5f, 0));  // Only the blue half, stretched.
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, left, middle), kBlue));
+    EXPECT_TRUE(Near(At(image, right, middle), kBlue));
 }
 
 TEST_F(Drawing, AMeshNamingAVertexPastItsEndIsNotDrawn) {

@@ -122,16 +122,27 @@ protected:
         const char* name;
         std::function<void()> start;
         std::function<bool()> active;
+        bool pausesWornPowerups = true;
     };
     std::vector<Mode> Modes() {
         return {
             {"jetpack", [this] { game->PickupFlypack(); }, [this] { return flypack->isActive; }},
+            {"headstart", [this] { game->Megaheadstart(); }, [this] { return flypack->isActive; }},
             {"pogo", [this] { game->PickupPogostick(true); }, [this] { return pogo->isActive; }},
             {"bound",
              [this] {
                  game->StartBoundJump(70, 400, 400, {Position().x, 0, character->z});
              },
              [this] { return bound->isActive; }},
+            {"mine bound",
+             [this] {
+                 Node& landing = Node::Create("landing");
+                 landing.SetPosition({Position().x, 0, character->z + 400});
+                 game->StartMineBoundJump(70, 400, 400, {Position().x, 0, character->z}, false, 110,
+                                          Ref<Node>(landing));
+             },
+             [this] { return mineBound->isActive; }},
+            {"speed-up", [this] { game->StartSpeedUp(); }, [this] { return speedUp->isActive; }, false},
             {"wall",
              [this] {
                  wall->SetData(SwipeDir::Left, 30, character->z + 500);
@@ -148,7 +159,7 @@ protected:
         mode.start();
         Step(12);
         ASSERT_TRUE(mode.active()) << mode.name;
-        ASSERT_TRUE(SuperShoes::Instance().Paused) << mode.name;
+        ASSERT_EQ(SuperShoes::Instance().Paused, mode.pausesWornPowerups) << mode.name;
     }
 
     void ExpectRunnerRestored(const Mode& mode) {
@@ -161,6 +172,7 @@ protected:
 
 TEST_F(LeftMidway, ReplacedFromOutsideItsEndingStillRuns) {
     for (const Mode& mode : Modes()) {
+        if (!mode.pausesWornPowerups) continue;  // A speed zone is what replaces the others.
         StartWithShoes(mode);
         game->StartSpeedUp();
         Step();

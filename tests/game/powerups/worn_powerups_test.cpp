@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/core/player_info.h"
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/double_score_multiplier.h"
@@ -181,6 +182,41 @@ TEST_F(Magnet, ThePickupStartsItAndCountsIt) {
     EXPECT_EQ(Stats().coinMagnetsPickups(), 1);
 }
 
+using LeftForTheMenu = PowerupTest;
+
+// The timed ones, worn when the run goes back to the menu: each ends there with its effect, its
+// timer is gone from the run's list, and the next run starts without it.
+TEST_F(LeftForTheMenu, EndsEveryTimedPowerupAndItsEffect) {
+    struct Case {
+        const char* name;
+        ICharacterAttachment& attachment;
+        std::function<bool()> effectOn;
+    };
+    const std::vector<Case> cases = {
+        {"doubler", DoubleScoreMultiplier::Instance(), [] { return PlayerInfo::Instance().doubleScore(); }},
+        {"magnet", CoinMagnet::Instance(),
+         [this] { return character->coinMagnetCollider->node().Get<BoxCollider>()->Enabled(); }},
+        {"shoes", SuperShoes::Instance(), [this] { return character->isJumpingHigher; }},
+    };
+    for (const Case& c : cases) {
+        StartRun();
+        Attachments().Add(c.attachment);
+        Step(3);
+        ASSERT_TRUE(c.effectOn()) << c.name;
+        game->StartTopMenu();
+        Step(2);
+        EXPECT_FALSE(Attachments().IsActive(c.attachment)) << c.name;
+        EXPECT_FALSE(c.effectOn()) << c.name;
+        StartRun();
+        Step(3);
+        EXPECT_FALSE(Attachments().IsActive(c.attachment)) << c.name << " in the next run";
+        EXPECT_FALSE(c.effectOn()) << c.name << " in the next run";
+        EXPECT_TRUE(Stats().GetActivePowerups().empty()) << c.name;
+        game->StartTopMenu();
+        Step(2);
+    }
+}
+
 using Hoverboard = PowerupTest;
 
 TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
@@ -204,8 +240,10 @@ TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
     StartRun();
     Node& node = Node::Create("raftPickup");
     RaftPickup& pickup = node.Add<RaftPickup>();
+    pickup.meshRenderer = node.Add<MeshRenderer>();
     pickup.canPickup = true;
     character->NotifyPickup(pickup);
+    EXPECT_FALSE(pickup.meshRenderer->Enabled()) << "the raft on the water is the one ridden now";
     Raft& raft = Raft::Instance();
     Wait(30);
     EXPECT_TRUE(raft.IsActive) << "no timer";

@@ -184,9 +184,9 @@ TEST_F(DriverTest, BenchDrawsEveryFrameAndReportsItsMeasures) {
     EXPECT_EQ(canvas.draws, 30);
     const std::string line = out.str();
     for (const char* field :
-         {"\"frames\":30", "\"stepMsMedian\":", "\"stepMsP99\":", "\"drawMsMedian\":", "\"drawMsP99\":",
-          "\"trianglesMax\":12", "\"drawCallsMax\":3", "\"allocationsPerFrame\":0.0",
-          "\"drawAllocationsPerFrame\":3.0", "\"peakRssMb\":"}) {
+         {"\"frames\":30", "\"stepMsMedian\":", "\"stepMsP99\":", "\"stepCpuMsMedian\":", "\"stepCpuMsP99\":",
+          "\"drawMsMedian\":", "\"drawMsP99\":", "\"trianglesMax\":12", "\"drawCallsMax\":3",
+          "\"allocationsPerFrame\":0.0", "\"drawAllocationsPerFrame\":3.0", "\"peakRssMb\":"}) {
         EXPECT_THAT(line, HasSubstr(field));
     }
 }

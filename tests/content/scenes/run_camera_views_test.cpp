@@ -1,0 +1,94 @@
+// The shipped camera through the jumps that throw the runner high: the view follows the runner up and
+// down, so that it stays whole in the frame from the take-off to the landing.
+#include <functional>
+
+#include "content/content.h"
+#include "engine/render/camera.h"
+#include "game/core/load_scene.h"
+#include "game/core/player_info.h"
+#include "game/powerups/bound_jump.h"
+#include "game/powerups/mine_bound_jump.h"
+#include "game/powerups/spring_jump.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/ui/ui_screen_controller.h"
+#include "support/gl_test.h"
+
+namespace content {
+namespace {
+
+using RunCameraViews = GlTest;
+
+struct HighJump {
+    const char* name;
+    std::function<void(Game&, Character&)> start;
+    std::function<bool()> active;
+};
+
+TEST_F(RunCameraViews, TheRunnerStaysInTheFrameThroughEveryHighJump) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    PlayerInfo::Instance().SetTutorialStep(3);
+    Wait(2);
+    // Whatever the menu offers on its own (the login reward, say) is put away first.
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
+        screens->CloseOwnPopup(screens->GetCurrentPopupName());
+        Wait(1);
+    }
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(game && runner);
+    const auto here = [](Character& character) {
+        const Vec3 at = character.node().Position();
+        return Vec3{at.x, 0, at.z};
+    };
+    const std::vector<HighJump> jumps = {
+        {"bound jump",
+         [here](Game& run, Character& character) { run.StartBoundJump(70, 400, 400, here(character)); },
+         [] { return BoundJump::Instance()->isActive; }},
+        {"mine bound jump",
+         [here](Game& run, Character& character) {
+             Node& landing = Node::Create("landing");
+             landing.SetPosition(here(character) + Vec3{0, 0, 400});
+             run.StartMineBoundJump(70, 400, 400, here(character), false, 110, Ref<Node>(landing));
+         },
+         [] { return MineBoundJump::Instance()->isActive; }},
+        {"pogo", [](Game& run, Character&) { run.PickupPogostick(false); },
+         [] { return SpringJump::Instance()->isActive; }},
+    };
+    for (const HighJump& jump : jumps) {
+        SCOPED_TRACE(jump.name);
+        // The menu's first pan may hold the start back for a moment.
+        for (int tries = 0; tries < 20 && !game->IsInGame.Value(); ++tries) {
+            game->StartGame();
+            Wait(0.5f);
+        }
+        ASSERT_TRUE(game->IsInGame.Value()) << "the run is under way";
+        Wait(3);
+        jump.start(*game, *runner);
+        Step();
+        ASSERT_TRUE(jump.active());
+        float highest = 0, lowestInView = 1, highestInView = 0;
+        for (int frame = 0; frame < 600 && jump.active(); ++frame) {
+            Step();
+            const Vec3 feet = runner->node().Position();
+            const Camera& camera = *Camera::Main();
+            const float bottom = camera.WorldToViewportPoint(feet).y;
+            const float top = camera.WorldToViewportPoint(feet + Vec3{0, 12, 0}).y;
+            highest = std::max(highest, feet.y);
+            lowestInView = std::min(lowestInView, bottom);
+            highestInView = std::max(highestInView, top);
+        }
+        EXPECT_FALSE(jump.active()) << "the jump ends";
+        EXPECT_GT(highest, 50) << "the runner went high";
+        EXPECT_GT(lowestInView, 0.02f) << "the feet stay above the bottom of the frame";
+        EXPECT_LT(highestInView, 0.9f) << "the head stays below its top";
+        game->StartTopMenu();
+        Wait(1);
+    }
+}
+
+}  // namespace
+}  // namespace content

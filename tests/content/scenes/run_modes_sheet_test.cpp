@@ -1,0 +1,207 @@
+// Every power-up and movement mode of the run, started in the shipped game from its real pickup or
+// zone laid just ahead of the runner, seen in its middle and again once the run is back on foot. With
+// a picture directory it writes one picture of each moment, the sheet to judge them by; without one
+// it is skipped, since it plays for minutes.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "content/cities/track_pieces.h"
+#include "content/content.h"
+#include "drive/driver.h"
+#include "engine/render/renderer.h"
+#include "game/core/load_scene.h"
+#include "game/core/player_info.h"
+#include "game/economy/prop_type.h"
+#include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/coin_magnet.h"
+#include "game/powerups/double_score_multiplier.h"
+#include "game/powerups/helmet.h"
+#include "game/powerups/raft.h"
+#include "game/powerups/super_shoes.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/ui/ui_screen_controller.h"
+#include "game/world/city.h"
+#include "game/world/track.h"
+#include "game/world/track_controller.h"
+#include "game/world/track_object.h"
+#include "game/world/track_piece.h"
+#include "support/gl_test.h"
+#include "support/png_file.h"
+
+namespace content {
+namespace {
+
+class SheetCanvas : public drive::Canvas {
+public:
+    void Draw() override {
+        Renderer::Instance().Draw(540, 960);
+        picture_ = Renderer::Instance().ReadPixels();
+    }
+    Image Picture() override { return picture_; }
+    RenderStats Stats() const override { return Renderer::Instance().LastStats(); }
+
+private:
+    Image picture_;
+};
+
+struct Mode {
+    const char* name;
+    // Lays the mode's pickup or zone ahead of the runner, or starts it as the player would.
+    std::function<void()> start;
+    // True while the mode is on.
+    std::function<bool()> on;
+    // The raft is ridden until the run stops it: its after is the next run.
+    bool endsOnItsOwn = true;
+};
+
+class RunModesSheet : public GlTest {
+protected:
+    void Do(std::string_view line) { ASSERT_EQ(driver.Run(line), "") << line; }
+
+    nlohmann::json State() {
+        out.str("");
+        EXPECT_EQ(driver.Run("state"), "");
+        return nlohmann::json::parse(out.str());
+    }
+
+    std::string RunState() {
+        const nlohmann::json state = State();
+        return state["runState"].is_string() ? state["runState"].get<std::string>() : "";
+    }
+
+    // The middle of the lane the runner runs in or is bound for.
+    static float LaneX() {
+        return -20.0f + 20.0f * static_cast<float>(Character::Instance()->TrackIndexTarget());
+    }
+
+    // A layout line's object, `ahead` in front of the runner in its lane, switched on as a laid
+    // piece would switch it.
+    // `nextCity` is the order of the city a portal leads to.
+    Node& Lay(std::string kind, float ahead, std::map<std::string, std::string> values = {},
+              int nextCity = -1) {
+        const Vec3 at = Character::Instance()->node().Position();
+        LayoutObject object;
+        object.kind = kind;
+        const auto lane = values.find("lane");
+        const float x = lane == values.end() ? LaneX() : lane->second == "left" ? -20.0f : 20.0f;
+        object.position = {x, 0, at.z + ahead};
+        object.values = std::move(values);
+        Node& holder = Node::Create("laid " + kind);
+        holder.Add<TrackPiece>().nextCityOrder = nextCity;
+        cities::PieceObjectKinds().at(kind)(holder, object);
+        for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
+            relay->Activate();
+        return holder;
+    }
+
+    // A power-up of the track by its spawn name, laid as above.
+    void LayPickup(const std::string& name, float ahead) {
+        const Vec3 at = Character::Instance()->node().Position();
+        const Ref<Node> pickup = Resources::Instance().Instantiate("Pickups/" + name);
+        ASSERT_TRUE(pickup) << name;
+        pickup->SetPosition({LaneX(), 0, at.z + ahead});
+        for (const Ref<TrackObject>& relay : pickup->GetAllInChildren<TrackObject>(Search::IncludeInactive))
+            relay->Activate();
+    }
+
+    void Picture(const std::string& name) {
+        canvas.Draw();
+        WritePng(canvas.Picture(), *PictureDirectory() / fmt::format("mode_{}.png", name));
+    }
+
+    // Plays on, by the bot while the runner is on foot and by waiting while a mode carries it, until
+    // `done` or `seconds` have passed.
+    void PlayUntil(const std::function<bool()>& done, float seconds, float step = 0.25f) {
+        const std::string bot = fmt::format("bot {}", step), wait = fmt::format("wait {}", step);
+        for (float t = 0; t < seconds && !done(); t += step) {
+            const std::string state = RunState();
+            Do(state == "Running" || state == "MineCar" ? bot : wait);
+        }
+    }
+
+    std::ostringstream out;
+    SheetCanvas canvas;
+    drive::Driver driver{*app, out, 1, &canvas};
+};
+
+bool Worn(ICharacterAttachment& attachment) {
+    return Game::Instance()->GetAttachment().IsActive(attachment);
+}
+
+TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
+    if (!PictureDirectory()) GTEST_SKIP() << "draws only for a picture directory";
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    PlayerInfo::Instance().SetTutorialStep(3);
+    PlayerInfo::Instance().IncreaseUpgradeAmount(PropType::helmet, 3);
+    PlayerInfo::Instance().IncreaseUpgradeAmount(PropType::headstart2000, 3);
+    // Short city stretches, so that a cart ride reaches the mine's exit within the sheet's play.
+    for (const auto& [name, track] : TrackController::Instance()->trackDict) {
+        track->city->minLength = track->city->minIntervalLength = 1500;
+        track->city->maxIntervalLength = 2500;
+    }
+    Do("wait 2");
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
+        screens->CloseOwnPopup(screens->GetCurrentPopupName());
+        Do("wait 1");
+    }
+    const auto inState = [this](const char* name) { return [this, name] { return RunState() == name; }; };
+    const std::vector<Mode> modes = {
+        {"magnet", [this] { LayPickup("magnet", 40); }, [] { return Worn(CoinMagnet::Instance()); }},
+        {"shoes", [this] { LayPickup("shoes", 40); }, [] { return Worn(SuperShoes::Instance()); }},
+        {"doubler", [this] { LayPickup("doubler", 40); },
+         [] { return Worn(DoubleScoreMultiplier::Instance()); }},
+        {"hoverboard", [this] { Do("doubletap"); }, [] { return Worn(Helmet::Instance()); }},
+        {"raft", [this] { Lay("raft", 40); }, [] { return Worn(Raft::Instance()); }, false},
+        {"jetpack", [this] { LayPickup("jetpack", 40); }, inState("Flypack")},
+        {"headstart", [] { Game::Instance()->Megaheadstart(); }, inState("Flypack")},
+        {"pogo", [this] { Lay("pogo", 40); }, inState("SpringJump")},
+        {"bound", [this] { Lay("boundpad", 40); }, inState("BoundJump")},
+        {"speedup", [this] { Lay("speedpad", 40); }, inState("SpeedUp")},
+        {"wall",
+         [this] {
+             Do("swipe left");
+             Do("wait 0.5");
+             Lay("wall", -40, {{"lane", "left"}});
+             Do("swipe left");
+         },
+         inState("WallWalking")},
+        {"city", [this] { Lay("portal", 40, {}, 1); }, inState("TraversingCity")},
+        {"minecar", [this] { Lay("portal", 40, {}, 3); }, inState("MineCar")},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        Game::Instance()->StartGame();
+        Do("bot 8");  // Past the start, where the guard is still close behind.
+        ASSERT_EQ(RunState(), "Running");
+        // The bot may steer round what was laid for it: then it is laid again, further on.
+        for (int attempt = 0; attempt < 3 && !mode.on(); ++attempt) {
+            mode.start();
+            PlayUntil(mode.on, 2, 1.0f / 60);
+        }
+        ASSERT_TRUE(mode.on()) << State();
+        Do("wait 0.6");  // Past the pickup's flash.
+        Picture(std::string(mode.name) + "_1_mid");
+        if (mode.endsOnItsOwn) {
+            PlayUntil([&mode] { return !mode.on(); }, 60);
+        } else {
+            Game::Instance()->StartTopMenu();
+            Do("wait 2");
+            Game::Instance()->StartGame();
+            Do("bot 3");
+        }
+        EXPECT_FALSE(mode.on());
+        Do("bot 1");
+        Picture(std::string(mode.name) + "_2_after");
+        EXPECT_EQ(State()["faults"], 0);
+        Game::Instance()->StartTopMenu();
+        Do("wait 2");
+    }
+}
+
+}  // namespace
+}  // namespace content
