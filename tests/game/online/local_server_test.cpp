@@ -303,10 +303,12 @@ protected:
 };
 
 // A frame of the online layer takes a millisecond or so, and up to the transport's 5 ms of patience
-// when it sends; waiting on a server that hangs, or reading 50 MB, would take seconds. The margin is
-// for a loaded machine and the sanitizers, under which single frames were seen to take 45 ms.
-constexpr auto kLongestFrame = std::chrono::milliseconds(200);
-constexpr auto kPromptQuit = std::chrono::milliseconds(500);
+// when it sends; waiting on a server that hangs takes the transport's 5 s to connect or 20 s in all,
+// and reading 50 MB seconds more. The bounds lie well under those and well over what a loaded machine
+// under the sanitizers takes (single frames of 45 ms, once 442 ms, were seen), so that they tell a
+// wait on the server from a slow machine.
+constexpr auto kLongestFrame = std::chrono::milliseconds(2000);
+constexpr auto kPromptQuit = std::chrono::milliseconds(3000);
 
 TEST_P(BadServer, NeverCrashesNorHoldsUpAFrameAndQuitsPromptly) {
     const Misbehaviour kind = GetParam();
