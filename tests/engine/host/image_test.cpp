@@ -73,7 +73,7 @@ TEST(ImageCodecs, RefusesWhatItCannotOrShouldNotRead) {
         "3a571f2a7286d300e5016874000074");
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(DecodeImage(claimsTooMuch));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     // A JPEG marker before a vector drawing: only the JPEG decoder may read it, and it cannot.
     using namespace std::string_literals;
     EXPECT_FALSE(

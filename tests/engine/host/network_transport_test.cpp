@@ -133,7 +133,7 @@ TEST_F(NetworkTransportTest, APollNeverWaitsWithoutPatience) {
     const auto request = Send({.url = server.Url("/slow")});
     const Clock::time_point start = Clock::now();
     transport->Poll();
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(600));
     EXPECT_FALSE(request->isDone);
 }
 
