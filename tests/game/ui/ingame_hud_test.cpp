@@ -1,0 +1,153 @@
+#include "content/screens/screens.h"
+#include "engine/host/input.h"
+#include "engine/scene/resources.h"
+#include "engine/widgets/anchor.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/touch_dispatch.h"
+#include "game/core/player_info.h"
+#include "game/economy/prop_type.h"
+#include "game/economy/trial_manager.h"
+#include "game/platform/platform_fixture.h"
+#include "game/platform/platform_screens.h"
+#include "game/powerups/helmet.h"
+#include "game/ui/ingame_screen.h"
+#include "game/ui/kit_widgets.h"
+#include "game/ui/ui_screen_controller.h"
+#include "game/world/chest_effects.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+// The run's screen over a real run, with an SDK that keeps every call.
+class IngameHud : public PlatformTest {
+protected:
+    IngameHud() {
+        content::RegisterScreens(Resources::Instance());
+        content::BuildInterface(false);
+        Step();
+        screens = UIScreenController::Instance();
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetHighestScore(1 << 30);
+        if (player.tutorialStep() == 0) player.SetTutorialStep(1);
+        screens->SwitchScreen("FrontUI");
+        Step(2);
+    }
+
+    void StartFromMenu() {
+        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint("start");
+        ASSERT_TRUE(at);
+        Input::Instance().Press(*at);
+        Step();
+        Input::Instance().Release(*at);
+        StepUntil([this] { return game->IsIntroEnd && Hud() && Hud()->started(); });
+        ASSERT_TRUE(Hud() && Hud()->started());
+    }
+
+    // The banner comes only with a network and ads not bought away; the top corners make room for
+    // it, and it goes when the screen does.
+    void ExpectBanner(bool reachable, bool removeAd, bool shown) {
+        PlatformScreens::Instance().checkNetwork = [reachable] { return reachable; };
+        PlayerInfo::Instance().SetHasRemoveAd(removeAd);
+        StartFromMenu();
+        const Ref<IngameScreen> hud = Hud();
+        EXPECT_EQ(hud->showsBanner(), shown);
+        EXPECT_EQ(bridge->Named("showBanner").size(), shown ? 1u : 0u);
+        const float drop = shown ? -screens->bannerHeight : 0;
+        EXPECT_FLOAT_EQ(hud->topLeft->pixelOffset.y, drop);
+        EXPECT_FLOAT_EQ(hud->topRight->pixelOffset.y, drop);
+        hud->Hide();
+        EXPECT_EQ(bridge->Named("closeBanner").size(), shown ? 1u : 0u);
+    }
+
+    Ref<IngameScreen> Hud() const { return screens->GetScreenFromCache("IngameUI").As<IngameScreen>(); }
+
+    Ref<UIScreenController> screens;
+};
+
+TEST_F(IngameHud, TheBannerShowsWithANetwork) {
+    ExpectBanner(true, false, true);
+}
+TEST_F(IngameHud, NoBannerWithoutANetwork) {
+    ExpectBanner(false, false, false);
+}
+TEST_F(IngameHud, NoBannerOnceAdsWereBoughtAway) {
+    ExpectBanner(true, true, false);
+}
+
+TEST_F(IngameHud, OnlyBannerEventsAreCounted) {
+    StartFromMenu();
+    bridge->calls.clear();
+    const Ref<IngameScreen> hud = Hud();
+    hud->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_VIDEO);
+    hud->OnFreeReward(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_NATIVE);
+    EXPECT_TRUE(bridge->Events("gt_ad_show").empty());
+    EXPECT_TRUE(bridge->Events("gt_ad_send").empty());
+    hud->OnFreeReward(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_BANNER);
+    hud->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_BANNER);
+    EXPECT_THAT(bridge->Events("gt_ad_send"),
+                ElementsAre("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0"));
+    ASSERT_EQ(bridge->Events("gt_ad_show").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].starts_with(
+        "ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,"));
+    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].ends_with(
+        fmt::format(",code_id,0,lev,{}", PlayerInfo::Instance().amountOfLevel())));
+}
+
+// Each chest picked up pops the badge with the run's count; showing the screen again hides it.
+TEST_F(IngameHud, AChestPickedUpPopsTheBadgeWithTheCount) {
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    ASSERT_TRUE(hud->chestPickedHelper);
+    const Ref<Node> badge = hud->chestPickedHelper->parent;
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    int reactions = 0;
+    struct Spy : Tracked {
+    } spy;
+    hud->chestPickedHelper->OnPickedChest.Subscribe(&spy, [&reactions] { ++reactions; });
+    Stats().SetChestPickups(1);
+    Step();
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+    Wait(0.6f);
+    EXPECT_EQ(hud->chestPickedHelper->numberLbl->text(), "x1");
+    EXPECT_EQ(reactions, 1);
+    Wait(2);
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    EXPECT_EQ(reactions, 1);
+}
+
+// A trial hoverboard's run starts on the board without costing one from the stock, and the bar
+// shows the stored progress against the goal.
+TEST_F(IngameHud, AHoverboardTrialStartsOnTheBoardForFreeWithItsBar) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::helmet, 2 - player.GetUpgradeAmount(PropType::helmet));
+    TrialManager& trials = Node::Create("trials").Add<TrialManager>();
+    Step();
+    TrialInfo trial;
+    trial.type = TrialInfo::TrialType::Helmet;
+    trial.taskAim = 50;
+    trial.icon = "icon_helmet";
+    trials.currentTrialInfo = trial;
+    trials.Begin();
+    int boards = 0;
+    struct Spy : Tracked {
+    } spy;
+    Helmet::Instance().OnStartHelmet.Subscribe(&spy, [&boards] { ++boards; });
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    EXPECT_EQ(boards, 1);
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::helmet), 2);
+    EXPECT_TRUE(hud->slider->node().ActiveInHierarchy());
+    EXPECT_EQ(hud->sliderLbl->text(), "0/50");
+    Stats().SetCoinsWithHelmet(12);
+    EXPECT_EQ(hud->sliderLbl->text(), "12/50");
+}
+
+TEST_F(IngameHud, WithoutATrialThereIsNoBar) {
+    StartFromMenu();
+    EXPECT_FALSE(Hud()->slider->node().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace game
