@@ -12,6 +12,7 @@
 #include "game/powerups/helmet.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/pause_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/world/chest_effects.h"
 
@@ -147,6 +148,58 @@ TEST_F(IngameHud, AHoverboardTrialStartsOnTheBoardForFreeWithItsBar) {
 TEST_F(IngameHud, WithoutATrialThereIsNoBar) {
     StartFromMenu();
     EXPECT_FALSE(Hud()->slider->node().ActiveInHierarchy());
+}
+
+// The pause screen asks for its native ad unless ads were bought away, closes it while something
+// covers it and asks again when it is back on top.
+TEST_F(IngameHud, ThePauseScreensNativeAdFollowsItsFocusAndTheAdsBought) {
+    for (const bool removeAd : {false, true}) {
+        SCOPED_TRACE(removeAd);
+        PlayerInfo::Instance().SetHasRemoveAd(removeAd);
+        if (!Hud() || !Hud()->started()) StartFromMenu();
+        bridge->calls.clear();
+        screens->PushScreen("PauseUI");
+        Step(2);
+        ASSERT_EQ(screens->GetTopScreenName().value_or(""), "PauseUI");
+        const Ref<PauseScreen> pause = screens->GetScreenFromCache("PauseUI").As<PauseScreen>();
+        EXPECT_EQ(bridge->Named("showNativeBanner").size(), removeAd ? 0u : 1u);
+        pause->LooseFocus();
+        pause->GainFocus();
+        EXPECT_EQ(bridge->Named("showNativeBanner").size(), removeAd ? 0u : 2u);
+        EXPECT_EQ(bridge->Named("closeNativeBanner").size(), removeAd ? 0u : 1u);
+        screens->SwitchScreen("IngameUI");
+        Wait(2.5f);
+    }
+}
+
+TEST_F(IngameHud, OnlyNativeAdEventsOfThePauseAreCounted) {
+    StartFromMenu();
+    screens->PushScreen("PauseUI");
+    Step(2);
+    const Ref<PauseScreen> pause = screens->GetScreenFromCache("PauseUI").As<PauseScreen>();
+    bridge->calls.clear();
+    pause->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_BANNER);
+    pause->OnFreeReward(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_NATIVE);
+    pause->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_NATIVE);
+    EXPECT_THAT(bridge->Events("gt_ad_send"),
+                ElementsAre("ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0"));
+    ASSERT_EQ(bridge->Events("gt_ad_show").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].starts_with(
+        "ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0,ad_position_type,"));
+}
+
+// Leaving through the menu ends the recording and drops the run without a score.
+TEST_F(IngameHud, ThePausesMenuButtonEndsTheRecording) {
+    StartFromMenu();
+    screens->PushScreen("PauseUI");
+    Step(2);
+    bridge->calls.clear();
+    screens->GetScreenFromCache("PauseUI").As<PauseScreen>()->OnMenuClick();
+    EXPECT_EQ(bridge->Named("stopRecording").size(), 1u);
+    EXPECT_EQ(game->haveVideoRecorded, ScreenRecordResult::EditingProgress);
+    ASSERT_EQ(bridge->Events("gt_end_play").size(), 1u);
+    EXPECT_NE(bridge->Events("gt_end_play")[0].find("result,uncompleted,score,0,duration,0"),
+              std::string::npos);
 }
 
 }  // namespace
