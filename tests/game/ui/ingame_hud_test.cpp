@@ -7,12 +7,15 @@
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
+#include "game/platform/ad_strategy.h"
 #include "game/platform/platform_fixture.h"
 #include "game/platform/platform_screens.h"
 #include "game/powerups/helmet.h"
+#include "game/run/save_me_manager.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
+#include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/world/chest_effects.h"
 
@@ -200,6 +203,29 @@ TEST_F(IngameHud, ThePausesMenuButtonEndsTheRecording) {
     ASSERT_EQ(bridge->Events("gt_end_play").size(), 1u);
     EXPECT_NE(bridge->Events("gt_end_play")[0].find("result,uncompleted,score,0,duration,0"),
               std::string::npos);
+}
+
+// A revive by video is counted as a click and remembered, so that no interstitial follows the
+// run that it saved.
+TEST_F(IngameHud, AVideoReviveIsCountedAndKeepsTheNextInterstitialAway) {
+    StartFromMenu();
+    SaveMeManager::IncrementNumberOfUsedKeys();
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+    Wait(0.4f);
+    const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+    popup->FreeBtn->SetActive(false);
+    popup->WatchVideoBtn->SetActive(true);
+    Step();
+    bridge->calls.clear();
+    popup->WatchVideoBtn->Get<SaveMeButton>()->WatchVideoOnClick();
+    ASSERT_EQ(bridge->Events("gt_ad_button_click").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_ad_button_click")[0].starts_with(
+        "ad_type,videoad,ad_position,revive,ad_reason,savemepopup,ad_reasonid,0,ad_position_type,"));
+    EXPECT_FALSE(AdStrategy::Instance()->reviveByView);
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, SaveMePopup::kReviveRewardId, "", 2);
+    EXPECT_TRUE(AdStrategy::Instance()->reviveByView);
 }
 
 }  // namespace
