@@ -12,6 +12,7 @@
 #include "game/platform/platform_screens.h"
 #include "game/powerups/helmet.h"
 #include "game/run/save_me_manager.h"
+#include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
@@ -226,6 +227,33 @@ TEST_F(IngameHud, AVideoReviveIsCountedAndKeepsTheNextInterstitialAway) {
     EXPECT_FALSE(AdStrategy::Instance()->reviveByView);
     VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, SaveMePopup::kReviveRewardId, "", 2);
     EXPECT_TRUE(AdStrategy::Instance()->reviveByView);
+}
+
+using GameOverAds = IngameHud;
+
+// The results get their own banner, counted under the game over's placement, and it goes with them.
+TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
+    StartFromMenu();
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    Wait(1.2f);
+    SaveMeCancelButton::CloseSaveMe();
+    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "GameoverUI");
+    Wait(1);
+    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    EXPECT_TRUE(over->showsBanner());
+    bridge->calls.clear();
+    over->RewardAdSuc(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_BANNER);
+    over->RewardAdSuc(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_NATIVE);
+    EXPECT_THAT(bridge->Events("gt_ad_send"),
+                ElementsAre("ad_type,bannerad,ad_position,gameover,ad_reason,gameover,ad_reasonid,0"));
+    EXPECT_TRUE(bridge->Events("gt_ad_show").empty());
+    over->LooseFocus();
+    over->GainFocus();
+    over->Hide();
+    EXPECT_EQ(bridge->Named("closeBanner").size(), 2u);
+    EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
 }
 
 }  // namespace
