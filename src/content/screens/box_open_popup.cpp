@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "game/core/strings.h"
+#include "game/platform/check_reward_video.h"
 #include "game/ui/popups/chest_reward_card.h"
 #include "game/ui/popups/open_box_popup.h"
 #include "game/ui/reward_fly.h"
@@ -68,15 +69,13 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     panel.okLbl = Ref<Label>(*ok.label);
     panel.okGo = Ref<Node>(*ok.node);
     panel.okBesideDoubleX = -150;
-    style::KitButton twice = style::AddButton(buttons, "double", style::ButtonColor::Blue,
-                                              Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_VIDEO_BTN),
-                                              {270, 120}, {150, 0, 0});
-    style::AddIcon(*twice.face, "menu_video", 54, {-96, 4, 0}, style::kContentTop + 2);
-    twice.label->node().SetLocalPosition({30, 4, 0});
-    twice.label->size = {180, 60};
-    panel.doubleLbl = Ref<Label>(*twice.label);
-    panel.doubleGo = Ref<Node>(*twice.node);
-    twice.button->onClick.Subscribe(&panel, &game::UIFinishPanel::OnDoubleClick);
+    game::CheckRewardVideo& video =
+        AddVideoButton(buttons, "double", Strings::Get(LanguageKey::BOX_OPEN_SHOW_ALL_REWARD_VIDEO_BTN),
+                       {270, 120}, {150, 0, 0});
+    panel.m_checkrewardvideo = Ref<game::CheckRewardVideo>(video);
+    if (video.videobtn_normal) panel.doubleLbl = video.videobtn_normal->GetInChildren<Label>();
+    panel.doubleGo = Ref<Node>(video.node());
+    video.btn_collider->onClick.Subscribe(&panel, &game::UIFinishPanel::OnDoubleClick);
     // The close button of the panel: the prizes are paid already, so closing loses nothing.
     style::AddCloseButton(finish, {310, 390, 0});
 

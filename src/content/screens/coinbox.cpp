@@ -1,5 +1,6 @@
-// The currency top bar that screens add through their base: level with its experience bar on the
-// left, coins and gems on the right, each in a group the owner can switch off.
+// The currency top bar that screens add through their base: the player's picture, level and
+// experience bar on the left, coins and gems on the right, each in a group the owner can switch off.
+#include "content/screens/reward_parts.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/ui/coin_box_sizer.h"
@@ -14,15 +15,16 @@ void BuildCoinbox(Node& root) {
 
     Node& level = bar.AddChild("level");
     box._levelParent = Ref<Node>(level);
+    box.headTexture = Ref<UiTexture>(reward::AddAvatar(level, {-304, -82, 0}, 76, style::kContent + 4));
     Sprite& ribbon =
-        style::AddSprite(level, "levelRibbon", "ribbon", {150, 60}, {-264, -54, 0}, style::kContent + 2);
+        style::AddSprite(level, "levelRibbon", "ribbon", {150, 60}, {-196, -54, 0}, style::kContent + 2);
     box.levelAmountLabel = Ref<Label>(style::AddText(ribbon.node(), "LV. 1", {130, 40}, 28, {0, 4, 0},
                                                      style::TextKind::Title, style::kTop));
     box.levelCollider = ribbon.node().Add<TouchArea>();
     box.expSlider =
-        Ref<game::ProgressBar>(style::AddProgressBar(level, {170, 34}, 0, {-264, -110, 0}, "bar_fill"));
+        Ref<game::ProgressBar>(style::AddProgressBar(level, {150, 34}, 0, {-196, -110, 0}, "bar_fill"));
     box.expAmountLabel = Ref<Label>(
-        style::AddText(level, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
+        style::AddText(level, "0/8", {140, 30}, 22, {-196, -110, 0}, style::TextKind::OnButton, style::kTop));
 
     Node& coins = bar.AddChild("coins");
     box._coinsParent = Ref<Node>(coins);

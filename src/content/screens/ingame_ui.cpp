@@ -1,7 +1,10 @@
 // The in-run screen: score and multiplier at the top left, the run's coins and the pause button at
-// the top right, and the resume countdown in the middle. Everything is outlined, over the scene.
+// the top right with the chest badge under them, and the resume countdown in the middle. Everything
+// is outlined, over the scene.
 #include "content/screens/screens.h"
 #include "content/style/style.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/resources.h"
 #include "game/economy/prop_type.h"
 #include "game/platform/record_help.h"
 #include "game/ui/helmet_button_help.h"
@@ -9,6 +12,7 @@
 #include "game/ui/kit_widgets.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/ui_buttons.h"
+#include "game/world/chest_effects.h"
 
 namespace content {
 
@@ -16,6 +20,57 @@ namespace {
 
 constexpr Vec2 kIconBack{96, 96};
 constexpr Vec2 kBarBack{180, 30};
+constexpr float kChestBadgeDelay = 0.3f;  // Seconds into the badge's pop when the runner reacts.
+
+// The chest springs out of nothing and settles.
+ClipHandle ChestIconPopClip() {
+    return Resources::Instance().Cached<Clip>("Clips/IngameUI/ChestIconPop", [] {
+        auto clip = MakeClip("ChestIconPop");
+        clip->Scale("", 0, Vec3(0))
+            .Scale("", 0.14f, Vec3(1.35f))
+            .Scale("", 0.24f, Vec3(0.9f))
+            .Scale("", 0.32f, Vec3(1));
+        clip->Rotation("", 0, {0, 0, -25}).Rotation("", 0.2f, {0, 0, 8}).Rotation("", 0.32f, {});
+        return clip;
+    });
+}
+
+// The count's back swells as the new number lands, then the badge holds for a moment.
+ClipHandle ChestBackPulseClip() {
+    return Resources::Instance().Cached<Clip>("Clips/IngameUI/ChestBackPulse", [] {
+        auto clip = MakeClip("ChestBackPulse");
+        clip->Scale("", 0, Vec3(1))
+            .Scale("", 0.1f, {1.15f, 1.15f, 1})
+            .Scale("", 0.22f, Vec3(1))
+            .Scale("", 1.2f, Vec3(1));
+        return clip;
+    });
+}
+
+// The badge under the coins that pops up each time a chest is picked up in the run.
+void AddChestBadge(Node& right, IngameScreen& screen) {
+    // The helper sits beside the badge, so it keeps running while the badge is switched off.
+    Node& holder = right.AddChild("chestBadge");
+    IngameChestPickedHelper& helper = holder.Add<IngameChestPickedHelper>();
+    Node& badge = holder.AddChild("badge", {-230, -150, 0});
+    helper.parent = Ref<Node>(badge);
+    helper.delay = kChestBadgeDelay;
+    Node& back = badge.AddChild("back");
+    style::AddSprite(back, "pill", "pill", {170, 64}, {18, 0, 0});
+    Node& icon = badge.AddChild("icon", {-50, 6, 0});
+    style::AddIcon(icon, "chest_normal", 84, {}, style::kContentTop);
+    helper.numberLbl = Ref<Label>(
+        style::AddText(back, "x1", {90, 50}, 36, {44, 0, 0}, style::TextKind::OverScene, style::kContentTop));
+    for (const auto& [made, on, target] : {std::tuple{ChestIconPopClip(), &icon, &helper.iconAnim},
+                                           std::tuple{ChestBackPulseClip(), &back, &helper.bgAnim}}) {
+        ClipPlayer& player = on->Add<ClipPlayer>();
+        player.playAutomatically = false;
+        player.AddClip(made);
+        player.clip = made;
+        *target = Ref<ClipPlayer>(player);
+    }
+    screen.chestPickedHelper = Ref<IngameChestPickedHelper>(helper);
+}
 
 // One timer slot: the power-up's icon on a round back, and its bar beside it.
 void BuildPowerupSlot(Node& slot) {
@@ -87,7 +142,9 @@ void BuildIngameUI(Node& root) {
     screen.panel = Ref<Panel>(panel);
 
     Node& left = root.AddChild("topLeft");
-    left.Add<Anchor>().side = Anchor::Side::TopLeft;
+    Anchor& leftCorner = left.Add<Anchor>();
+    leftCorner.side = Anchor::Side::TopLeft;
+    screen.topLeft = Ref<Anchor>(leftCorner);
     Label& score = style::AddText(left, "000000", {300, 80}, 64, {176, -70, 0}, style::TextKind::OverScene);
     score.style.alignment = TextAlignment::Left;
     screen.scoreLabel = Ref<Label>(score);
@@ -105,7 +162,9 @@ void BuildIngameUI(Node& root) {
     trial.node().SetActive(false);
 
     Node& right = root.AddChild("topRight");
-    right.Add<Anchor>().side = Anchor::Side::TopRight;
+    Anchor& rightCorner = right.Add<Anchor>();
+    rightCorner.side = Anchor::Side::TopRight;
+    screen.topRight = Ref<Anchor>(rightCorner);
     style::CurrencyPill coins = style::AddCurrencyPill(right, "jinbi", "0", {-250, -70, 0}, false, 200);
     screen.coinLabel = Ref<Label>(*coins.amount);
     style::KitButton pause =
@@ -113,6 +172,7 @@ void BuildIngameUI(Node& root) {
     UIButtonChangeScreen& toPause = pause.node->Add<UIButtonChangeScreen>();
     toPause.ScreenNameToOpen = "PauseUI";
     screen.pauseButton = Ref<Node>(*pause.node);
+    AddChestBadge(right, screen);
 
     AddRivalBanner(root);
     AddOffers(root, screen);

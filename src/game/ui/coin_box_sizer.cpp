@@ -3,8 +3,10 @@
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/player_info.h"
 #include "game/economy/level_exp_manager.h"
+#include "game/online/server_manager.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/main_screen_top_ui.h"
 
@@ -82,6 +84,10 @@ void CoinBoxSizer::OnEnable() {
     player.onKeysChanged.Subscribe(this, &CoinBoxSizer::OnKeysChanged);
     player.onLevelChanged.Subscribe(this, &CoinBoxSizer::OnLevelChanged);
     player.onExpChanged.Subscribe(this, &CoinBoxSizer::OnExpChanged);
+    ServerManager& server = ServerManager::Instance();
+    server.onPictureURLChange.Unsubscribe(this);
+    server.onPictureURLChange.Subscribe(this, &CoinBoxSizer::RefreshHeadUI);
+    RefreshHeadUI();
     if (isInitialized) Refresh();
 }
 
@@ -91,6 +97,12 @@ void CoinBoxSizer::OnDisable() {
     player.onKeysChanged.Unsubscribe(this);
     player.onLevelChanged.Unsubscribe(this);
     player.onExpChanged.Unsubscribe(this);
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
+}
+
+void CoinBoxSizer::RefreshHeadUI() {
+    if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl(); picture && headTexture)
+        headTexture->SetMainTexture(picture->Image());
 }
 
 void CoinBoxSizer::OnCoinsChanged() {

@@ -1,4 +1,5 @@
-// The currency top bar of the shop screens and the chest popup: coins, gems, level and experience.
+// The currency top bar of the shop screens and the chest popup: the player's picture, coins, gems,
+// level and experience.
 // In automatic mode it follows the profile's change events; in manual mode it shows "origin" values
 // that its owner moves by deltas during a count-up and commits at the end.
 #pragma once
@@ -9,6 +10,7 @@ namespace engine {
 class Label;
 class Sprite;
 class TouchArea;
+class UiTexture;
 class Anchor;
 }  // namespace engine
 
@@ -23,6 +25,7 @@ public:
     Ref<TouchArea> levelCollider;
     Ref<Label> coinAmountLabel, keyAmountLabel, levelAmountLabel, expAmountLabel;
     Ref<ProgressBar> expSlider;
+    Ref<UiTexture> headTexture;  // The player's picture from the server, once it is known.
     float _depthOffset_default = -1;
 
     // Experience a level needs before the next: (level - 1) x its band's coefficient + 8.
@@ -39,6 +42,8 @@ public:
     bool updateAutomatically() const { return _updateAutomatically; }
     void SetUpdateAutomatically(bool value);
 
+    // Shows the server's picture of the player; keeps the current one while none is known.
+    void RefreshHeadUI();
     void OnCoinsChanged();
     void OnKeysChanged();
     void OnExpChanged();

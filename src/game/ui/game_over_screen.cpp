@@ -10,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/celebration_reward.h"
@@ -21,6 +22,8 @@
 #include "game/online/brenn_app.h"
 #include "game/online/highest_score_system.h"
 #include "game/online/server_manager.h"
+#include "game/platform/ad_strategy.h"
+#include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/presentation/score_counter_sound_player.h"
 #include "game/run/game.h"
@@ -35,6 +38,8 @@ namespace {
 
 constexpr float kShortestCountUp = 0.3f, kLongestCountUp = 3;
 constexpr float kCoinsForLongestCountUp = 200;
+constexpr const char* kBannerPosition = "gameover";
+constexpr const char* kBannerLabel = "结算横幅";  // The placement's label in the ad analytics.
 constexpr float kCountUpDelay = 0.2f;
 constexpr float kLongRunSeconds = 120;  // A run longer than this may be offered a trial.
 constexpr int kTrialOffersBeforeAsking = 4;
@@ -176,7 +181,6 @@ void GameOverScreen::SetupAfterChest() {
     if (const Ref<TrialManager> trials = TrialManager::Instance()) trials->End();
     // A character or board lent for this one run by a video goes back here.
     if (const Ref<Game> game = Game::Instance()) game->ResetTest(false);
-    AdStrategy::Instance()->ShowBanner(0, "gameover", "gameover");
     const int coins = RunCoins();
     collectedCoinsFrom = 0;
     collectedCoinsTo = coins;
@@ -185,6 +189,11 @@ void GameOverScreen::SetupAfterChest() {
     if (showGo) showGo->SetActive(true);
     if (vipGo) vipGo->SetActive(false);
     hasBeenSetupAfterAGame = false;
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const bool iPhoneX = screens && screens->curDeviceType == UIScreenController::DeviceType::iPhoneX;
+    mShowBanner =
+        PlatformScreens::Instance().NetworkReachable() && !iPhoneX && !PlayerInfo::Instance().hasRemoveAd();
+    if (mShowBanner) AdStrategy::Instance()->ShowBanner(0, kBannerPosition, kBannerPosition);
     if (show_anim) {
         show_anim->ResetToBeginning();
         show_anim->PlayForward();
@@ -248,6 +257,20 @@ void GameOverScreen::DoubleCoinsSet() {
 }
 
 void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string, int eventType) {
+    if (eventType == VeskSdk::ADTYPE_BANNER && type != VeskSdk::AdEventType::FullAdClosed) {
+        if (type == VeskSdk::AdEventType::AdShown)
+            VeskSdk::Instance().TrackEvent(
+                "gt_ad_show",
+                Format(
+                    "ad_type,bannerad,ad_position,gameover,ad_reason,gameover,ad_reasonid,0,ad_position_type,"
+                    "{0},code_id,{1},lev,{2}",
+                    kBannerLabel, AppConfig::Instance().generalAdCodeId,
+                    PlayerInfo::Instance().amountOfLevel()));
+        else if (type == VeskSdk::AdEventType::AdLoadCompleted)
+            VeskSdk::Instance().TrackEvent(
+                "gt_ad_send", "ad_type,bannerad,ad_position,gameover,ad_reason,gameover,ad_reasonid,0");
+        return;
+    }
     const Ref<Game> game = Game::Instance();
     // The trial offered by the upper panel starts once its video has paid.
     if (eventType == 2 && type == VeskSdk::AdEventType::RewardAdShowFinished &&
@@ -271,19 +294,20 @@ void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string,
 }
 
 void GameOverScreen::Hide() {
-    AdStrategy::Instance()->CloseBanner();
     HoldBanners(false);
     if (selectUI) selectUI->Hide();
+    if (mShowBanner) AdStrategy::Instance()->CloseBanner();
     UIBaseScreen::Hide();
 }
 
 void GameOverScreen::GainFocus() {
     UIBaseScreen::GainFocus();
-    AdStrategy::Instance()->ShowBanner(0, "gameover", "gameover");
+    if (mShowBanner) AdStrategy::Instance()->ShowBanner(0, kBannerPosition, kBannerPosition);
 }
+
 void GameOverScreen::LooseFocus() {
     UIBaseScreen::LooseFocus();
-    AdStrategy::Instance()->CloseBanner();
+    if (mShowBanner) AdStrategy::Instance()->CloseBanner();
 }
 
 void UIGameOverScreenButton::Send() {

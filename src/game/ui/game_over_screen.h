@@ -50,6 +50,7 @@ public:
     void SetupAfterChest() override;
     void StartCountUpCoins();
     bool IsCountingUpCoins() const { return countingUpCoins; }
+    bool showsBanner() const { return mShowBanner; }
     void RewardAdSuc(VeskSdk::AdEventType type, int id, std::string tag, int eventType);
     void DoubleCoinsSet();
 
@@ -68,6 +69,7 @@ private:
 
     int collectedCoinsFrom = 0, collectedCoinsTo = 0;
     bool countingUpCoins = false;
+    bool mShowBanner = false;  // This screen asked for the banner, so it alone closes and reshows it.
     bool hasBeenSetupAfterAGame = false;
     int scoreFrom = 0, scoreTo = 0;
     bool showTryRole = false;

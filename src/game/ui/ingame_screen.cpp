@@ -5,13 +5,21 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
+#include "engine/widgets/anchor.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/tasks_manager.h"
+#include "game/platform/ad_strategy.h"
+#include "game/platform/platform_screens.h"
 #include "game/platform/record_help.h"
+#include "game/platform/vesk_sdk.h"
+#include "game/platform/vesk_sdk_listener.h"
+#include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/helmet.h"
 #include "game/powerups/mine_car.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
@@ -21,6 +29,7 @@
 #include "game/ui/powerup_hud.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slider_in_controller.h"
+#include "game/world/chest_effects.h"
 #include "game/world/track_controller.h"
 
 namespace game {
@@ -28,6 +37,8 @@ namespace {
 
 constexpr float kMultiplierStepsPerSecond = 4;
 constexpr int kScoreDigits = 6;
+constexpr const char* kBannerPosition = "ingame";
+constexpr const char* kBannerLabel = "游戏内横幅";  // The placement's label in the ad analytics.
 
 int RunScore() {
     return std::max(0, GameStats::Instance().score());
@@ -64,12 +75,34 @@ void IngameScreen::Init() {
     PlayerInfo::Instance().onScoreMultiplierChanged.Subscribe(this, &IngameScreen::resetMultiplierLabel);
     GameStats::Instance().OnCoinsChanged.Subscribe(this, &IngameScreen::OnCoinsChanged);
     GameStats::Instance().OnCoinsWithHelmetChanged.Subscribe(this, &IngameScreen::OnCoinsWithHelmetChanged);
+    GameStats::Instance().OnChestsChanged.Subscribe(this, &IngameScreen::OnChestsChanged);
     if (game) game->OnGameStarted.Subscribe(this, &IngameScreen::OnGameStarted);
 }
 
 void IngameScreen::OnEnable() {
     mTimeStarted = false;
     mTimeCarry = 0;
+    VeskSdkListener::OnAdEvent().Unsubscribe(this, &IngameScreen::OnFreeReward);
+    VeskSdkListener::OnAdEvent().Subscribe(this, &IngameScreen::OnFreeReward);
+}
+
+void IngameScreen::OnDisable() {
+    VeskSdkListener::OnAdEvent().Unsubscribe(this, &IngameScreen::OnFreeReward);
+}
+
+void IngameScreen::OnFreeReward(AdEventType type, int, std::string, int eventType) {
+    if (eventType != VeskSdk::ADTYPE_BANNER) return;
+    if (type == AdEventType::AdShown) {
+        VeskSdk::Instance().TrackEvent(
+            "gt_ad_show",
+            Format("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,{0},"
+                   "code_id,{1},lev,{2}",
+                   kBannerLabel, AppConfig::Instance().generalAdCodeId,
+                   PlayerInfo::Instance().amountOfLevel()));
+    } else if (type == AdEventType::AdLoadCompleted) {
+        VeskSdk::Instance().TrackEvent("gt_ad_send",
+                                       "ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0");
+    }
 }
 
 // A paused run comes back through here from the pause screen: it always gets the countdown, which
@@ -82,10 +115,13 @@ void IngameScreen::Show() {
         return;
     }
     if (!subscribed_) Init();
-    if (game->isPaused()) {
+    if (chestPickedHelper) chestPickedHelper->Hide();
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (game->isPaused() && (!screens || screens->GameIsFocused())) {
         _countdownSeconds = kCountdownSeconds;
         _countingDown = true;
         mTimeStarted = false;
+        if (mShowBanner) AdStrategy::Instance()->ShowBanner(0, kBannerPosition, kBannerPosition);
     }
     if (!_countingDown) {
         TasksManager::Instance().SetInRun(true);
@@ -96,28 +132,24 @@ void IngameScreen::Show() {
         OnCoinsChanged();
     }
     SetPauseButtonVisibility(true);
-    ShowBanner();
 }
 
 void IngameScreen::Hide() {
-    AdStrategy::Instance()->CloseBanner();
     resetMultiplierLabel();
     _countingDown = false;
     ClearCountdownLabels();
+    if (mShowBanner) AdStrategy::Instance()->CloseBanner();
     UIBaseScreen::Hide();
 }
 
 void IngameScreen::GainFocus() {
     UIBaseScreen::GainFocus();
-    ShowBanner();
-}
-void IngameScreen::LooseFocus() {
-    UIBaseScreen::LooseFocus();
-    AdStrategy::Instance()->CloseBanner();
+    if (mShowBanner) AdStrategy::Instance()->ShowBanner(0, kBannerPosition, kBannerPosition);
 }
 
-void IngameScreen::ShowBanner() {
-    AdStrategy::Instance()->ShowBanner(0, "ingame", "ingame");
+void IngameScreen::LooseFocus() {
+    UIBaseScreen::LooseFocus();
+    if (mShowBanner) AdStrategy::Instance()->CloseBanner();
 }
 
 void IngameScreen::CountDown() {
@@ -289,6 +321,7 @@ void IngameScreen::StepCountdown() {
     _countingDown = false;
     ClearCountdownLabels();
     if (!game) return;
+    if (VeskSdk::Instance().IsRecording()) VeskSdk::Instance().ScreenRecordResume();
     game->TriggerPause(false);
     if (const Ref<Character> character = game->GetCharacter()) character->sameLaneTimeStamp = Time::Now();
 }
@@ -310,6 +343,10 @@ void IngameScreen::OnCoinsChanged() {
     if (coinLabel) coinLabel->SetText(std::to_string(GameStats::Instance().coins()));
 }
 
+void IngameScreen::OnChestsChanged() {
+    if (chestPickedHelper) chestPickedHelper->Show();
+}
+
 void IngameScreen::OnGameStarted() {
     if (recordBtnHelp) recordBtnHelp->showrecordingicon();
     if (panel) panel->alpha = 1;
@@ -317,6 +354,38 @@ void IngameScreen::OnGameStarted() {
     score = -1;
     if (game && !game->isReadyForSlideinPowerups && slideinPowerupHelper)
         slideinPowerupHelper->HidePowerups(true);
+    StartTrialBar();
+    StartTrialHelmet();
+    ShowBannerIfAllowed();
+}
+
+// A trial hoverboard's run starts on the board, and the board it takes from the stock comes back.
+void IngameScreen::StartTrialHelmet() {
+    const Ref<TrialManager> trials = TrialManager::Instance();
+    if (!game || !((trials && trials->IsTestHelm) || game->IsTestHelm)) return;
+    CharacterAttachmentCollection& attachments = game->GetAttachment();
+    if (attachments.IsActive(attachments.Helmet())) return;
+    attachments.Add(attachments.Helmet());
+    PlayerInfo::Instance().IncreaseUpgradeAmount(PropType::helmet, 1);
+}
+
+// No banner without a network or for a player who bought the ads away; else the top corners make
+// room for it.
+void IngameScreen::ShowBannerIfAllowed() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const bool iPhoneX = screens && screens->curDeviceType == UIScreenController::DeviceType::iPhoneX;
+    const bool reachable = PlatformScreens::Instance().NetworkReachable();
+    Vec2 offset{};
+    if (!reachable || iPhoneX || PlayerInfo::Instance().hasRemoveAd()) {
+        if (iPhoneX) offset = {0, -kIPhoneXBannerDrop};
+        mShowBanner = false;
+    } else {
+        offset = {0, -(screens ? screens->bannerHeight : 0)};
+        AdStrategy::Instance()->ShowBanner(0, kBannerPosition, kBannerPosition);
+        mShowBanner = true;
+    }
+    for (const Ref<Anchor>& corner : {topLeft, topRight})
+        if (corner) corner->pixelOffset = offset;
 }
 
 void NumberSprite::SetLevelNumber(int number) {

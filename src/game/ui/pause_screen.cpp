@@ -1,12 +1,14 @@
 #include "game/ui/pause_screen.h"
-#include "game/platform/ad_strategy.h"
 
 #include "engine/scene/time.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
+#include "game/platform/ad_strategy.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/platform/vesk_sdk_listener.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/ui/shop/task_list.h"
@@ -16,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr int kLastMissionSetMultiplier = 30;
+constexpr const char* kNativeAdLabel = "暂停原生";  // The placement's label in the ad analytics.
 
 struct PauseFlags {
     bool isInPause = false;
@@ -25,17 +28,41 @@ struct PauseFlags {
 
 void PauseScreen::OnEnable() {
     Shared<PauseFlags>().isInPause = true;
+    VeskSdkListener::OnAdEvent().Unsubscribe(this, &PauseScreen::OnFreeReward);
+    VeskSdkListener::OnAdEvent().Subscribe(this, &PauseScreen::OnFreeReward);
 }
+
 void PauseScreen::OnDisable() {
     Shared<PauseFlags>().isInPause = false;
+    VeskSdkListener::OnAdEvent().Unsubscribe(this, &PauseScreen::OnFreeReward);
     AdStrategy::Instance()->CloseNativeAd();
+}
+
+void PauseScreen::OnFreeReward(AdEventType type, int, std::string, int eventType) {
+    if (eventType != VeskSdk::ADTYPE_NATIVE) return;
+    if (type == AdEventType::AdShown) {
+        VeskSdk::Instance().TrackEvent(
+            "gt_ad_show",
+            Format("ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0,"
+                   "ad_position_type,{0},code_id,{1},lev,{2}",
+                   kNativeAdLabel, AppConfig::Instance().generalAdCodeId,
+                   PlayerInfo::Instance().amountOfLevel()));
+    } else if (type == AdEventType::AdLoadCompleted) {
+        VeskSdk::Instance().TrackEvent(
+            "gt_ad_send", "ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0");
+    }
+}
+
+// None for a player who bought the ads away.
+void PauseScreen::ShowNativeAd() {
+    if (PlayerInfo::Instance().hasRemoveAd()) return;
+    AdStrategy::Instance()->ShowNativeAd("native", "pausescreen", false);
 }
 
 void PauseScreen::Show() {
     VeskSdk& sdk = VeskSdk::Instance();
     if (sdk.IsRecording()) sdk.ScreenRecordPause();
     UIBaseScreen::Show();
-    AdStrategy::Instance()->ShowNativeAd("native", "pausescreen", false);
     if (const Ref<Game> game = Game::Instance()) {
         game->TriggerPause(true);
         if (const Ref<Character> character = game->GetCharacter()) {
@@ -45,17 +72,22 @@ void PauseScreen::Show() {
             character->sameLaneTimeStamp = now;
         }
     }
-    if (!taskList) return;
-    const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
-    taskList->node().SetActive(missionsLeft);
-    if (!missionsLeft) return;
-    taskList->inFrontUI = false;
-    taskList->Show();
+    if (taskList) {
+        const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
+        taskList->node().SetActive(missionsLeft);
+        if (missionsLeft) {
+            taskList->inFrontUI = false;
+            taskList->Show();
+        }
+    }
+    ShowNativeAd();
 }
 
 void PauseScreen::GainFocus() {
     UIBaseScreen::GainFocus();
+    ShowNativeAd();
 }
+
 void PauseScreen::LooseFocus() {
     UIBaseScreen::LooseFocus();
     AdStrategy::Instance()->CloseNativeAd();
@@ -69,6 +101,8 @@ void PauseScreen::OnMenuClick() {
         Format("ectype_type,{0},ectype_id,0,result,uncompleted,score,0,duration,0,lev,{1},"
                "ectype_name,0,passed,no",
                game ? game->playType : "", std::max(1, PlayerInfo::Instance().amountOfLevel())));
+    AdStrategy::Instance()->StopRecord();
+    if (game) game->haveVideoRecorded = ScreenRecordResult::EditingProgress;
     if (const Ref<UIScreenController> screens = UIScreenController::Instance())
         screens->GoToMainMenuFromGame(Ref<Node>(&node()));
 }

@@ -1,10 +1,12 @@
 // The pause screen ("PauseUI"), pushed over the in-run screen by its pause button or when the
-// application comes back during a run. It freezes the run and shows the current missions; resume
+// application comes back during a run. It freezes the run and the recording, and shows the current
+// missions and a native advertisement; resume
 // goes back to "IngameUI", whose countdown restarts the run, and the menu button abandons the run.
 //
 // ResumeButtonHelper keeps the resume button locked for a second after the application returns.
 #pragma once
 
+#include "game/platform/sdk_results.h"
 #include "game/prelude.h"
 #include "game/ui/ui_base_screen.h"
 
@@ -20,12 +22,15 @@ public:
     void LooseFocus() override;
     void Show() override;
     void OnMenuClick();
+    // The native ad's analytics: only native-ad events (ad kind 5) count.
+    void OnFreeReward(AdEventType type, int id, std::string tag, int eventType);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ShowNativeAd();
 };
 
 class ResumeButtonHelper : public Component {

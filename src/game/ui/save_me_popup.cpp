@@ -6,12 +6,14 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/purchase_handler.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
 #include "game/online/brenn_app.h"
+#include "game/platform/ad_strategy.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
@@ -28,6 +30,7 @@ constexpr float kTimeOutAt = -0.2f;      // The clock shows 0 for a moment befor
 constexpr float kKeysLastSecond = 1;     // The key button ignores taps once less than this is left.
 constexpr float kCancelLockSeconds = 1;  // The close button ignores taps this long after opening.
 constexpr int kLargestCountedPrice = 1024;
+constexpr const char* kReviveVideoLabel = "复活视频";  // The placement's label in the ad analytics.
 
 struct SaveMeFlags {
     bool colliderEnable = true;
@@ -90,8 +93,11 @@ void SaveMePopup::Awake() {
 
 void SaveMePopup::OnEnable() {
     settled_ = false;
-    VeskSdk& sdk = VeskSdk::Instance();
-    if (sdk.IsRecording()) sdk.ScreenRecordStop(false);
+    if (VeskSdk::Instance().IsRecording()) {
+        AdStrategy::Instance()->StopRecord();
+        if (const Ref<Game> game = Game::Instance())
+            game->haveVideoRecorded = ScreenRecordResult::EditingProgress;
+    }
     StartRoutine(Clock());
     SaveMeManager::IS_PURCHASE_RUNNING_INGAME() = true;
     if (const Ref<IngameScreen> hud = Hud()) hud->SetPauseButtonVisibility(false);
@@ -211,6 +217,11 @@ void SaveMeButton::OnClick() {
 void SaveMeButton::WatchVideoOnClick() {
     if (saveMePopup && saveMePopup->settled()) return;
     BrennApp::Instance().Statistics("", "", "click_video_saveme", 0, 0);
+    VeskSdk::Instance().TrackEvent(
+        "gt_ad_button_click",
+        Format("ad_type,videoad,ad_position,revive,ad_reason,savemepopup,ad_reasonid,0,ad_position_type,{0},"
+               "code_id,{1},lev,{2}",
+               kReviveVideoLabel, AppConfig::Instance().videoAdCodeId, LevelForReports()));
     if (const Ref<Game> game = Game::Instance()) {
         game->wasButtonClicked = true;
         game->closePopupOnAdEvent = false;
@@ -234,6 +245,7 @@ void SaveMeButton::WatchVideoOnClick() {
 void SaveMeButton::OnFreeReward(VeskSdk::AdEventType type, int id, std::string, int) {
     if (type != VeskSdk::AdEventType::RewardAdShowFinished || id != SaveMePopup::kReviveRewardId) return;
     if (saveMePopup && saveMePopup->settled()) return;
+    AdStrategy::Instance()->Revive();
     TrackRevive("freeView");
     ReviveGameSuc();
 }

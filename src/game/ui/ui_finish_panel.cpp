@@ -2,12 +2,14 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/tween.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/in_app.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
 #include "game/online/brenn_app.h"
+#include "game/platform/check_reward_video.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/presentation/audio_player.h"
 #include "game/ui/coin_box_sizer.h"
@@ -50,6 +52,10 @@ ChestRewardCard* UIFinishPanel::Card(std::size_t i) const {
 }
 
 void UIFinishPanel::InitUIChestRewards(ChestType chestType, std::vector<PrizeEntry> entries) {
+    // One placement for both kinds of chest until the click says which.
+    if (m_checkrewardvideo)
+        m_checkrewardvideo->Show(false, "openfreechest", "box_open", "免费宝箱",
+                                 AppConfig::Instance().videoAdCodeId, Level());
     Hide();
     _chestType = chestType;
     _entries = std::move(entries);
@@ -81,6 +87,9 @@ void UIFinishPanel::Show(Ref<CoinBoxSizer> coinBoxSizer) {
         anim->PlayForward();
     }
     const bool offersDouble = OffersDouble(_chestType, _entries);
+    if (offersDouble && m_checkrewardvideo)
+        m_checkrewardvideo->RefreshvideoBtn(_chestType == ChestType::Game ? "show_video_game_box_double"
+                                                                          : "show_video_free_box_double");
     if (doubleGo) doubleGo->SetActive(offersDouble);
     if (okGo) {
         Vec3 at = okGo->LocalPosition();
@@ -92,38 +101,48 @@ void UIFinishPanel::Show(Ref<CoinBoxSizer> coinBoxSizer) {
 // A video when one is ready, else an interstitial in its place; chests other than a run's or a
 // free one have no double.
 void UIFinishPanel::OnDoubleClick() {
-    if (doubled_ || (_chestType != ChestType::Game && _chestType != ChestType::Free)) return;
+    if (doubled_ || !m_checkrewardvideo) return;
+    const Globals::RewardVideoState state = m_checkrewardvideo->ClickCheckVideoState();
     const bool game = _chestType == ChestType::Game;
-    BrennApp::Instance().Statistics(
-        "", "", game ? "click_video_game_box_double" : "click_video_free_box_double", 0, 0);
-    VeskSdk& sdk = VeskSdk::Instance();
-    if (sdk.HasRewardAd()) {
-        sdk.ShowRewardAd(kDoubleRewardId);
-        return;
+    const bool doubles = game || _chestType == ChestType::Free;
+    const std::string_view position = game ? "opengamechest" : "openfreechest";
+    const std::string_view label = game ? "游戏宝箱双倍" : "免费宝箱双倍";
+    const AppConfig& config = AppConfig::Instance();
+    if (state == Globals::RewardVideoState::Hasvideo) {
+        if (!doubles) return;
+        BrennApp::Instance().Statistics(
+            "", "", game ? "click_video_game_box_double" : "click_video_free_box_double", 0, 0);
+        m_checkrewardvideo->ShowVideoByloading(VeskSdk::ADTYPE_VIDEO, kDoubleRewardId, position, "box_open",
+                                               label, config.videoAdCodeId, Level());
+    } else if (state == Globals::RewardVideoState::HasFullAD) {
+        if (doubles) {
+            BrennApp::Instance().Statistics(
+                "", "", game ? "click_video_game_box_double" : "click_video_free_box_double", 0, 0);
+            VeskSdk::Instance().TrackEvent(
+                "gt_ad_button_click",
+                Format("ad_type,videoad,ad_position,{0},ad_reason,boxopen,ad_reasonid,0,ad_position_type,{1},"
+                       "code_id,{2},lev,{3}",
+                       position, label, config.generalAdCodeId, Level()));
+        }
+        m_checkrewardvideo->ShowADbyNOVideo();
     }
-    sdk.TrackEvent(
-        "gt_ad_button_click",
-        Format("ad_type,videoad,ad_position,{0},ad_reason,boxopen,ad_reasonid,0,ad_position_type,{1},"
-               "code_id,0,lev,{2}",
-               game ? "opengamechest" : "openfreechest", game ? "游戏宝箱双倍" : "免费宝箱双倍", Level()));
-    pendingClick_ = true;
-    sdk.ShowAd("video_box");
 }
 
 void UIFinishPanel::OnEnable() {
-    pendingClick_ = false;
+    if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &UIFinishPanel::OnFreeReward);
 }
 
 void UIFinishPanel::OnDisable() {
-    pendingClick_ = false;
+    if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
 }
 
 void UIFinishPanel::OnFreeReward(VeskSdk::AdEventType type, int id, std::string, int) {
     if (type == VeskSdk::AdEventType::FullAdClosed) {
-        if (!std::exchange(pendingClick_, false)) return;
+        if (!m_checkrewardvideo || !m_checkrewardvideo->clickVideoBtn) return;
+        m_checkrewardvideo->clickVideoBtn = false;
         Reward();
     } else if (type == VeskSdk::AdEventType::RewardAdShowFinished && id == kDoubleRewardId) {
         Reward();

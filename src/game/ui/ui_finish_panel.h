@@ -17,6 +17,7 @@ class Tweener;
 
 namespace game {
 
+class CheckRewardVideo;
 class CoinBoxSizer;
 
 // What the panel asks of a prize card; the chest popup's card implements it.
@@ -38,6 +39,8 @@ public:
     std::vector<Ref<Node>> points;          // Anchors: at least the number of cards + 2.
     Ref<Tweener> anim;
     Ref<Node> doubleGo, getGo;
+    // The double button's looks, analytics and the choice between a video and an interstitial.
+    Ref<CheckRewardVideo> m_checkrewardvideo;
     // The OK button: beside the double offer when there is one, else in the middle of the row.
     Ref<Node> okGo;
     float okBesideDoubleX = 0;
@@ -66,7 +69,6 @@ private:
     Ref<CoinBoxSizer> _coinBoxSizer;
     std::vector<PrizeEntry> _entries;
     ChestType _chestType = ChestType::None;
-    bool pendingClick_ = false;  // The double fell back to an interstitial.
     bool doubled_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "game/ui/ui_finish_panel.h"
 #include "game/core/player_info.h"
+#include "game/platform/app_counter.h"
+#include "game/platform/check_reward_video.h"
+#include "game/platform/platform_fixture.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "support/app_test.h"
 
@@ -54,6 +57,60 @@ TEST_F(ChestDouble, PaysEveryPrizeOnceMoreOnlyOnce) {
                                      UIFinishPanel::kDoubleRewardId, "", 2);
     EXPECT_EQ(player.amountOfCoins(), 300);
     EXPECT_EQ(player.amountOfKeys(), 4);
+}
+
+// The double button is a video button: shown at the free chest's placement, counted under the
+// chest's kind when offered, and asking for the video with the chest's own placement on a click.
+TEST_F(ChestDouble, TheVideoButtonSpeaksForTheChestBeingOpened) {
+    auto bridge = std::make_shared<RecordingBridge>();
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
+    struct Counters : Tracked {
+        std::vector<std::string> posted;
+    } counters;
+    OnAppCounter().Subscribe(&counters, [&counters](std::string name) { counters.posted.push_back(name); });
+    Node& root = Node::Create("finish");
+    UIFinishPanel& panel = root.Add<UIFinishPanel>();
+    CheckRewardVideo& video = root.AddChild("double").Add<CheckRewardVideo>();
+    panel.m_checkrewardvideo = Ref<CheckRewardVideo>(video);
+    Step();
+    const std::string level = std::to_string(std::max(1, PlayerInfo::Instance().amountOfLevel()));
+    struct Case {
+        ChestType type;
+        std::vector<PrizeEntry> entries;
+        const char* shown;     // The counter of the offer, none when there is no offer.
+        const char* position;  // The click's placement, none when a click asks for nothing.
+        const char* label;
+    };
+    const std::vector<PrizeEntry> two{{PrizeEntryType::Coin, 1, 100, 100}, {PrizeEntryType::Key, 1, 2, 2}};
+    const Case cases[] = {
+        {ChestType::Game, two, "show_video_game_box_double", "opengamechest", "游戏宝箱双倍"},
+        {ChestType::Free, two, "show_video_free_box_double", "openfreechest", "免费宝箱双倍"},
+        {ChestType::Gold, two, nullptr, nullptr, nullptr},
+        {ChestType::Free, {two[0]}, nullptr, "openfreechest", "免费宝箱双倍"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        bridge->calls.clear();
+        counters.posted.clear();
+        panel.InitUIChestRewards(c.type, c.entries);
+        EXPECT_THAT(bridge->Events("gt_ad_button_show"),
+                    testing::ElementsAre("ad_type,videoad,ad_position,openfreechest,ad_reason,box_open,"
+                                         "ad_reasonid,0,ad_position_type,免费宝箱,code_id,0,lev," +
+                                         level));
+        panel.Show({});
+        EXPECT_EQ(counters.posted, c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
+        video.CurRewardVideoState = Globals::RewardVideoState::Hasvideo;
+        panel.OnDoubleClick();
+        const std::vector<std::string> clicks = bridge->Events("gt_ad_button_click");
+        if (!c.position) {
+            EXPECT_TRUE(clicks.empty());
+            continue;
+        }
+        EXPECT_THAT(clicks,
+                    testing::ElementsAre(fmt::format("ad_type,videoad,ad_position,{},ad_reason,box_open,"
+                                                     "ad_reasonid,0,ad_position_type,{},code_id,0,lev,{}",
+                                                     c.position, c.label, level)));
+    }
 }
 
 }  // namespace

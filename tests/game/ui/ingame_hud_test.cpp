@@ -1,0 +1,260 @@
+#include "content/screens/screens.h"
+#include "engine/host/input.h"
+#include "engine/scene/resources.h"
+#include "engine/widgets/anchor.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/touch_dispatch.h"
+#include "game/core/player_info.h"
+#include "game/economy/prop_type.h"
+#include "game/economy/trial_manager.h"
+#include "game/platform/ad_strategy.h"
+#include "game/platform/platform_fixture.h"
+#include "game/platform/platform_screens.h"
+#include "game/powerups/helmet.h"
+#include "game/run/save_me_manager.h"
+#include "game/ui/game_over_screen.h"
+#include "game/ui/ingame_screen.h"
+#include "game/ui/kit_widgets.h"
+#include "game/ui/pause_screen.h"
+#include "game/ui/save_me_popup.h"
+#include "game/ui/ui_screen_controller.h"
+#include "game/world/chest_effects.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+// The run's screen over a real run, with an SDK that keeps every call.
+class IngameHud : public PlatformTest {
+protected:
+    IngameHud() {
+        content::RegisterScreens(Resources::Instance());
+        content::BuildInterface(false);
+        Step();
+        screens = UIScreenController::Instance();
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetHighestScore(1 << 30);
+        if (player.tutorialStep() == 0) player.SetTutorialStep(1);
+        screens->SwitchScreen("FrontUI");
+        Step(2);
+    }
+
+    void StartFromMenu() {
+        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint("start");
+        ASSERT_TRUE(at);
+        Input::Instance().Press(*at);
+        Step();
+        Input::Instance().Release(*at);
+        StepUntil([this] { return game->IsIntroEnd && Hud() && Hud()->started(); });
+        ASSERT_TRUE(Hud() && Hud()->started());
+    }
+
+    // The banner comes only with a network and ads not bought away; the top corners make room for
+    // it, and it goes when the screen does.
+    void ExpectBanner(bool reachable, bool removeAd, bool shown) {
+        PlatformScreens::Instance().checkNetwork = [reachable] { return reachable; };
+        PlayerInfo::Instance().SetHasRemoveAd(removeAd);
+        StartFromMenu();
+        const Ref<IngameScreen> hud = Hud();
+        EXPECT_EQ(hud->showsBanner(), shown);
+        EXPECT_EQ(bridge->Named("showBanner").size(), shown ? 1u : 0u);
+        const float drop = shown ? -screens->bannerHeight : 0;
+        EXPECT_FLOAT_EQ(hud->topLeft->pixelOffset.y, drop);
+        EXPECT_FLOAT_EQ(hud->topRight->pixelOffset.y, drop);
+        hud->Hide();
+        EXPECT_EQ(bridge->Named("closeBanner").size(), shown ? 1u : 0u);
+    }
+
+    Ref<IngameScreen> Hud() const { return screens->GetScreenFromCache("IngameUI").As<IngameScreen>(); }
+
+    Ref<UIScreenController> screens;
+};
+
+TEST_F(IngameHud, TheBannerShowsWithANetwork) {
+    ExpectBanner(true, false, true);
+}
+TEST_F(IngameHud, NoBannerWithoutANetwork) {
+    ExpectBanner(false, false, false);
+}
+TEST_F(IngameHud, NoBannerOnceAdsWereBoughtAway) {
+    ExpectBanner(true, true, false);
+}
+
+TEST_F(IngameHud, OnlyBannerEventsAreCounted) {
+    StartFromMenu();
+    bridge->calls.clear();
+    const Ref<IngameScreen> hud = Hud();
+    hud->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_VIDEO);
+    hud->OnFreeReward(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_NATIVE);
+    EXPECT_TRUE(bridge->Events("gt_ad_show").empty());
+    EXPECT_TRUE(bridge->Events("gt_ad_send").empty());
+    hud->OnFreeReward(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_BANNER);
+    hud->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_BANNER);
+    EXPECT_THAT(bridge->Events("gt_ad_send"),
+                ElementsAre("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0"));
+    ASSERT_EQ(bridge->Events("gt_ad_show").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].starts_with(
+        "ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,"));
+    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].ends_with(
+        fmt::format(",code_id,0,lev,{}", PlayerInfo::Instance().amountOfLevel())));
+}
+
+// Each chest picked up pops the badge with the run's count; showing the screen again hides it.
+TEST_F(IngameHud, AChestPickedUpPopsTheBadgeWithTheCount) {
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    ASSERT_TRUE(hud->chestPickedHelper);
+    const Ref<Node> badge = hud->chestPickedHelper->parent;
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    int reactions = 0;
+    struct Spy : Tracked {
+    } spy;
+    hud->chestPickedHelper->OnPickedChest.Subscribe(&spy, [&reactions] { ++reactions; });
+    Stats().SetChestPickups(1);
+    Step();
+    EXPECT_TRUE(badge->ActiveInHierarchy());
+    Wait(0.6f);
+    EXPECT_EQ(hud->chestPickedHelper->numberLbl->text(), "x1");
+    EXPECT_EQ(reactions, 1);
+    Wait(2);
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    EXPECT_EQ(reactions, 1);
+}
+
+// A trial hoverboard's run starts on the board without costing one from the stock, and the bar
+// shows the stored progress against the goal.
+TEST_F(IngameHud, AHoverboardTrialStartsOnTheBoardForFreeWithItsBar) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::helmet, 2 - player.GetUpgradeAmount(PropType::helmet));
+    TrialManager& trials = Node::Create("trials").Add<TrialManager>();
+    Step();
+    TrialInfo trial;
+    trial.type = TrialInfo::TrialType::Helmet;
+    trial.taskAim = 50;
+    trial.icon = "icon_helmet";
+    trials.currentTrialInfo = trial;
+    trials.Begin();
+    int boards = 0;
+    struct Spy : Tracked {
+    } spy;
+    Helmet::Instance().OnStartHelmet.Subscribe(&spy, [&boards] { ++boards; });
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    EXPECT_EQ(boards, 1);
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::helmet), 2);
+    EXPECT_TRUE(hud->slider->node().ActiveInHierarchy());
+    EXPECT_EQ(hud->sliderLbl->text(), "0/50");
+    Stats().SetCoinsWithHelmet(12);
+    EXPECT_EQ(hud->sliderLbl->text(), "12/50");
+}
+
+TEST_F(IngameHud, WithoutATrialThereIsNoBar) {
+    StartFromMenu();
+    EXPECT_FALSE(Hud()->slider->node().ActiveInHierarchy());
+}
+
+// The pause screen asks for its native ad unless ads were bought away, closes it while something
+// covers it and asks again when it is back on top.
+TEST_F(IngameHud, ThePauseScreensNativeAdFollowsItsFocusAndTheAdsBought) {
+    for (const bool removeAd : {false, true}) {
+        SCOPED_TRACE(removeAd);
+        PlayerInfo::Instance().SetHasRemoveAd(removeAd);
+        if (!Hud() || !Hud()->started()) StartFromMenu();
+        bridge->calls.clear();
+        screens->PushScreen("PauseUI");
+        Step(2);
+        ASSERT_EQ(screens->GetTopScreenName().value_or(""), "PauseUI");
+        const Ref<PauseScreen> pause = screens->GetScreenFromCache("PauseUI").As<PauseScreen>();
+        EXPECT_EQ(bridge->Named("showNativeBanner").size(), removeAd ? 0u : 1u);
+        pause->LooseFocus();
+        pause->GainFocus();
+        EXPECT_EQ(bridge->Named("showNativeBanner").size(), removeAd ? 0u : 2u);
+        EXPECT_EQ(bridge->Named("closeNativeBanner").size(), removeAd ? 0u : 1u);
+        screens->SwitchScreen("IngameUI");
+        Wait(2.5f);
+    }
+}
+
+TEST_F(IngameHud, OnlyNativeAdEventsOfThePauseAreCounted) {
+    StartFromMenu();
+    screens->PushScreen("PauseUI");
+    Step(2);
+    const Ref<PauseScreen> pause = screens->GetScreenFromCache("PauseUI").As<PauseScreen>();
+    bridge->calls.clear();
+    pause->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_BANNER);
+    pause->OnFreeReward(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_NATIVE);
+    pause->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_NATIVE);
+    EXPECT_THAT(bridge->Events("gt_ad_send"),
+                ElementsAre("ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0"));
+    ASSERT_EQ(bridge->Events("gt_ad_show").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].starts_with(
+        "ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0,ad_position_type,"));
+}
+
+// Leaving through the menu ends the recording and drops the run without a score.
+TEST_F(IngameHud, ThePausesMenuButtonEndsTheRecording) {
+    StartFromMenu();
+    screens->PushScreen("PauseUI");
+    Step(2);
+    bridge->calls.clear();
+    screens->GetScreenFromCache("PauseUI").As<PauseScreen>()->OnMenuClick();
+    EXPECT_EQ(bridge->Named("stopRecording").size(), 1u);
+    EXPECT_EQ(game->haveVideoRecorded, ScreenRecordResult::EditingProgress);
+    ASSERT_EQ(bridge->Events("gt_end_play").size(), 1u);
+    EXPECT_NE(bridge->Events("gt_end_play")[0].find("result,uncompleted,score,0,duration,0"),
+              std::string::npos);
+}
+
+// A revive by video is counted as a click and remembered, so that no interstitial follows the
+// run that it saved.
+TEST_F(IngameHud, AVideoReviveIsCountedAndKeepsTheNextInterstitialAway) {
+    StartFromMenu();
+    SaveMeManager::IncrementNumberOfUsedKeys();
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+    Wait(0.4f);
+    const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+    popup->FreeBtn->SetActive(false);
+    popup->WatchVideoBtn->SetActive(true);
+    Step();
+    bridge->calls.clear();
+    popup->WatchVideoBtn->Get<SaveMeButton>()->WatchVideoOnClick();
+    ASSERT_EQ(bridge->Events("gt_ad_button_click").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_ad_button_click")[0].starts_with(
+        "ad_type,videoad,ad_position,revive,ad_reason,savemepopup,ad_reasonid,0,ad_position_type,"));
+    EXPECT_FALSE(AdStrategy::Instance()->reviveByView);
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, SaveMePopup::kReviveRewardId, "", 2);
+    EXPECT_TRUE(AdStrategy::Instance()->reviveByView);
+}
+
+using GameOverAds = IngameHud;
+
+// The results get their own banner, counted under the game over's placement, and it goes with them.
+TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
+    StartFromMenu();
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    Wait(1.2f);
+    SaveMeCancelButton::CloseSaveMe();
+    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "GameoverUI");
+    Wait(1);
+    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    EXPECT_TRUE(over->showsBanner());
+    bridge->calls.clear();
+    over->RewardAdSuc(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_BANNER);
+    over->RewardAdSuc(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_NATIVE);
+    EXPECT_THAT(bridge->Events("gt_ad_send"),
+                ElementsAre("ad_type,bannerad,ad_position,gameover,ad_reason,gameover,ad_reasonid,0"));
+    EXPECT_TRUE(bridge->Events("gt_ad_show").empty());
+    over->LooseFocus();
+    over->GainFocus();
+    over->Hide();
+    EXPECT_EQ(bridge->Named("closeBanner").size(), 2u);
+    EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
