@@ -74,8 +74,11 @@ std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float
         const Bounds bounds = collider->bounds();
         if (ramp && *ramp <= bounds.min.z - z + kSlack) continue;
         const float bottom = bounds.min.y - feet, top = bounds.max.y - feet;
+        // A high barrier may still be rising out of the ground when first seen: it is judged by the
+        // height it will have.
+        const bool high = collider->node().name == "blocker_standard";
         const Ahead found{bounds.min.z - z, bounds.max.z - bounds.min.z, bottom, top,
-                          bottom <= kRollUnder && top > kJumpOver};
+                          bottom <= kRollUnder && (top > kJumpOver || high)};
         if (blocking && !found.blocks) continue;
         if (!nearest || found.distance < nearest->distance) nearest = found;
     }
