@@ -32,8 +32,13 @@ constexpr float kJumpOver = 17;
 // How far ahead, in seconds at the current speed, each move is made.
 constexpr float kLaneChangeSeconds = 1.1f;
 constexpr float kRollSeconds = 0.35f;
-constexpr float kJumpShareOfLength = 0.4f;  // Of the jump's length on the ground.
-constexpr float kSlack = 4;                 // World units on top of every look-ahead.
+constexpr float kJumpApexShare = 0.5f;  // Of the jump's length on the ground.
+// How far ahead, in seconds, the lanes are compared, and how soon an obstacle to be jumped or
+// rolled under holds back a change of lane.
+constexpr float kViewSeconds = 2.5f;
+constexpr float kBusySeconds = 0.6f;
+constexpr float kBesideSeconds = 0.35f;  // About the time a change of lane takes.
+constexpr float kSlack = 4;              // World units on top of every look-ahead.
 
 struct BotScratch {
     std::vector<Ref<Collider>> found;
@@ -41,12 +46,14 @@ struct BotScratch {
 
 struct Ahead {
     float distance;     // From the runner to the obstacle's near face.
+    float depth;        // Along the track.
     float bottom, top;  // Above the runner's feet.
     bool blocks;        // Neither jumped nor rolled under.
 };
 
-// The nearest solid obstacle in the lane at world x between `from` and `to` ahead, above `feet`.
-std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float to) {
+// The nearest solid obstacle in the lane at world x between `from` and `to` ahead, above `feet`; with
+// `blocking`, the nearest of those that can be neither jumped nor rolled under.
+std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float to, bool blocking = false) {
     const Vec3 center{laneX, feet + 0.5f + kSearchHeight / 2, z + (from + to) / 2};
     const Vec3 half{kLaneHalfWidth, kSearchHeight / 2, (to - from) / 2};
     std::optional<Ahead> nearest;
@@ -67,7 +74,12 @@ std::optional<Ahead> Nearest(float laneX, float feet, float z, float from, float
         const Bounds bounds = collider->bounds();
         if (ramp && *ramp <= bounds.min.z - z + kSlack) continue;
         const float bottom = bounds.min.y - feet, top = bounds.max.y - feet;
-        const Ahead found{bounds.min.z - z, bottom, top, bottom <= kRollUnder && top > kJumpOver};
+        // A high barrier may still be rising out of the ground when first seen: it is judged by the
+        // height it will have.
+        const bool high = collider->node().name == "blocker_standard";
+        const Ahead found{bounds.min.z - z, bounds.max.z - bounds.min.z, bottom, top,
+                          bottom <= kRollUnder && (top > kJumpOver || high)};
+        if (blocking && !found.blocks) continue;
         if (!nearest || found.distance < nearest->distance) nearest = found;
     }
     return nearest;
@@ -112,7 +124,7 @@ std::optional<Gesture> DriveHooks::BotMove() {
     const Ref<TrackController> track = TrackController::Instance();
     if (!game || game->isDead || !game->GetCharacterState() || !track) return {};
     const Ref<Character> character = game->GetCharacter();
-    if (!character || character->IsStumbling()) return {};
+    if (!character) return {};
 
     const float speed = std::max(game->currentSpeed, 1.0f);
     const float feet = character->node().Position().y;
@@ -120,36 +132,56 @@ std::optional<Gesture> DriveHooks::BotMove() {
     const int lane = character->TrackIndexTarget();
     const auto laneX = [&](int index) { return track->GetPosition(track->GetTrackX(index), z).x; };
     const float reach = speed * kLaneChangeSeconds + kSlack;
+    const float view = speed * kViewSeconds + kSlack;
+    const auto firstBlock = [&](int index, float from) {
+        const std::optional<Ahead> block = Nearest(laneX(index), feet, z, from, view, true);
+        return block ? block->distance : INFINITY;
+    };
 
     const std::optional<Ahead> ahead = Nearest(laneX(lane), feet, z, 0, reach);
-    if (!ahead) return {};
-    if (ahead->blocks) {
-        // To the free neighbour, the nearer the middle first. When both are blocked within reach,
-        // to the one blocked furthest off, if that is further than here: a ramp may lead up there.
+    const float jumpLength = character->JumpLength(speed, character->jumpHeight);
+    // A jump is started so that the top of its arc comes over the middle of the obstacle.
+    const auto jumpNow = [&](const Ahead& obstacle) {
+        return obstacle.distance + obstacle.depth / 2 <= jumpLength * kJumpApexShare;
+    };
+    const float here = firstBlock(lane, 0);
+    // A lane blocked within reach is left, unless an obstacle nearer than the block is about to be
+    // jumped or rolled under: the move waits until the runner is past it.
+    const bool busy = ahead && !ahead->blocks && ahead->distance < speed * kBusySeconds;
+    if (here <= reach && !busy) {
+        // To the neighbour whose first block lies furthest off, counting the lane beyond a clear
+        // neighbour too; on a tie, the one nearer the middle. Staying put when nothing is better.
         std::vector<int> lanes{lane - 1, lane + 1};
         const int middle = track->NumberOfTracks() / 2;
         std::ranges::sort(lanes, {}, [middle](int index) { return std::abs(index - middle); });
-        std::optional<int> furthest;
-        float furthestDistance = ahead->distance + kSlack;
+        std::optional<int> best;
+        float bestDistance = here + kSlack;
         for (const int next : lanes) {
             if (next < 0 || next >= track->NumberOfTracks()) continue;
-            const std::optional<Ahead> there = Nearest(laneX(next), feet, z, -kSlack, reach + kSlack);
-            if (!there || !there->blocks) return next < lane ? Gesture::SwipeLeft : Gesture::SwipeRight;
-            if (there->distance > furthestDistance) {
-                furthest = next;
-                furthestDistance = there->distance;
+            float there = firstBlock(next, -kSlack);
+            // Whatever stands right beside the runner would catch it on the way across.
+            const std::optional<Ahead> beside =
+                Nearest(laneX(next), feet, z, -kSlack, speed * kBesideSeconds);
+            if (beside) there = std::min(there, beside->distance);
+            const int beyond = next + (next - lane);
+            if (there > reach && beyond >= 0 && beyond < track->NumberOfTracks())
+                there = std::max(there, std::min(firstBlock(beyond, -kSlack), view));
+            if (there > bestDistance) {
+                best = next;
+                bestDistance = there;
             }
         }
-        if (furthest) return *furthest < lane ? Gesture::SwipeLeft : Gesture::SwipeRight;
-        return {};
+        if (best) return *best < lane ? Gesture::SwipeLeft : Gesture::SwipeRight;
+        if (!ahead || ahead->blocks) return {};
     }
-    if (character->IsJumping() || character->isRolling) return {};
+    if (!ahead || ahead->blocks) return {};
     if (ahead->bottom > kRollUnder) {
+        if (character->isRolling) return {};
         return ahead->distance <= speed * kRollSeconds + kSlack ? std::optional(Gesture::SwipeDown)
                                                                 : std::nullopt;
     }
-    const float jump = character->JumpLength(speed, character->jumpHeight) * kJumpShareOfLength;
-    return ahead->distance <= jump ? std::optional(Gesture::SwipeUp) : std::nullopt;
+    if (character->IsJumping() || character->isRolling) return {};
+    return jumpNow(*ahead) ? std::optional(Gesture::SwipeUp) : std::nullopt;
 }
 
 void DriveHooks::OnEnable() {
