@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -18,6 +17,7 @@
 #include "game/presentation/audio_player.h"
 #include "game/presentation/audio_recycle.h"
 #include "support/app_test.h"
+#include "support/wav_file.h"
 
 namespace content {
 namespace {
@@ -29,21 +29,6 @@ constexpr int kRate = 44100;
 constexpr int kFramesPerStep = kRate / 60;
 constexpr int kFullScale = 32767;
 constexpr float kMinute = 60;
-
-void WriteWav(const std::string& path, const std::vector<std::int16_t>& stereo) {
-    std::ofstream out(path, std::ios::binary);
-    const auto word = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    const auto bytes = static_cast<std::uint32_t>(stereo.size() * 2);
-    out << "RIFF";
-    word(36 + bytes, 4);
-    out << "WAVEfmt ";
-    word(16, 4), word(1, 2), word(2, 2), word(kRate, 4), word(kRate * 4, 4), word(4, 2), word(16, 2);
-    out << "data";
-    word(bytes, 4);
-    out.write(reinterpret_cast<const char*>(stereo.data()), static_cast<std::streamsize>(bytes));
-}
 
 class PlayMinute : public AppTest {
 protected:
@@ -103,7 +88,7 @@ TEST_F(PlayMinute, TheStationAndARunHaveMusicAndEffectsThatNeverClip) {
     ASSERT_EQ(driver.Run(fmt::format("wait {:.2f}", kMinute - Heard())), "");
     ASSERT_GE(Heard(), kMinute - 0.05f);
     if (const char* folder = std::getenv("UNDERTUBE_SOUND_OUT"))
-        WriteWav(std::string(folder) + "/real_minute.wav", heard);
+        WriteWav(std::string(folder) + "/real_minute.wav", heard, kRate);
 
     int peak = 0, clipped = 0;
     double power = 0;

@@ -6,6 +6,7 @@
 #include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/platform/video_loading_popup.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -20,10 +21,6 @@ constexpr const char* kShowEndTemplate =
     "ad_type,videoad,ad_position,{0},ad_reason,{1},ad_reasonid,0,ad_position_type,{2},result,true,code_id,{3}"
     ","
     "lev,{4}";
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 }  // namespace
 

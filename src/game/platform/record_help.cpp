@@ -16,6 +16,7 @@
 #include "game/run/game.h"
 #include "game/run/save_me_manager.h"
 #include "game/ui/reward_fly.h"
+#include "game/ui/widget_setters.h"
 #include "game/world/track_controller.h"
 
 namespace game {
@@ -26,10 +27,6 @@ constexpr std::string_view kIntroShown = "firstrequestphotowritepermit";
 constexpr std::string_view kAskedBefore = "firstrequestphotowritepermit_click";
 constexpr std::string_view kGuideAccepted = "firstrequestphotowritepermit_pro";
 constexpr Color kMissingPermission{0, 1, 1, 1};
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 bool Shown(const Ref<Node>& node) {
     return node && node->ActiveSelf();

@@ -32,6 +32,7 @@
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/ui_slider_in_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -68,10 +69,6 @@ int Eased(int from, int to, float f) {
     const float t = std::clamp(f, 0.0f, 1.0f);
     const float eased = t * t * (3 - 2 * t);
     return static_cast<int>(std::nearbyint(from + (to - from) * eased));
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 void HoldBanners(bool hold) {

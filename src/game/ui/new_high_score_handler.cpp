@@ -8,6 +8,7 @@
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
 #include "game/online/server_manager.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -18,10 +19,6 @@ void Show(const Ref<UiTexture>& texture, std::shared_ptr<Texture> picture) {
     if (!texture) return;
     texture->SetMainTexture(std::move(picture));
     texture->SetEnabled(texture->mainTexture() != nullptr);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/online/server_clock.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slider_in_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -29,10 +30,6 @@ void ShowGroup(const Ref<Sprite>& sprite, bool on) {
     if (!sprite) return;
     sprite->SetEnabled(on);
     sprite->node().SetActive(on);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 void ShowTexture(const Ref<UiTexture>& texture, std::shared_ptr<Texture> picture) {

@@ -14,24 +14,11 @@
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
 #include "support/gl_test.h"
+#include "support/phone_canvas.h"
 #include "support/png_file.h"
 
 namespace content {
 namespace {
-
-// Draws at the phone's size into the shared window.
-class WindowCanvas : public drive::Canvas {
-public:
-    void Draw() override {
-        Renderer::Instance().Draw(540, 960);
-        picture_ = Renderer::Instance().ReadPixels();
-    }
-    Image Picture() override { return picture_; }
-    RenderStats Stats() const override { return Renderer::Instance().LastStats(); }
-
-private:
-    Image picture_;
-};
 
 class CityTour : public GlTest {
 protected:
@@ -44,7 +31,7 @@ protected:
     }
 
     std::ostringstream out;
-    WindowCanvas canvas;
+    PhoneCanvas canvas;
     drive::Driver driver{*app, out, 1, &canvas};
 };
 

@@ -28,23 +28,11 @@
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
 #include "support/gl_test.h"
+#include "support/phone_canvas.h"
 #include "support/png_file.h"
 
 namespace content {
 namespace {
-
-class SheetCanvas : public drive::Canvas {
-public:
-    void Draw() override {
-        Renderer::Instance().Draw(540, 960);
-        picture_ = Renderer::Instance().ReadPixels();
-    }
-    Image Picture() override { return picture_; }
-    RenderStats Stats() const override { return Renderer::Instance().LastStats(); }
-
-private:
-    Image picture_;
-};
 
 struct Mode {
     const char* name;
@@ -122,7 +110,7 @@ protected:
     }
 
     std::ostringstream out;
-    SheetCanvas canvas;
+    PhoneCanvas canvas;
     drive::Driver driver{*app, out, 1, &canvas};
 };
 

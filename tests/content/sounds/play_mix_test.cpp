@@ -2,7 +2,6 @@
 // the runner's and the pickups' sounds over it, a death, a revive and the way back to the menu.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "content/sounds/sound_table.h"
 #include "engine/audio/audio_listener.h"
@@ -11,6 +10,7 @@
 #include "game/presentation/audio_recycle.h"
 #include "game/presentation/character_audio.h"
 #include "support/app_test.h"
+#include "support/wav_file.h"
 
 namespace content::sounds {
 namespace {
@@ -21,21 +21,6 @@ using game::AudioPlayer;
 constexpr int kRate = 44100;
 constexpr int kFramesPerStep = kRate / 60;
 constexpr int kFullScale = 32767;
-
-void WriteWav(const std::string& path, const std::vector<std::int16_t>& stereo) {
-    std::ofstream out(path, std::ios::binary);
-    const auto word = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    const auto bytes = static_cast<std::uint32_t>(stereo.size() * 2);
-    out << "RIFF";
-    word(36 + bytes, 4);
-    out << "WAVEfmt ";
-    word(16, 4), word(1, 2), word(2, 2), word(kRate, 4), word(kRate * 4, 4), word(4, 2), word(16, 2);
-    out << "data";
-    word(bytes, 4);
-    out.write(reinterpret_cast<const char*>(stereo.data()), static_cast<std::streamsize>(bytes));
-}
 
 // Root mean square of the left channel over [from, to) seconds, relative to full scale.
 double Rms(const std::vector<double>& signal, double from, double to) {
@@ -141,7 +126,7 @@ TEST_F(PlayMix, AMinuteOfPlayHasMusicWithEffectsAboveItAndNeverClips) {
     const std::vector<std::int16_t> both = std::exchange(heard, {});
     ASSERT_EQ(both.size(), static_cast<std::size_t>(60 * kRate * 2));
     if (const char* folder = std::getenv("UNDERTUBE_SOUND_OUT"))
-        WriteWav(std::string(folder) + "/play_minute.wav", both);
+        WriteWav(std::string(folder) + "/play_minute.wav", both, kRate);
 
     Relaunch();
     RegisterSounds(Resources::Instance());

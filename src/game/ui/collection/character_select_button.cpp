@@ -17,6 +17,7 @@
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slider_in_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -33,14 +34,6 @@ constexpr int kNewProfileVersion = 1;
 // Videos towards a token character before it is won; each one before pays this many gems.
 constexpr int kVideosToUnlock = 100;
 constexpr int kGemsPerUnlockVideo = 2;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void SlideIn(const std::string& text) {
     if (const Ref<UISliderInController> slider = UISliderInController::Instance())

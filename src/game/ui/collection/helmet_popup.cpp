@@ -12,6 +12,7 @@
 #include "game/platform/vesk_sdk.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/ui/layout_widgets.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -20,10 +21,6 @@ constexpr Vec3 SCROLL_TEXT_STARTOFFSET{0, -20, 0};
 constexpr Vec3 SCROLL_TEXT_ENDOFFSET{0, 20, 0};
 constexpr float kScrollSeconds = 1;
 constexpr float kScrollFadeSeconds = 0.5f;
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 int BoardCount() {
     return PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet);

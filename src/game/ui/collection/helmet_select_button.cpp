@@ -16,6 +16,7 @@
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slider_in_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -23,10 +24,6 @@ namespace {
 // Posted when the board in display position 1 to 6 is bought; the first board is everyone's.
 constexpr std::array<const char*, 6> kBoardCounters{"get_helmet2nd", "get_helmet3rd", "get_helmet4th",
                                                     "get_helmet5th", "get_helmet6th", "get_helmet7th"};
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SetActive(const Ref<Sprite>& sprite, bool active) {
     if (sprite) sprite->node().SetActive(active);

@@ -11,16 +11,13 @@
 #include "game/platform/check_reward_video.h"
 #include "game/presentation/model_factories.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
 
 void Show(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace

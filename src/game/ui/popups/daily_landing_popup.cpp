@@ -12,6 +12,7 @@
 #include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -24,17 +25,9 @@ struct TipData {
     int characterThemeId = 0;
 };
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 template <class W>
-void Shown(const Ref<W>& widget, bool shown) {
+void SetActive(const Ref<W>& widget, bool shown) {
     if (widget) widget->node().SetActive(shown);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 int Cycle() {
@@ -78,7 +71,7 @@ void DailyLandingHelp::Init(int dayId, bool first7Day) {
     if (first7Day) {
         SetText(rewardLbl, AwardName(award.characterType, award.characterThemeIndex));
     } else if (award.type == DailyLandingAward::DailyLandingRewardType::Chest) {
-        Shown(rewardLbl, false);
+        SetActive(rewardLbl, false);
     } else {
         SetText(rewardLbl, std::to_string(award.Amount));
     }
@@ -97,21 +90,21 @@ void DailyLandingHelp::Refresh() {
     const auto paint = [&](bool active) {
         if (dayLbl) dayLbl->color = active ? colours.dayLblActive : colours.dayLblInactive;
         if (rewardLbl) rewardLbl->color = active ? colours.rewardLblActive : colours.rewardLblInactive;
-        Shown(backgroundActive, active);
-        Shown(backgroundInactive, !active);
+        SetActive(backgroundActive, active);
+        SetActive(backgroundInactive, !active);
     };
     if (dayIndex == n + 1) {
         SetText(dayLbl, Strings::Get(LanguageKey::DAILY_CHALLENGE_TODAY_2));
         paint(true);
-        Shown(checkMskSpr, isToday);
+        SetActive(checkMskSpr, isToday);
     } else if (dayIndex - 1 >= n) {
         SetText(dayLbl, Format(Strings::Get(LanguageKey::DAILY_CHALLENGE_DAY), dayIndex));
         paint(false);
-        Shown(checkMskSpr, false);
+        SetActive(checkMskSpr, false);
     } else {
         SetText(dayLbl, Format(Strings::Get(LanguageKey::DAILY_CHALLENGE_DAY), dayIndex));
         paint(true);
-        Shown(checkMskSpr, true);
+        SetActive(checkMskSpr, true);
     }
 }
 
@@ -185,20 +178,20 @@ void DailyLandingPopup::Refresh() {
     // Back where the template has it: only the first week's character days move it.
     if (getGo) getGo->SetLocalPosition(getOrigin_);
     if (isToday) {
-        Shown(viewGo, false);
-        Shown(getGo, false);
-        Shown(tomorrowLbl, true);
-        Shown(closeSpr, true);
+        SetActive(viewGo, false);
+        SetActive(getGo, false);
+        SetActive(tomorrowLbl, true);
+        SetActive(closeSpr, true);
         return;
     }
-    Shown(getGo, true);
-    Shown(tomorrowLbl, false);
-    Shown(closeSpr, false);
+    SetActive(getGo, true);
+    SetActive(tomorrowLbl, false);
+    SetActive(closeSpr, false);
     if (QuestCharacterDay(n)) {
-        Shown(viewGo, false);
+        SetActive(viewGo, false);
         if (getGo) getGo->SetLocalPosition(kQuestDayGetPosition);
     } else {
-        Shown(viewGo, true);
+        SetActive(viewGo, true);
         RefreshVideoButton(m_checkrewardvideo, Placement());
     }
 }
@@ -223,14 +216,14 @@ void DailyLandingPopup::OnFreeView(AdEventType type, int rewardId, std::string, 
 }
 
 void DailyLandingPopup::ShowCloseButton() {
-    Shown(closeSpr, true);
+    SetActive(closeSpr, true);
     for (const Ref<DailyLandingHelp>& help : helps)
         if (help) help->Refresh();
     if (help_4) help_4->Refresh();
     if (help_7) help_7->Refresh();
-    Shown(viewGo, false);
-    Shown(getGo, false);
-    Shown(tomorrowLbl, true);
+    SetActive(viewGo, false);
+    SetActive(getGo, false);
+    SetActive(tomorrowLbl, true);
 }
 
 void DailyLandingPopup::OnCloseClick() {

@@ -24,6 +24,7 @@
 #include "game/ui/kit_widgets.h"
 #include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -79,10 +80,6 @@ void ItemEvent(const char* itemType, const char* name, const FreeRewardPopupData
     VeskSdk::Instance().TrackEvent(
         "gt_get_item", Format("item_type,{0},item_name,{1},method,{2},item_num,{3},lev,{4}", itemType, name,
                               data.method, data.num, Level()));
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 }  // namespace

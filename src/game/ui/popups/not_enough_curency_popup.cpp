@@ -10,6 +10,7 @@
 #include "game/ui/collection/collection_video.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -18,10 +19,6 @@ constexpr int kCoinsSmallShortfall = 20000;
 constexpr int kGemsSmallShortfall = 50;
 constexpr int kCoinsGift[] = {600, 1200};
 constexpr int kGemsGift[] = {2, 4};
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/main_screen.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -42,12 +43,8 @@ int& PayedOut() {
 }
 
 template <class W>
-void Shown(const Ref<W>& widget, bool shown) {
+void SetActive(const Ref<W>& widget, bool shown) {
     if (widget) widget->node().SetActive(shown);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 int Level() {
@@ -83,7 +80,7 @@ void OnlineButton::Update() {
         node().SetActive(false);
         return;
     }
-    Shown(tip, PayedOut() > 0);
+    SetActive(tip, PayedOut() > 0);
     onlineTime = player.GetOnlineTime();
     const std::vector<OnlineZone>& zones = Zones();
     if (lastIndex < static_cast<int>(zones.size()) &&
@@ -124,12 +121,12 @@ void OnlineRewardLine::Show(bool expanded) {
         timeLbl->SetText(
             Format(Strings::Get(LanguageKey::UI_POPUP_ONLINE_REWARD_INTERVAL_TIME), zone->deadline / 60));
     RefreshSign();
-    Shown(rewardsParent, expanded);
+    SetActive(rewardsParent, expanded);
     RefreshMask(expanded);
 }
 
 void OnlineRewardLine::RefreshMask(bool on) {
-    Shown(maskSpr, on);
+    SetActive(maskSpr, on);
 }
 
 void OnlineRewardLine::RefreshSign() {
@@ -137,19 +134,19 @@ void OnlineRewardLine::RefreshSign() {
     const PlayerInfo& player = PlayerInfo::Instance();
     const int seconds = onlineRewardsPopup ? onlineRewardsPopup->onlineTime : 0;
     if (seconds < zone->deadline) {
-        Shown(box_closed_Spr, true);
+        SetActive(box_closed_Spr, true);
         if (box_closed_Spr) box_closed_Spr->color = kCyan;
-        Shown(box_opened_Spr, false);
-        Shown(signSpr, false);
+        SetActive(box_opened_Spr, false);
+        SetActive(signSpr, false);
     } else if (player.GetOnlineZonePayedOut(index)) {
-        Shown(box_closed_Spr, false);
-        Shown(box_opened_Spr, true);
-        Shown(signSpr, true);
+        SetActive(box_closed_Spr, false);
+        SetActive(box_opened_Spr, true);
+        SetActive(signSpr, true);
     } else {
-        Shown(box_closed_Spr, true);
+        SetActive(box_closed_Spr, true);
         if (box_closed_Spr) box_closed_Spr->color = kWhite;
-        Shown(box_opened_Spr, false);
-        Shown(signSpr, false);
+        SetActive(box_opened_Spr, false);
+        SetActive(signSpr, false);
     }
 }
 

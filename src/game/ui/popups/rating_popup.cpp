@@ -10,17 +10,10 @@
 #include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void CloseTop() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->ClosePopup();
@@ -42,15 +35,15 @@ void RatingPopup::Show() {
 }
 
 void RatingPopup::FreshUI() {
-    Shown(rateGoodorBad, false);
-    Shown(rateSuggestion, false);
-    Shown(rateLikego, false);
+    SetActive(rateGoodorBad, false);
+    SetActive(rateSuggestion, false);
+    SetActive(rateLikego, false);
     if (!Preferences::HasKey(kAnswerKey))
-        Shown(rateGoodorBad, true);
+        SetActive(rateGoodorBad, true);
     else if (Preferences::GetInt(kAnswerKey) == -1)
-        Shown(rateSuggestion, true);
+        SetActive(rateSuggestion, true);
     else
-        Shown(rateLikego, true);
+        SetActive(rateLikego, true);
     RefreshTexts();
 }
 
@@ -70,15 +63,15 @@ void RatingPopup::RefreshTexts() {
 
 void RatingPopup::OnClickGOOD() {
     Preferences::SetInt(kAnswerKey, 0);
-    Shown(rateGoodorBad, false);
-    Shown(rateLikego, true);
+    SetActive(rateGoodorBad, false);
+    SetActive(rateLikego, true);
     RefreshTexts();
 }
 
 void RatingPopup::OnClickBAD() {
     Preferences::SetInt(kAnswerKey, -1);
-    Shown(rateGoodorBad, false);
-    Shown(rateSuggestion, true);
+    SetActive(rateGoodorBad, false);
+    SetActive(rateSuggestion, true);
     RefreshTexts();
 }
 
@@ -89,16 +82,16 @@ void RatingPopup::OkClicked() {
 }
 
 void RatingPopup::CloseGoodorBad() {
-    Shown(rateGoodorBad, false);
+    SetActive(rateGoodorBad, false);
     CloseTop();
 }
 
 void RatingPopup::Suggestion() {
-    Shown(Suggestion_obj, true);
+    SetActive(Suggestion_obj, true);
 }
 
 void RatingPopup::CloseSuggestion() {
-    Shown(Suggestion_obj, false);
+    SetActive(Suggestion_obj, false);
     CloseTop();
 }
 
@@ -106,7 +99,7 @@ void RatingPopup::SubmitSuggestion() {
     const std::string email = Email_Field ? Email_Field->value() : std::string();
     const std::string text = Suggestion_Field ? Suggestion_Field->value() : std::string();
     if (email.empty() || text.empty()) return;
-    Shown(Suggestion_obj, false);
+    SetActive(Suggestion_obj, false);
     CloseTop();
     BrennApp::Instance().AddResponse(email, text, [](const std::optional<std::string>& reply) {
         Log::Info("feedback reply {} from {} version {}", reply.value_or(""),

@@ -11,6 +11,7 @@
 #include "game/online/brenn_app.h"
 #include "game/online/server_manager.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -18,14 +19,6 @@ namespace {
 struct SettingsFlags {
     bool isInPause = false;
 };
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void CloseTop() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->ClosePopup();
@@ -55,8 +48,8 @@ void SettingsPopup::Show() {
     RefreshPlayerNameUI();
     RefreshLabel();
     RefreshHeadUI();
-    Shown(recordGo, Preferences::HasKey(kRecordGuideKey));
-    Shown(redeemGo, false);
+    SetActive(recordGo, Preferences::HasKey(kRecordGuideKey));
+    SetActive(redeemGo, false);
 }
 
 void SettingsPopup::RefreshLabel() {
@@ -83,35 +76,35 @@ void SettingsPopup::RefreshHeadUI() {
 }
 
 void SettingsPopup::OnChangeNameClick() {
-    Shown(changeNamePanel, true);
+    SetActive(changeNamePanel, true);
     if (const PlayerName* name = ServerManager::Instance().GetPlayerNameValue())
         SetText(inputLbl, name->Value());
     if (inputField) inputField->SetValue("");
 }
 
 void SettingsPopup::OnChangeNameCloseClick() {
-    Shown(changeNamePanel, false);
+    SetActive(changeNamePanel, false);
 }
 
 void SettingsPopup::SubmitNameClick() {
-    Shown(changeNamePanel, false);
+    SetActive(changeNamePanel, false);
     inputName = inputField ? std::string(Trim(inputField->value())) : std::string();
     if (inputName.empty()) return;
     ServerManager::Instance().UploadPlayerName(inputName);
 }
 
 void SettingsPopup::OnSendGiftClick() {
-    Shown(sendRecodePanel, true);
+    SetActive(sendRecodePanel, true);
     if (inputRecodeField) inputRecodeField->SetValue("");
 }
 
 void SettingsPopup::CloseSendRecodePanel() {
-    Shown(sendRecodePanel, false);
+    SetActive(sendRecodePanel, false);
 }
 
 // Sent as typed, even empty: the app server's answer decides the message.
 void SettingsPopup::SendGiftRecode() {
-    Shown(sendRecodePanel, false);
+    SetActive(sendRecodePanel, false);
     RecodeManager::Instance().SendRecode(inputRecodeField ? inputRecodeField->value() : std::string());
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/strings.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -16,14 +17,6 @@ namespace {
 struct UpdateFlags {
     bool showUpdate = false;
 };
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 }  // namespace
 
@@ -119,8 +112,8 @@ void NewUpdatePopup::Show() {
             Strings::Get(update ? K::UI_POPUP_NEWUPDATE_TITLE : K::UI_POPUP_NEWUPDATE_REWARD_TITLE));
     SetText(contentLbl,
             Strings::Get(update ? K::UI_POPUP_NEWUPDATE_EXPLAIN : K::UI_POPUP_NEWUPDATE_REWARD_EXPLAIN));
-    Shown(updateGo, update);
-    Shown(getRewardGo, !update);
+    SetActive(updateGo, update);
+    SetActive(getRewardGo, !update);
     SetText(updateLbl, Strings::Get(K::UI_POPUP_NEWUPDATE_BUTTON_UPDATEB));
     SetText(rewardLbl, Strings::Get(K::UI_POPUP_GET_FREE_REWARD_TITLE));
 }

@@ -20,6 +20,7 @@
 #include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -35,17 +36,9 @@ struct TrialFlags {
     bool startNewGame = false;
 };
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 template <class W>
-void Shown(const Ref<W>& widget, bool shown) {
+void SetActive(const Ref<W>& widget, bool shown) {
     if (widget) widget->node().SetActive(shown);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 Ref<UIModelController> Stage() {
@@ -119,11 +112,11 @@ void TrialPopup::Show() {
     UIBaseScreen::Show();
     if (startNewGame()) {
         if (tryGo) tryGo->SetLocalPosition({0, _tryLocalPos.y, 0});
-        Shown(buyGo, false);
+        SetActive(buyGo, false);
     } else {
         if (tryGo) tryGo->SetLocalPosition(_tryLocalPos);
         if (buyGo) buyGo->SetLocalPosition(_buyLocalPos);
-        Shown(buyGo, true);
+        SetActive(buyGo, true);
     }
     const Ref<TrialManager> trials = TrialManager::Instance();
     _trialInfo = trials ? trials->currentTrialInfo : std::nullopt;
@@ -168,17 +161,17 @@ void TrialPopup::ReloadUI() {
         SetText(skill2Lbl, Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_SKILL2_H));
         if (skill1Icon) skill1Icon->spriteName = "Try_h_skill_icon1";
         if (skill2Icon) skill2Icon->spriteName = "Try_h_skill_icon2";
-        Shown(skill1Icon, true);
-        Shown(skill2Icon, true);
+        SetActive(skill1Icon, true);
+        SetActive(skill2Icon, true);
     } else {
         const Characters::Model* role = Characters::Find(_trialInfo->characterType);
         const int revives = role ? role->freeReviveCount : 0;
         SetText(skill1Lbl,
                 revives > 0 ? Format(Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_SKILL1_R), revives) : "");
         if (skill1Icon) skill1Icon->spriteName = "Try_r_skill_icon1";
-        Shown(skill1Icon, revives > 0);
+        SetActive(skill1Icon, revives > 0);
         SetText(skill2Lbl, "");
-        Shown(skill2Icon, false);
+        SetActive(skill2Icon, false);
     }
     SetText(tipTitleLbl, Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_FILL_TITLE));
     SetText(tipOneLbl, Strings::Get(board ? K::UI_POPUP_TRY_HOVERBOARD_FILL_H_CONTENT1
@@ -198,7 +191,7 @@ void TrialPopup::RefreshSlots(int current, int aim) {
     const std::vector<std::string> sprites = SlotSprites(current, aim, static_cast<int>(slots.size()));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i]) continue;
-        Shown(slots[i], !sprites[i].empty());
+        SetActive(slots[i], !sprites[i].empty());
         if (!sprites[i].empty()) slots[i]->spriteName = sprites[i];
     }
     // The background ends at the last slot used.

@@ -18,13 +18,10 @@
 #include "game/ui/scroll_view_recycle.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 template <class W>
 void Shown(const Ref<W>& widget, bool shown) {

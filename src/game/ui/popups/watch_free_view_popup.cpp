@@ -14,19 +14,9 @@
 #include "game/ui/collection/collection_video.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slider_in_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
-namespace {
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void Shown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 const VideoPlacement& WatchFreeViewPopup::Placement() {
     static const VideoPlacement placement{kRewardId,   "click_video_menu_box", "show_video_menu_box",
@@ -75,12 +65,12 @@ void WatchFreeViewPopup::RefreshLabel() {
     SetText(freeRewardLbl, Strings::Get(LanguageKey::UI_POPUP_WATCH_VIDEO_BUTTON_VIDEO));
     const int left = PlayerInfo::Instance().watchFreeVideoTime();
     if (left <= 0) {
-        Shown(btn, false);
+        SetActive(btn, false);
         return;
     }
-    Shown(remainGo, true);
+    SetActive(remainGo, true);
     SetText(remainTimeLbl, std::to_string(left));
-    Shown(btn, true);
+    SetActive(btn, true);
     RefreshVideoButton(m_checkrewardvideo, Placement());
 }
 
@@ -124,7 +114,7 @@ void FreeRewardButton::OnDisable() {
 
 void FreeRewardButton::RefreshUI() {
     const bool ready = VeskSdk::Instance().HasRewardAd();
-    Shown(child, ready);
+    SetActive(child, ready);
     if (ready) PostAppCounter("show_video_role_free_gems");
 }
 

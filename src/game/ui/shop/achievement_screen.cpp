@@ -13,22 +13,15 @@
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_animator_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
 
 constexpr int kMissions = TasksManager::kMissions;
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 void SetActive(const Ref<Sprite>& sprite, bool active) {
     if (sprite) sprite->node().SetActive(active);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 bool Claimed(int achievement) {

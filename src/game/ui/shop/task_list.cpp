@@ -21,6 +21,7 @@
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
@@ -30,14 +31,6 @@ constexpr std::array<float, TaskList::kRows> kFlyY{40, -140, -340};
 constexpr float kFlyX = 185, kFlyZ = 250;
 constexpr float kFlySeconds = 0.6f;
 constexpr float kFlyArc = 60;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void SetBar(const Ref<ProgressBar>& bar, float value) {
     if (bar) bar->SetValue(std::clamp(value, 0.0f, 1.0f));

@@ -17,19 +17,12 @@
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/widget_setters.h"
 
 namespace game {
 namespace {
 
 constexpr int kPipDepth = 12;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 // The tier the row's power-up has reached, and whether it is the last.
 bool FullyUpgraded(const Upgrade& row, int tier) {
