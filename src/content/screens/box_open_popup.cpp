@@ -36,12 +36,6 @@ ClipHandle RaysClip() {
     });
 }
 
-float BackOut(float t) {
-    const float s = 1.70158f;
-    const float u = t - 1;
-    return 1 + u * u * ((s + 1) * u + s);
-}
-
 void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     Node& finish = frame.AddChild("finish");
     game::UIFinishPanel& panel = finish.Add<game::UIFinishPanel>();
@@ -79,13 +73,7 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     // The close button of the panel: the prizes are paid already, so closing loses nothing.
     style::AddCloseButton(finish, {310, 390, 0});
 
-    TweenScale& spring = finish.Add<TweenScale>();
-    spring.from = Vec3(kStartScale);
-    spring.to = Vec3(1);
-    spring.duration = style::kPopupSpringSeconds;
-    spring.animationCurve = BackOut;
-    spring.SetEnabled(false);
-    panel.anim = Ref<Tweener>(spring);
+    panel.anim = Ref<Tweener>(style::AddPopupSpring(finish, kStartScale));
     finish.SetLocalPosition(game::UIFinishPanel::kParked);
 }
 
@@ -118,14 +106,7 @@ void BuildBoxOpenPopup(Node& root) {
     chests::AddChestCamera(root);
 
     Node& frame = root.AddChild("frame");
-    TweenScale& spring = frame.Add<TweenScale>();
-    spring.from = Vec3(kStartScale);
-    spring.to = Vec3(1);
-    spring.duration = style::kPopupSpringSeconds;
-    spring.animationCurve = BackOut;
-    spring.SetEnabled(false);
-    frame.SetLocalScale(kStartScale);
-    popup.tween = Ref<Tweener>(spring);
+    popup.tween = Ref<Tweener>(style::AddPopupSpring(frame, kStartScale));
 
     // The chest, turned to show its front and a little of its lid.
     Node& rays = frame.AddChild("rays", kChestAt + Vec3{0, 110, 0});
@@ -167,7 +148,7 @@ void BuildBoxOpenPopup(Node& root) {
     bounce.from = Vec3(0.4f);
     bounce.to = Vec3(1.4f);
     bounce.duration = 0.3f;
-    bounce.animationCurve = BackOut;
+    bounce.animationCurve = style::BackOut;
     bounce.SetEnabled(false);
     popup.numberAnim = Ref<Tweener>(bounce);
     popup.numberLbl = Ref<Label>(left);

@@ -11,12 +11,6 @@ constexpr float kStartScale = 0.6f;
 constexpr std::array kConfettiColours = {style::kYellow, style::kGreen, style::kBlue,
                                          style::kGem,    style::kRed,   style::kCream};
 
-float BackOut(float t) {
-    constexpr float s = 1.70158f;
-    const float u = t - 1;
-    return 1 + u * u * ((s + 1) * u + s);
-}
-
 }  // namespace
 
 style::PopupFrame AddFrame(Node& root, game::UIBaseScreen& screen, const std::string& title, Vec2 size) {
@@ -27,14 +21,7 @@ style::PopupFrame AddFrame(Node& root, game::UIBaseScreen& screen, const std::st
     style::AddPanelFrame(frame, "panel", size);
     made.body = &frame.AddChild("body");
     made.title = &style::AddRibbon(frame, title, std::min(size.x + 80, 680.0f), {0, size.y / 2 - 6, 0});
-    TweenScale& spring = frame.Add<TweenScale>();
-    spring.from = Vec3(kStartScale);
-    spring.to = Vec3(1);
-    spring.duration = style::kPopupSpringSeconds;
-    spring.animationCurve = BackOut;
-    spring.SetEnabled(false);
-    frame.SetLocalScale(kStartScale);
-    screen.tween = Ref<Tweener>(spring);
+    screen.tween = Ref<Tweener>(style::AddPopupSpring(frame, kStartScale));
     return made;
 }
 

@@ -68,11 +68,6 @@ const char* ColorName(ButtonColor color) {
     return "blue";
 }
 
-float BackOut(float t) {
-    const float u = t - 1;
-    return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
-}
-
 void Outline(Label& label, Color color, float width) {
     label.effect = Label::Effect::Outline;
     label.effectColor = color;
@@ -80,6 +75,11 @@ void Outline(Label& label, Color color, float width) {
 }
 
 }  // namespace
+
+float BackOut(float t) {
+    const float u = t - 1;
+    return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
 
 std::shared_ptr<Atlas> KitAtlas() {
     return Resources::Instance().Cached<Atlas>(kAtlasPath, BuildKitAtlas);
@@ -269,15 +269,19 @@ PopupFrame AddPopupFrame(Node& root, game::UIBaseScreen& screen, const std::stri
     made.title = &AddRibbon(frame, title, std::min(size.x + 80, 680.0f), {0, size.y / 2 - 6, 0});
     made.close = &AddCloseButton(frame, {size.x / 2 - 16, size.y / 2 - 16, 0});
 
+    screen.tween = Ref<Tweener>(AddPopupSpring(frame, kPopupStartScale));
+    return made;
+}
+
+TweenScale& AddPopupSpring(Node& frame, float startScale) {
     TweenScale& spring = frame.Add<TweenScale>();
-    spring.from = Vec3(kPopupStartScale);
+    spring.from = Vec3(startScale);
     spring.to = Vec3(1);
     spring.duration = kPopupSpringSeconds;
     spring.animationCurve = BackOut;
     spring.SetEnabled(false);
-    frame.SetLocalScale(kPopupStartScale);
-    screen.tween = Ref<Tweener>(spring);
-    return made;
+    frame.SetLocalScale(startScale);
+    return spring;
 }
 
 Node& AddLogo(Node& parent, Vec3 at, float scale, int depth) {

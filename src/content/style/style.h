@@ -126,6 +126,11 @@ struct PopupFrame {
 // The standard popup: the blocker, the cream panel with its ribbon and close button, and the
 // spring that shows and hides it, set as the screen's transition.
 PopupFrame AddPopupFrame(Node& root, game::UIBaseScreen& screen, const std::string& title, Vec2 size);
+// Eases out past the end and settles back, as popups spring in.
+float BackOut(float t);
+// The spring a popup's frame enters with: from `startScale` to full size, switched off until the
+// screen plays it. The frame starts at `startScale`.
+TweenScale& AddPopupSpring(Node& frame, float startScale);
 
 // The title logo, about 560 units wide at scale 1.
 Node& AddLogo(Node& parent, Vec3 at, float scale = 1, int depth = kContent);
