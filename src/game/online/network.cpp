@@ -43,7 +43,9 @@ const char* RankTypeName(RankType type) {
     return "";
 }
 
-Routine Post(std::string url, Form form, ReplyHandler onCompleted) {
+}  // namespace
+
+Routine PostRoutine(std::string url, Form form, ReplyHandler onCompleted) {
     std::erase_if(form, [](const auto& field) { return field.first.empty(); });
     const std::shared_ptr<HttpRequest> request =
         form.empty() ? Http::Get(std::move(url)) : Http::Post(std::move(url), std::move(form));
@@ -55,8 +57,6 @@ Routine Post(std::string url, Form form, ReplyHandler onCompleted) {
         onCompleted(std::nullopt);
     }
 }
-
-}  // namespace
 
 std::string NetworkConnect::Url(RequestCommand cmd) const {
     const AppConfig& config = AppConfig::Instance();
@@ -187,7 +187,7 @@ void NetworkRequest::Request(NetworkConnect::RequestCommand command, Form dict, 
 }
 
 RoutineHandle NetworkRequest::Send(std::string url, Form dict, ReplyHandler onCompleted) {
-    return StartRoutine(Post(std::move(url), std::move(dict), std::move(onCompleted)));
+    return StartRoutine(PostRoutine(std::move(url), std::move(dict), std::move(onCompleted)));
 }
 
 void DecodeEnvelope(const std::optional<std::string>& reply, bool get, bool logRefusal,

@@ -71,6 +71,10 @@ private:
     Form Signed(std::string_view userId) const;
 };
 
+// The routine of one request: a form-encoded POST of the fields with a name, or a GET when there
+// are none; the handler, when given, gets the body, or nothing when the transport reports an error.
+Routine PostRoutine(std::string url, Form form, ReplyHandler onCompleted);
+
 // Hosts the request routines. A request waits as long as the transport lets it.
 class NetworkRequest : public Component {
 public:
