@@ -181,13 +181,9 @@ Form NetworkConnect::GetRequestUserRankIdxDict_Server(std::string_view userId, s
 }
 
 void NetworkRequest::Request(NetworkConnect::RequestCommand command, Form dict, ReplyHandler onCompleted) {
-    if (!Send(NetworkConnect::Instance().Url(command), std::move(dict), std::move(onCompleted))) {
-        Log::Warning("Request Error!");
-    }
-}
-
-RoutineHandle NetworkRequest::Send(std::string url, Form dict, ReplyHandler onCompleted) {
-    return StartRoutine(PostRoutine(std::move(url), std::move(dict), std::move(onCompleted)));
+    const RoutineHandle started = StartRoutine(
+        PostRoutine(NetworkConnect::Instance().Url(command), std::move(dict), std::move(onCompleted)));
+    if (!started) Log::Warning("Request Error!");
 }
 
 void DecodeEnvelope(const std::optional<std::string>& reply, bool get, bool logRefusal,

@@ -83,8 +83,6 @@ public:
     // A GET when the form is empty. The handler runs in a later frame with the body, or with nothing
     // when the transport reports an error.
     void Request(NetworkConnect::RequestCommand command, Form dict, ReplyHandler onCompleted);
-    // The same for any address: the app server's and the pictures' requests share the routine.
-    RoutineHandle Send(std::string url, Form dict, ReplyHandler onCompleted);
 };
 
 // Turns a reply into the callback convention. `get` tells a read from an upload; `noData` is what a
