@@ -101,6 +101,7 @@ TEST_F(FirstHour, TutorialOutfitChestRunsMissionsAndALevelOutliveARelaunch) {
     EXPECT_NE(afterChest, (Profile{expected.coins, expected.keys, expected.exp, expected.level, 3,
                                    expected.taskSet, expected.chests + 1, 1}))
         << "the chest paid something";
+    EXPECT_FALSE(Logged("Could not find ThemeAssets")) << "the shop's chests find the scene's look";
     Do("tap home");
     PassPopupsUntil("FrontUI");
 

@@ -4,6 +4,7 @@
 #include "content/scenes/station.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
+#include "game/core/init_assets.h"
 #include "game/core/routine_host.h"
 #include "game/world/track_controller.h"
 
@@ -12,6 +13,9 @@ namespace content {
 // Components wake and start in the order they are added here.
 void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
+    // The scene's look, with the starting city's colours; the tracks, the coins and the shop ask it
+    // for their materials and call its hook as the run changes city.
+    root.AddChild("InitAssets").Add<InitAssets>();
     root.InstantiateChild(sounds::BuildSoundManager, "SoundManager");
     root.InstantiateChild(sounds::BuildAudioPlayer, "AudioPlayer");
     // Before the city scenes, whose tracks register with it as they load.

@@ -15,15 +15,12 @@ Ref<InitAssets> InitAssets::Instance() {
 }
 
 void InitAssets::Awake() {
-    const RenderSettings& settings = RenderSettings::Instance();
-    baseSkyTop_ = settings.skyTop;
-    baseSkyHorizon_ = settings.skyHorizon;
-    baseFog_ = settings.fogColor;
     if (glowGold && !original2CloneMaterials.contains(glowGold)) Register(glowGold);
     if (chestBox) {
         dynamicCloneMaterialsSet.insert(chestBox);
         Register(chestBox);
     }
+    RenderSettings::Instance().SetGlobalFloat(Shaders::Instance().Factor, 1);
 }
 
 void InitAssets::Start() {
@@ -44,12 +41,10 @@ void InitAssets::OnApplicationPause(bool paused) {
     if (!paused) ApplyTheme();
 }
 
+// The sky and fog belong to the lighting of the city whose track is current, which eases them as
+// the run changes city; the blend is only kept, so that a resume can ask for it again.
 void InitAssets::ApplyThemeBlend(float blend) {
     blend_ = Clamp01(blend);
-    RenderSettings& settings = RenderSettings::Instance();
-    settings.skyTop = Lerp(baseSkyTop_, fogGradientTop, blend_);
-    settings.skyHorizon = Lerp(baseSkyHorizon_, fogGradientBottom, blend_);
-    settings.fogColor = Lerp(baseFog_, fogSilhouetteColor, blend_);
 }
 
 void InitAssets::ApplyTheme() {

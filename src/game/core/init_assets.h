@@ -1,6 +1,7 @@
-// The look of one city scene: its sky and fog colours, and the materials its objects share. Objects
-// of the scene take per-scene copies of registered materials, so that the city can tint them without
-// touching the originals; a few materials, such as the chest box, give a fresh copy on every use.
+// The look of the world's scene: the starting city's sky and fog colours, and the materials its
+// objects share. Objects of the scene take per-scene copies of registered materials, so that the
+// scene can tint them without touching the originals; a few materials, such as the chest box, give a
+// fresh copy on every use.
 #pragma once
 
 #include <map>
@@ -35,10 +36,11 @@ public:
     std::set<std::shared_ptr<Material>> dynamicCloneMaterialsSet;
     std::map<std::shared_ptr<Material>, std::shared_ptr<Material>> original2CloneMaterials;
 
-    // The city's look over the one before it: 0 leaves the sky and fog as they were when the scene
-    // came in, 1 gives this city's. The run calls it as it changes city, enters a tunnel or a mine.
+    // The run's hook into the scene's look, from 0 to 1: called as the run changes city, enters a
+    // tunnel or a mine, and with 1 at the intro. The cities' own lighting does the easing.
     void ApplyThemeBlend(float blend);
-    // Shows the last blend again, as after the application comes back.
+    float themeBlend() const { return blend_; }
+    // The last blend again, as after the application comes back.
     void ApplyTheme();
 
     // A registered material gets its scene copy, or a fresh copy when it is dynamic; none otherwise.
@@ -57,7 +59,6 @@ private:
 
     void Register(const std::shared_ptr<Material>& material);
 
-    Color baseSkyTop_{}, baseSkyHorizon_{}, baseFog_{};
     float blend_ = 1;
 };
 

@@ -37,6 +37,7 @@ PlayerInfo::PlayerInfo() {
         upgradeTiers_[type] = 0;
     currentTaskSet_ = -1;
     freeUpgradeInterval_ = 120;
+    amountOfLevel_ = kLevelMask;  // A masked 0, which reads as level 1 until the load sets it.
     Load();
 }
 

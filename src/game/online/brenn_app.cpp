@@ -35,8 +35,8 @@ int Saturated(std::int64_t sum) {
 RoutineHandle BrennHttpHelper::MakeRequest(std::string url, Network::ReplyHandler callback,
                                            Network::Form param) {
     PostRequestData data{std::move(url), std::move(param), std::move(callback)};
-    return Network::NetworkRequest::Instance()->Send(std::move(data.url), std::move(data.post),
-                                                     std::move(data.callback));
+    return StartRoutine(
+        Network::PostRoutine(std::move(data.url), std::move(data.post), std::move(data.callback)));
 }
 
 std::string BrennApp::trackEventUrl() {

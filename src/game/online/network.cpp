@@ -43,7 +43,9 @@ const char* RankTypeName(RankType type) {
     return "";
 }
 
-Routine Post(std::string url, Form form, ReplyHandler onCompleted) {
+}  // namespace
+
+Routine PostRoutine(std::string url, Form form, ReplyHandler onCompleted) {
     std::erase_if(form, [](const auto& field) { return field.first.empty(); });
     const std::shared_ptr<HttpRequest> request =
         form.empty() ? Http::Get(std::move(url)) : Http::Post(std::move(url), std::move(form));
@@ -55,8 +57,6 @@ Routine Post(std::string url, Form form, ReplyHandler onCompleted) {
         onCompleted(std::nullopt);
     }
 }
-
-}  // namespace
 
 std::string NetworkConnect::Url(RequestCommand cmd) const {
     const AppConfig& config = AppConfig::Instance();
@@ -181,13 +181,9 @@ Form NetworkConnect::GetRequestUserRankIdxDict_Server(std::string_view userId, s
 }
 
 void NetworkRequest::Request(NetworkConnect::RequestCommand command, Form dict, ReplyHandler onCompleted) {
-    if (!Send(NetworkConnect::Instance().Url(command), std::move(dict), std::move(onCompleted))) {
-        Log::Warning("Request Error!");
-    }
-}
-
-RoutineHandle NetworkRequest::Send(std::string url, Form dict, ReplyHandler onCompleted) {
-    return StartRoutine(Post(std::move(url), std::move(dict), std::move(onCompleted)));
+    const RoutineHandle started = StartRoutine(
+        PostRoutine(NetworkConnect::Instance().Url(command), std::move(dict), std::move(onCompleted)));
+    if (!started) Log::Warning("Request Error!");
 }
 
 void DecodeEnvelope(const std::optional<std::string>& reply, bool get, bool logRefusal,

@@ -71,6 +71,10 @@ private:
     Form Signed(std::string_view userId) const;
 };
 
+// The routine of one request: a form-encoded POST of the fields with a name, or a GET when there
+// are none; the handler, when given, gets the body, or nothing when the transport reports an error.
+Routine PostRoutine(std::string url, Form form, ReplyHandler onCompleted);
+
 // Hosts the request routines. A request waits as long as the transport lets it.
 class NetworkRequest : public Component {
 public:
@@ -79,8 +83,6 @@ public:
     // A GET when the form is empty. The handler runs in a later frame with the body, or with nothing
     // when the transport reports an error.
     void Request(NetworkConnect::RequestCommand command, Form dict, ReplyHandler onCompleted);
-    // The same for any address: the app server's and the pictures' requests share the routine.
-    RoutineHandle Send(std::string url, Form dict, ReplyHandler onCompleted);
 };
 
 // Turns a reply into the callback convention. `get` tells a read from an upload; `noData` is what a

@@ -54,13 +54,26 @@ TEST_F(CityAssets, TheGlowCopyTakesTheCityColourAndAChestIsClippedToItsPanel) {
     const auto copy = assets->original2CloneMaterials.at(glow);
     EXPECT_EQ(copy->GetFloat("_Falloff"), 200);
     EXPECT_FALSE(glow->HasProperty("_Falloff"));
-    EXPECT_NEAR(RenderSettings::Instance().skyTop.r, Color::Hex(0x1B1430).r, 1e-6);
+    EXPECT_FLOAT_EQ(RenderSettings::Instance().GetGlobalFloat("_Factor"), 1);
 
     const Ref<MeshRenderer> box = Renderer(chest);
     assets->SetChestBox({box}, Vec4(0, 100, 400, 300), 1280);
     EXPECT_NE(box->SharedMaterial(), chest);
     EXPECT_FLOAT_EQ(box->SharedMaterial()->GetFloat("_ClipUp"), 500.0f / 1280);
     EXPECT_FLOAT_EQ(box->SharedMaterial()->GetFloat("_ClipDown"), -100.0f / 1280);
+}
+
+// The sky belongs to the current city's lighting, which eases it through a city change: the run's
+// calls into the scene's hook, once a frame while it changes city, must not pull it back.
+TEST_F(CityAssets, TheBlendHookLeavesTheSkyToTheCitiesLighting) {
+    Step();
+    RenderSettings& settings = RenderSettings::Instance();
+    settings.skyTop = Color::Hex(0xF2A8B8);
+    for (const float blend : {0.0f, 0.4f, 1.0f}) {
+        assets->ApplyThemeBlend(blend);
+        EXPECT_FLOAT_EQ(assets->themeBlend(), blend);
+        EXPECT_NEAR(settings.skyTop.r, Color::Hex(0xF2A8B8).r, 1e-6);
+    }
 }
 
 }  // namespace
