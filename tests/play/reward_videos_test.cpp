@@ -1,0 +1,168 @@
+// Every rewarded video of the run, its results and the collection screens, asked for by a touch on
+// the owner's own button in the whole game, with the desktop's stand-in for the phone answering: a
+// skipped or failed video pays nothing and leaves the offer standing, a finished one pays once.
+// The menu's and the shop's owners are held to the same in RewardOwners.
+#include <functional>
+
+#include "desktop/sdk/stand_in_sdk.h"
+#include "game/core/player_info.h"
+#include "game/economy/trial_manager.h"
+#include "game/platform/vesk_sdk.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/game_over_new_ui.h"
+#include "game/ui/game_over_screen.h"
+#include "game/ui/ui_screen_controller.h"
+#include "play/play_journey.h"
+
+namespace content {
+namespace {
+
+using game::PlayerInfo;
+using Outcome = desktop::StandInSdk::VideoOutcome;
+using CharacterType = game::Characters::CharacterType;
+using HelmType = game::Helmets::HelmType;
+
+const char* Name(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Finish: return "finished";
+        case Outcome::Skip: return "skipped";
+        case Outcome::Fail: return "failed";
+    }
+    return "";
+}
+
+// An owner of a video: how to bring its button on screen, the button, and what one payment moves.
+struct Owner {
+    const char* name;
+    int rewardId;
+    std::function<void()> reach;
+    std::string button;
+    std::function<int()> probe;
+    int once;
+};
+
+class RewardVideos : public PlayJourney {
+protected:
+    void SetUp() override {
+        Launch();
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetTutorialStep(13);
+        player.SetTutorialCompleted(true);
+        player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
+        player.SetAmountOfKeys(0);
+        driver.reset();
+        Relaunch();
+        Launch();
+        Do("wait 3");
+        PassPopupsUntil("FrontUI");
+    }
+
+    // The game on the stand-in, which answers each video as the test scripts it.
+    void Launch() {
+        sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
+        sdk->drawsCards = false;
+        game::VeskSdk::Instance().SetBridge(sdk);
+        Start();
+    }
+
+    int VideosAskedFor(int rewardId) const {
+        int count = 0;
+        for (const auto& call : sdk->Calls())
+            if (call.operation == "showRewardAd" && !call.arguments.empty() &&
+                std::get_if<std::int32_t>(&call.arguments.back()) &&
+                std::get<std::int32_t>(call.arguments.back()) == rewardId)
+                ++count;
+        return count;
+    }
+
+    // Taps the owner's button once for each way a video can end, the finished one last.
+    void Expect(const Owner& owner) {
+        SCOPED_TRACE(owner.name);
+        for (const Outcome outcome : {Outcome::Skip, Outcome::Fail, Outcome::Finish}) {
+            SCOPED_TRACE(Name(outcome));
+            owner.reach();
+            if (HasFatalFailure()) return;
+            const int before = owner.probe();
+            const int asked = VideosAskedFor(owner.rewardId);
+            sdk->scriptedVideo = outcome;
+            Do("tap " + owner.button);
+            Do("wait 2");
+            EXPECT_EQ(VideosAskedFor(owner.rewardId), asked + 1) << "the tap asked for its own video";
+            EXPECT_EQ(owner.probe() - before, outcome == Outcome::Finish ? owner.once : 0);
+        }
+        EXPECT_EQ(State()["faults"], 0);
+    }
+
+    engine::Ref<game::UIScreenController> Screens() const { return game::UIScreenController::Instance(); }
+    std::string Top() const { return Screens()->GetTopScreenName().value_or(""); }
+    std::string Popup() const { return Screens()->GetCurrentPopupName(); }
+
+    template <class T>
+    T* Cached(const char* name) const {
+        return dynamic_cast<T*>(Screens()->GetScreenFromCache(name).Get());
+    }
+
+    // Back to the menu: a run is left from its pause screen, a collection screen by its home button,
+    // and what comes over them is passed.
+    void BackToTheMenu() {
+        for (int turn = 0; turn < 10 && !(Top() == "FrontUI" && Popup().empty()); ++turn) {
+            if (!Popup().empty()) {
+                PassPopupsUntil(Top());
+            } else if (Top() == "IngameUI") {
+                Do("wait 1");
+                Do("tap pause");
+                Do("tap menu");
+            } else if (CanTap("home")) {
+                Do("tap home");
+            }
+            Do("wait 1");
+        }
+        PassPopupsUntil("FrontUI");
+    }
+
+    // Centres the screen's carousel on the cell of that item.
+    void CentreOn(const char* screen, const std::string& item) {
+        for (const engine::Ref<game::MenuCarousel>& carousel :
+             Screens()->GetScreenFromCache(screen)->node().GetAllInChildren<game::MenuCarousel>()) {
+            for (int i = 0; i < carousel->cellCount(); ++i)
+                if (carousel->cell(i)->name.ends_with(item)) {
+                    carousel->CenterOn(i, true);
+                    return;
+                }
+        }
+        FAIL() << "no cell of " << item;
+    }
+
+    std::shared_ptr<desktop::StandInSdk> sdk;
+};
+
+int InTrial() {
+    const engine::Ref<game::Game> run = game::Game::Instance();
+    return run && run->IsInTest() ? 1 : 0;
+}
+
+TEST_F(RewardVideos, EachOwnerOfTheRunAndTheCollectionPaysOnceForAFinishedVideoOnly) {
+    // A collection screen from the menu, its carousel centred on the item as browsing would.
+    const auto browse = [this](const char* screenName, std::string item) {
+        return [this, screenName, item] {
+            BackToTheMenu();
+            Screens()->PushScreen(screenName);
+            Do("wait 1");
+            ASSERT_EQ(Top(), screenName);
+            CentreOn(screenName, item);
+            Do("wait 1");
+        };
+    };
+    const Owner owners[] = {
+        {"a character tried for a run", 5, browse("CharacterScreen", "clown"), "try", InTrial, 1},
+        {"a video towards a character", 14, browse("CharacterScreen", "lee"), "unlock",
+         [] { return PlayerInfo::Instance().amountOfKeys(); }, 2},
+        {"a hoverboard tried for a run", 13, browse("HelmScreen", "snowhelm"), "try", InTrial, 1},
+    };
+    for (const Owner& owner : owners) Expect(owner);
+}
+
+}  // namespace
+}  // namespace content
