@@ -2,14 +2,18 @@
 // the owner's own button in the whole game, with the desktop's stand-in for the phone answering: a
 // skipped or failed video pays nothing and leaves the offer standing, a finished one pays once.
 // The menu's and the shop's owners are held to the same in RewardOwners.
+#include <bit>
 #include <functional>
 
 #include "desktop/sdk/stand_in_sdk.h"
+#include "engine/widgets/button.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/run/save_me_manager.h"
 #include "game/ui/collection/menu_carousel.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
@@ -40,8 +44,12 @@ struct Owner {
     std::function<void()> reach;
     std::string button;
     std::function<int()> probe;
-    int once;
+    std::function<int()> once;
 };
+
+std::function<int()> Fixed(int amount) {
+    return [amount] { return amount; };
+}
 
 class RewardVideos : public PlayJourney {
 protected:
@@ -52,6 +60,8 @@ protected:
         player.SetTutorialCompleted(true);
         player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
         player.SetAmountOfKeys(0);
+        // No run here beats the best score, so no celebration comes between a run and its results.
+        player.SetHighestScore(1 << 30);
         driver.reset();
         Relaunch();
         Launch();
@@ -64,6 +74,8 @@ protected:
         sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
         sdk->drawsCards = false;
         game::VeskSdk::Instance().SetBridge(sdk);
+        // The offers that look for a network before they ask for a video find one.
+        game::ProfileServices::Instance().hasNetwork = [] { return true; };
         Start();
     }
 
@@ -90,7 +102,7 @@ protected:
             Do("tap " + owner.button);
             Do("wait 2");
             EXPECT_EQ(VideosAskedFor(owner.rewardId), asked + 1) << "the tap asked for its own video";
-            EXPECT_EQ(owner.probe() - before, outcome == Outcome::Finish ? owner.once : 0);
+            EXPECT_EQ(owner.probe() - before, outcome == Outcome::Finish ? owner.once() : 0);
         }
         EXPECT_EQ(State()["faults"], 0);
     }
@@ -109,11 +121,17 @@ protected:
     void BackToTheMenu() {
         for (int turn = 0; turn < 10 && !(Top() == "FrontUI" && Popup().empty()); ++turn) {
             if (!Popup().empty()) {
-                PassPopupsUntil(Top());
+                for (const char* onwards : {"continue", "skip", "collect", "get", "know", "close"})
+                    if (CanTap(onwards)) {
+                        Do(std::string("tap ") + onwards);
+                        break;
+                    }
             } else if (Top() == "IngameUI") {
                 Do("wait 1");
                 Do("tap pause");
                 Do("tap menu");
+            } else if (Top() == "GameoverUI") {
+                Do(CanTap("claim") ? "tap claim" : "tap menu");
             } else if (CanTap("home")) {
                 Do("tap home");
             }
@@ -121,6 +139,28 @@ protected:
         }
         PassPopupsUntil("FrontUI");
     }
+
+    // From the menu, a run that the runner soon crashes out of, up to the save-me offer, with coins
+    // collected for the results to pay.
+    void DieInARun() {
+        if (Popup() == "SaveMePopup") return;
+        BackToTheMenu();
+        Do("tap start");
+        Do("until SaveMePopup 60");
+        game::GameStats::Instance().SetCoins(kRunCoins);
+        Do("wait 1");
+    }
+
+    // The save-me offer let go, then the results counted up to their payout buttons.
+    void ReachThePayout() {
+        DieInARun();
+        Do("wait 1");
+        Do("tap close");
+        Do("until GameoverUI 5");
+        for (int turn = 0; turn < 20 && !CanTap("double"); ++turn) Do("wait 0.5");
+    }
+
+    game::GameOverNewUI& Results() const { return *Cached<game::GameOverScreen>("GameoverUI")->selectUI; }
 
     // Centres the screen's carousel on the cell of that item.
     void CentreOn(const char* screen, const std::string& item) {
@@ -135,8 +175,16 @@ protected:
         FAIL() << "no cell of " << item;
     }
 
+    static constexpr int kRunCoins = 40;
     std::shared_ptr<desktop::StandInSdk> sdk;
 };
+
+int Gems() {
+    return PlayerInfo::Instance().amountOfKeys();
+}
+int Coins() {
+    return PlayerInfo::Instance().amountOfCoins();
+}
 
 int InTrial() {
     const engine::Ref<game::Game> run = game::Game::Instance();
@@ -156,10 +204,46 @@ TEST_F(RewardVideos, EachOwnerOfTheRunAndTheCollectionPaysOnceForAFinishedVideoO
         };
     };
     const Owner owners[] = {
-        {"a character tried for a run", 5, browse("CharacterScreen", "clown"), "try", InTrial, 1},
-        {"a video towards a character", 14, browse("CharacterScreen", "lee"), "unlock",
-         [] { return PlayerInfo::Instance().amountOfKeys(); }, 2},
-        {"a hoverboard tried for a run", 13, browse("HelmScreen", "snowhelm"), "try", InTrial, 1},
+        {"a character tried for a run", 5, browse("CharacterScreen", "clown"), "try", InTrial, Fixed(1)},
+        {"a video towards a character", 14, browse("CharacterScreen", "lee"), "unlock", Gems, Fixed(2)},
+        {"a hoverboard tried for a run", 13, browse("HelmScreen", "snowhelm"), "try", InTrial, Fixed(1)},
+    };
+    for (const Owner& owner : owners) Expect(owner);
+}
+
+// Each owner's offer stands through the skipped and failed videos: the save-me clock still runs, the
+// payout's confirmation stays open, and the trial button stays.
+TEST_F(RewardVideos, EachOwnerOfTheRunAndItsResultsPaysOnceForAFinishedVideoOnly) {
+    const Owner owners[] = {
+        {"a revive", 3, [this] { DieInARun(); }, "videoButton",
+         [] {
+             return std::countr_zero(static_cast<unsigned>(game::SaveMeManager::GetNumberOfKeysToSaveMe()));
+         },
+         Fixed(1)},
+        {"the run's coins multiplied", 4,
+         [this] {
+             if (Popup() == "ConfirmPopup") return;
+             BackToTheMenu();
+             ReachThePayout();
+             Do("tap double");
+             Do("wait 1");
+             ASSERT_EQ(Popup(), "ConfirmPopup");
+         },
+         "watch", Coins, [this] { return kRunCoins * Results().rate(); }},
+        // Nothing in play shows the trial button of the results; its offer is tried as it would work.
+        {"a trial offered by the results", 10,
+         [this] {
+             if (Top() != "GameoverUI" || !Popup().empty() || Results().paid()) {
+                 BackToTheMenu();
+                 ReachThePayout();
+                 Do("tap claim");
+                 Do("wait 2");
+             }
+             ASSERT_TRUE(Results().upGo->ActiveSelf());
+             Results().tryCharacterGo->node().SetActive(true);
+             Do("wait 0.5");
+         },
+         "try", InTrial, Fixed(1)},
     };
     for (const Owner& owner : owners) Expect(owner);
 }
