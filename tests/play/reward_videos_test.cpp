@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
+#include "game/economy/celebration_reward.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
@@ -17,6 +18,7 @@
 #include "game/ui/collection/menu_carousel.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/ui_finish_panel.h"
 #include "game/ui/ui_screen_controller.h"
 #include "play/play_journey.h"
 
@@ -130,8 +132,10 @@ protected:
                 Do("wait 1");
                 Do("tap pause");
                 Do("tap menu");
-            } else if (Top() == "GameoverUI") {
-                Do(CanTap("claim") ? "tap claim" : "tap menu");
+            } else if (Top() == "GameoverUI" && CanTap("claim")) {
+                Do("tap claim");
+            } else if (Top() == "GameoverUI" && CanTap("menu")) {
+                Do("tap menu");
             } else if (CanTap("home")) {
                 Do("tap home");
             }
@@ -160,6 +164,14 @@ protected:
         for (int turn = 0; turn < 20 && !CanTap("double"); ++turn) Do("wait 0.5");
     }
 
+    game::UIFinishPanel& ChestPanel() const {
+        return *Screens()
+                    ->GetScreenFromCache("Box_Open")
+                    ->node()
+                    .GetAllInChildren<game::UIFinishPanel>()
+                    .at(0);
+    }
+
     game::GameOverNewUI& Results() const { return *Cached<game::GameOverScreen>("GameoverUI")->selectUI; }
 
     // Centres the screen's carousel on the cell of that item.
@@ -176,6 +188,7 @@ protected:
     }
 
     static constexpr int kRunCoins = 40;
+    static constexpr int kCelebratedCoins = 300;
     std::shared_ptr<desktop::StandInSdk> sdk;
 };
 
@@ -188,7 +201,8 @@ int Coins() {
 
 int InTrial() {
     const engine::Ref<game::Game> run = game::Game::Instance();
-    return run && run->IsInTest() ? 1 : 0;
+    const engine::Ref<game::TrialManager> offers = game::TrialManager::Instance();
+    return (run && run->IsInTest()) || (offers && offers->IsInTest()) ? 1 : 0;
 }
 
 TEST_F(RewardVideos, EachOwnerOfTheRunAndTheCollectionPaysOnceForAFinishedVideoOnly) {
@@ -207,6 +221,14 @@ TEST_F(RewardVideos, EachOwnerOfTheRunAndTheCollectionPaysOnceForAFinishedVideoO
         {"a character tried for a run", 5, browse("CharacterScreen", "clown"), "try", InTrial, Fixed(1)},
         {"a video towards a character", 14, browse("CharacterScreen", "lee"), "unlock", Gems, Fixed(2)},
         {"a hoverboard tried for a run", 13, browse("HelmScreen", "snowhelm"), "try", InTrial, Fixed(1)},
+        {"the offered trial", 11,
+         [this] {
+             if (Popup() == "TryHoverboardPopup") return;
+             BackToTheMenu();
+             Screens()->PushPopup("TryHoverboardPopup");
+             Do("wait 1");
+         },
+         "try", InTrial, Fixed(1)},
     };
     for (const Owner& owner : owners) Expect(owner);
 }
@@ -244,8 +266,59 @@ TEST_F(RewardVideos, EachOwnerOfTheRunAndItsResultsPaysOnceForAFinishedVideoOnly
              Do("wait 0.5");
          },
          "try", InTrial, Fixed(1)},
+        // A mystery box's coins, celebrated between the run and its results.
+        {"a celebrated reward doubled", 20,
+         [this] {
+             if (Popup() == "CelebrationPopup") return;
+             DieInARun();
+             game::CelebrationReward coins;
+             coins.CelebrationRewardOrigin = game::CelebrationRewardOrigin::Chest;
+             coins.rewardType = game::CelebrationRewardType::coins;
+             coins.amount = kCelebratedCoins;
+             coins.Uid = 7001;
+             PlayerInfo::Instance().AddPendingReward(coins);
+             Do("tap close");
+             Do("until CelebrationPopup 5");
+             for (int turn = 0; turn < 20 && !CanTap("watchDouble"); ++turn) {
+                 if (CanTap("openButton")) Do("tap openButton");
+                 Do("wait 0.5");
+             }
+         },
+         "watchDouble", Coins, Fixed(kCelebratedCoins)},
+        // Chests picked up in the run, opened between the run and its results; the double is offered
+        // for modest prizes only, so runs are played until the chests bring some.
+        {"a run's chest doubled", 9,
+         [this] {
+             if (Popup() == "Box_Open" && CanTap("double")) return;
+             for (int run = 0; run < 8 && !(Popup() == "Box_Open" && CanTap("double")); ++run) {
+                 BackToTheMenu();
+                 DieInARun();
+                 game::GameStats::Instance().SetChestPickups(3);
+                 Do("tap close");
+                 Do("until Box_Open 5");
+                 for (int turn = 0; turn < 30 && !CanTap("double") && !CanTap("collect"); ++turn) {
+                     for (const char* open : {"open", "continue", "skip"})
+                         if (CanTap(open)) Do(std::string("tap ") + open);
+                     Do("wait 0.5");
+                 }
+             }
+             ASSERT_TRUE(CanTap("double")) << "no chest of eight offered its double";
+         },
+         "double", [this] { return ChestPanel().doubled() ? 1 : 0; }, Fixed(1)},
     };
     for (const Owner& owner : owners) Expect(owner);
+}
+
+// The next day's login award, doubled by a video from the popup that the menu opens for it.
+TEST_F(RewardVideos, TheLoginAwardIsDoubledOnceForAFinishedVideoOnly) {
+    driver.reset();
+    app->Quit();
+    now = now.AddSeconds(86400);
+    KillAndRelaunch();
+    Launch();
+    Do("until DailyRewardsPopup 10");
+    Expect({"the login award doubled", 15, [] {}, "double",
+            [] { return PlayerInfo::Instance().DailyLandingPayOut() ? 0 : 1; }, Fixed(1)});
 }
 
 }  // namespace
