@@ -5,13 +5,10 @@
 #include <bit>
 #include <functional>
 
-#include "desktop/sdk/stand_in_sdk.h"
 #include "engine/widgets/button.h"
 #include "game/core/player_info.h"
-#include "game/core/profile_services.h"
 #include "game/economy/celebration_reward.h"
 #include "game/economy/trial_manager.h"
-#include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
@@ -19,8 +16,7 @@
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ui_finish_panel.h"
-#include "game/ui/ui_screen_controller.h"
-#include "play/play_journey.h"
+#include "play/stand_in_journey.h"
 
 namespace content {
 namespace {
@@ -53,34 +49,8 @@ std::function<int()> Fixed(int amount) {
     return [amount] { return amount; };
 }
 
-class RewardVideos : public PlayJourney {
+class RewardVideos : public StandInJourney {
 protected:
-    void SetUp() override {
-        Launch();
-        PlayerInfo& player = PlayerInfo::Instance();
-        player.SetTutorialStep(13);
-        player.SetTutorialCompleted(true);
-        player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
-        player.SetAmountOfKeys(0);
-        // No run here beats the best score, so no celebration comes between a run and its results.
-        player.SetHighestScore(1 << 30);
-        driver.reset();
-        Relaunch();
-        Launch();
-        Do("wait 3");
-        PassPopupsUntil("FrontUI");
-    }
-
-    // The game on the stand-in, which answers each video as the test scripts it.
-    void Launch() {
-        sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
-        sdk->drawsCards = false;
-        game::VeskSdk::Instance().SetBridge(sdk);
-        // The offers that look for a network before they ask for a video find one.
-        game::ProfileServices::Instance().hasNetwork = [] { return true; };
-        Start();
-    }
-
     int VideosAskedFor(int rewardId) const {
         int count = 0;
         for (const auto& call : sdk->Calls())
@@ -107,41 +77,6 @@ protected:
             EXPECT_EQ(owner.probe() - before, outcome == Outcome::Finish ? owner.once() : 0);
         }
         EXPECT_EQ(State()["faults"], 0);
-    }
-
-    engine::Ref<game::UIScreenController> Screens() const { return game::UIScreenController::Instance(); }
-    std::string Top() const { return Screens()->GetTopScreenName().value_or(""); }
-    std::string Popup() const { return Screens()->GetCurrentPopupName(); }
-
-    template <class T>
-    T* Cached(const char* name) const {
-        return dynamic_cast<T*>(Screens()->GetScreenFromCache(name).Get());
-    }
-
-    // Back to the menu: a run is left from its pause screen, a collection screen by its home button,
-    // and what comes over them is passed.
-    void BackToTheMenu() {
-        for (int turn = 0; turn < 10 && !(Top() == "FrontUI" && Popup().empty()); ++turn) {
-            if (!Popup().empty()) {
-                for (const char* onwards : {"continue", "skip", "collect", "get", "know", "close"})
-                    if (CanTap(onwards)) {
-                        Do(std::string("tap ") + onwards);
-                        break;
-                    }
-            } else if (Top() == "IngameUI") {
-                Do("wait 1");
-                Do("tap pause");
-                Do("tap menu");
-            } else if (Top() == "GameoverUI" && CanTap("claim")) {
-                Do("tap claim");
-            } else if (Top() == "GameoverUI" && CanTap("menu")) {
-                Do("tap menu");
-            } else if (CanTap("home")) {
-                Do("tap home");
-            }
-            Do("wait 1");
-        }
-        PassPopupsUntil("FrontUI");
     }
 
     // From the menu, a run that the runner soon crashes out of, up to the save-me offer, with coins
@@ -189,7 +124,6 @@ protected:
 
     static constexpr int kRunCoins = 40;
     static constexpr int kCelebratedCoins = 300;
-    std::shared_ptr<desktop::StandInSdk> sdk;
 };
 
 int Gems() {
