@@ -12,7 +12,6 @@
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ui_finish_panel.h"
@@ -108,19 +107,6 @@ protected:
     }
 
     game::GameOverNewUI& Results() const { return *Cached<game::GameOverScreen>("GameoverUI")->selectUI; }
-
-    // Centres the screen's carousel on the cell of that item.
-    void CentreOn(const char* screen, const std::string& item) {
-        for (const engine::Ref<game::MenuCarousel>& carousel :
-             Screens()->GetScreenFromCache(screen)->node().GetAllInChildren<game::MenuCarousel>()) {
-            for (int i = 0; i < carousel->cellCount(); ++i)
-                if (carousel->cell(i)->name.ends_with(item)) {
-                    carousel->CenterOn(i, true);
-                    return;
-                }
-        }
-        FAIL() << "no cell of " << item;
-    }
 
     static constexpr int kRunCoins = 40;
     static constexpr int kCelebratedCoins = 300;

@@ -1,6 +1,6 @@
 // The fixture of the whole-game journeys on the desktop's stand-in for the phone, which answers the
-// game's videos and payments as the test scripts them, with a player past the guided start and a
-// network to find.
+// game's videos and payments as the test scripts them (or, `withSdk` off, with no bridge at all), with
+// a player past the guided start and a network to find.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "play/play_journey.h"
 
@@ -36,9 +38,11 @@ protected:
 
     // Starts the game on a new stand-in.
     void Launch() {
-        sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
-        sdk->drawsCards = false;
-        game::VeskSdk::Instance().SetBridge(sdk);
+        if (withSdk) {
+            sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
+            sdk->drawsCards = false;
+            game::VeskSdk::Instance().SetBridge(sdk);
+        }
         // The offers that look for a network before they ask the phone find one.
         game::ProfileServices::Instance().hasNetwork = [] { return true; };
         Start();
@@ -79,6 +83,20 @@ protected:
         PassPopupsUntil("FrontUI");
     }
 
+    // Centres the screen's carousel on the cell of that item.
+    void CentreOn(const char* screen, const std::string& item) {
+        for (const engine::Ref<game::MenuCarousel>& carousel :
+             Screens()->GetScreenFromCache(screen)->node().GetAllInChildren<game::MenuCarousel>()) {
+            for (int i = 0; i < carousel->cellCount(); ++i)
+                if (carousel->cell(i)->name.ends_with(item)) {
+                    carousel->CenterOn(i, true);
+                    return;
+                }
+        }
+        FAIL() << "no cell of " << item;
+    }
+
+    bool withSdk = true;  // Off: the game as `--no-sdk` starts it, with no bridge at all.
     std::shared_ptr<desktop::StandInSdk> sdk;
 };
 
