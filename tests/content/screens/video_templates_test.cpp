@@ -13,6 +13,7 @@
 #include "game/platform/record_help.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
+#include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
@@ -171,6 +172,44 @@ TEST_F(VideoButtonLooks, UsableWaitingAndOffline) {
     EXPECT_TRUE(buttons[2]->videobtn_nonetworking->ActiveSelf());
     EXPECT_FALSE(buttons[2]->btn_collider->Enabled()) << "offline, it takes no taps";
     ProfileServices::Instance().hasNetwork = nullptr;
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+using RecordIntro = VideoTemplates;
+
+// The first run with recording unlocked: the intro holds the run, then its icon flies to the button.
+TEST_F(RecordIntro, HoldsTheRunThenFliesItsIconToTheRecordButton) {
+    const Ref<Game> game = Game::Instance();
+    game->firstrecordshowed = true;
+    PlayerInfo::Instance().SetTutorialStep(3);
+    Node& sheet = UiRoot::Instance()->node().InstantiateChild(
+        [](Node& root) {
+            style::AddScreenPanel(root, depth::Screen + 5);
+            BuildRecordPanel(root);
+        },
+        "record");
+    const Ref<RecordHelp> help = sheet.GetInChildren<RecordHelp>(Search::IncludeInactive);
+    ASSERT_TRUE(help && help->flyHelper && help->flycoin);
+    help->Init();
+    help->showrecordingicon();
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    Shot("record_intro");
+    Wait(3.4f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(help->Showrecordingicondlg->Find("Tween")->ActiveSelf());
+    EXPECT_TRUE(help->flyHelper->item->ActiveSelf()) << "the icon is on its way";
+    Shot("record_intro_flight");
+    Wait(1.2f);
+    EXPECT_FALSE(help->flyHelper->item->ActiveSelf());
+    EXPECT_TRUE(help->node().ActiveSelf()) << "the panel takes the icon's place";
+    EXPECT_FALSE(help->Showrecordingicondlg->ActiveSelf());
+    Shot("record_intro_landed");
 }
 
 }  // namespace
