@@ -1,17 +1,23 @@
-// Every rewarded video of the run, its results and the collection screens, asked for by a touch on
-// the owner's own button in the whole game, with the desktop's stand-in for the phone answering: a
-// skipped or failed video pays nothing and leaves the offer standing, a finished one pays once.
-// The menu's and the shop's owners are held to the same in RewardOwners.
+// The rewarded videos of the run, its results, the collection screens and the shop, each asked for by
+// a touch on the owner's own button in the whole game, with the desktop's stand-in for the phone
+// answering: a skipped or failed video pays nothing and leaves the offer standing, a finished one
+// pays once. The wheel, the upgrades, the chest preview, the missions' wait and the level-up double
+// are held to the same in RewardOwners, with their popups open and the videos sent to them.
 #include <bit>
 #include <functional>
 
 #include "engine/widgets/button.h"
 #include "game/core/player_info.h"
 #include "game/economy/celebration_reward.h"
+#include "game/economy/free_reward_manager.h"
+#include "game/economy/in_app.h"
+#include "game/economy/prop_type.h"
+#include "game/economy/purchase_handler.h"
 #include "game/economy/trial_manager.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
+#include "game/ui/collection/helmet_popup.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ui_finish_panel.h"
@@ -125,7 +131,7 @@ int InTrial() {
     return (run && run->IsInTest()) || (offers && offers->IsInTest()) ? 1 : 0;
 }
 
-TEST_F(RewardVideos, EachOwnerOfTheRunAndTheCollectionPaysOnceForAFinishedVideoOnly) {
+TEST_F(RewardVideos, TheCollectionsTriesAndUnlockAndTheOfferedTrialPayOnceForAFinishedVideoOnly) {
     // A collection screen from the menu, its carousel centred on the item as browsing would.
     const auto browse = [this](const char* screenName, std::string item) {
         return [this, screenName, item] {
@@ -225,6 +231,55 @@ TEST_F(RewardVideos, EachOwnerOfTheRunAndItsResultsPaysOnceForAFinishedVideoOnly
              ASSERT_TRUE(CanTap("double")) << "no chest of eight offered its double";
          },
          "double", [this] { return ChestPanel().doubled() ? 1 : 0; }, Fixed(1)},
+    };
+    for (const Owner& owner : owners) Expect(owner);
+}
+
+// The shop's and the collection's offers reached as a player would, by the screen or the popup that holds
+// each button.
+TEST_F(RewardVideos, EachOfferOfTheShopAndTheCollectionPaysOnceForAFinishedVideoOnly) {
+    const game::FreeRewardManager& free = game::FreeRewardManager::Instance();
+    const auto popup = [this](const char* name) {
+        return [this, name] {
+            if (Popup() == name) return;
+            BackToTheMenu();
+            Screens()->PushPopup(name);
+            Do("wait 1");
+            ASSERT_EQ(Popup(), name);
+        };
+    };
+    const Owner owners[] = {
+        {"the shop's free reward", 1,
+         [this] {
+             if (Top() == "CoinsUI_shop" && Popup().empty()) return;
+             BackToTheMenu();
+             Screens()->PushScreen("CoinsUI_shop");
+             Do("wait 1");
+         },
+         "FreeRewardVideo",
+         [&free] { return Coins() / free.freeViewCoinReward + Gems() / free.freeViewGemReward; }, Fixed(1)},
+        {"the free gems of the collection screens", 2,
+         [this] {
+             if (Top() == "CharacterScreen" && Popup().empty()) return;
+             BackToTheMenu();
+             Screens()->PushScreen("CharacterScreen");
+             Do("wait 1");
+         },
+         "freeGemsButton", Gems, Fixed(free.freeViewGemReward)},
+        {"hoverboards for a video", 12, popup("HelmetPopup"), "video",
+         [] { return PlayerInfo::Instance().GetUpgradeAmount(game::PropType::helmet); },
+         Fixed(game::BuyHelmetButton::kVideoBoards)},
+        {"the free experience box", 18, popup("WatchVideoPopup"), "watch",
+         [] { return -PlayerInfo::Instance().watchFreeVideoTime(); }, Fixed(1)},
+        {"the gift for a shortfall", 6,
+         [this] {
+             if (Popup() == "NotEnoughCurencyPopup") return;
+             BackToTheMenu();
+             PlayerInfo::Instance().SetAmountOfCoins(100);
+             game::InAppManager::instance().SetupNativePopup(101, false, game::PurchaseHandler::kCoins);
+             Do("wait 1");
+         },
+         "free", Coins, Fixed(600)},
     };
     for (const Owner& owner : owners) Expect(owner);
 }
