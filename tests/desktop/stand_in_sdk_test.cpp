@@ -193,7 +193,9 @@ TEST_F(StandIn, RecordsAClipThatPlayersOpenAndSharesItToItsFolder) {
     EXPECT_NE(bytes.find("MJPG"), std::string::npos);
     EXPECT_NE(bytes.find("idx1"), std::string::npos);
 
-    if (std::system("command -v ffprobe > /dev/null 2>&1") == 0) {
+    // The package list installs ffprobe; without it the clip would go unchecked.
+    ASSERT_EQ(std::system("command -v ffprobe > /dev/null 2>&1"), 0) << "ffprobe is not installed";
+    {
         const std::string command =
             "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
             "stream=codec_name,width,height,nb_read_frames -of csv=p=0 '" +

@@ -9,12 +9,21 @@
 #include "game/ui/ui_buttons.h"
 
 namespace content {
+namespace {
+
+constexpr Vec3 kPanelAt{0, 120, 0};     // Under the native advert at the top of the screen...
+constexpr float kRiseWithoutAds = 150;  // ... and up into its room when there is none.
+
+}  // namespace
 
 void BuildPauseUI(Node& root) {
     style::AddScreenPanel(root, depth::Screen);
     PauseScreen& screen = root.Add<PauseScreen>();
 
-    Node& panel = style::AddPanelFrame(root, "panel", {620, 580}, {0, 150, 0});
+    Node& panel = style::AddPanelFrame(root, "panel", {620, 580}, kPanelAt);
+    screen.missionPanel = Ref<Node>(panel);
+    screen.missionPanelAt = kPanelAt;
+    screen.missionPanelWithoutAdsAt = kPanelAt + Vec3{0, kRiseWithoutAds, 0};
     style::AddRibbon(panel, Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE), 520, {0, 284, 0});
     Node& missions = panel.AddChild("missions", {0, -30, 0});
     game::TaskList& list = missions.Add<game::TaskList>();

@@ -8,6 +8,7 @@
 #include "game/platform/record_help.h"
 #include "game/platform/restore_purchase_helper.h"
 #include "game/platform/video_loading_popup.h"
+#include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace content {
@@ -98,16 +99,36 @@ void BuildShopFreeRewardPanel(Node& parent) {
 namespace content {
 namespace {
 
-// A small dialog over a dimmed run, with a line of text and its buttons; hidden until asked for.
-Node& AddRecordDialog(Node& parent, const std::string& name, const std::string& text) {
+constexpr Vec3 kIntroIconAt{0, 90, 0};  // In a dialog's card, which sits on the panel's origin.
+constexpr Vec3 kRewardAt{0, -80, 0};    // Under the record button.
+
+// A small dialog over a dimmed run, with a line of text and its buttons; hidden until asked for. The
+// dim and the card may be held by children of their own names.
+Node& AddRecordDialog(Node& parent, const std::string& name, const std::string& text,
+                      const std::string& dimName = {}, const std::string& cardName = {}) {
     Node& dialog = parent.AddChild(name);
-    style::AddBlocker(dialog, style::kTop + 1);  // Over the panel's own buttons.
-    Node& frame = style::AddPanelFrame(dialog, "frame", {560, 360}, {}, style::kFrame + 20);
-    style::AddIcon(frame, "menu_record", 110, {0, 90, 0}, style::kContentTop + 20);
+    style::AddBlocker(dimName.empty() ? dialog : dialog.AddChild(dimName),
+                      style::kTop + 1);  // Over the panel's own buttons.
+    Node& card = cardName.empty() ? dialog : dialog.AddChild(cardName);
+    Node& frame = style::AddPanelFrame(card, "frame", {560, 360}, {}, style::kFrame + 20);
+    style::AddIcon(frame, "menu_record", 110, kIntroIconAt, style::kContentTop + 20);
     style::AddText(frame, text, {500, 110}, 30, {0, -10, 0}, style::TextKind::OnPanel,
                    style::kContentTop + 20);
     dialog.SetActive(false);
     return dialog;
+}
+
+// An icon that flies from `from` to the record button, hidden until the intro sends it.
+Ref<FlyHelper> AddFlight(Node& parent, const std::string& name, const std::string& icon, float size,
+                         Vec3 from, Node& to) {
+    Node& flight = parent.AddChild(name);
+    FlyHelper& fly = flight.Add<FlyHelper>();
+    fly.start = flight.AddChild("start", from);
+    fly.item = style::AddIcon(flight, icon, size, from, style::kContentTop + 30).node();
+    fly.end = to;
+    fly.curveScale = Curve::Linear(0, 1, 1, 0.66f);  // The intro's icon ends the size of the button's.
+    flight.SetActive(false);
+    return fly;
 }
 
 Button& AddDialogButton(Node& dialog, const std::string& name, style::ButtonColor color,
@@ -132,13 +153,13 @@ void BuildRecordPanel(Node& parent) {
     help.recordButton = record.node->Get<Sprite>();
     record.button->onClick.Subscribe(&help, &RecordHelp::OnClick);
     // The coins a shared clip earns today.
-    Node& reward = target.AddChild("reward", {0, -80, 0});
+    Node& reward = target.AddChild("reward", kRewardAt);
     style::AddIcon(reward, "jinbi", 40, {-40, 0, 0});
     help.rewardLabel = style::AddText(reward, "800", {90, 44}, 30, {20, 0, 0}, style::TextKind::OverScene);
     help.rewardLabel->node().name = "num";
     // What the permission asks is explained on demand.
     const style::KitButton guide =
-        style::AddButton(target, "RecordGuide", style::ButtonColor::Green, "?", {88, 88}, {80, 50, 0});
+        style::AddButton(target, "RecordGuide", style::ButtonColor::Green, "?", {88, 88}, {112, 30, 0});
     guide.button->onClick.Subscribe(&help, &RecordHelp::shownewrecordingguide);
 
     Node& marker = panel.AddChild("recording", {0, 560, 0});
@@ -147,10 +168,14 @@ void BuildRecordPanel(Node& parent) {
     marker.SetActive(false);
     help.recordingGo = marker;
 
-    Node& intro = AddRecordDialog(panel, "RecordIntro", Strings::Get(LanguageKey::UI_RECORD_INTRO));
-    intro.AddChild("Tween");
-    intro.AddChild("0Background");
+    // The intro's dim ("0Background") and card ("Tween") go as its icon flies to the button. It and
+    // the flights lie beside the panel, which is hidden until the icon lands.
+    Node& intro = AddRecordDialog(parent, "RecordIntro", Strings::Get(LanguageKey::UI_RECORD_INTRO),
+                                  "0Background", "Tween");
     help.Showrecordingicondlg = intro;
+    help.flyHelper = AddFlight(parent, "RecordIconFlight", "menu_record", 110, kIntroIconAt, *record.node);
+    help.flycoin =
+        AddFlight(parent, "RecordCoinFlight", "jinbi", 40, help.onScreen + kRewardAt, *record.node);
 
     Node& guideDialog =
         AddRecordDialog(panel, "RecordGuideDialog", Strings::Get(LanguageKey::UI_RECORD_GUIDE));

@@ -6,6 +6,7 @@
 #include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/platform/video_loading_popup.h"
+#include "game/ui/kit_widgets.h"
 #include "game/ui/widget_setters.h"
 
 namespace game {
@@ -30,6 +31,8 @@ void CheckRewardVideo::SetVideoBtnBoxCollider(bool useble) {
 
 void CheckRewardVideo::SetFillColor(bool useable) {
     if (fillSpr) fillSpr->color = useable ? kUsableFill : kUnusableFill;
+    // A button of the style kit shows it by its grey face as well, which the tint alone would not.
+    if (const Ref<FatButton> look = node().Get<FatButton>()) look->SetGreyed(!useable);
 }
 
 void CheckRewardVideo::UsableLook(bool collider) {

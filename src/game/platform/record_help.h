@@ -50,6 +50,7 @@ public:
     // Flies the record icon from the intro dialog to the panel; without one the panel shows at once.
     // It must lie outside the panel, which is hidden during the flight.
     Ref<FlyHelper> flyHelper;
+    Ref<FlyHelper> flycoin;  // The template's coin flight from the reward to the button; nothing sends it.
     Ref<Game> game;
     AnimatingState animatingState = AnimatingState::OffScreen;
     float _current = 0;

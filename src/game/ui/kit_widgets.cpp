@@ -16,8 +16,13 @@ void FatButton::SetInteractable(bool interactable) {
     Refresh();
 }
 
+void FatButton::SetGreyed(bool greyed) {
+    greyed_ = greyed;
+    Refresh();
+}
+
 void FatButton::Refresh() {
-    const std::string shown = interactable_ ? colorName : "grey";
+    const std::string shown = interactable_ && !greyed_ ? colorName : "grey";
     if (face) face->spriteName = "btn_face_" + shown;
     if (lip) lip->spriteName = "btn_lip_" + shown;
 }

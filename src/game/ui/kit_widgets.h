@@ -25,6 +25,8 @@ public:
     void SetColor(std::string name);
     void SetInteractable(bool interactable);
     bool interactable() const { return interactable_; }
+    // The grey look alone, for a button whose touches are switched elsewhere.
+    void SetGreyed(bool greyed);
 
 protected:
     void Awake() override { Refresh(); }
@@ -32,6 +34,7 @@ protected:
 private:
     void Refresh();
     bool interactable_ = true;
+    bool greyed_ = false;
 };
 
 class ProgressBar : public Component {

@@ -55,7 +55,9 @@ void PauseScreen::OnFreeReward(AdEventType type, int, std::string, int eventType
 
 // None for a player who bought the ads away.
 void PauseScreen::ShowNativeAd() {
-    if (PlayerInfo::Instance().hasRemoveAd()) return;
+    const bool noAds = PlayerInfo::Instance().hasRemoveAd();
+    if (missionPanel) missionPanel->SetLocalPosition(noAds ? missionPanelWithoutAdsAt : missionPanelAt);
+    if (noAds) return;
     AdStrategy::Instance()->ShowNativeAd("native", "pausescreen", false);
 }
 

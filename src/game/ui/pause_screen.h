@@ -17,6 +17,10 @@ class TaskList;
 class PauseScreen : public UIBaseScreen {
 public:
     Ref<TaskList> taskList;  // The current missions, shown only.
+    // The panel that holds them sits lower while the native advert takes the top of the screen, and
+    // rises into that room for a player who bought the ads away.
+    Ref<Node> missionPanel;
+    Vec3 missionPanelAt{}, missionPanelWithoutAdsAt{};
 
     void GainFocus() override;
     void LooseFocus() override;

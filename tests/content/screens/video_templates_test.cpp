@@ -7,11 +7,13 @@
 #include "engine/render/camera.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/core/strings.h"
 #include "game/platform/check_reward_video.h"
 #include "game/platform/record_help.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/run/game.h"
+#include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
@@ -136,6 +138,78 @@ TEST_F(RecordTemplate, TheRecordPanelOffersTheShareRewardAndExplainsThePermissio
     EXPECT_TRUE(Preferences::HasKey("firstrequestphotowritepermit_pro")) << "the settings toggle may show";
     Tap("RecordButton");
     EXPECT_TRUE(sdk->CalledWith("startRecording"));
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+using VideoButtonLooks = VideoTemplates;
+
+// The video button's three looks side by side: usable, waiting, and offline in the disabled cyan.
+TEST_F(VideoButtonLooks, UsableWaitingAndOffline) {
+    std::vector<Ref<CheckRewardVideo>> buttons;
+    UiRoot::Instance()->node().InstantiateChild(
+        [&buttons](Node& sheet) {
+            style::AddScreenPanel(sheet, depth::Screen + 5);
+            Node& panel = style::AddPanelFrame(sheet, "looks", {560, 520}, {0, -330, 0});
+            for (int i = 0; i < 3; ++i)
+                buttons.emplace_back(AddVideoButton(panel, "look" + std::to_string(i), "Watch", {340, 110},
+                                                    {0, 150 - i * 150.0f, 0}));
+        },
+        "looks");
+    Step();
+    buttons[0]->ShowSpecail();
+    buttons[1]->ShowSpecail();
+    buttons[1]->videobtn_normal->SetActive(false);
+    buttons[1]->videobtn_loading->SetActive(true);
+    ProfileServices::Instance().hasNetwork = [] { return false; };
+    buttons[2]->ShowSpecail();
+    Wait(0.3f);
+    Shot("video_button_looks");
+    EXPECT_TRUE(buttons[2]->videobtn_nonetworking->ActiveSelf());
+    EXPECT_FALSE(buttons[2]->btn_collider->Enabled()) << "offline, it takes no taps";
+    ProfileServices::Instance().hasNetwork = nullptr;
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+using RecordIntro = VideoTemplates;
+
+// The first run with recording unlocked: the intro holds the run, then its icon flies to the button.
+TEST_F(RecordIntro, HoldsTheRunThenFliesItsIconToTheRecordButton) {
+    const Ref<Game> game = Game::Instance();
+    game->firstrecordshowed = true;
+    PlayerInfo::Instance().SetTutorialStep(3);
+    Node& sheet = UiRoot::Instance()->node().InstantiateChild(
+        [](Node& root) {
+            style::AddScreenPanel(root, depth::Screen + 5);
+            BuildRecordPanel(root);
+        },
+        "record");
+    const Ref<RecordHelp> help = sheet.GetInChildren<RecordHelp>(Search::IncludeInactive);
+    ASSERT_TRUE(help && help->flyHelper && help->flycoin);
+    help->Init();
+    help->showrecordingicon();
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    Shot("record_intro");
+    Wait(3.4f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(help->Showrecordingicondlg->Find("Tween")->ActiveSelf());
+    EXPECT_TRUE(help->flyHelper->item->ActiveSelf()) << "the icon is on its way";
+    Shot("record_intro_flight");
+    Wait(1.2f);
+    EXPECT_FALSE(help->flyHelper->item->ActiveSelf());
+    EXPECT_TRUE(help->node().ActiveSelf()) << "the panel takes the icon's place";
+    EXPECT_FALSE(help->Showrecordingicondlg->ActiveSelf());
+    Shot("record_intro_landed");
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(IngameHud, WithoutATrialThereIsNoBar) {
 }
 
 // The pause screen asks for its native ad unless ads were bought away, closes it while something
-// covers it and asks again when it is back on top.
+// covers it and asks again when it is back on top; without it the missions sit higher.
 TEST_F(IngameHud, ThePauseScreensNativeAdFollowsItsFocusAndTheAdsBought) {
     for (const bool removeAd : {false, true}) {
         SCOPED_TRACE(removeAd);
@@ -167,6 +167,10 @@ TEST_F(IngameHud, ThePauseScreensNativeAdFollowsItsFocusAndTheAdsBought) {
         ASSERT_EQ(screens->GetTopScreenName().value_or(""), "PauseUI");
         const Ref<PauseScreen> pause = screens->GetScreenFromCache("PauseUI").As<PauseScreen>();
         EXPECT_EQ(bridge->Named("showNativeBanner").size(), removeAd ? 0u : 1u);
+        // Without the advert the missions rise into the room it would take.
+        EXPECT_EQ(pause->missionPanel->LocalPosition(),
+                  removeAd ? pause->missionPanelWithoutAdsAt : pause->missionPanelAt);
+        EXPECT_GT(pause->missionPanelWithoutAdsAt.y, pause->missionPanelAt.y);
         pause->LooseFocus();
         pause->GainFocus();
         EXPECT_EQ(bridge->Named("showNativeBanner").size(), removeAd ? 0u : 2u);
