@@ -380,6 +380,9 @@ void Driver::Bench(std::string_view arguments) {
     const bool bot = static_cast<bool>(DriveProbe::Instance().botMove);
     const int frames = Frames(arguments);
     Timings timings;
+    // Room for every frame beforehand, so that the lists' growth is not counted as the step's.
+    for (std::vector<double>* list : {&timings.steps, &timings.draws, &timings.stepsOnCpu})
+        list->reserve(static_cast<std::size_t>(frames));
     const std::function<bool()> step = [this, bot] {
         if (bot) return BotStep();
         Step();

@@ -33,6 +33,15 @@ ContactWorld& ContactWorld::Instance() {
 
 ContactWorld::ContactWorld() {
     App::Current().On(Phase::Contacts).Subscribe(this, &ContactWorld::Step);
+    // The cells a city's pieces come to cover, made before the run instead of during it: every
+    // piece laid for the first time brings colliders onto ground no cell has held yet.
+    cells_.reserve(kSpareCells);
+    Cells made;
+    made.reserve(kSpareCells);
+    for (std::uint64_t key = 0; key < kSpareCells; ++key)
+        made.try_emplace(key).first->second.reserve(kCellRoom);
+    spareCells_.reserve(kSpareCells);
+    while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
 
 void ContactWorld::Add(Collider& collider) {
@@ -105,7 +114,11 @@ void ContactWorld::Bin(Collider& collider) {
             const std::uint64_t key = CellKey(x, z);
             auto cell = cells_.find(key);
             if (cell == cells_.end()) cell = NewCell(key);
-            cell->second.push_back(&collider);
+            std::vector<Collider*>& held = cell->second;
+            // Room for a few more at once, so that a runner or a coin passing through a cell of
+            // one or two colliders does not grow it step by step.
+            if (held.size() == held.capacity()) held.reserve(std::max(held.size() * 2, kCellRoom));
+            held.push_back(&collider);
         }
     }
 }

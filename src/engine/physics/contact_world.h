@@ -62,6 +62,10 @@ public:
 private:
     using Cells = std::unordered_map<std::uint64_t, std::vector<Collider*>>;
 
+    // Cells made at the start, and the colliders each has room for before it grows.
+    static constexpr std::size_t kSpareCells = 4096;
+    static constexpr std::size_t kCellRoom = 8;
+
     struct Overlap {
         std::uint64_t first, second;  // Ids, the lower first.
         Collider* a;
