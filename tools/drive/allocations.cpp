@@ -7,10 +7,17 @@
 namespace {
 
 std::atomic<std::uint64_t> allocationCount{0};
+// Only the thread that steps the game is counted: the desktop's stand-in server answers on threads of
+// its own, and the rasteriser's and the music's threads are no part of the step.
+thread_local bool countedThread = false;
 
 }  // namespace
 
 namespace drive {
+
+void CountAllocationsOfThisThread() {
+    countedThread = true;
+}
 
 std::uint64_t AllocationCount() {
     return allocationCount.load(std::memory_order_relaxed);
@@ -20,13 +27,13 @@ std::uint64_t AllocationCount() {
 
 // Every plain form comes here, so that what one allocates another may free.
 void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (countedThread) allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (countedThread) allocationCount.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
 

@@ -75,7 +75,8 @@ private:
 
     bool OnTop(const std::string& name) const;
     std::string TopName() const;
-    bool BotStep();  // False once the runner is dead.
+    bool BotStep();   // False once the runner is dead.
+    bool BotMoves();  // The bot's gesture for the next step, if any; false once the runner is dead.
 
     engine::App& app_;
     std::ostream& out_;

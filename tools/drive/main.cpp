@@ -70,6 +70,7 @@ int Drive(const desktop::LaunchOptions& options) {
 
     drive::RendererCanvas canvas(*window);
     drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas);
+    drive::CountAllocationsOfThisThread();
     driver.allocations = drive::AllocationCount;
 
     int number = 0;

@@ -40,6 +40,8 @@ constexpr float kHitHeight = 9;
 // Lifted off the feet, so that a roof underfoot is no hit, and further forward than the controller,
 // so that a wall ahead is met by the hit capsule first.
 constexpr Vec3 kHitCenter{0, 6.5f, 2};
+// How far behind the runner the guard runs when it has closed in, in world units.
+constexpr float kGuardCloseBehind = 22;
 
 CameraConfig View(Vec3 position, Vec3 lookAt, float fov, Vec2 clamp = {-12, 12}) {
     CameraConfig config;
@@ -246,6 +248,9 @@ void BuildGuard(Node& root) {
     AudioSource& loop = guard.Add<AudioSource>();
     loop.loop = true;
     Boss& boss = guard.Add<Boss>();
+    // Close behind, but no closer than the camera's line to the runner's feet passes over the
+    // guard's cap: from 34 up and 58 back, that line is 12.5 high (the cap) 21 behind the runner.
+    boss.distanceToCharacterMin = kGuardCloseBehind;
     boss.enemies.push_back(model);
     boss.audioSource = loop;
     AddGuardClips(boss, model);

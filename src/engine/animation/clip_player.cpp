@@ -226,34 +226,38 @@ float ClipPlayer::SecondsLeft(const ClipState& state) const {
 void ClipPlayer::StartQueued() {
     // One request a layer at a time: the first waiting on each layer that has room for it.
     for (std::size_t i = 0; i < queue_.size();) {
-        const Queued queued = queue_[i];
+        const Queued& waiting = queue_[i];
         bool earlier = false;
-        for (std::size_t j = 0; j < i; ++j) earlier = earlier || queue_[j].layer == queued.layer;
-        ClipState* state = Find(queued.name);
+        for (std::size_t j = 0; j < i; ++j) earlier = earlier || queue_[j].layer == waiting.layer;
+        ClipState* state = Find(waiting.name);
         if (!state) {
             queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         float left = 0;
         for (const auto& other : states_) {
-            if (other->enabled_ && other->layer == queued.layer && !other->Finished())
+            if (other->enabled_ && other->layer == waiting.layer && !other->Finished())
                 left = std::max(left, SecondsLeft(*other));
         }
-        const float room = queued.crossFade ? queued.fadeLength : 0;
+        const float room = waiting.crossFade ? waiting.fadeLength : 0;
         if (earlier || left > room) {
             ++i;
             continue;
         }
+        const Queued queued = std::move(queue_[i]);
         queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(i));
         // Queued play of what just ran out starts it over.
         if (state->Finished()) state->Halt();
-        const std::deque<Queued> rest = std::move(queue_);
+        // Starting it would drop what waits on its layer, which is to go on waiting: the queue is
+        // set aside meanwhile, in a list kept for it, since a fresh one allocates.
+        queueAside_.swap(queue_);
         if (queued.crossFade) {
             CrossFade(queued.name, std::max(left, 1e-4f), queued.mode);
         } else {
             Play(queued.name, queued.mode);
         }
-        queue_ = rest;
+        queue_.swap(queueAside_);
+        queueAside_.clear();
     }
 }
 

@@ -119,6 +119,7 @@ private:
 
     std::vector<std::unique_ptr<ClipState>> states_;
     std::deque<Queued> queue_;
+    std::deque<Queued> queueAside_;  // Empty but while a queued clip starts.
     PoseMixer mixer_;
     std::vector<Ref<ClipState>> stepScratch_;
     std::vector<ClipState*> sampleScratch_;

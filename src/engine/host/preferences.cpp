@@ -21,10 +21,14 @@ public:
         }
     }
 
+    // Walked in place: the store keeps its keys in order, in a list, and the run reads some keys
+    // every frame it lays track, longer than a string holds without an allocation.
     const Json& Find(std::string_view key) const {
         static const Json kMissing;
-        const auto found = values_.find(std::string(key));
-        return found == values_.end() ? kMissing : *found;
+        for (const auto& [name, value] : values_.get_ref<const Json::object_t&>()) {
+            if (name == key) return value;
+        }
+        return kMissing;
     }
 
     // A null value deletes the key.

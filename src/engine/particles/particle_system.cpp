@@ -41,10 +41,23 @@ void ParticleSystem::OnDisable() {
     App::Current().On(Phase::Animation).Unsubscribe(this);
 }
 
+namespace {
+
+// Every system on the node and below it, active or not, in the order of a search; walked in place,
+// since a coin plays its spray each time it is taken.
+template <class Act>
+void EachSystemWithin(const Node& node, Act& act) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(&node.ComponentAt(i))) act(*system);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) EachSystemWithin(node.Child(i), act);
+}
+
+}  // namespace
+
 template <class Act>
 void ParticleSystem::WithChildren(Act act) {
-    for (const Ref<ParticleSystem>& system : node().GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
-        act(*system);
+    EachSystemWithin(node(), act);
 }
 
 void ParticleSystem::Play() {

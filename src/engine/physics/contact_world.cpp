@@ -33,6 +33,15 @@ ContactWorld& ContactWorld::Instance() {
 
 ContactWorld::ContactWorld() {
     App::Current().On(Phase::Contacts).Subscribe(this, &ContactWorld::Step);
+    // The cells a city's pieces come to cover, made before the run instead of during it: every
+    // piece laid for the first time brings colliders onto ground no cell has held yet.
+    cells_.reserve(kSpareCells);
+    Cells made;
+    made.reserve(kSpareCells);
+    for (std::uint64_t key = 0; key < kSpareCells; ++key)
+        made.try_emplace(key).first->second.reserve(kCellRoom);
+    spareCells_.reserve(kSpareCells);
+    while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
 
 void ContactWorld::Add(Collider& collider) {
@@ -105,7 +114,11 @@ void ContactWorld::Bin(Collider& collider) {
             const std::uint64_t key = CellKey(x, z);
             auto cell = cells_.find(key);
             if (cell == cells_.end()) cell = NewCell(key);
-            cell->second.push_back(&collider);
+            std::vector<Held>& held = cell->second;
+            // Room for a few more at once, so that a runner or a coin passing through a cell of
+            // one or two colliders does not grow it step by step.
+            if (held.size() == held.capacity()) held.reserve(std::max(held.size() * 2, kCellRoom));
+            held.push_back({area, &collider});
         }
     }
 }
@@ -119,8 +132,10 @@ void ContactWorld::Unbin(Collider& collider) {
     for (int x = collider.cells_[0]; x <= collider.cells_[2]; ++x) {
         for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z) {
             const auto cell = cells_.find(CellKey(x, z));
-            EraseOne(cell->second, &collider);
-            if (cell->second.empty()) spareCells_.push_back(cells_.extract(cell));
+            std::vector<Held>& held = cell->second;
+            const auto found = std::ranges::find(held, &collider, &Held::collider);
+            if (found != held.end()) held.erase(found);
+            if (held.empty()) spareCells_.push_back(cells_.extract(cell));
         }
     }
 }
@@ -137,11 +152,17 @@ void ContactWorld::Gather(const Bounds& area) {
     Refresh();
     ++gatherMark_;
     gathered_.clear();
+    // Once each, whatever number of cells it lies in; its bounds are known to meet the area.
     const auto take = [&](Collider* collider) {
         if (collider->mark_ == gatherMark_) return;
         collider->mark_ = gatherMark_;
         ++counting_.looked;
-        if (collider->TakesPart() && collider->bounds().Intersects(area)) gathered_.push_back(collider);
+        if (collider->TakesPart()) gathered_.push_back(collider);
+    };
+    const auto takeHeld = [&](const std::vector<Held>& cell) {
+        for (const Held& held : cell) {
+            if (held.bounds.Intersects(area)) take(held.collider);
+        }
     };
     const double across = (std::floor(area.max.x / kCellSize) - std::floor(area.min.x / kCellSize) + 1) *
                           (std::floor(area.max.z / kCellSize) - std::floor(area.min.z / kCellSize) + 1);
@@ -150,15 +171,15 @@ void ContactWorld::Gather(const Bounds& area) {
             for (int z = CellOf(area.min.z), lastZ = CellOf(area.max.z); z <= lastZ; ++z) {
                 const auto cell = cells_.find(CellKey(x, z));
                 if (cell == cells_.end()) continue;
-                for (Collider* collider : cell->second) take(collider);
+                takeHeld(cell->second);
             }
         }
     } else if (area.min.x <= area.max.x && area.min.z <= area.max.z) {
-        for (const auto& [key, cell] : cells_) {
-            for (Collider* collider : cell) take(collider);
-        }
+        for (const auto& [key, cell] : cells_) takeHeld(cell);
     }
-    for (Collider* collider : large_) take(collider);
+    for (Collider* collider : large_) {
+        if (collider->bounds().Intersects(area)) take(collider);
+    }
     std::ranges::sort(gathered_, {}, [](const Collider* collider) { return collider->id_; });
 }
 

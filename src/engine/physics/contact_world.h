@@ -17,7 +17,7 @@ namespace engine {
 // The work of one contact step.
 struct ContactStats {
     int moved = 0;       // Colliders whose pose changed since the step before.
-    int looked = 0;      // Colliders looked at in the cells near a place.
+    int looked = 0;      // Colliders near a place whose bounds met it.
     int shapeTests = 0;  // Exact overlap tests made.
     int overlaps = 0;    // Overlaps going on after the step.
 };
@@ -60,7 +60,17 @@ public:
     }
 
 private:
-    using Cells = std::unordered_map<std::uint64_t, std::vector<Collider*>>;
+    // A collider in a cell, with its bounds when it was put there: a query tests these where they
+    // lie, side by side, and reaches into the colliders themselves only for the few that meet it.
+    struct Held {
+        Bounds bounds;
+        Collider* collider;
+    };
+    using Cells = std::unordered_map<std::uint64_t, std::vector<Held>>;
+
+    // Cells made at the start, and the colliders each has room for before it grows.
+    static constexpr std::size_t kSpareCells = 4096;
+    static constexpr std::size_t kCellRoom = 8;
 
     struct Overlap {
         std::uint64_t first, second;  // Ids, the lower first.

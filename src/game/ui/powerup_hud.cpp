@@ -54,9 +54,16 @@ void UIPowerupHelper::SetPowerupSlot(const std::shared_ptr<ActiveProp>& p) {
     _powerup = p;
     if (!p) return;
     // The upgrade row's icon, or the atlas's own for the power-up when the row names one it lacks.
-    if (icon) {
+    // Chosen when the slot's kind changes, not every frame: the names are longer than a string holds
+    // in place.
+    if (icon && p->type != iconType_) {
+        iconType_ = p->type;
         const Upgrade* row = Upgrades::Find(p->type);
-        icon->spriteName = row ? row->iconName : std::string();
+        if (row) {
+            icon->spriteName = row->iconName;
+        } else {
+            icon->spriteName.clear();
+        }
         if (!icon->GetAtlasSprite()) icon->spriteName = "icon_" + std::string(EnumName(p->type));
     }
     if (slider) slider->SetValue(BarValue(p->timeLeft, PlayerInfo::Instance().GetPowerupDuration(p->type)));

@@ -53,6 +53,7 @@ private:
 
     Ref<IngameScreen> _ingameScreen;
     std::shared_ptr<ActiveProp> _powerup;
+    PropType iconType_ = PropType::_notset;  // The kind whose icon the slot shows.
     Color colorTargets[3] = {Color(1, 1, 1, 1), Color(149 / 255.0f, 192 / 255.0f, 34 / 255.0f, 1),
                              Color(84 / 255.0f, 118 / 255.0f, 64 / 255.0f, 1)};
     FadeTarget oldFadeTarget = FadeTarget::none;

@@ -1,5 +1,6 @@
 #include "game/world/randomizer.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -27,9 +28,17 @@ void Randomizer::Keep(const std::vector<Ref<Node>>& candidates, int keep, std::v
 }
 
 void RandomizerOne::PerformRandomizer(std::vector<Ref<Node>>& objects) {
-    const std::vector<Ref<Node>> candidates = node().Children();
-    if (candidates.empty()) return;
-    Keep(candidates, Random::Range(0, static_cast<int>(candidates.size())), objects);
+    const int count = node().ChildCount();
+    if (count == 0) return;
+    const int keep = Random::Range(0, count);
+    for (int i = 0; i < count; ++i) {
+        Node& candidate = node().Child(i);
+        if (i == keep) {
+            objects.emplace_back(candidate);
+        } else {
+            candidate.SetActive(false);
+        }
+    }
 }
 
 void RandomizerTarget::PerformRandomizer(std::vector<Ref<Node>>& objects) {
@@ -50,13 +59,14 @@ void RandomizerHold::PerformRandomizer(std::vector<Ref<Node>>& objects) {
 }
 
 void SelectorOffset::ChooseRandomOffset() {
-    std::vector<float> lanes;
-    if (left) lanes.push_back(-kLaneOffset);
-    if (mid) lanes.push_back(0);
-    if (right) lanes.push_back(kLaneOffset);
-    if (lanes.empty()) return;
+    std::array<float, 3> lanes{};
+    int count = 0;
+    if (left) lanes[static_cast<std::size_t>(count++)] = -kLaneOffset;
+    if (mid) lanes[static_cast<std::size_t>(count++)] = 0;
+    if (right) lanes[static_cast<std::size_t>(count++)] = kLaneOffset;
+    if (count == 0) return;
     Vec3 position = node().LocalPosition();
-    position.x = lanes[static_cast<std::size_t>(Random::Range(0, static_cast<int>(lanes.size())))];
+    position.x = lanes[static_cast<std::size_t>(Random::Range(0, count))];
     node().SetLocalPosition(position);
 }
 

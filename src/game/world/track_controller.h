@@ -93,6 +93,18 @@ public:
     // set aside when `sortSpawnUpgrades` is true.
     Routine PerformRecursiveRandomizer(Ref<Node> parent, bool sortSpawnUpgrades);
 
+    // The lists of one randomizer pass, kept for the next one: a piece has some hundreds of nodes,
+    // and a fresh set of lists for each would cost the frames that lay it as many allocations.
+    struct RandomizerLists {
+        struct Visited {
+            Ref<Node> node;
+            float z = 0;
+            int order = 0;  // In the order visited, so that sorting keeps ties as they came.
+        };
+        std::vector<Ref<Node>> visit, chosen;
+        std::vector<Visited> activation, spawns;
+    };
+
 protected:
     void Awake() override;
     void Update() override;
@@ -113,6 +125,8 @@ private:
     void ChangeCity(Ref<Track> track, bool isContinue);
     bool LeftMineCity() const;
     void CityBlend(float rate);
+
+    std::vector<RandomizerLists> spareRandomizerLists_;
 };
 
 }  // namespace game

@@ -98,12 +98,12 @@ Routine Tunnel::Fade(Ref<Tunnel> self, float from, float to) {
     const Ref<Character> runner = Character::Instance();
     if (!runner) co_return;
     while (runner->z < self->startZ) co_await NextFrame{};
+    const Ref<InitAssets> assets = InitAssets::Instance();  // Looked up once: a miss is logged.
     for (;;) {
         // A fade over no distance is over at once.
         const float f =
             self->inTunnel && self->fadeDistance > 0 ? (runner->z - self->startZ) / self->fadeDistance : 1;
-        if (const Ref<InitAssets> assets = InitAssets::Instance())
-            assets->ApplyThemeBlend(SmoothStep(from, to, f));
+        if (assets) assets->ApplyThemeBlend(SmoothStep(from, to, f));
         if (f >= 1) break;
         for (int i = 0; i < kFadeFrames; ++i) co_await NextFrame{};
     }

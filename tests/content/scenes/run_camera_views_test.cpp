@@ -1,14 +1,17 @@
 // The shipped camera through the jumps that throw the runner high: the view follows the runner up and
-// down, so that it stays whole in the frame from the take-off to the landing.
+// down, so that it stays whole in the frame from the take-off to the landing. And the guard closing
+// in after a stumble stays below the runner in the frame, so that it never hides the runner's legs.
 #include <functional>
 
 #include "content/content.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/powerups/bound_jump.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/spring_jump.h"
+#include "game/run/boss.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
@@ -17,7 +20,31 @@
 namespace content {
 namespace {
 
-using RunCameraViews = GlTest;
+class RunCameraViews : public GlTest {
+protected:
+    // The shipped game at its menu, with whatever the menu offers on its own put away.
+    void LoadToTheMenu() {
+        Register();
+        Scene::Current().Load(kFirstScene);
+        while (!LoadScene::finished()) Step();
+        PlayerInfo::Instance().SetTutorialStep(3);
+        Wait(2);
+        const Ref<UIScreenController> screens = UIScreenController::Instance();
+        for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
+            screens->CloseOwnPopup(screens->GetCurrentPopupName());
+            Wait(1);
+        }
+    }
+
+    // The menu's first pan may hold the start back for a moment.
+    void StartRun(Game& game) {
+        for (int tries = 0; tries < 20 && !game.IsInGame.Value(); ++tries) {
+            game.StartGame();
+            Wait(0.5f);
+        }
+        ASSERT_TRUE(game.IsInGame.Value()) << "the run is under way";
+    }
+};
 
 struct HighJump {
     const char* name;
@@ -26,17 +53,7 @@ struct HighJump {
 };
 
 TEST_F(RunCameraViews, TheRunnerStaysInTheFrameThroughEveryHighJump) {
-    Register();
-    Scene::Current().Load(kFirstScene);
-    while (!LoadScene::finished()) Step();
-    PlayerInfo::Instance().SetTutorialStep(3);
-    Wait(2);
-    // Whatever the menu offers on its own (the login reward, say) is put away first.
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-        screens->CloseOwnPopup(screens->GetCurrentPopupName());
-        Wait(1);
-    }
+    LoadToTheMenu();
     const Ref<Game> game = Game::Instance();
     const Ref<Character> runner = Character::Instance();
     ASSERT_TRUE(game && runner);
@@ -60,12 +77,7 @@ TEST_F(RunCameraViews, TheRunnerStaysInTheFrameThroughEveryHighJump) {
     };
     for (const HighJump& jump : jumps) {
         SCOPED_TRACE(jump.name);
-        // The menu's first pan may hold the start back for a moment.
-        for (int tries = 0; tries < 20 && !game->IsInGame.Value(); ++tries) {
-            game->StartGame();
-            Wait(0.5f);
-        }
-        ASSERT_TRUE(game->IsInGame.Value()) << "the run is under way";
+        StartRun(*game);
         Wait(3);
         jump.start(*game, *runner);
         Step();
@@ -88,6 +100,39 @@ TEST_F(RunCameraViews, TheRunnerStaysInTheFrameThroughEveryHighJump) {
         game->StartTopMenu();
         Wait(1);
     }
+}
+
+TEST_F(RunCameraViews, TheGuardClosingInStaysBelowTheRunnersFeet) {
+    LoadToTheMenu();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    const Ref<Boss> guard = Boss::Instance();
+    ASSERT_TRUE(game && runner && guard);
+    StartRun(*game);
+    // The start's stumble is over and the guard is falling back, before the first obstacle comes.
+    for (int tries = 0; tries < 40 && guard->closeToCharacter; ++tries) Wait(0.1f);
+    ASSERT_FALSE(guard->closeToCharacter);
+    Wait(1);
+    runner->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle, "side");
+    ASSERT_TRUE(guard->isShowing);
+    float closest = 1000, gap = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const Camera& camera = *Camera::Main();
+        const Vec3 behind0 = guard->node().Position();
+        float cap = -1000;
+        for (const Ref<MeshRenderer>& part : guard->node().GetAllInChildren<MeshRenderer>())
+            cap = std::max(cap, part->WorldBounds().max.y);
+        ASSERT_GT(cap, behind0.y + 8) << "the guard is drawn, cap and all";
+        const Vec3 behind = guard->node().Position();
+        const float capInView = camera.WorldToViewportPoint({behind.x, cap, behind.z}).y;
+        const float feetInView = camera.WorldToViewportPoint(runner->node().Position()).y;
+        closest = std::min(closest, runner->node().Position().z - behind.z);
+        gap = std::min(gap, feetInView - capInView);
+        EXPECT_GT(feetInView, 0.02f) << "the feet stay above the bottom of the frame";
+    }
+    EXPECT_LT(closest, 25) << "the guard closed in";
+    EXPECT_GT(gap, 0) << "the guard's cap stays below the runner's feet in the frame";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every power-up and movement mode of the run, started in the shipped game from its real pickup or
 // zone laid just ahead of the runner, seen in its middle and again once the run is back on foot. With
 // a picture directory it writes one picture of each moment, the sheet to judge them by; without one
-// it is skipped, since it plays for minutes.
+// it is skipped, since it plays for minutes. And each left in its middle for the menu by touches, with
+// nothing of it carried into the next run.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "content/cities/track_pieces.h"
 #include "content/content.h"
 #include "drive/driver.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
@@ -109,6 +111,16 @@ protected:
         }
     }
 
+    // The shipped game at its menu, with a new player's guided start done and the stock to start a
+    // hoverboard and a head start, and whatever the menu offers on its own put away.
+    void LoadToTheMenu();
+    // The menu's offers of the day and the like, which come over it on their own, closed.
+    void PutPopupsAway();
+    // Once the menu is the screen, with what comes over it put away.
+    void BackAtTheMenu();
+    std::vector<Mode> Modes();
+    void StartMode(const Mode& mode);
+
     std::ostringstream out;
     PhoneCanvas canvas;
     drive::Driver driver{*app, out, 1, &canvas};
@@ -118,8 +130,7 @@ bool Worn(ICharacterAttachment& attachment) {
     return Game::Instance()->GetAttachment().IsActive(attachment);
 }
 
-TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
-    if (!PictureDirectory()) GTEST_SKIP() << "draws only for a picture directory";
+void RunModesSheet::LoadToTheMenu() {
     Register();
     Scene::Current().Load(kFirstScene);
     while (!LoadScene::finished()) Step();
@@ -132,13 +143,26 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         track->city->maxIntervalLength = 2500;
     }
     Do("wait 2");
+    PutPopupsAway();
+}
+
+void RunModesSheet::PutPopupsAway() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
         screens->CloseOwnPopup(screens->GetCurrentPopupName());
         Do("wait 1");
     }
+}
+
+void RunModesSheet::BackAtTheMenu() {
+    for (int left = 60; left > 0 && State()["screen"] != "FrontUI"; --left) Do("wait 0.5");
+    PutPopupsAway();
+    Do("until FrontUI");
+}
+
+std::vector<Mode> RunModesSheet::Modes() {
     const auto inState = [this](const char* name) { return [this, name] { return RunState() == name; }; };
-    const std::vector<Mode> modes = {
+    return {
         {"magnet", [this] { LayPickup("magnet", 40); }, [] { return Worn(CoinMagnet::Instance()); }},
         {"shoes", [this] { LayPickup("shoes", 40); }, [] { return Worn(SuperShoes::Instance()); }},
         {"doubler", [this] { LayPickup("doubler", 40); },
@@ -161,17 +185,27 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         {"city", [this] { Lay("portal", 40, {}, 1); }, inState("TraversingCity")},
         {"minecar", [this] { Lay("portal", 40, {}, 3); }, inState("MineCar")},
     };
-    for (const Mode& mode : modes) {
+}
+
+// The run is under way, past the start, and the mode has been taken from what was laid for it.
+void RunModesSheet::StartMode(const Mode& mode) {
+    Do("bot 8");  // Past the start, where the guard is still close behind.
+    ASSERT_EQ(RunState(), "Running");
+    // The bot may steer round what was laid for it: then it is laid again, further on.
+    for (int attempt = 0; attempt < 3 && !mode.on(); ++attempt) {
+        mode.start();
+        PlayUntil(mode.on, 2, 1.0f / 60);
+    }
+    ASSERT_TRUE(mode.on()) << State();
+}
+
+TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
+    if (!PictureDirectory()) GTEST_SKIP() << "draws only for a picture directory";
+    LoadToTheMenu();
+    for (const Mode& mode : Modes()) {
         SCOPED_TRACE(mode.name);
         Game::Instance()->StartGame();
-        Do("bot 8");  // Past the start, where the guard is still close behind.
-        ASSERT_EQ(RunState(), "Running");
-        // The bot may steer round what was laid for it: then it is laid again, further on.
-        for (int attempt = 0; attempt < 3 && !mode.on(); ++attempt) {
-            mode.start();
-            PlayUntil(mode.on, 2, 1.0f / 60);
-        }
-        ASSERT_TRUE(mode.on()) << State();
+        StartMode(mode);
         Do("wait 0.6");  // Past the pickup's flash.
         Picture(std::string(mode.name) + "_1_mid");
         if (mode.endsOnItsOwn) {
@@ -188,6 +222,42 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         EXPECT_EQ(State()["faults"], 0);
         Game::Instance()->StartTopMenu();
         Do("wait 2");
+    }
+}
+
+bool AnythingWorn() {
+    return Worn(CoinMagnet::Instance()) || Worn(SuperShoes::Instance()) ||
+           Worn(DoubleScoreMultiplier::Instance()) || Worn(Helmet::Instance()) || Worn(Raft::Instance());
+}
+
+TEST_F(RunModesSheet, LeavingAnyModeForTheMenuByTouchesLeavesNothingForTheNextRun) {
+    LoadToTheMenu();
+    for (const Mode& mode : Modes()) {
+        SCOPED_TRACE(mode.name);
+        BackAtTheMenu();
+        Do("tap start");
+        StartMode(mode);
+        Do("wait 0.3");
+        Do("tap pause");
+        Do("tap menu");
+        BackAtTheMenu();
+        EXPECT_FALSE(mode.on());
+        EXPECT_FALSE(AnythingWorn());
+
+        Do("tap start");
+        Do("bot 4");
+        const Ref<Character> runner = Character::Instance();
+        const Ref<Game> game = Game::Instance();
+        EXPECT_EQ(RunState(), "Running") << State();
+        EXPECT_FALSE(mode.on());
+        EXPECT_FALSE(AnythingWorn());
+        EXPECT_FALSE(SuperShoes::Instance().Paused);
+        EXPECT_FALSE(game->IsInFlypackMode());
+        EXPECT_TRUE(runner->characterCollider->Enabled());
+        EXPECT_GT(runner->node().Position().y, -1) << "on the floor, not fallen through it";
+        EXPECT_EQ(State()["faults"], 0);
+        Do("tap pause");
+        Do("tap menu");
     }
 }
 
