@@ -41,6 +41,9 @@ constexpr float kViewSeconds = 2.5f;
 constexpr float kBusySeconds = 0.6f;
 constexpr float kBesideSeconds = 0.35f;  // About the time a change of lane takes.
 constexpr float kSlack = 4;              // World units on top of every look-ahead.
+constexpr float kLaneChangeLength = 30;  // Along the track, a change of lane.
+// Of a jump's length: what must be jumped this soon after the runner comes down cannot be.
+constexpr float kTooSoonShare = 0.3f;
 // Water is jumped only with this much of the jump's length to spare, half before and half after it.
 constexpr float kWaterSpare = 16;
 
@@ -119,6 +122,20 @@ std::optional<Ahead> Nearest(const Lane& lane, float from, float to, bool blocki
     return nearest;
 }
 
+// How far ahead a runner in the air comes down on `ground`, at `speed`; nothing while on the ground.
+std::optional<float> LandingDistance(const Character& character, float ground, float speed) {
+    if (!character.IsJumping()) return {};
+    const float y = character.node().Position().y;
+    const float g = std::max(character.gravity, 1.0f);
+    if (const auto& shoes = character.superShoesJump) {
+        // The shoes' rise ends at its apex; gravity brings the runner down from there.
+        const float apex = std::max(shoes->y_start + character.jumpHeightSuperShoes - ground, 0.0f);
+        return shoes->z_end - character.z + speed * std::sqrt(2 * apex / g);
+    }
+    const float vy = character.verticalSpeed, height = std::max(y - ground, 0.0f);
+    return speed * (vy + std::sqrt(vy * vy + 2 * g * height)) / g;
+}
+
 std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump();
 }
@@ -182,10 +199,15 @@ std::optional<Gesture> DriveHooks::BotMove() {
     const auto jumpNow = [&](const Ahead& obstacle) {
         return obstacle.distance + obstacle.depth / 2 <= jumpLength * kJumpApexShare;
     };
-    const float here = firstBlock(lane, 0);
+    // In the air, what must be jumped too soon after the landing shuts the lane like a block.
+    const std::optional<float> landing = LandingDistance(*character, feet, speed);
+    const bool tooSoon = ahead && !ahead->blocks && ahead->bottom <= kRollUnder && landing &&
+                         ahead->distance >= *landing &&
+                         ahead->distance < *landing + kTooSoonShare * jumpLength;
+    const float here = tooSoon ? std::min(ahead->distance, firstBlock(lane, 0)) : firstBlock(lane, 0);
     // A lane blocked within reach is left, unless an obstacle nearer than the block is about to be
     // jumped or rolled under: the move waits until the runner is past it.
-    const bool busy = ahead && !ahead->blocks && ahead->distance < speed * kBusySeconds;
+    const bool busy = !tooSoon && ahead && !ahead->blocks && ahead->distance < speed * kBusySeconds;
     if (here <= reach && !busy) {
         // To the neighbour whose first block lies furthest off, counting the lane beyond a clear
         // neighbour too; on a tie, the one nearer the middle. Staying put when nothing is better.
@@ -201,7 +223,9 @@ std::optional<Gesture> DriveHooks::BotMove() {
             const std::optional<Ahead> beside = Nearest(laneAt(next), -kSlack, speed * kBesideSeconds);
             if (beside) there = std::min(there, beside->distance);
             const int beyond = next + (next - lane);
-            if (there > reach && beyond >= 0 && beyond < track->NumberOfTracks())
+            // A neighbour open for long enough to cross it leads on to the lane beyond.
+            const float crossing = 2 * kLaneChangeLength + speed * kBesideSeconds + kSlack;
+            if (there > crossing && beyond >= 0 && beyond < track->NumberOfTracks())
                 there = std::max(there, std::min(firstBlock(beyond, -kSlack), view));
             if (there > bestDistance) {
                 best = next;
