@@ -223,7 +223,8 @@ TEST_F(CityTracks, ALongRunIsLaidInEveryCityWithItsChestsAndSubScenes) {
 // A person's way through a layout. Each lane holds what blocks it (trains, buses, high barriers,
 // signals, bushes, water), what must be jumped (low barriers, cars, flower beds, crocodiles) and
 // what must be rolled under; the runner changes lane over 30 units, jumps for 0.894 s, rolls for
-// 0.6 s, and waits a quarter of a second after each move before the next; on a stair it cannot jump.
+// 0.6 s, and waits a quarter of a second after each move before the next; on a stair it cannot jump,
+// and the mine's cart takes no move at all there.
 struct Span {
     float from, to;
     float height = 0;  // For what is jumped: the top to clear.
@@ -233,6 +234,7 @@ struct Lanes {
     std::array<std::vector<Span>, 3> hard, jump, roll;
     std::vector<Span> oneWay;
     std::vector<Span> stairs;                                  // No jump starts on a stair's steps.
+    bool cart = false;                                         // Nor any other move, in the cart.
     std::array<std::vector<std::pair<float, float>>, 3> pads;  // z, distance
     float length = 0;
 };
@@ -327,9 +329,10 @@ private:
         }
         const float jump = 0.894f * v_, roll = 0.6f * v_;
         const bool onStairs = Overlaps(lanes_.stairs, z, z + kStep);
+        const bool still = onStairs && lanes_.cart;
         if (!onStairs && Jump(lane, z, z + jump) && From(lane, z + jump + gap)) return true;
-        if (Roll(lane, z, z + roll) && From(lane, z + roll + gap)) return true;
-        if (!Overlaps(lanes_.oneWay, z, z + 30)) {
+        if (!still && Roll(lane, z, z + roll) && From(lane, z + roll + gap)) return true;
+        if (!still && !Overlaps(lanes_.oneWay, z, z + 30)) {
             for (const int to : {lane - 1, lane + 1}) {
                 if (to < 0 || to > 2) continue;
                 if (Clear(lane, z, z + 30) && Clear(to, z, z + 30) && From(to, z + 30 + gap)) return true;
@@ -387,12 +390,15 @@ TEST_F(CityTracks, EveryLayoutHasAWayThroughFromEveryLaneAtBothSpeeds) {
             EachLaying(layout.objects, [&](const std::vector<LayoutObject>& objects) {
                 Lanes lanes;
                 lanes.length = layout.length;
+                lanes.cart = city == "Mine";
                 std::vector<std::pair<int, float>> ramps;
                 for (const LayoutObject& object : objects)
                     if (object.kind == "ramp") Place(lanes, object, ramps);
                 for (const LayoutObject& object : objects)
                     if (object.kind != "ramp") Place(lanes, object, ramps);
-                for (const float speed : {110.0f, 220.0f}) {
+                std::vector<float> speeds{110, 220};
+                if (lanes.cart && !lanes.stairs.empty()) speeds.push_back(300);  // The cart down a way down.
+                for (const float speed : speeds) {
                     WayFinder finder(lanes, speed);
                     for (int lane = 0; lane < 3; ++lane)
                         EXPECT_TRUE(finder.Through(lane)) << path << " from lane " << lane << " at " << speed;
