@@ -7,6 +7,7 @@
 #include "content/cities/cities.h"
 #include "content/cities/track_pieces.h"
 #include "content/models/track_objects.h"
+#include "engine/host/preferences.h"
 #include "game/core/player_info.h"
 #include "game/powerups/powerup_pickups.h"
 #include "game/world/chest_pickup.h"
@@ -218,6 +219,77 @@ TEST_F(CityTracks, ALongRunIsLaidInEveryCityWithItsChestsAndSubScenes) {
         EXPECT_EQ(chests, c.surface ? 2 : 0);
         EXPECT_EQ(controller->GetCurrentCity()->order, c.order);
     }
+}
+
+// Lays a run of `length` from its start, taking every portal the runner reaches as the portal's
+// pickup does, and answers the orders of the cities the run was in, in turn. Pieces lie end to end,
+// with the one gap a change of city leaves.
+std::vector<int> LayWithPortals(TrackController& controller, float length, std::function<void()> step) {
+    SpawnUpgradeManager::Instance().Restart();
+    controller.Restart();
+    controller.ResetALLtrack();
+    controller.LayTrackPieces(0);
+    std::vector<int> cities{controller.GetCurrentCity()->order};
+    constexpr float kGap = 180, kDropIn = 250, kStride = 16;
+    float z = 0, laidTo = 0;
+    for (int frame = 0; z < length; ++frame, z += kStride) {
+        controller.LayTrackPieces(z);
+        for (const Ref<TrackPiece>& piece : controller.activeTrackPieces) {
+            const TrackPiece& laid = *piece;
+            const float from = laid.node().Position().z;
+            if (from + laid.zSize <= laidTo + 0.01f) continue;
+            EXPECT_TRUE(std::abs(from - laidTo) < 0.01f || std::abs(from - laidTo - kGap) < 0.01f)
+                << laid.node().name << " laid at " << from << " after track to " << laidTo;
+            laidTo = from + laid.zSize;
+        }
+        const Ref<TrackPiece> portal = [&] {
+            for (const Ref<TrackPiece>& piece : controller.activeTrackPieces) {
+                if (piece->trackPieceType != TrackPieceType::CityTransition) continue;
+                for (const Ref<TransltionPickup>& gate : piece->node().GetAllInChildren<TransltionPickup>())
+                    if (gate->node().Position().z <= z && gate->node().Position().z > z - kStride)
+                        return piece;
+            }
+            return Ref<TrackPiece>();
+        }();
+        if (portal) {
+            controller.nextTrackOrder = portal->nextCityOrder;
+            controller.ChangeToNextCity(true);
+            cities.push_back(controller.GetCurrentCity()->order);
+            z = controller.trackPieceZ + kDropIn;
+        }
+        if (frame % 8 == 0) step();
+    }
+    return cities;
+}
+
+// With every city open (a high level, the mine's runs made, no city owed a visit), an ordinary run
+// goes through the portals from the start city into each other city and back; a new player's run,
+// for whom the levels shut every other city, stays in the start city however long it is.
+TEST_F(CityTracks, ASeasonedPlayersLongRunsPassPortalsIntoEveryCityAndBack) {
+    for (const std::string city : {"NewYork", "Paris", "Bangkok", "Mine"}) Load(city);
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetTutorialStep(1);
+    player.SetForceNextCityOrder(0);
+    player.SetAmountOfLevel(10);
+    Preferences::SetInt("NewPlayCanEnterMineAmount", 10);
+    std::set<int> visited;
+    int returns = 0;
+    for (int run = 0; run < 3; ++run) {
+        const std::vector<int> cities = LayWithPortals(*controller, 60000, [this] { Step(); });
+        SCOPED_TRACE(testing::PrintToString(cities));
+        EXPECT_GE(cities.size(), 3u);
+        for (std::size_t i = 1; i < cities.size(); ++i) {
+            EXPECT_NE(cities[i], cities[i - 1]);
+            visited.insert(cities[i]);
+            if (cities[i] == 0) ++returns;
+        }
+    }
+    EXPECT_EQ(visited, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_GE(returns, 2);
+
+    player.SetAmountOfLevel(1);
+    Preferences::SetInt("NewPlayCanEnterMineAmount", 0);
+    EXPECT_EQ(LayWithPortals(*controller, 40000, [this] { Step(); }), std::vector<int>{0});
 }
 
 // A person's way through a layout. Each lane holds what blocks it (trains, buses, high barriers,
