@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/host/preferences.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "game/core/drive_probe.h"
@@ -168,6 +169,17 @@ std::vector<std::pair<std::string, std::string>> RunState() {
     };
 }
 
+void MakeVeteran() {
+    constexpr int kLevel = 10;           // Above the level of every city's lock.
+    constexpr int kRunsMade = 10;        // More than the runs a new player makes before the mine opens.
+    constexpr int kPastTheTutorial = 3;  // The guided steps of the first runs, all done.
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfLevel(kLevel);
+    player.SetTutorialStep(kPastTheTutorial);
+    player.SetForceNextCityOrder(0);
+    Preferences::SetInt("NewPlayCanEnterMineAmount", kRunsMade);
+}
+
 }  // namespace
 
 std::optional<Gesture> DriveHooks::BotMove() {
@@ -254,6 +266,7 @@ void DriveHooks::OnEnable() {
         return game && game->isDead;
     };
     probe.runState = RunState;
+    probe.veteran = MakeVeteran;
 }
 
 void DriveHooks::OnDisable() {
@@ -261,6 +274,7 @@ void DriveHooks::OnDisable() {
     probe.botMove = nullptr;
     probe.dead = nullptr;
     probe.runState = nullptr;
+    probe.veteran = nullptr;
 }
 
 }  // namespace game
