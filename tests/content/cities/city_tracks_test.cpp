@@ -482,5 +482,33 @@ TEST_F(CityTracks, EveryLayoutHasAWayThroughFromEveryLaneAtBothSpeeds) {
     EXPECT_GT(checked, 100);
 }
 
+// On a stair's steps no jump starts and the floor holds the runner down, so a low obstacle met there
+// head on would hold the runner against it for good: nothing that must be jumped stands on them.
+TEST_F(CityTracks, NothingToBeJumpedStandsOnAStairsSteps) {
+    const std::set<std::string> low{"car", "flowerbed", "crocodile"};
+    int stairs = 0;
+    for (const std::string city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        for (const std::string& path : Resources::Instance().TextsIn("Tracks/" + city)) {
+            const TrackLayout layout = ParseTrackLayout(*Resources::Instance().Text(path), path);
+            EachLaying(layout.objects, [&](const std::vector<LayoutObject>& objects) {
+                for (const LayoutObject& stair : objects) {
+                    if (stair.kind != "stair") continue;
+                    ++stairs;
+                    const float from = stair.position.z, to = from + stair.Number("length", 200);
+                    for (const LayoutObject& object : objects) {
+                        const bool jumped =
+                            low.contains(object.kind) ||
+                            (object.kind == "barrier" && object.Text("type", "jump") == "jump");
+                        if (!jumped) continue;
+                        EXPECT_FALSE(object.position.z >= from && object.position.z <= to)
+                            << path << ": a " << object.kind << " at " << object.position.z;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_GT(stairs, 0);
+}
+
 }  // namespace
 }  // namespace content::cities
