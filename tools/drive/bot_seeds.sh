@@ -33,6 +33,8 @@ first, last = states[0], states[-1]
 cities = []
 for state in states[1:]:
     city = state["city"] or "-"
+    if city == "NULL":
+        city = "MINE"  # the one city without a name text
     if not cities or cities[-1] != city:
         cities.append(city)
 print(sys.argv[1], round(last["time"] - first["time"], 1), ">".join(cities), last["dead"], last["z"])' "$seed"
