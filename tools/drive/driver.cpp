@@ -93,11 +93,11 @@ struct Driver::Command {
 };
 
 const Driver::Command Driver::kCommands[] = {
-    {"wait", &Driver::Wait},     {"until", &Driver::Until}, {"tap", &Driver::Tap},
-    {"swipe", &Driver::Swipe},   {"drag", &Driver::Drag},   {"doubletap", &Driver::DoubleTap},
-    {"key", &Driver::PressKey},  {"type", &Driver::Type},   {"bot", &Driver::Bot},
-    {"monkey", &Driver::Monkey}, {"shot", &Driver::Shot},   {"state", &Driver::State},
-    {"bench", &Driver::Bench},
+    {"wait", &Driver::Wait},     {"until", &Driver::Until},     {"tap", &Driver::Tap},
+    {"swipe", &Driver::Swipe},   {"drag", &Driver::Drag},       {"doubletap", &Driver::DoubleTap},
+    {"key", &Driver::PressKey},  {"type", &Driver::Type},       {"bot", &Driver::Bot},
+    {"monkey", &Driver::Monkey}, {"shot", &Driver::Shot},       {"state", &Driver::State},
+    {"bench", &Driver::Bench},   {"veteran", &Driver::Veteran},
 };
 
 struct Driver::Timings {
@@ -307,6 +307,12 @@ void Driver::Shot(std::string_view arguments) {
     if (!engine::FileWriter().Write(std::filesystem::path(arguments), png)) {
         throw Failure(fmt::format("{} could not be written", arguments));
     }
+}
+
+void Driver::Veteran(std::string_view arguments) {
+    if (!arguments.empty()) throw Failure("veteran takes nothing");
+    Need(DriveProbe::Instance().veteran, "no profile is there to change");
+    DriveProbe::Instance().veteran();
 }
 
 void Driver::State(std::string_view arguments) {

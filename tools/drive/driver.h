@@ -72,6 +72,7 @@ private:
     void Shot(std::string_view arguments);
     void State(std::string_view arguments);
     void Bench(std::string_view arguments);
+    void Veteran(std::string_view arguments);
 
     bool OnTop(const std::string& name) const;
     std::string TopName() const;

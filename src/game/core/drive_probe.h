@@ -34,6 +34,10 @@ struct DriveProbe {
     std::function<std::optional<Gesture>()> botMove;
     std::function<bool()> dead;
 
+    // Makes the profile a seasoned player's: past the tutorial, of a level that opens every city,
+    // with the runs made that open the mine, and owed no visit to a city.
+    std::function<void()> veteran;
+
     // The run's values, each a name and its value as JSON text, in the order they are shown.
     std::function<std::vector<std::pair<std::string, std::string>>()> runState;
 };

@@ -7,6 +7,7 @@
 #include "content/cities/cities.h"
 #include "content/cities/track_pieces.h"
 #include "content/models/track_objects.h"
+#include "engine/host/preferences.h"
 #include "game/core/player_info.h"
 #include "game/powerups/powerup_pickups.h"
 #include "game/world/chest_pickup.h"
@@ -220,10 +221,82 @@ TEST_F(CityTracks, ALongRunIsLaidInEveryCityWithItsChestsAndSubScenes) {
     }
 }
 
+// Lays a run of `length` from its start, taking every portal the runner reaches as the portal's
+// pickup does, and answers the orders of the cities the run was in, in turn. Pieces lie end to end,
+// with the one gap a change of city leaves.
+std::vector<int> LayWithPortals(TrackController& controller, float length, std::function<void()> step) {
+    SpawnUpgradeManager::Instance().Restart();
+    controller.Restart();
+    controller.ResetALLtrack();
+    controller.LayTrackPieces(0);
+    std::vector<int> cities{controller.GetCurrentCity()->order};
+    constexpr float kGap = 180, kDropIn = 250, kStride = 16;
+    float z = 0, laidTo = 0;
+    for (int frame = 0; z < length; ++frame, z += kStride) {
+        controller.LayTrackPieces(z);
+        for (const Ref<TrackPiece>& piece : controller.activeTrackPieces) {
+            const TrackPiece& laid = *piece;
+            const float from = laid.node().Position().z;
+            if (from + laid.zSize <= laidTo + 0.01f) continue;
+            EXPECT_TRUE(std::abs(from - laidTo) < 0.01f || std::abs(from - laidTo - kGap) < 0.01f)
+                << laid.node().name << " laid at " << from << " after track to " << laidTo;
+            laidTo = from + laid.zSize;
+        }
+        const Ref<TrackPiece> portal = [&] {
+            for (const Ref<TrackPiece>& piece : controller.activeTrackPieces) {
+                if (piece->trackPieceType != TrackPieceType::CityTransition) continue;
+                for (const Ref<TransltionPickup>& gate : piece->node().GetAllInChildren<TransltionPickup>())
+                    if (gate->node().Position().z <= z && gate->node().Position().z > z - kStride)
+                        return piece;
+            }
+            return Ref<TrackPiece>();
+        }();
+        if (portal) {
+            controller.nextTrackOrder = portal->nextCityOrder;
+            controller.ChangeToNextCity(true);
+            cities.push_back(controller.GetCurrentCity()->order);
+            z = controller.trackPieceZ + kDropIn;
+        }
+        if (frame % 8 == 0) step();
+    }
+    return cities;
+}
+
+// With every city open (a high level, the mine's runs made, no city owed a visit), an ordinary run
+// goes through the portals from the start city into each other city and back; a new player's run,
+// for whom the levels shut every other city, stays in the start city however long it is.
+TEST_F(CityTracks, ASeasonedPlayersLongRunsPassPortalsIntoEveryCityAndBack) {
+    for (const std::string city : {"NewYork", "Paris", "Bangkok", "Mine"}) Load(city);
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetTutorialStep(1);
+    player.SetForceNextCityOrder(0);
+    player.SetAmountOfLevel(10);
+    Preferences::SetInt("NewPlayCanEnterMineAmount", 10);
+    std::set<int> visited;
+    int returns = 0;
+    for (int run = 0; run < 3; ++run) {
+        const std::vector<int> cities = LayWithPortals(*controller, 60000, [this] { Step(); });
+        SCOPED_TRACE(testing::PrintToString(cities));
+        EXPECT_GE(cities.size(), 3u);
+        for (std::size_t i = 1; i < cities.size(); ++i) {
+            EXPECT_NE(cities[i], cities[i - 1]);
+            visited.insert(cities[i]);
+            if (cities[i] == 0) ++returns;
+        }
+    }
+    EXPECT_EQ(visited, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_GE(returns, 2);
+
+    player.SetAmountOfLevel(1);
+    Preferences::SetInt("NewPlayCanEnterMineAmount", 0);
+    EXPECT_EQ(LayWithPortals(*controller, 40000, [this] { Step(); }), std::vector<int>{0});
+}
+
 // A person's way through a layout. Each lane holds what blocks it (trains, buses, high barriers,
 // signals, bushes, water), what must be jumped (low barriers, cars, flower beds, crocodiles) and
 // what must be rolled under; the runner changes lane over 30 units, jumps for 0.894 s, rolls for
-// 0.6 s, and waits a quarter of a second after each move before the next; on a stair it cannot jump.
+// 0.6 s, and waits a quarter of a second after each move before the next; on a stair it cannot jump,
+// and the mine's cart takes no move at all there.
 struct Span {
     float from, to;
     float height = 0;  // For what is jumped: the top to clear.
@@ -233,6 +306,7 @@ struct Lanes {
     std::array<std::vector<Span>, 3> hard, jump, roll;
     std::vector<Span> oneWay;
     std::vector<Span> stairs;                                  // No jump starts on a stair's steps.
+    bool cart = false;                                         // Nor any other move, in the cart.
     std::array<std::vector<std::pair<float, float>>, 3> pads;  // z, distance
     float length = 0;
 };
@@ -327,9 +401,10 @@ private:
         }
         const float jump = 0.894f * v_, roll = 0.6f * v_;
         const bool onStairs = Overlaps(lanes_.stairs, z, z + kStep);
+        const bool still = onStairs && lanes_.cart;
         if (!onStairs && Jump(lane, z, z + jump) && From(lane, z + jump + gap)) return true;
-        if (Roll(lane, z, z + roll) && From(lane, z + roll + gap)) return true;
-        if (!Overlaps(lanes_.oneWay, z, z + 30)) {
+        if (!still && Roll(lane, z, z + roll) && From(lane, z + roll + gap)) return true;
+        if (!still && !Overlaps(lanes_.oneWay, z, z + 30)) {
             for (const int to : {lane - 1, lane + 1}) {
                 if (to < 0 || to > 2) continue;
                 if (Clear(lane, z, z + 30) && Clear(to, z, z + 30) && From(to, z + 30 + gap)) return true;
@@ -387,12 +462,15 @@ TEST_F(CityTracks, EveryLayoutHasAWayThroughFromEveryLaneAtBothSpeeds) {
             EachLaying(layout.objects, [&](const std::vector<LayoutObject>& objects) {
                 Lanes lanes;
                 lanes.length = layout.length;
+                lanes.cart = city == "Mine";
                 std::vector<std::pair<int, float>> ramps;
                 for (const LayoutObject& object : objects)
                     if (object.kind == "ramp") Place(lanes, object, ramps);
                 for (const LayoutObject& object : objects)
                     if (object.kind != "ramp") Place(lanes, object, ramps);
-                for (const float speed : {110.0f, 220.0f}) {
+                std::vector<float> speeds{110, 220};
+                if (lanes.cart && !lanes.stairs.empty()) speeds.push_back(300);  // The cart down a way down.
+                for (const float speed : speeds) {
                     WayFinder finder(lanes, speed);
                     for (int lane = 0; lane < 3; ++lane)
                         EXPECT_TRUE(finder.Through(lane)) << path << " from lane " << lane << " at " << speed;
@@ -402,6 +480,34 @@ TEST_F(CityTracks, EveryLayoutHasAWayThroughFromEveryLaneAtBothSpeeds) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// On a stair's steps no jump starts and the floor holds the runner down, so a low obstacle met there
+// head on would hold the runner against it for good: nothing that must be jumped stands on them.
+TEST_F(CityTracks, NothingToBeJumpedStandsOnAStairsSteps) {
+    const std::set<std::string> low{"car", "flowerbed", "crocodile"};
+    int stairs = 0;
+    for (const std::string city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        for (const std::string& path : Resources::Instance().TextsIn("Tracks/" + city)) {
+            const TrackLayout layout = ParseTrackLayout(*Resources::Instance().Text(path), path);
+            EachLaying(layout.objects, [&](const std::vector<LayoutObject>& objects) {
+                for (const LayoutObject& stair : objects) {
+                    if (stair.kind != "stair") continue;
+                    ++stairs;
+                    const float from = stair.position.z, to = from + stair.Number("length", 200);
+                    for (const LayoutObject& object : objects) {
+                        const bool jumped =
+                            low.contains(object.kind) ||
+                            (object.kind == "barrier" && object.Text("type", "jump") == "jump");
+                        if (!jumped) continue;
+                        EXPECT_FALSE(object.position.z >= from && object.position.z <= to)
+                            << path << ": a " << object.kind << " at " << object.position.z;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_GT(stairs, 0);
 }
 
 }  // namespace

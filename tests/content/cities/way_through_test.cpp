@@ -1,4 +1,4 @@
-// Every layout of the start city can be run through: whatever each randomizer keeps, from any lane
+// Every layout of every city can be run through: whatever each randomizer keeps, from any lane
 // the runner enters in, at the slowest and the fastest speed, by moves a person can make with a
 // quarter of a second between them. A search over the runner's lane, height and posture, with the
 // sizes of the real obstacles and the runner's real jump, roll and lane change.
@@ -70,6 +70,11 @@ void AddBlocks(const LayoutObject& object, int lane, std::vector<Block>& blocks)
         centred(8, 0, 12);  // Only a stumble, but a way through avoids it.
     } else if (kind == "powerbox") {
         centred(8, 0, 14);
+    } else if (kind == "water") {
+        // A step in is a fall: only what passes over it, a jump, gets across.
+        blocks.push_back({lane, z + 4, z + object.Number("length", 80) - 4, -1, 3});
+    } else if (kind == "crocodile") {
+        centred(30, 0, 7);  // Met where it waits; it is low enough to jump wherever it has crawled.
     }
 }
 
@@ -258,9 +263,14 @@ private:
 
 class WayThrough : public AppTest {};
 
-TEST_F(WayThrough, EveryNewYorkLayoutHasAWayThroughFromEveryLaneAtEverySpeed) {
-    const std::vector<std::string> paths = engine::Resources::Instance().TextsIn("Tracks/NewYork");
-    ASSERT_GE(paths.size(), 24u);
+TEST_F(WayThrough, EveryLayoutOfEveryCityHasAWayThroughFromEveryLaneAtEverySpeed) {
+    std::vector<std::string> paths;
+    for (const char* city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        const std::vector<std::string> own =
+            engine::Resources::Instance().TextsIn(std::string("Tracks/") + city);
+        EXPECT_GE(own.size(), 8u) << city;
+        paths.insert(paths.end(), own.begin(), own.end());
+    }
     int searched = 0;
     for (const std::string& path : paths) {
         const game::TrackLayout layout =

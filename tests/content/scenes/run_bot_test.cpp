@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "game/core/load_scene.h"
+#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
 
 namespace content {
@@ -45,6 +46,43 @@ TEST_F(RunBot, PlaysThirtySecondsFromTheMenuAndTheStateShowsTheRun) {
     EXPECT_GE(state["lane"].get<int>(), 0) << state;
     EXPECT_LE(state["lane"].get<int>(), 2) << state;
 }
+
+// A seasoned player's long run on one seed, played by the bot with no immunity.
+class LongBotRun : public RunBot, public testing::WithParamInterface<int> {};
+
+// Five minutes of the bot on a seasoned player's profile: no crash ends the run, and the ordinary
+// track takes it through portals into other cities and on, as many times as the cities' lengths allow.
+TEST_P(LongBotRun, LivesFiveMinutesAndPassesPortalsIntoOtherCities) {
+    app->random = engine::RandomSource(static_cast<std::uint64_t>(GetParam()));
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    ASSERT_EQ(Run("wait 2"), "");
+    ASSERT_EQ(Run("veteran"), "");
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
+        screens->CloseOwnPopup(screens->GetCurrentPopupName());
+        ASSERT_EQ(Run("wait 1"), "");
+    }
+    ASSERT_EQ(Run("tap start"), "");
+    std::vector<std::string> cities;
+    nlohmann::json state;
+    for (int chunk = 0; chunk < 60; ++chunk) {
+        ASSERT_EQ(Run("bot 5"), "");
+        out.str("");
+        ASSERT_EQ(Run("state"), "");
+        state = nlohmann::json::parse(out.str());
+        if (state["dead"] == true) break;
+        const std::string city = state["city"].dump();
+        if (cities.empty() || cities.back() != city) cities.push_back(city);
+    }
+    const std::string visited = testing::PrintToString(cities);
+    EXPECT_EQ(state["dead"], false) << state << visited;
+    EXPECT_GE(cities.size(), 3u) << visited;
+    EXPECT_EQ(state["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongBotRun, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace content

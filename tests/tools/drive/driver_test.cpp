@@ -97,6 +97,7 @@ TEST_F(DriverTest, ABadCommandSaysWhy) {
         {"shot picture.png", "nothing to draw on"},
         {"bench 1", "nothing to draw on"},
         {"state now", "state takes nothing"},
+        {"veteran 10", "veteran takes nothing"},
     };
     for (const auto& [line, reason] : cases) EXPECT_THAT(Run(line), HasSubstr(reason)) << line;
 }
@@ -105,6 +106,7 @@ TEST_F(DriverTest, CommandsThatNeedTheGameSayWhatIsMissing) {
     EXPECT_THAT(Run("until MainMenu"), HasSubstr("no screen controller"));
     EXPECT_THAT(Run("tap start"), HasSubstr("no widgets"));
     EXPECT_THAT(Run("bot 5"), HasSubstr("no bot"));
+    EXPECT_THAT(Run("veteran"), HasSubstr("no profile"));
     EXPECT_EQ(out.str(), "");
 }
 
