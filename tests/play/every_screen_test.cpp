@@ -1,0 +1,210 @@
+// Every screen and popup, reached by touches from the main menu or through a run, and left again by
+// touches until the menu is the only screen and no popup is queued. A row may first set up what the
+// player would have (a balance, a level, a day), never the screen itself.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "desktop/sdk/stand_in_sdk.h"
+#include "engine/host/http.h"
+#include "game/core/app_config.h"
+#include "game/core/player_info.h"
+#include "game/platform/vesk_sdk.h"
+#include "game/ui/ui_screen_controller.h"
+#include "play/play_journey.h"
+
+namespace content {
+namespace {
+
+using game::PlayerInfo;
+
+// A network that is there and never answers: the phone is online, the servers are slow.
+class QuietNetwork : public engine::HttpTransport {
+public:
+    void Send(std::shared_ptr<engine::HttpRequest>) override {}
+    void Poll() override {}
+};
+
+struct Way {
+    const char* name;                 // the screen or popup
+    std::function<void()> prepare;    // what the player has beforehand; may be empty
+    std::vector<const char*> reach;   // touches from the menu
+    std::vector<const char*> leave;   // touches once it is on top, back towards the menu
+    std::function<void()> undo = {};  // puts back what `prepare` changed
+};
+
+// Touches that end a run whose runner has crashed: the save-me offer let go, then on through the
+// results to the menu.
+constexpr const char* kEndTheRun = "end the run";
+// Taps on through whatever popups come over the screen, as a player keen to go on would.
+constexpr const char* kPassThePopups = "pass the popups";
+
+class EveryScreen : public PlayJourney {
+protected:
+    void SetUp() override {
+        Launch();
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetTutorialStep(13);
+        player.SetTutorialCompleted(true);
+        player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
+        player.SetAmountOfCoins(60'000);
+        player.SetAmountOfKeys(400);
+        driver.reset();
+        Relaunch();
+        Launch();
+        Do("wait 3");
+        PassPopupsUntil("FrontUI");
+    }
+
+    // The game on the desktop's stand-in for the phone, whose videos play to the end, online.
+    void Launch() {
+        sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
+        sdk->scriptedVideo = desktop::StandInSdk::VideoOutcome::Finish;
+        sdk->scriptedPayment = desktop::StandInSdk::PayOutcome::Cancel;
+        game::VeskSdk::Instance().SetBridge(sdk);
+        engine::TheHost().http = std::make_shared<QuietNetwork>();
+        Start();
+    }
+
+    void Follow(const Way& way) {
+        SCOPED_TRACE(way.name);
+        if (way.prepare) way.prepare();
+        for (const char* touch : way.reach) {
+            Do(touch);
+            if (HasFatalFailure()) return;
+        }
+        Do(std::string("until ") + way.name + " 10");
+        if (HasFatalFailure()) return;
+        for (const char* touch : way.leave) {
+            if (touch == std::string_view(kEndTheRun))
+                EndTheRun();
+            else if (touch == std::string_view(kPassThePopups))
+                PassThePopups();
+            else
+                Do(touch);
+            if (HasFatalFailure()) return;
+        }
+        Do("wait 1");  // the last one springs away
+        PassPopupsUntil("FrontUI");
+        const engine::Ref<game::UIScreenController> screens = game::UIScreenController::Instance();
+        ASSERT_TRUE(screens);
+        // The stack keeps the trail of screens passed through; the menu is on top of it.
+        ASSERT_FALSE(screens->screenStack().empty());
+        EXPECT_EQ(screens->screenStack().back(), "FrontUI");
+        EXPECT_TRUE(screens->popupQueue().empty()) << testing::PrintToString(screens->popupQueue());
+        const nlohmann::json state = State();
+        EXPECT_EQ(state["faults"], 0);
+        EXPECT_TRUE(CanTap("start")) << "the menu takes touches again: " << state;
+        if (way.undo) way.undo();
+    }
+
+    void PassThePopups() {
+        for (int turn = 0; turn < 30; ++turn) {
+            const nlohmann::json state = State();
+            if (state["popup"] == "") return;
+            for (const char* name : {"continue", "skip", "collect", "get", "ok", "know", "close"}) {
+                if (CanTap(name)) {
+                    Do(std::string("tap ") + name);
+                    break;
+                }
+            }
+            Do("wait 1");
+        }
+        FAIL() << "the popups never went: " << State();
+    }
+
+    void EndTheRun() {
+        for (int turn = 0; turn < 60; ++turn) {
+            const nlohmann::json state = State();
+            if (state["popup"] == "" && state["screen"] == "FrontUI") return;
+            if (state["popup"] == "SaveMePopup" && CanTap("close")) {
+                Do("tap close");
+            } else if (state["popup"] != "") {
+                PassThePopups();
+            } else if (state["screen"] == "GameoverUI") {
+                Do(CanTap("claim") ? "tap claim" : CanTap("menu") ? "tap menu" : "wait 0");
+            } else if (state["screen"] == "IngameUI") {
+                Do("bot 60");
+            }
+            Do("wait 1");
+        }
+        FAIL() << "the run never led back to the menu: " << State();
+    }
+
+    std::shared_ptr<desktop::StandInSdk> sdk;
+};
+
+TEST_F(EveryScreen, FromTheMenuAndBack) {
+    const std::vector<Way> ways = {
+        {"CharacterScreen", {}, {"tap character"}, {"wait 1", "tap home"}},
+        {"HelmScreen", {}, {"tap hoverboard"}, {"wait 1", "tap home"}},
+        {"HelmetPopup", {}, {"tap boards"}, {"wait 1", "tap close"}},
+        {"CoinsUI_shop", {}, {"tap shop"}, {"wait 1", "tap home"}},
+        {"UpgradesUI_shop", {}, {"tap shop", "wait 1", "tap upgrades"}, {"wait 1", "tap home"}},
+        {"AchievementScreen", {}, {"tap achievements"}, {"wait 1", "tap back"}},
+        {"CoinScreen", {}, {"tap coinsPlus"}, {"wait 1", "tap back"}},
+        {"BuyPopup",
+         {},
+         {"tap gemsPlus", "wait 1", "tap pack5"},
+         {"wait 1", "tap close", "wait 1", "tap back"}},
+        {"RankScreen", {}, {"tap rank"}, {"wait 1", "tap back"}},
+        {"Task_popup", {}, {"tap missions"}, {"wait 1", "tap close"}},
+        {"DailyRewardsPopup", {}, {"tap daily"}, {"wait 1", "tap close"}},
+        {"SettingsPopup", {}, {"tap settings"}, {"wait 1", "tap close"}},
+        {"OnlineRewardsPopup", {}, {"tap online"}, {"wait 1", "tap close"}},
+        {"LotteryPopup", {}, {"tap lottery"}, {"wait 1", "tap close"}},
+        {"PlayerLevelPopup", {}, {"tap levelBadge"}, {"wait 1", "tap close"}},
+        {"BoxPreviewPopup",
+         {},
+         {"tap shop", "wait 1", "tap chest_Normal"},
+         {"wait 1", "tap close", "wait 1", "tap home"}},
+        {"Box_Open",
+         {},
+         {"tap shop", "wait 1", "tap chest_Normal", "wait 1", "tap buy"},
+         {"wait 2", "tap skip", "wait 1", kPassThePopups, "tap home"}},
+        {"GetFreeRolePopup", {}, {"tap daily", "wait 1", "tap close"}, {"wait 1", "tap know"}},
+        {"GetFreeRewardPopup",
+         {},
+         {"tap lottery", "wait 1", "tap spin"},
+         {"wait 1", "tap get", "wait 2", "tap close"}},
+        {"TryHoverboardPopup", {}, {"tap trial"}, {"wait 1", "tap close"}},
+        {"RatingPopup",
+         {},
+         {"tap settings", "wait 1", "tap rate"},
+         {"wait 1", "tap close", "wait 1", "tap close"}},
+        {"SubscriptionPopup",
+         {},
+         {"tap settings", "wait 1", "tap vip"},
+         {"wait 1", "tap close", "wait 1", "tap close"}},
+        {"UIPreBragPopupHelper",
+         {},
+         {"tap settings", "wait 1", "tap share"},
+         {"wait 1", "tap close", "wait 1", "tap close"}},
+        {"BragPopup",
+         {},
+         // The brag comes once the settings are closed: it is queued behind them.
+         {"tap settings", "wait 1", "tap share", "wait 1", "tap brag", "wait 1", "tap close"},
+         {"wait 1", "tap ok"}},
+        {"CelebrationPopup",
+         [] { PlayerInfo::Instance().SetAmountOfLevel(3); },  // the second board's level
+         {"tap hoverboard", "wait 1", "tap 001bouncer", "wait 1", "tap select"},
+         {"wait 6", "tap 270 480", "wait 2", "tap home"}},
+        {"IngameUI", {}, {"tap start"}, {"wait 3", "bot 60", kEndTheRun}},
+        {"PauseUI",
+         {},
+         {"tap start", "wait 4", "tap pause"},
+         {"wait 1", "tap resume", "wait 4", "bot 60", kEndTheRun}},
+        {"SaveMePopup", {}, {"tap start", "wait 3", "bot 60"}, {kEndTheRun}},
+        {"GameoverUI",
+         {},
+         {"tap start", "wait 3", "bot 60", "until SaveMePopup 30", "wait 1", "tap close"},
+         {kEndTheRun}},
+    };
+    for (const Way& way : ways) {
+        Follow(way);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace content
