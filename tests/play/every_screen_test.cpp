@@ -7,8 +7,10 @@
 
 #include "desktop/sdk/stand_in_sdk.h"
 #include "engine/host/http.h"
+#include "engine/host/preferences.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
+#include "game/economy/tasks_manager.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/ui_screen_controller.h"
 #include "play/play_journey.h"
@@ -18,12 +20,39 @@ namespace {
 
 using game::PlayerInfo;
 
+// The experience the first level needs, and the first band's step per level.
+constexpr int kFirstLevelNeed = 8;
+constexpr int kBandCoefficient = 29;
+
 // A network that is there and never answers: the phone is online, the servers are slow.
 class QuietNetwork : public engine::HttpTransport {
 public:
     void Send(std::shared_ptr<engine::HttpRequest>) override {}
     void Poll() override {}
 };
+
+// The player has done what mission `row` asks.
+void CompleteMission(int row) {
+    game::TasksManager& tasks = game::TasksManager::Instance();
+    const game::TaskInfo mission = tasks.GetTaskInfo(row);
+    tasks.PlayerDidThis(mission.templ.taskTarget, mission.task.aim);
+}
+
+// The player stands one point of experience short of the next level, the earlier ones' rewards paid.
+void OneShortOfALevel(int level) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfLevel(level);
+    player.SetAmountOfExp((level - 1) * kBandCoefficient + kFirstLevelNeed - 1);
+    engine::Preferences::SetInt("LastPayedoutRewardLevel", level);  // the rewards up to it were paid
+}
+
+void Offline() {
+    engine::TheHost().http = nullptr;
+}
+
+void Online() {
+    engine::TheHost().http = std::make_shared<QuietNetwork>();
+}
 
 struct Way {
     const char* name;                 // the screen or popup
@@ -62,7 +91,7 @@ protected:
         sdk->scriptedVideo = desktop::StandInSdk::VideoOutcome::Finish;
         sdk->scriptedPayment = desktop::StandInSdk::PayOutcome::Cancel;
         game::VeskSdk::Instance().SetBridge(sdk);
-        engine::TheHost().http = std::make_shared<QuietNetwork>();
+        Online();
         Start();
     }
 
@@ -199,6 +228,56 @@ TEST_F(EveryScreen, FromTheMenuAndBack) {
          {},
          {"tap start", "wait 3", "bot 60", "until SaveMePopup 30", "wait 1", "tap close"},
          {kEndTheRun}},
+        {"NotEnoughCurencyPopup",
+         [] { PlayerInfo::Instance().SetAmountOfCoins(0); },
+         {"tap boards", "wait 1", "tap buyPack"},
+         {"wait 1", "tap close", "wait 1", "tap close"},
+         [] { PlayerInfo::Instance().SetAmountOfCoins(60'000); }},
+        {"VideoLoadingPopup", {}, {"tap boards", "wait 1", "tap video"}, {"wait 2", kPassThePopups}},
+        // Shown once for good at the first offline visit of the menu, so before the offline store.
+        {"NoNetworkTipPopup",
+         Offline,
+         {"tap character", "wait 1", "tap home"},
+         {"wait 1", kPassThePopups},
+         Online},
+        {"NoNetworkPopup",
+         Offline,
+         {"tap gemsPlus", "wait 1", "tap pack5", "wait 1", "tap buy"},
+         {"wait 2", kPassThePopups, "tap back"},
+         Online},
+        {"UnlockNewScreenPopup",
+         [] {
+             OneShortOfALevel(3);  // the next city opens at level 4
+             CompleteMission(0);
+         },
+         // The city's news waits behind the missions, over which the level's came.
+         {"tap missions", "wait 1", "tap Claim1", "until LevelUpPopup 10", "wait 1", "tap ok", "wait 1",
+          "tap get", "wait 2", "tap close"},
+         {"wait 1", "tap ok", kPassThePopups}},
+        {"LevelUpPopup",
+         [] {
+             OneShortOfALevel(4);
+             CompleteMission(1);
+         },
+         {"tap missions", "wait 1", "tap Claim2"},
+         {"wait 1", "tap ok", kPassThePopups}},
+        {"NewLevelVersionTip",
+         [] { engine::Preferences::SetInt("PlayerHasLevel", 2); },  // a profile from before levels
+         {"tap character", "wait 1", "tap home"},
+         {"wait 1", "tap ok"}},
+        {"WatchVideoPopup",
+         [] {
+             PlayerInfo& player = PlayerInfo::Instance();
+             player.SetAmountOfLevel(5);
+             player.SetAmountOfExp(110);  // of 124: near the next level, the menu offers a video
+             player.SetWatchFreeVideoTime(8);
+         },
+         {"tap character", "wait 1", "tap home"},
+         {"wait 1", "tap watch", "wait 3", kPassThePopups}},
+        {"RoleVideoUnlockPopup",
+         {},
+         {"tap character", "wait 1", "tap 002lee", "wait 1", "tap unlock"},
+         {"wait 2", kPassThePopups, "tap home"}},
     };
     for (const Way& way : ways) {
         Follow(way);
