@@ -8,6 +8,8 @@
 #include "desktop/sdk/stand_in_sdk.h"
 #include "engine/host/http.h"
 #include "engine/host/preferences.h"
+#include "engine/host/screen.h"
+#include "engine/widgets/ui_root.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/economy/tasks_manager.h"
@@ -24,11 +26,27 @@ using game::PlayerInfo;
 constexpr int kFirstLevelNeed = 8;
 constexpr int kBandCoefficient = 29;
 
-// A network that is there and never answers: the phone is online, the servers are slow.
-class QuietNetwork : public engine::HttpTransport {
+// A network whose servers are slow, but for the app server's redeem codes, which it grants.
+class Network : public engine::HttpTransport {
 public:
-    void Send(std::shared_ptr<engine::HttpRequest>) override {}
-    void Poll() override {}
+    static constexpr const char* kRedeemed =
+        R"({"status":200,"msg":"","data":[{"goods_type":"1","goods_id":"1","goods_num":"500"},)"
+        R"({"goods_type":"2","goods_id":"2","goods_num":"5"}]})";
+
+    void Send(std::shared_ptr<engine::HttpRequest> request) override {
+        if (request->url.ends_with("/api/Redcode/authRedCode")) redeeming_.push_back(std::move(request));
+    }
+    void Poll() override {
+        for (const std::shared_ptr<engine::HttpRequest>& request : redeeming_) {
+            request->status = 200;
+            request->body = kRedeemed;
+            request->isDone = true;
+        }
+        redeeming_.clear();
+    }
+
+private:
+    std::vector<std::shared_ptr<engine::HttpRequest>> redeeming_;
 };
 
 // The player has done what mission `row` asks.
@@ -51,7 +69,7 @@ void Offline() {
 }
 
 void Online() {
-    engine::TheHost().http = std::make_shared<QuietNetwork>();
+    engine::TheHost().http = std::make_shared<Network>();
 }
 
 struct Way {
@@ -65,6 +83,8 @@ struct Way {
 // Touches that end a run whose runner has crashed: the save-me offer let go, then on through the
 // results to the menu.
 constexpr const char* kEndTheRun = "end the run";
+// A touch on the text field of that name, which selects it for typing.
+constexpr std::string_view kTapTheField = "tap the field ";
 // Taps on through whatever popups come over the screen, as a player keen to go on would.
 constexpr const char* kPassThePopups = "pass the popups";
 
@@ -86,8 +106,10 @@ protected:
     }
 
     // The game on the desktop's stand-in for the phone, whose videos play to the end, online.
-    void Launch() {
-        sdk = std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
+    void Launch(const std::string& publishedVersion = "") {
+        game::AppConfig settings = game::AppConfig::Instance();
+        if (!publishedVersion.empty()) settings.remoteConfig["data"] = publishedVersion;
+        sdk = std::make_shared<desktop::StandInSdk>(settings, dataDirectory.Path());
         sdk->scriptedVideo = desktop::StandInSdk::VideoOutcome::Finish;
         sdk->scriptedPayment = desktop::StandInSdk::PayOutcome::Cancel;
         game::VeskSdk::Instance().SetBridge(sdk);
@@ -99,18 +121,13 @@ protected:
         SCOPED_TRACE(way.name);
         if (way.prepare) way.prepare();
         for (const char* touch : way.reach) {
-            Do(touch);
+            Touch(touch);
             if (HasFatalFailure()) return;
         }
         Do(std::string("until ") + way.name + " 10");
         if (HasFatalFailure()) return;
         for (const char* touch : way.leave) {
-            if (touch == std::string_view(kEndTheRun))
-                EndTheRun();
-            else if (touch == std::string_view(kPassThePopups))
-                PassThePopups();
-            else
-                Do(touch);
+            Touch(touch);
             if (HasFatalFailure()) return;
         }
         Do("wait 1");  // the last one springs away
@@ -125,6 +142,27 @@ protected:
         EXPECT_EQ(state["faults"], 0);
         EXPECT_TRUE(CanTap("start")) << "the menu takes touches again: " << state;
         if (way.undo) way.undo();
+    }
+
+    void Touch(std::string_view touch) {
+        if (touch.starts_with(kTapTheField))
+            TapTheField(std::string(touch.substr(kTapTheField.size())));
+        else if (touch == kEndTheRun)
+            EndTheRun();
+        else if (touch == kPassThePopups)
+            PassThePopups();
+        else
+            Do(touch);
+    }
+
+    // Fields are no buttons: the touch lands where the field is drawn.
+    void TapTheField(const std::string& name) {
+        const engine::Ref<game::UIScreenController> screens = game::UIScreenController::Instance();
+        ASSERT_TRUE(screens && screens->root);
+        const engine::Ref<engine::Node> field = screens->root->node().FindDeep(name);
+        ASSERT_TRUE(field) << name;
+        const engine::Vec2 at = screens->root->WorldToScreen(field->Position());
+        Do(fmt::format("tap {} {}", at.x, static_cast<float>(engine::Screen::Height()) - at.y));
     }
 
     void PassThePopups() {
@@ -154,6 +192,8 @@ protected:
                 Do(CanTap("claim") ? "tap claim" : CanTap("menu") ? "tap menu" : "wait 0");
             } else if (state["screen"] == "IngameUI") {
                 Do("bot 60");
+            } else if (CanTap("home")) {
+                Do("tap home");  // a screen the menu opened on its own after the run
             }
             Do("wait 1");
         }
@@ -274,6 +314,31 @@ TEST_F(EveryScreen, FromTheMenuAndBack) {
          },
          {"tap character", "wait 1", "tap home"},
          {"wait 1", "tap watch", "wait 3", kPassThePopups}},
+        {"RedeemPopup",
+         {},
+         {"tap settings", "wait 1", "tap redeem", "wait 1", "tap the field codeField", "type GIFT2026",
+          "tap codeOk"},
+         {"wait 1", "tap get", kPassThePopups}},
+        {"TryCharacterPopup",
+         {},
+         {"tap character", "wait 1", "tap 002lee", "wait 1", "tap 003zorin", "wait 1", "tap 004clown",
+          "wait 1", "tap tryInfo"},
+         {"wait 1", "tap close", "wait 1", "tap home"}},
+        {"ConfirmPopup",
+         {},
+         {"tap start", "wait 3", "bot 60", "until SaveMePopup 30", "wait 1", "tap close", "wait 2",
+          kPassThePopups, "wait 3", "tap double"},
+         {"wait 1", "tap close", kEndTheRun}},
+        {"NewUpdatePopup",
+         [this] {
+             driver.reset();
+             Relaunch();
+             Launch("99.0.0");  // a newer version is out
+             Do("wait 4");
+             PassThePopups();
+         },
+         {"tap UpdateNotice"},
+         {"wait 1", "tap close"}},
         {"RoleVideoUnlockPopup",
          {},
          {"tap character", "wait 1", "tap 002lee", "wait 1", "tap unlock"},
