@@ -1,6 +1,9 @@
 // Every screen and popup, reached by touches from the main menu or through a run, and left again by
-// touches until the menu is the only screen and no popup is queued. A row may first set up what the
-// player would have (a balance, a level, a day), never the screen itself.
+// touches until the menu is on top and no popup is queued. A row may first set up what the player
+// would have (a balance, a level, a preference, the network), never the screen itself. Not here: the
+// menu itself; "FriendsUI", which nothing opens; "RankLoadingPopup", which shows only while a
+// signed-in board loads (the rank screen's tests hold it); and the guided start's overlay, which the
+// guided start's journey follows.
 #include <functional>
 #include <string_view>
 #include <vector>
