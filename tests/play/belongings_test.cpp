@@ -287,7 +287,10 @@ TEST_F(Belonging, BoughtWonAndChangedByTouchesAndKeptAcrossARelaunch) {
             TapTheField("nameField");
             Do("type Ada Runner");
             Tap("nameSubmit");
-            Do("wait 3");
+            // The label follows once the server has taken the name.
+            for (int second = 0;
+                 second < 30 && game::ServerManager::Instance().GetPlayerName() != "Ada Runner"; ++second)
+                Do("wait 1");
         },
         [&](Belongings& b) { b.name = "Ada Runner"; });
 
@@ -361,7 +364,9 @@ TEST_F(Belonging, BoughtWonAndChangedByTouchesAndKeptAcrossARelaunch) {
         EndTheRun();
         Belongings after = Now();
         EXPECT_GE(after.coins, before.coins) << "the run pays its coins";
+        EXPECT_GE(after.gems, before.gems) << "and the gems picked up on the way";
         after.coins = before.coins;
+        after.gems = before.gems;
         EXPECT_EQ(after, before) << "nothing of the offer is kept";
     }
 
