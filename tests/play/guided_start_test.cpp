@@ -1,6 +1,7 @@
 // A new player follows the guided start by touches alone, tapping whatever the guide's finger points
 // at and playing a run while the finger rests, from its first step to the one that waits for 3000
-// coins and level 5.
+// coins and level 5; then earns those as a player may, with gems bought through the stand-in's
+// payment dialog and spent on gold chests, and follows the finger to the shop and the guide's end.
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
@@ -10,8 +11,10 @@
 #include "content/content.h"
 #include "desktop/sdk/stand_in_sdk.h"
 #include "drive/driver.h"
+#include "engine/host/http.h"
 #include "game/core/app_config.h"
 #include "game/core/load_scene.h"
+#include "game/core/player_info.h"
 #include "game/platform/vesk_sdk.h"
 #include "support/app_test.h"
 
@@ -19,17 +22,30 @@ namespace content {
 namespace {
 
 constexpr int kWaitsForCoinsAndLevel = 11;
+constexpr int kPointsAtTheShop = 12;
+constexpr int kDone = 13;
+constexpr int kCoinsAsked = 3000;
+constexpr int kLevelAsked = 5;
+constexpr int kGemPack = 7;  // 80 gems, enough for a gold chest
+
+// A network that is there and never answers: the phone is online, the servers are slow.
+class QuietNetwork : public engine::HttpTransport {
+public:
+    void Send(std::shared_ptr<engine::HttpRequest>) override {}
+    void Poll() override {}
+};
 
 class GuidedStart : public AppTest {
 protected:
     void Start() {
-        // The desktop's stand-in for the platform, which the store's packs are paid through.
-        // Its player always pays: in a test no sheet is drawn to tap.
+        // The desktop's stand-in for the platform, which the store's packs are paid through on its
+        // payment card. Its videos always play to the end.
         auto platform =
             std::make_shared<desktop::StandInSdk>(game::AppConfig::Instance(), dataDirectory.Path());
-        platform->scriptedPayment = desktop::StandInSdk::PayOutcome::Pay;
         platform->scriptedVideo = desktop::StandInSdk::VideoOutcome::Finish;
         game::VeskSdk::Instance().SetBridge(platform);
+        // Online, as a player who pays for gems must be.
+        TheHost().http = std::make_shared<QuietNetwork>();
         Register();
         Scene::Current().Load(kFirstScene);
         while (!LoadScene::finished()) Step();
@@ -82,12 +98,60 @@ protected:
         FAIL() << screen << " never came on top: " << last;
     }
 
+    bool CanTap(const std::string& name) {
+        const nlohmann::json buttons = State()["buttons"];
+        return std::ranges::find(buttons, nlohmann::json(name)) != buttons.end();
+    }
+
+    // A finger drawn up a list, until the named row can be tapped.
+    void ScrollTo(const std::string& name) {
+        for (int drag = 0; drag < 10 && !CanTap(name); ++drag) {
+            Do("drag up");
+            Do("wait 0.5");
+        }
+        ASSERT_TRUE(CanTap(name)) << last;
+    }
+
+    // From the menu: a pack of gems paid for through the stand-in's payment dialog.
+    void BuyGems() {
+        Do("tap gemsPlus");
+        Do("until CoinScreen 5");
+        Do("wait 1");
+        ScrollTo("pack" + std::to_string(kGemPack));
+        Do("tap pack" + std::to_string(kGemPack));
+        Do("until BuyPopup 5");
+        Do("wait 0.5");
+        Do("tap buy");
+        Do("wait 0.5");
+        Do("tap pay");  // on the stand-in's payment card
+        Do("wait 1");
+        PassPopupsUntil("CoinScreen");
+        Do("tap back");
+        PassPopupsUntil("FrontUI");
+    }
+
+    // From the menu: a gold chest bought with gems in the shop and opened.
+    void OpenAGoldChest() {
+        Do("tap shop");
+        Do("until CoinsUI_shop 5");
+        Do("wait 1");
+        ScrollTo("chest_Gold");
+        Do("tap chest_Gold");
+        Do("until BoxPreviewPopup 5");
+        Do("wait 1");
+        Do("tap buy");
+        Do("until Box_Open 5");
+        PassPopupsUntil("CoinsUI_shop");
+        Do("tap home");
+        PassPopupsUntil("FrontUI");
+    }
+
     std::ostringstream out;
     std::optional<drive::Driver> driver;
     nlohmann::json last;
 };
 
-TEST_F(GuidedStart, ANewPlayerFollowsTheFingerByTouchesUntilItWaitsForCoinsAndLevels) {
+TEST_F(GuidedStart, ANewPlayerFollowsTheFingerByTouchesFromTheFirstRunToTheGuidesEnd) {
     Start();
     Do("wait 2");
     // The tutorial run, a crash and the save-me offer let go.
@@ -149,6 +213,43 @@ TEST_F(GuidedStart, ANewPlayerFollowsTheFingerByTouchesUntilItWaitsForCoinsAndLe
     const nlohmann::json relaunched = State();
     EXPECT_EQ(relaunched["tutorialStep"], kWaitsForCoinsAndLevel) << relaunched;
     EXPECT_EQ(relaunched["guide"], "") << relaunched;
+
+    // Gold chests, bought with gems, pay the coins and the experience the finger waits for.
+    const game::PlayerInfo& player = game::PlayerInfo::Instance();
+    for (int chest = 0; chest < 12; ++chest) {
+        if (player.amountOfCoins() >= kCoinsAsked && player.amountOfLevel() >= kLevelAsked) break;
+        if (HasFatalFailure()) return;
+        SCOPED_TRACE("chest " + std::to_string(chest));
+        BuyGems();
+        OpenAGoldChest();
+    }
+    ASSERT_GE(player.amountOfCoins(), kCoinsAsked);
+    ASSERT_GE(player.amountOfLevel(), kLevelAsked);
+
+    // Back on the menu, the finger points at the shop (a normal chest would have ended the guide at
+    // once); the shop ends it.
+    const nlohmann::json pointing = State();
+    EXPECT_EQ(pointing["tutorialStep"], kPointsAtTheShop) << pointing;
+    ASSERT_EQ(pointing["guide"], "shop") << pointing;
+    Do("tap shop");
+    Do("until CoinsUI_shop 5");
+    Do("wait 1");
+    EXPECT_EQ(State()["tutorialStep"], kDone) << last;
+    Do("tap home");
+    PassPopupsUntil("FrontUI");
+    const nlohmann::json done = State();
+    EXPECT_EQ(done["tutorialStep"], kDone) << done;
+    EXPECT_EQ(done["guide"], "") << "the finger is gone for good";
+    EXPECT_EQ(done["faults"], 0) << done;
+
+    driver.reset();
+    Relaunch();
+    Start();
+    Do("wait 2");
+    PassPopupsUntil("FrontUI");
+    const nlohmann::json after = State();
+    EXPECT_EQ(after["tutorialStep"], kDone) << after;
+    EXPECT_EQ(after["guide"], "") << after;
 }
 
 }  // namespace

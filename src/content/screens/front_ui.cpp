@@ -208,6 +208,14 @@ void BuildFrontUI(Node& root) {
         style::AddIconButton(hoverboards, "hoverboard", style::ButtonColor::Blue, "menu_hoverboard", 128);
     board.node->Add<UIButtonChangeScreen>().ScreenNameToOpen = "HelmScreen";
     screen.helmetNumLabel = Ref<Label>(style::AddBadge(*board.node, "0", {46, 46, 0}));
+    // Beside the count of single-use boards, a plus opens their popup, which sells packs of them.
+    Sprite& morePlus =
+        style::AddSprite(*board.node, "boards", "btn_plus", {56, 56}, {-46, 46, 0}, style::kTop);
+    morePlus.node().Add<TouchArea>().size = {style::kMinTouch, style::kMinTouch};
+    morePlus.node().Add<Button>().pressedColor = Color::Hex(0xC8C8C8);
+    UIButtonChangeScreen& toBoards = morePlus.node().Add<UIButtonChangeScreen>();
+    toBoards.screenChangeType = kPopup;
+    toBoards.ScreenNameToOpen = "HelmetPopup";
     Node& chest = bottom.AddChild("chestTween", {240, 110, 0});
     screen.chestTween = Ref<Node>(chest);
     style::KitButton shop = style::AddIconButton(chest, "shop", style::ButtonColor::Yellow, "menu_shop", 128);

@@ -42,14 +42,15 @@ Switch<Button> AddSwitch(Node& parent, const std::string& name, float x) {
 constexpr Vec2 kFieldSize{440, 80};
 
 // A small panel over the popup, hidden until asked for, with a title, a text field and its buttons.
-Node& AddInputPanel(Node& parent, const std::string& name, Ref<Label>& title, Ref<TextInput>& field,
-                    int characterLimit) {
+Node& AddInputPanel(Node& parent, const std::string& name, const std::string& fieldName, Ref<Label>& title,
+                    Ref<TextInput>& field, int characterLimit) {
     Node& panel = parent.AddChild(name);
     style::AddBlocker(panel, style::kTop + 1);
     Node& frame = style::AddPanelFrame(panel, "frame", {560, 420}, {}, style::kFrame + 20);
     title = style::AddText(frame, "", {500, 60}, 34, {0, 130, 0}, style::TextKind::OnPanel,
                            style::kContentTop + 20);
     Sprite& box = style::AddInset(frame, kFieldSize, {0, 30, 0}, style::kFrame + 21);
+    box.node().name = fieldName;  // the name a tap reaches it by
     Label& text = style::AddText(box.node(), "", {kFieldSize.x - 30, 50}, 32, {}, style::TextKind::OnPanel,
                                  style::kContentTop + 21);
     TextInput& input = box.node().Add<TextInput>();
@@ -142,7 +143,8 @@ void BuildSettingsPopup(Node& root) {
     toVip.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toVip.ScreenNameToOpen = "SubscriptionPopup";
 
-    Node& names = AddInputPanel(root, "changeNamePanel", popup.enterNameLbl, popup.inputField, 16);
+    Node& names =
+        AddInputPanel(root, "changeNamePanel", "nameField", popup.enterNameLbl, popup.inputField, 16);
     popup.changeNamePanel = *names.Parent();
     popup.inputLbl = style::AddText(names, "", {500, 40}, 24, {0, 85, 0}, style::TextKind::OnPanel,
                                     style::kContentTop + 20);
@@ -152,7 +154,8 @@ void BuildSettingsPopup(Node& root) {
         .onClick.Subscribe(&popup, &SettingsPopup::OnChangeNameCloseClick);
     names.Find("nameClose")->GetInChildren<Label>()->SetText(Strings::Get(LanguageKey::UI_BUTTON_CANCEL));
 
-    Node& codes = AddInputPanel(root, "sendRecodePanel", popup.redeemCodeLbl, popup.inputRecodeField, 32);
+    Node& codes =
+        AddInputPanel(root, "sendRecodePanel", "codeField", popup.redeemCodeLbl, popup.inputRecodeField, 32);
     popup.sendRecodePanel = *codes.Parent();
     AddPanelButton(codes, "codeOk", style::ButtonColor::Green, &popup.okLbl, 120)
         .onClick.Subscribe(&popup, &SettingsPopup::SendGiftRecode);

@@ -45,12 +45,13 @@ void BuildNoNetworkTipPopup(Node& root) {
     popup.tipLbl = style::AddText(*frame.body, "", {500, 200}, 30, {0, -90, 0});
 }
 
-// The collect form pays on collect, so neither form has a close button.
+// The collect form pays on collect, so only the invitation to update has a close button.
 void BuildNewUpdatePopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     NewUpdatePopup& popup = root.Add<NewUpdatePopup>();
     const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {600, 760});
     popup.titleLbl = *frame.title;
+    popup.closeGo = frame.close->node();
     frame.close->node().SetActive(false);
     Node& body = *frame.body;
     popup.contentLbl = style::AddText(body, "", {520, 120}, 30, {0, 230, 0});

@@ -114,6 +114,7 @@ void NewUpdatePopup::Show() {
             Strings::Get(update ? K::UI_POPUP_NEWUPDATE_EXPLAIN : K::UI_POPUP_NEWUPDATE_REWARD_EXPLAIN));
     SetActive(updateGo, update);
     SetActive(getRewardGo, !update);
+    SetActive(closeGo, update);
     SetText(updateLbl, Strings::Get(K::UI_POPUP_NEWUPDATE_BUTTON_UPDATEB));
     SetText(rewardLbl, Strings::Get(K::UI_POPUP_GET_FREE_REWARD_TITLE));
 }

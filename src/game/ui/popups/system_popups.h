@@ -59,6 +59,7 @@ public:
     Ref<Label> titleLbl, contentLbl, updateLbl, rewardLbl;
     Ref<UIRewardHelper> uiReward1, uiReward2;
     Ref<Node> updateGo, getRewardGo;
+    Ref<Node> closeGo;  // the invitation may be turned down; the collect form pays on collect, so has none
     Ref<ParticleSystem> getRewardPs;
     int index = 0;
     const UpdateReward* updateReward1 = nullptr;

@@ -40,6 +40,8 @@ TEST_F(SystemPopupsTest, TheUpdateRewardsComeInPairsAndMoveOnByOne) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->updateGo->ActiveSelf());
     EXPECT_FALSE(popup->getRewardGo->ActiveSelf()) << "only the update is offered";
+    ASSERT_TRUE(popup->closeGo);
+    EXPECT_TRUE(popup->closeGo->ActiveSelf()) << "the invitation may be turned down";
     EXPECT_EQ(popup->uiReward1->reward, &rewards.updateRewards[3]);
     EXPECT_EQ(popup->uiReward2->reward, &rewards.updateRewards[0]);
     EXPECT_EQ(popup->uiReward2->Number->text(), "X 1000");
@@ -50,6 +52,7 @@ TEST_F(SystemPopupsTest, TheUpdateRewardsComeInPairsAndMoveOnByOne) {
     screens->PushPopup("NewUpdatePopup");
     Wait(0.6f);
     EXPECT_TRUE(popup->getRewardGo->ActiveSelf());
+    EXPECT_FALSE(popup->closeGo->ActiveSelf()) << "the reward is collected, not turned down";
     popup->GetReward();
     EXPECT_EQ(player.amountOfCoins(), 1000);
     EXPECT_EQ(player.GetCollectedSymbols(Characters::CharacterType::lee), tokens + 5);
