@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kBadOption = 2;
 constexpr int kLargestSide = 16384;
+// A frame rate the game can be stepped at: from a slide show to well past any screen's.
+constexpr int kFewestFramesPerSecond = 1;
+constexpr int kMostFramesPerSecond = 1000;
 
 // "WxH" in the desktop's units.
 std::string ReadSize(const std::string& text, LaunchOptions& options) {
@@ -67,6 +70,9 @@ std::variant<LaunchOptions, int> ParseOptions(Program program, int argc, const c
         command.add_option("--now", now, "The calendar time of the first frame (the clock's)");
         command.add_flag("--offline", options.offline, "Reach no server");
         command.add_flag("!--no-sdk", options.sdk, "Run without the platform SDK");
+        command
+            .add_option("--fps", options.framesPerSecond, "Frames a second of game time, 1/N s a step (60)")
+            ->check(CLI::Range(kFewestFramesPerSecond, kMostFramesPerSecond));
     }
 
     std::string problem;

@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::optional<engine::DateTime> now;
     bool offline = false;
     bool sdk = true;
+    int framesPerSecond = 60;  // Each frame steps the game by one over this, in seconds.
 };
 
 enum class Program { Game, Driver };

@@ -27,15 +27,17 @@ TEST(Options, TheGameReadsItsOptions) {
     EXPECT_EQ(options.dataDirectory, "/tmp/saves");
 }
 
-TEST(Options, TheDriverAlsoTakesASeedATimeAndTheAbsenceOfServices) {
-    const auto parsed =
-        Parse(Program::Driver, {"--seed", "42", "--now", "2026-03-02T10:00:00Z", "--offline", "--no-sdk"});
+TEST(Options, TheDriverAlsoTakesASeedATimeAFrameRateAndTheAbsenceOfServices) {
+    EXPECT_EQ(std::get<LaunchOptions>(Parse(Program::Driver, {})).framesPerSecond, 60);
+    const auto parsed = Parse(Program::Driver, {"--seed", "42", "--now", "2026-03-02T10:00:00Z", "--offline",
+                                                "--no-sdk", "--fps", "144"});
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed));
     const LaunchOptions& options = std::get<LaunchOptions>(parsed);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.now, engine::DateTime::Of(2026, 3, 2, 10));
     EXPECT_TRUE(options.offline);
     EXPECT_FALSE(options.sdk);
+    EXPECT_EQ(options.framesPerSecond, 144);
 }
 
 TEST(Options, ABadOptionEndsWithCodeTwo) {
@@ -55,6 +57,8 @@ TEST(Options, ABadOptionEndsWithCodeTwo) {
         EXPECT_EQ(std::get<int>(parsed), 2) << words[0];
     }
     EXPECT_EQ(std::get<int>(Parse(Program::Driver, {"--now", "yesterday"})), 2);
+    for (const char* rate : {"0", "-30", "fast"})
+        EXPECT_EQ(std::get<int>(Parse(Program::Driver, {"--fps", rate})), 2) << rate;
 }
 
 }  // namespace

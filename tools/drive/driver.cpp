@@ -108,8 +108,8 @@ struct Driver::Timings {
     std::uint64_t stepAllocations = 0, drawAllocations = 0;
 };
 
-Driver::Driver(engine::App& app, std::ostream& out, std::uint64_t seed, Canvas* canvas)
-    : app_(app), out_(out), monkey_(seed), canvas_(canvas) {}
+Driver::Driver(engine::App& app, std::ostream& out, std::uint64_t seed, Canvas* canvas, float step)
+    : app_(app), out_(out), step_(step), monkey_(seed), canvas_(canvas) {}
 
 Driver::~Driver() = default;
 
@@ -132,7 +132,7 @@ std::string Driver::Run(std::string_view line) {
 
 void Driver::Step() {
     if (session_ && !timing_) return TimedStep();
-    app_.Step(kStep);
+    app_.Step(step_);
     if (afterStep) afterStep();
 }
 
@@ -158,7 +158,7 @@ void Driver::Touch(engine::Vec2 position) {
 }
 
 int Driver::Frames(std::string_view seconds) const {
-    return static_cast<int>(std::lround(Number(seconds, "the seconds") / kStep));
+    return static_cast<int>(std::lround(Number(seconds, "the seconds") / step_));
 }
 
 void Driver::Wait(std::string_view arguments) {
@@ -175,7 +175,7 @@ void Driver::Until(std::string_view arguments) {
     if (!probe.screen && !probe.popup) throw Failure("no screen controller answers which screen is on top");
     const std::string name(words[0]);
     const float seconds = words.size() == 2 ? Number(words[1], "the seconds") : kUntilSeconds;
-    for (int left = static_cast<int>(std::lround(seconds / kStep)); !OnTop(name); --left) {
+    for (int left = static_cast<int>(std::lround(seconds / step_)); !OnTop(name); --left) {
         if (left == 0)
             throw Failure(fmt::format("{} was not on top after {} s; {} is", name, seconds, TopName()));
         Step();
@@ -291,7 +291,7 @@ void Driver::Monkey(std::string_view arguments) {
             Input::Instance().Perform(static_cast<Gesture>(monkey_.Range(0, 5)));
         }
         StepUntilInputDone();
-        for (int rest = static_cast<int>(monkey_.Range(0.0f, kMonkeyRestSeconds) / kStep);
+        for (int rest = static_cast<int>(monkey_.Range(0.0f, kMonkeyRestSeconds) / step_);
              rest > 0 && app_.clock.frame < end; --rest) {
             Step();
         }

@@ -1,5 +1,5 @@
 // Scripted play: carries out the driver's commands, one line each, on an App stepped at a fixed
-// 1/60 s, so that one seed and one script give one run.
+// 1/60 s (or another fixed frame rate), so that one seed and one script give one run.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,12 @@ public:
 
 class Driver {
 public:
-    static constexpr float kStep = 1.0f / 60;
+    static constexpr float kStep = 1.0f / 60;  // Seconds of game time a frame, unless told otherwise.
 
     // `seed` drives the monkey's taps, which leave the game's own random numbers alone. Lines that
-    // commands print go to `out`.
-    Driver(engine::App& app, std::ostream& out, std::uint64_t seed = 1, Canvas* canvas = nullptr);
+    // commands print go to `out`. Every frame steps the game by `step` seconds.
+    Driver(engine::App& app, std::ostream& out, std::uint64_t seed = 1, Canvas* canvas = nullptr,
+           float step = kStep);
     ~Driver();
 
     // Carries out one command and returns why it failed, or nothing on success. Blank lines and
@@ -81,6 +82,7 @@ private:
 
     engine::App& app_;
     std::ostream& out_;
+    float step_;
     engine::RandomSource monkey_;
     Canvas* canvas_;
     // Between `bench on` and `bench off`, every frame the commands step is drawn and timed.

@@ -44,9 +44,9 @@ engine::Host DriveHost(const desktop::LaunchOptions& options, fs::path dataDirec
     engine::Host host;
     host.seed = options.seed.value_or(1);
     const engine::DateTime start = options.now.value_or(engine::SystemUtcNow());
-    host.utcNow = [start] {
-        return start.AddSeconds(static_cast<double>(engine::App::Current().clock.frame) *
-                                drive::Driver::kStep);
+    const double step = 1.0 / options.framesPerSecond;
+    host.utcNow = [start, step] {
+        return start.AddSeconds(static_cast<double>(engine::App::Current().clock.frame) * step);
     };
     host.dataDirectory = std::move(dataDirectory);
     host.resourceDirectories = {engine::ProgramDirectory() / "packed", desktop::PackagedData()};
@@ -69,7 +69,8 @@ int Drive(const desktop::LaunchOptions& options) {
                         window->PixelWidth(), window->PixelHeight(), options.sdk);
 
     drive::RendererCanvas canvas(*window);
-    drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas);
+    drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas,
+                         1.0f / static_cast<float>(options.framesPerSecond));
     drive::CountAllocationsOfThisThread();
     driver.allocations = drive::AllocationCount;
 

@@ -158,6 +158,7 @@ std::vector<std::pair<std::string, std::string>> RunState() {
         {"dead", game && game->isDead ? "true" : "false"},
         {"city", city ? Quoted(std::string(EnumName(city->cityName))) : "null"},
         {"z", character ? Number(character->z) : "null"},
+        {"y", character ? Number(character->node().Position().y) : "null"},
         {"lane", character ? std::to_string(character->trackIndex) : "null"},
         {"speed", game ? Number(game->currentSpeed) : "null"},
         {"score", std::to_string(stats.score())},
