@@ -14,7 +14,8 @@ namespace {
 using Make = std::function<ClipHandle()>;
 using Makers = std::map<std::string, Make, std::less<>>;
 
-constexpr float kCartFloor = 3.2f;  // Kneeling on the load, head and shoulders above the rim.
+constexpr float kCartFloor = 3.8f;  // Kneeling on the load, head and shoulders above the rim.
+constexpr float kOverTheRim = 9;    // Soles above the cart's rim, which stands 8.2 over the rails.
 
 Pose Fly() {
     return {.hips = {28, 0, 0},
@@ -193,14 +194,19 @@ void AddRunner(Makers& makers) {
         cheerB.armR.z = -20;
         return Loop("cartSpeedUp", cheer, cheerB, 0.5f);
     };
+    // The cart rolls in from behind under the runner while this plays (at the speed the ride gives
+    // it, the clip lasts as long as the roll-in): the leap clears the rim before the cart's front
+    // comes under the feet, and the runner drops into the cart as it arrives.
     makers["intoMineCar"] = [] {
         Pose high = pose::Tuck();
-        high.clearance = 4.5f;
+        high.clearance = kOverTheRim;
+        Pose falling = high;
+        falling.clearance = kOverTheRim - 0.6f;
         return Once("intoMineCar", {{0, pose::RunContact()},
-                                    {0.25f, pose::Crouch()},
-                                    {0.4f, pose::PushOff()},
+                                    {0.2f, pose::Crouch()},
+                                    {0.35f, pose::PushOff()},
                                     {0.7f, high},
-                                    {1.0f, CartRide()},
+                                    {0.95f, falling},
                                     {1.2f, CartRide()}});
     };
     makers["leaveMineCar"] = [] {

@@ -44,6 +44,9 @@ struct Mode {
     std::function<bool()> on;
     // The raft is ridden until the run stops it: its after is the next run.
     bool endsOnItsOwn = true;
+    // Seconds from the start to the picture of the mode under way: past the pickup's flash, and for
+    // the cart past its roll-in under the leaping runner.
+    float settle = 0.6f;
 };
 
 class RunModesSheet : public GlTest {
@@ -183,7 +186,7 @@ std::vector<Mode> RunModesSheet::Modes() {
          },
          inState("WallWalking")},
         {"city", [this] { Lay("portal", 40, {}, 1); }, inState("TraversingCity")},
-        {"minecar", [this] { Lay("portal", 40, {}, 3); }, inState("MineCar")},
+        {"minecar", [this] { Lay("portal", 40, {}, 3); }, inState("MineCar"), true, 1.6f},
     };
 }
 
@@ -206,7 +209,7 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         SCOPED_TRACE(mode.name);
         Game::Instance()->StartGame();
         StartMode(mode);
-        Do("wait 0.6");  // Past the pickup's flash.
+        Do(fmt::format("wait {}", mode.settle));
         Picture(std::string(mode.name) + "_1_mid");
         if (mode.endsOnItsOwn) {
             PlayUntil([&mode] { return !mode.on(); }, 60);
