@@ -109,7 +109,7 @@ struct Driver::Timings {
 };
 
 Driver::Driver(engine::App& app, std::ostream& out, std::uint64_t seed, Canvas* canvas, float step)
-    : app_(app), out_(out), step_(step), monkey_(seed), canvas_(canvas) {}
+    : app_(app), out_(out), monkey_(seed), canvas_(canvas), step_(step) {}
 
 Driver::~Driver() = default;
 

@@ -82,12 +82,12 @@ private:
 
     engine::App& app_;
     std::ostream& out_;
-    float step_;
     engine::RandomSource monkey_;
     Canvas* canvas_;
     // Between `bench on` and `bench off`, every frame the commands step is drawn and timed.
     std::unique_ptr<Timings> session_;
     bool timing_ = false;  // Inside a session's frame, whose step is not timed again.
+    float step_;           // Seconds of game time a frame.
 };
 
 }  // namespace drive
