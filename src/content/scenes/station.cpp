@@ -187,8 +187,33 @@ ClipHandle WaitStretch() {
                  3);
 }
 
-ClipHandle MakeStationClip(std::string_view name) {
-    if (name == "station_walk") return Walk();
+// A bone that no playing clip keys keeps the turn the last clip gave it, so a figure that stops
+// walking would breathe and wave on legs caught mid-stride. Every clip but the walk therefore holds
+// the bones it leaves alone in the standing pose: upright, feet together, arms just off the sides.
+ClipHandle Standing(ClipHandle clip) {
+    const float end = clip->Length();
+    const auto keys = [&clip](std::string_view path, Channel channel) {
+        for (const Track& track : clip->Tracks())
+            if (track.path == path && track.channel == channel) return true;
+        return false;
+    };
+    for (int i = 0; i < static_cast<int>(Bone::BoardMount); ++i) {
+        const Bone bone = static_cast<Bone>(i);
+        const std::string_view path = BonePath(bone);
+        if (!keys(path, Channel::Rotation)) {
+            const Vec3 rest = bone == Bone::UpperArmL   ? Vec3(0, 0, 6)
+                              : bone == Bone::UpperArmR ? Vec3(0, 0, -6)
+                                                        : Vec3{};
+            clip->Rotation(path, 0, rest).Rotation(path, end, rest);
+        }
+    }
+    if (!keys(bp::Hips, Channel::Position))
+        clip->Position(bp::Hips, 0, RestJoint(Bone::Hips)).Position(bp::Hips, end, RestJoint(Bone::Hips));
+    clip->SetLength(end);
+    return clip;
+}
+
+ClipHandle MakeStandingClip(std::string_view name) {
     if (name == "Breath") return Breath();
     if (name == "menu_hello") return Wave("menu_hello", 1.6f);
     if (name == "menu_wave") return Wave("menu_wave", 2.2f);
@@ -199,6 +224,12 @@ ClipHandle MakeStationClip(std::string_view name) {
     if (name == "wait_phone") return WaitPhone();
     if (name == "wait_stretch") return WaitStretch();
     return nullptr;
+}
+
+ClipHandle MakeStationClip(std::string_view name) {
+    if (name == "station_walk") return Walk();
+    ClipHandle clip = MakeStandingClip(name);
+    return clip ? Standing(std::move(clip)) : nullptr;
 }
 
 // Scripts. A step's node is its point; `face` turns it about the vertical axis.
