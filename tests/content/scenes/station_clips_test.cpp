@@ -16,8 +16,9 @@ float DegreesFromRest(const Node& bone) {
 }
 
 TEST_F(StationClips, AfterTheWalkEveryStandingClipPutsTheLegsAndHipsBackAtRest) {
-    for (const char* name : {"Breath", "menu_hello", "menu_wave", "menu_look", "menu_cheer", "guard_idle",
-                             "guard_look", "wait_phone", "wait_stretch"}) {
+    for (const char* name :
+         {"Breath", "menu_hello", "menu_wave", "menu_look", "menu_cheer", "guard_idle", "guard_look",
+          "wait_phone", "wait_stretch", "UT_B_03_00_idle", "UT_B_01_00_idle", "UT_B_03_00_idle2"}) {
         SCOPED_TRACE(name);
         Node& figure = Node::Create("Character");
         auto& player = figure.Add<ClipPlayer>();
