@@ -28,7 +28,9 @@ std::shared_ptr<engine::Mesh> StationMesh();
 void AddMenuIdles(Node& body);
 
 // The figures' clips by name: "station_walk", "Breath", "menu_hello", "menu_wave", "menu_look",
-// "menu_cheer", "guard_idle", "guard_look", "wait_phone", "wait_stretch".
+// "menu_cheer", "guard_idle", "guard_look", "wait_phone", "wait_stretch", and the idles that bring
+// out a prop with the prop's own clip: "UT_B_03_00_idle" (the heart, "_heart"), "UT_B_01_00_idle"
+// (the ball, "_q") and "UT_B_03_00_idle2" (the flower, "_hua").
 ClipHandle StationClip(std::string_view name);
 
 // Builds the station under `root`: its mesh, the scripts of the runner (whose node is `runner`,
