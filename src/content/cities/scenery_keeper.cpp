@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/cities/scenery.h"
+#include "game/core/load_scene.h"
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
@@ -85,6 +86,8 @@ void SceneryKeeper::Keep() {
         }
     }
     if (Wanted()) {
+        // The loading screen's frames are paced: the station comes first, the city after it.
+        if (LoadScene::InProgress()) return;
         const auto next = std::ranges::find_if(
             pieces_, [](const Ref<PieceScenery>& piece) { return piece && !piece->Built(); });
         if (next != pieces_.end()) (*next)->Build();

@@ -1,11 +1,11 @@
 // A city's scenery is built while the city is in use or about to be, not with its track: launching
 // builds none of it, and memory holds the scenery of one or two cities instead of all of them.
 //
-// Each piece carries the layout its dressing is drawn from (`PieceScenery`). The keeper on the
-// city's track builds one piece a frame while the city is wanted (the start city always; another
-// from the moment a portal to it is laid, so that it is ready when the runner arrives), at once a
-// piece that is laid before its turn, and lets the scenery of pieces go once the city is left and
-// they are no longer laid.
+// Each piece carries the layout its dressing is drawn from (`PieceScenery`). Once the loading
+// screen is gone, the keeper on the city's track builds one piece a frame while the city is wanted:
+// the start city always, another from the moment a portal to it is laid, so that it is ready when
+// the runner arrives. A piece laid before its turn is built at once, and the scenery of a city left
+// behind is let go as its pieces stop being laid.
 #pragma once
 
 #include <vector>
