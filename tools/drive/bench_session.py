@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-ONWARDS = ["continue", "skip", "collect", "get", "close"]
+ONWARDS = ["continue", "skip", "collect", "get", "know", "close"]
 
 
 def main():
