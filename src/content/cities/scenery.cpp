@@ -259,6 +259,12 @@ const SubSceneScenery* FindSubScene(const TrackLayout& layout, const CityScenery
     return found == (*city)->subScenes.end() ? nullptr : &found->second;
 }
 
+// Scenery is never read back once drawn: the graphics card's copy is the only one kept.
+std::shared_ptr<Mesh> OnCardOnly(std::shared_ptr<Mesh> mesh) {
+    mesh->releaseAfterUpload = true;
+    return mesh;
+}
+
 // Lays the whole dressing of a piece into a dresser's stretches.
 bool Dress(Dresser& dresser, const TrackLayout& layout, const SubSceneScenery& scenery) {
     const std::uint32_t seed = Hash(layout.name);
@@ -294,12 +300,12 @@ void AddScenery(Node& piece, const TrackLayout& layout) {
         Node& node = piece.AddChild("Scenery", {0, 0, from});
         if (stretch.lit.TriangleCount() > 0) {
             auto& renderer = node.Add<MeshRenderer>();
-            renderer.mesh = stretch.lit.Build();
+            renderer.mesh = OnCardOnly(stretch.lit.Build());
             renderer.SetSharedMaterial(models::WorldMaterial());
         }
         if (stretch.glow.TriangleCount() > 0) {
             auto& renderer = node.AddChild("lamps").Add<MeshRenderer>();
-            renderer.mesh = stretch.glow.Build();
+            renderer.mesh = OnCardOnly(stretch.glow.Build());
             renderer.SetSharedMaterial(models::LampMaterial());
         }
     });

@@ -1,6 +1,6 @@
 #include "content/cities/track_pieces.h"
 
-#include "content/cities/scenery.h"
+#include "content/cities/scenery_keeper.h"
 
 #include "game/world/randomizer.h"
 #include "game/world/track_object.h"
@@ -88,11 +88,13 @@ Node& BuildTrackPiece(Node& track, const TrackLayout& layout) {
         throw;
     }
     AddTrackBed(node, layout.length);
-    AddScenery(node, layout);
+    // Dressed when its city is about to be used, by the track's keeper.
+    node.Add<PieceScenery>().layout = layout;
     return node;
 }
 
 int BuildTrackPieces(Node& track, std::string_view folder) {
+    if (!track.Get<SceneryKeeper>()) track.Add<SceneryKeeper>();
     int built = 0;
     for (const std::string& path : Resources::Instance().TextsIn(folder)) {
         const std::optional<std::string> text = Resources::Instance().Text(path);

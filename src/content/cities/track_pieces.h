@@ -22,11 +22,13 @@ std::map<std::string, PieceObjectBuilder, std::less<>>& PieceObjectKinds();
 void AddTrackBed(Node& piece, float length);
 
 // The piece as a child of `track`, named after it; throws LayoutError for an object kind that has
-// no builder, or a value a builder cannot use.
+// no builder, or a value a builder cannot use. Its scenery is left to a `PieceScenery` on it, built
+// when its city's keeper decides (scenery_keeper.h).
 Node& BuildTrackPiece(Node& track, const TrackLayout& layout);
 
-// Every layout in `folder` ("Tracks/NewYork"), each as a piece of `track`. A layout that cannot be
-// read is logged with its file, line and cause and left out; the count of pieces built is returned.
+// Every layout in `folder` ("Tracks/NewYork"), each as a piece of `track`, which gets the keeper of
+// their scenery. A layout that cannot be read is logged with its file, line and cause and left out;
+// the count of pieces built is returned.
 int BuildTrackPieces(Node& track, std::string_view folder);
 
 }  // namespace content::cities

@@ -147,7 +147,7 @@ void CollectAndSort(FrameScratch& frame, const View& view) {
     const std::vector<DrawItem>& items = frame.list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (!item.mesh || !item.material || item.mesh->indices.empty()) continue;
+        if (!item.mesh || !item.material || item.mesh->TriangleCount() == 0) continue;
         const Bounds world = WorldBounds(item);
         const Bounds relative{world.min - view.eye, world.max - view.eye};
         const float limit = camera.layerCullDistances[static_cast<std::size_t>(frame.layers[i])];

@@ -191,6 +191,30 @@ TEST_F(Drawing, AMeshNamingAVertexPastItsEndIsNotDrawn) {
     EXPECT_TRUE(Logged("past its end"));
 }
 
+// Scenery keeps its triangles on the graphics card alone once they are there: the mesh lets go of
+// its own copy, and goes on being drawn, culled and counted as before.
+TEST_F(Drawing, AMeshKeptOnlyOnTheCardIsDrawnAndCountedAfterLettingGo) {
+    AddCamera({});
+    MeshRenderer& panel = Panel({0, 0, 10}, 4, kRed);
+    auto onCard = std::make_shared<Mesh>(*panel.mesh);
+    onCard->releaseAfterUpload = true;
+    const int triangles = onCard->TriangleCount();
+    const Bounds bounds = onCard->LocalBounds();
+    panel.mesh = onCard;
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+    EXPECT_TRUE(onCard->Released());
+    EXPECT_TRUE(onCard->vertices.empty() && onCard->indices.empty());
+    EXPECT_EQ(onCard->TriangleCount(), triangles);
+    EXPECT_EQ(onCard->LocalBounds().min, bounds.min);
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+    EXPECT_EQ(Renderer::Instance().LastStats().triangles, triangles);
+
+    // One that is not marked keeps its copy.
+    MeshRenderer& plain = Panel({0, 0, 12}, 8, kBlue);
+    Draw();
+    EXPECT_FALSE(plain.mesh->vertices.empty());
+}
+
 TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
     Camera& camera = AddCamera({});
     camera.layerCullDistances[4] = 30;
