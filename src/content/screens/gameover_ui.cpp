@@ -73,7 +73,7 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
 
     style::AddInset(panel, {540, 120}, {0, -100, 0});
     style::AddIcon(panel, "jinbi", 84, {-180, -100, 0}, style::kContentTop);
-    Label& coins = style::AddText(panel, "0", {300, 90}, 72, {30, -100, 0}, style::TextKind::OnPanel);
+    Label& coins = style::AddText(panel, "0", {300, 90}, 72, {30, -100, 0}, style::TextKind::OverScene);
     screen.collectedCoinLabel = Ref<Label>(coins);
     Node& vip = panel.AddChild("vip", {0, -200, 0});
     screen.vipLbl = Ref<Label>(style::AddText(vip, "", {500, 44}, 28, {}));
