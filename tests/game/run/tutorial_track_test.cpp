@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> messages;
 };
 
-TEST_F(TutorialTrack, AZoneFiresOnceWhenLeftAndAgainOnceItIsLaidAgain) {
+TEST_F(TutorialTrack, AZoneFiresWhenLeftAgainAfterACheckpointAndOnceItIsLaidAgain) {
     StartRun();
     RunTo(140);
     EXPECT_TRUE(messages.empty());  // Inside the zone: nothing yet.
@@ -50,7 +50,8 @@ TEST_F(TutorialTrack, AZoneFiresOnceWhenLeftAndAgainOnceItIsLaidAgain) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(Helmet::Instance().isAllowed);
 
-    // A fatal hit sends the runner back to the checkpoint, where the zone is passed again unheard.
+    // A fatal hit sends the runner back to the checkpoint behind the zone: the retry hears the hint
+    // again, and only once.
     game->OnCriticalHit(CriticalHitType::Train);
     EXPECT_FALSE(game->isDead);
     EXPECT_TRUE(game->GoingBackToCheckpoint());
@@ -62,13 +63,15 @@ TEST_F(TutorialTrack, AZoneFiresOnceWhenLeftAndAgainOnceItIsLaidAgain) {
     EXPECT_FALSE(game->GoingBackToCheckpoint());
     EXPECT_LT(Position().z, 100);
     RunTo(170);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), 2u);
+    RunTo(300);
+    EXPECT_EQ(messages.size(), 2u);
 
     // Laid again further on, the zone speaks again.
     hint->SetPosition({0, 10, Position().z + 50});
     hint->Get<TrackObject>()->Activate();
     RunTo(Position().z + 80);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 3u);
 }
 
 TEST_F(TutorialTrack, TheEndZoneHandsTheRunToTheEndlessTrack) {
