@@ -201,6 +201,24 @@ TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
     EXPECT_TRUE(Near(Middle(Draw()), kBlue));
 }
 
+// A camera looking steeply down has the corners of its frustum reach past the far clip; what lies
+// there is wholly fogged when the fog ends before the far clip, and only then is it left out.
+TEST_F(Drawing, WhatLiesWhollyInTheFogPastTheFarClipIsNotDrawn) {
+    RenderSettings& settings = RenderSettings::Instance();
+    settings.fog = true;
+    settings.fogStart = 20;
+    settings.fogEnd = 60;
+    Camera& camera = AddCamera({}, Normalized(Vec3(0, -1, 1)));
+    camera.fieldOfView = 90;
+    camera.farClip = 100;
+    Panel({0, -105, 5}, 4, kRed);  // 78 deep along the view, 105 away.
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 1);  // The sky alone.
+    settings.fogEnd = 120;
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);
+}
+
 TEST_F(Drawing, BlendsAddOrMixAndTheFadeCoversAll) {
     AddCamera({});
     Panel({0, 0, 10}, 8, Color::Hex(0x404040));
