@@ -12,6 +12,9 @@ constexpr float kSleeperStep = 12.5f;  // Sparse enough to keep the bed near one
 constexpr float kBend = 62.5f;         // The bend curves the bed between these short runs.
 constexpr float kStretch = 250;        // One mesh, drawn instanced along the piece and culled apart.
 constexpr float kNoSplit = 1000;
+// The ground reaches just past the kerbs, to where every city's shell begins: no wider, or it would
+// cover a canal's water and stand out over a bridge's edge.
+constexpr float kGroundMargin = 3;
 constexpr float kRailGauge = 4.2f;
 constexpr float kRailHeight = 0.8f;
 constexpr float kKerbHeight = 2.5f;
@@ -33,7 +36,7 @@ std::shared_ptr<Mesh> BedMesh(float length) {
         kit.MaxEdge(kNoSplit);
         for (float from = 0; from < length; from += kBend) {
             const float to = std::min(length, from + kBend), middle = (from + to) / 2, span = to - from;
-            kit.Quad({kBedWidth + 40, span}, kGround, {.at = {0, -0.05f, middle}});
+            kit.Quad({kBedWidth + kGroundMargin * 2, span}, kGround, {.at = {0, -0.05f, middle}});
             for (const float x : kLanes) {
                 kit.Quad({16, span}, kBallast, {.at = {x, 0.02f, middle}});
                 for (float z = from + kSleeperStep / 2; z < to; z += kSleeperStep)
