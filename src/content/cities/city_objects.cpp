@@ -191,6 +191,20 @@ std::shared_ptr<Mesh> WallMesh(const CityPalette& p, float side) {
             {.at = {x, kWallHeight + 3.5f, kWallLength / 2}});
     for (float z = 0; z <= kWallLength; z += kWallLength / 4)
         kit.Box({kWallThickness + 2, kWallHeight + 2, 5}, p.wallAlt, {.at = {x, kWallHeight / 2 + 1, z}});
+    // Between the pilasters: a framed poster below the band the wall is run at, and a row of small
+    // windows above it, so that 400 units of wall do not read as one blank slab at speed.
+    const float face = side * (kWallFace - 0.05f);
+    const auto onFace = [&](float inset, float y, float z, Vec2 size, Color color) {
+        kit.Quad({size.y, size.x}, color, {.at = {face - side * inset, y, z}, .turn = {0, 0, 90 * side}});
+    };
+    const Color posters[] = {p.accent, p.metal, p.foliage, p.roof};
+    for (int bay = 0; bay < 4; ++bay) {
+        const float z = kWallLength / 8 * static_cast<float>(2 * bay + 1);
+        onFace(0.1f, 10, z, {40, 13}, p.trim);
+        onFace(0.2f, 10, z, {36, 10}, posters[bay]);
+        onFace(0.3f, 11.5f, z - 8, {12, 3}, p.cap);
+        for (const float dz : {-30.0f, -10.0f, 10.0f, 30.0f}) onFace(0.1f, 35, z + dz, {7, 6}, p.glass);
+    }
     return kit.Build();
 }
 
@@ -301,6 +315,15 @@ void PassageMeshes(const CityPalette& p, float length, MeshBuilder& lit, MeshBui
         lit.Box({kPortalWidth / 2 - kInnerHalfWidth, kPortalTop, 8}, p.wallAlt,
                 {.at = {pierX, kPortalTop / 2, 0}});
     }
+    // Ribs up the walls and across the vault, and a tiled band at the height of a runner's eye,
+    // that flicker past and tell the speed inside.
+    for (float z = 40; z < length - 10; z += 40) {
+        for (const float side : {-1.0f, 1.0f})
+            lit.Box({1.6f, kRoof, 5}, p.wallAlt, {.at = {side * (kInnerHalfWidth - 0.8f), kRoof / 2, z}});
+        lit.Box({2 * kInnerHalfWidth, 3, 5}, p.wallAlt, {.at = {0, kRoof - 1.5f, z}});
+    }
+    for (const float side : {-1.0f, 1.0f})
+        lit.Box({0.6f, 8, length}, p.trim, {.at = {side * (kInnerHalfWidth - 0.3f), 9, length / 2}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall), 6, length}, p.wall.Shaded(0.7f),
             {.at = {0, kRoof + 3, length / 2}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall) + 2, 1, length}, p.cap,
