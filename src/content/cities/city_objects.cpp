@@ -322,8 +322,10 @@ void PassageMeshes(const CityPalette& p, float length, MeshBuilder& lit, MeshBui
             lit.Box({1.6f, kRoof, 5}, p.wallAlt, {.at = {side * (kInnerHalfWidth - 0.8f), kRoof / 2, z}});
         lit.Box({2 * kInnerHalfWidth, 3, 5}, p.wallAlt, {.at = {0, kRoof - 1.5f, z}});
     }
+    // The band is only its face toward the track: a long box would be cut for the bend on every side.
     for (const float side : {-1.0f, 1.0f})
-        lit.Box({0.6f, 8, length}, p.trim, {.at = {side * (kInnerHalfWidth - 0.3f), 9, length / 2}});
+        lit.Quad({8, length}, p.trim,
+                 {.at = {side * (kInnerHalfWidth - 0.1f), 9, length / 2}, .turn = {0, 0, -90 * side}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall), 6, length}, p.wall.Shaded(0.7f),
             {.at = {0, kRoof + 3, length / 2}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall) + 2, 1, length}, p.cap,
