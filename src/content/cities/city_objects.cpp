@@ -249,11 +249,23 @@ std::shared_ptr<Mesh> PortalMesh() {
 std::shared_ptr<Mesh> PortalVeilMesh() {
     MeshBuilder kit;
     kit.NoGroundShade();
-    // Drawn added to what lies behind, so that the next stretch of track shows through the gate.
-    kit.Box({58, 38, 0.4f}, Color::Hex(0x1C5A6E), {.at = {0, 21, 0}});
-    kit.Torus(14, 1.4f, Color::Hex(0xC04A9A), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
-    kit.Torus(8, 1, Color::Hex(0x4AB8D0), {.at = {0, 21, -0.6f}, .turn = {90, 0, 0}}, 12, 4);
+    // Laid over what lies behind, half seen through, so that the next stretch of track shows through
+    // the gate; its rings stay bright against a pale winter sky as well as in the dark of the mine.
+    kit.Box({58, 38, 0.4f}, Color::Hex(0x1C5A6E, 0.55f), {.at = {0, 21, 0}});
+    kit.Torus(14, 1.4f, Color::Hex(0xF05AC0, 0.95f), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
+    kit.Torus(8, 1, Color::Hex(0x6FE4FF, 0.95f), {.at = {0, 21, -0.6f}, .turn = {90, 0, 0}}, 12, 4);
     return kit.Build();
+}
+
+std::shared_ptr<Material> PortalVeilMaterial() {
+    return Resources::Instance().Cached<Material>("Materials/PortalVeil", [] {
+        Material veil(Shader::Unlit, "PortalVeil");
+        veil.blend = Blend::Alpha;
+        veil.depthWrite = false;
+        veil.cullBack = false;
+        veil.renderQueue = render_queue::Transparent;
+        return veil;
+    });
 }
 
 // A gate across all lanes to the city the piece names: run through it to change city.
@@ -266,7 +278,7 @@ void Portal(Node& parent, const LayoutObject& object) {
     pickup.pickupCollider = trigger;
     Look(root.AddChild("frame"), Cached("PortalFrame", PortalMesh), models::WorldMaterial());
     pickup.meshRenderer =
-        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), models::GlowMaterial());
+        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), PortalVeilMaterial());
 }
 
 // Where the cart ride ends, across all lanes.
