@@ -69,6 +69,28 @@ TEST_F(Drawing, ViewportsSplitTheView) {
     EXPECT_TRUE(Near(At(image, kWidth - 10, kHeight - 10), kBlue));
 }
 
+// A later camera that clears the whole view hides what earlier ones drew: they are not drawn at all.
+// One that clears only its part of the view, or only depth, hides nothing.
+TEST_F(Drawing, ACameraHiddenByALaterOneClearingTheWholeViewIsNotDrawn) {
+    Camera& run = AddCamera({});
+    Panel({0, 0, 20}, 4, kRed);
+    Camera& moment = AddCamera({});
+    moment.depth = 1;
+    moment.clear = Camera::Clear::SolidColor;
+    moment.background = kBlue;
+    moment.cullingMask = 0;  // It draws nothing but its clear.
+    EXPECT_TRUE(Near(Middle(Draw()), kBlue));
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 0);
+    for (const auto& [viewport, clear] : {std::pair{Rect{0, 0, 0.5f, 1}, Camera::Clear::SolidColor},
+                                          std::pair{Rect{0, 0, 1, 1}, Camera::Clear::DepthOnly}}) {
+        moment.viewport = viewport;
+        moment.clear = clear;
+        Draw();
+        EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);  // The run's sky and the panel.
+    }
+    (void)run;
+}
+
 TEST_F(Drawing, TheSunLightsFacesTurnedToItAndTheAmbientShadesTheRest) {
     RenderSettings& settings = RenderSettings::Instance();
     settings.sunColor = Color::Hex(0xFFE0C0);
