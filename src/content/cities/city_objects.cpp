@@ -300,14 +300,16 @@ void MineCarBoarding(Node& parent, const LayoutObject& object) {
     pickup.pickupCollider = trigger;
 }
 
-// The mine's timbered passage: posts and beams every 50, a lantern under each beam.
+// The mine's timbered passage: posts and beams every 50, a lantern under each beam. The beams stand
+// clear of the camera of a runner thrown high by the set piece's pads, which passes at about 50.
 std::shared_ptr<Mesh> MinePassageMesh(float length) {
+    constexpr float kBeam = 62;
     MeshBuilder kit;
     kit.GroundShade(0, 10);
     for (float z = 0; z <= length; z += 50) {
-        for (float x : {-34.0f, 34.0f}) kit.Box({4, 40, 4}, kTimber, {.at = {x, 20, z}}, 0.4f);
-        kit.Box({74, 4, 5}, kTimberDark, {.at = {0, 41, z}}, 0.4f);
-        kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, 38, z - 2}});
+        for (float x : {-34.0f, 34.0f}) kit.Box({4, kBeam, 4}, kTimber, {.at = {x, kBeam / 2, z}}, 0.4f);
+        kit.Box({74, 4, 5}, kTimberDark, {.at = {0, kBeam + 1, z}}, 0.4f);
+        kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, kBeam - 2, z - 2}});
     }
     return kit.Build();
 }
