@@ -252,6 +252,13 @@ void Overheads(Dresser& dresser, const std::vector<Overhead>& overheads, std::ui
     }
 }
 
+// A piece with a pad that throws the runner high, where the camera rises above any beam overhead.
+bool ThrowsHigh(const TrackLayout& layout) {
+    return std::ranges::any_of(layout.objects, [](const LayoutObject& object) {
+        return object.kind == "boundpad" || object.kind == "blackcat";
+    });
+}
+
 const SubSceneScenery* FindSubScene(const TrackLayout& layout, const CityScenery** city) {
     *city = FindCityScenery(layout.city);
     if (!*city) return nullptr;
@@ -273,7 +280,8 @@ bool Dress(Dresser& dresser, const TrackLayout& layout, const SubSceneScenery& s
     const std::vector<Hidden> hidden = HiddenStretches(layout);
     for (const SceneryRow& row : scenery.nearRows) Row(dresser, row, rowSeed = Mix(rowSeed + 7), hidden);
     for (const SceneryRow& row : scenery.farRows) Row(dresser, row, rowSeed = Mix(rowSeed + 11));
-    if (layout.kind != TrackPieceType::Jetpack && layout.kind != TrackPieceType::Jetpacklanding)
+    if (layout.kind != TrackPieceType::Jetpack && layout.kind != TrackPieceType::Jetpacklanding &&
+        !ThrowsHigh(layout))
         Overheads(dresser, scenery.overhead, Mix(seed + 13));
     return true;
 }

@@ -87,7 +87,9 @@ Node& BuildTrackPiece(Node& track, const TrackLayout& layout) {
         node.DestroyNow();
         throw;
     }
-    AddTrackBed(node, layout.length);
+    // The kerbs' tops in the city's colour of ledges: snow in the winter city, stone or timber elsewhere.
+    const CityScenery* city = FindCityScenery(layout.city);
+    AddTrackBed(node, layout.length, city ? city->palette.cap : kSnowKerb);
     // Dressed when its city is about to be used, by the track's keeper.
     node.Add<PieceScenery>().layout = layout;
     return node;

@@ -538,10 +538,13 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         menuCamera->Add<StationCameraPan>();
     }
     Node& scenery = root.AddChild("StationScenery");
-    auto& renderer = scenery.Add<MeshRenderer>();
-    renderer.mesh = StationMesh();
-    renderer.SetSharedMaterial(Resources::Instance().Cached<Material>(
-        "Materials/Station/platform", [] { return Material(Shader::Lit, "Materials/Station/platform"); }));
+    const auto material = Resources::Instance().Cached<Material>(
+        "Materials/Station/platform", [] { return Material(Shader::Lit, "Materials/Station/platform"); });
+    for (const std::shared_ptr<Mesh>& part : StationMesh()->parts) {
+        auto& renderer = scenery.AddChild("Part").Add<MeshRenderer>();
+        renderer.mesh = part;
+        renderer.SetSharedMaterial(material);
+    }
 
     PointsManager& player = RunnerScript(root, runner);
     PointsManager& guard = GuardScript(root);

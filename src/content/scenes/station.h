@@ -4,7 +4,10 @@
 // and the guard follows, so the run begins where the station leaves off.
 #pragma once
 
+#include <memory>
+#include <vector>
 #include "content/prelude.h"
+
 #include "engine/animation/clip.h"
 
 namespace engine {
@@ -21,8 +24,13 @@ struct StationView {
 };
 StationView StationMenuCamera();
 
-// The platform, the track behind the start, the canopy, the siding train: one mesh.
-std::shared_ptr<engine::Mesh> StationMesh();
+// The platform, the track behind the start, the canopy, the siding train: a few meshes, each a
+// stretch of the station along the track.
+struct StationMeshes {
+    std::vector<std::shared_ptr<engine::Mesh>> parts;
+    int TriangleCount() const;
+};
+std::shared_ptr<StationMeshes> StationMesh();
 
 // The menu idles of every character: a greeting, breaths, idles and a cheer for a high score.
 void AddMenuIdles(Node& body);
