@@ -1,5 +1,6 @@
 #include "content/cities/track_pieces.h"
 
+#include "content/cities/scenery.h"
 #include "content/cities/scenery_keeper.h"
 
 #include "game/world/randomizer.h"
