@@ -32,7 +32,6 @@ void Tutorial::Start() {
         character = game->GetCharacter();
         trackController = TrackController::Instance();
         hasInited = true;
-        if (character) character->OnTutorialStartFromCheckPoint.Subscribe(this, &Tutorial::RearmAhead);
     }
     if (TutorialDone()) SetEnabled(false);
 }
@@ -48,13 +47,6 @@ bool Tutorial::TutorialDone() const {
 // A restarted tutorial passes the same pieces again: their zones must fire again.
 void Tutorial::OnActivate() {
     SetCollidersEnabled(true);
-}
-
-// A newcomer who crashed at a barrier meets it again after the checkpoint: the hint that explains
-// it must show again, or the retry loops in silence.
-void Tutorial::RearmAhead() {
-    if (TutorialDone() || !character) return;
-    if (node().Position().z > character->z) SetCollidersEnabled(true);
 }
 
 void Tutorial::SetCollidersEnabled(bool enabled) {

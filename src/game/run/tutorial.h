@@ -1,7 +1,6 @@
 // A zone of the tutorial track. When the runner leaves it, it may show a hint in the message bar,
 // point the gesture arrow, allow or bar the hoverboard and, at the last zone, end the tutorial. Each
-// zone fires once a run: its collider goes off when it fires and back on when its piece is laid, or
-// when a crash sends the runner back to a checkpoint behind it, so a retry sees the hint again.
+// zone fires once a run: its collider goes off when it fires and back on when its piece is laid.
 #pragma once
 
 #include <string>
@@ -44,7 +43,6 @@ protected:
 private:
     bool TutorialDone() const;
     void SetCollidersEnabled(bool enabled);
-    void RearmAhead();
     Routine Arrow();
 };
 

@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> messages;
 };
 
-TEST_F(TutorialTrack, AZoneFiresWhenLeftAgainAfterACheckpointAndOnceItIsLaidAgain) {
+TEST_F(TutorialTrack, AZoneFiresOnceWhenLeftAndAgainOnceItIsLaidAgain) {
     StartRun();
     RunTo(140);
     EXPECT_TRUE(messages.empty());  // Inside the zone: nothing yet.
@@ -50,8 +50,7 @@ TEST_F(TutorialTrack, AZoneFiresWhenLeftAgainAfterACheckpointAndOnceItIsLaidAgai
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(Helmet::Instance().isAllowed);
 
-    // A fatal hit sends the runner back to the checkpoint behind the zone: the retry hears the hint
-    // again, and only once.
+    // A fatal hit sends the runner back to the checkpoint, where the zone is passed again unheard.
     game->OnCriticalHit(CriticalHitType::Train);
     EXPECT_FALSE(game->isDead);
     EXPECT_TRUE(game->GoingBackToCheckpoint());
@@ -63,15 +62,13 @@ TEST_F(TutorialTrack, AZoneFiresWhenLeftAgainAfterACheckpointAndOnceItIsLaidAgai
     EXPECT_FALSE(game->GoingBackToCheckpoint());
     EXPECT_LT(Position().z, 100);
     RunTo(170);
-    EXPECT_EQ(messages.size(), 2u);
-    RunTo(300);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 1u);
 
     // Laid again further on, the zone speaks again.
     hint->SetPosition({0, 10, Position().z + 50});
     hint->Get<TrackObject>()->Activate();
     RunTo(Position().z + 80);
-    EXPECT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(TutorialTrack, TheEndZoneHandsTheRunToTheEndlessTrack) {
