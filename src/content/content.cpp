@@ -34,12 +34,19 @@ std::vector<std::string> CityScenes() {
     return present;
 }
 
+void BuildAllCitiesScene(Node& root) {
+    for (const std::string& city : CityScenes()) {
+        root.InstantiateChild(*Resources::Instance().FindTemplate(fmt::format("Scenes/{}", city)), city);
+    }
+}
+
 void Register() {
     NameLayers(Scene::Current());
 
     Resources& resources = Resources::Instance();
     resources.AddTemplate("Scenes/Start", BuildStartScene);
     resources.AddTemplate("Scenes/Merge", BuildMergeScene);
+    resources.AddTemplate(fmt::format("Scenes/{}", kAllCitiesScene), BuildAllCitiesScene);
     RegisterModels();
     RegisterScreens(resources);
     sounds::RegisterSounds(resources);

@@ -269,7 +269,9 @@ TEST_F(EveryScreen, FromTheMenuAndBack) {
         {"SaveMePopup", {}, {"tap start", "wait 3", "bot 60"}, {kEndTheRun}},
         {"GameoverUI",
          {},
-         {"tap start", "wait 3", "bot 60", "until SaveMePopup 30", "wait 1", "tap close"},
+         // The chests the run found open first.
+         {"tap start", "wait 3", "bot 60", "until SaveMePopup 30", "wait 1", "tap close", "wait 1",
+          kPassThePopups},
          {kEndTheRun}},
         {"NotEnoughCurencyPopup",
          [] { PlayerInfo::Instance().SetAmountOfCoins(0); },

@@ -1,25 +1,36 @@
 #!/usr/bin/env python3
-"""Times every frame of a new player's first session with the driver's `bench on` ... `bench off`.
+"""Times every frame of a session with the driver's `bench on` ... `bench off`.
 
-The session: launch, the tutorial run to its crash, the popups after it, the game-over screen, the
-menu, the level popup, the character screen with its guide, home, and a second run played by the bot
-until it dies or BOT_SECONDS pass, in which it may pass a portal into another city. Prints the
-bench's line of JSON and the cities the run went through.
+A new player's first session: launch, the tutorial run to its crash, the popups after it, the
+game-over screen, the menu, the level popup, the character screen with its guide, home, and a second
+run played by the bot until it dies or BOT_SECONDS pass. A new player has no other city open yet, so
+`--travelled` times instead a player far into the game (tools/fuzz/rich_profile.py): launch, the
+popups of the day, and a run of BOT_SECONDS in which the bot passes portals into other cities.
+Prints the bench's line of JSON and the cities the run went through.
 
-    tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE]
+    tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE] [--travelled]
 """
 import json
+import pathlib
 import subprocess
 import sys
+import tempfile
 
-ONWARDS = ["continue", "skip", "collect", "get", "close"]
+ONWARDS = ["continue", "skip", "collect", "get", "know", "close"]
 
 
 def main():
-    driver = sys.argv[1]
-    bot_seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 120
-    log = open(sys.argv[3] if len(sys.argv) > 3 else "/dev/null", "w")
-    game = subprocess.Popen([driver, "--seed", "1"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    travelled = "--travelled" in sys.argv
+    args = [a for a in sys.argv if a != "--travelled"]
+    driver = args[1]
+    bot_seconds = int(args[2]) if len(args) > 2 else 120
+    log = open(args[3] if len(args) > 3 else "/dev/null", "w")
+    options = ["--seed", "1"]
+    if travelled:
+        data = tempfile.mkdtemp()
+        subprocess.run([sys.executable, pathlib.Path(__file__).parents[1] / "fuzz/rich_profile.py", data], check=True)
+        options += ["--data-dir", data]
+    game = subprocess.Popen([driver] + options, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=log, text=True, bufsize=1)
 
     def do(line):
@@ -45,7 +56,29 @@ def main():
             do("wait 1")
         sys.exit(f"{screen} never came on top: {json.dumps(now)}")
 
+    def run(bot_seconds):
+        cities = []
+        for _ in range(bot_seconds // 10):
+            do("bot 10")
+            now = state()
+            if not cities or cities[-1] != now["city"]:
+                cities.append(now["city"])
+            if now["dead"]:
+                break
+        do("bench off")
+        print(game.stdout.readline().strip())
+        print("cities:", " ".join(cities))
+        game.stdin.close()
+        game.wait()
+
     do("bench on")
+    if travelled:
+        do("wait 3")
+        onwards("FrontUI")
+        for line in ["wait 1", "tap start", "wait 2"]:
+            do(line)
+        run(bot_seconds)
+        return
     for line in ["wait 0.05", "until FrontUI", "wait 2", "tap start", "bot 40", "until SaveMePopup 30",
                  "wait 1", "tap close", "until CelebrationPopup 10"]:
         do(line)
@@ -64,19 +97,7 @@ def main():
     onwards("FrontUI")
     for line in ["wait 1", "tap start", "wait 2"]:
         do(line)
-    cities = []
-    for _ in range(bot_seconds // 10):
-        do("bot 10")
-        now = state()
-        if not cities or cities[-1] != now["city"]:
-            cities.append(now["city"])
-        if now["dead"]:
-            break
-    do("bench off")
-    print(game.stdout.readline().strip())
-    print("cities:", " ".join(cities))
-    game.stdin.close()
-    game.wait()
+    run(bot_seconds)
 
 
 if __name__ == "__main__":

@@ -97,7 +97,7 @@ const Driver::Command Driver::kCommands[] = {
     {"swipe", &Driver::Swipe},   {"drag", &Driver::Drag},       {"doubletap", &Driver::DoubleTap},
     {"key", &Driver::PressKey},  {"type", &Driver::Type},       {"bot", &Driver::Bot},
     {"monkey", &Driver::Monkey}, {"shot", &Driver::Shot},       {"state", &Driver::State},
-    {"bench", &Driver::Bench},   {"veteran", &Driver::Veteran},
+    {"bench", &Driver::Bench},   {"veteran", &Driver::Veteran}, {"open", &Driver::Open},
 };
 
 struct Driver::Timings {
@@ -165,6 +165,14 @@ void Driver::Wait(std::string_view arguments) {
     const std::vector<std::string_view> words = Words(arguments);
     if (words.size() != 1) throw Failure("wait takes the seconds to step");
     for (int frames = Frames(words[0]); frames > 0; --frames) Step();
+}
+
+void Driver::Open(std::string_view arguments) {
+    const std::vector<std::string_view> words = Words(arguments);
+    if (words.size() != 1) throw Failure("open takes a screen or popup");
+    const auto& open = Need(DriveProbe::Instance().open, "no screen controller opens screens by name");
+    if (const std::string why = open(std::string(words[0])); !why.empty()) throw Failure(why);
+    Step();
 }
 
 void Driver::Until(std::string_view arguments) {

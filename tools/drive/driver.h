@@ -62,6 +62,7 @@ private:
 
     void Wait(std::string_view arguments);
     void Until(std::string_view arguments);
+    void Open(std::string_view arguments);
     void Tap(std::string_view arguments);
     void Swipe(std::string_view arguments);
     void Drag(std::string_view arguments);

@@ -191,6 +191,20 @@ std::shared_ptr<Mesh> WallMesh(const CityPalette& p, float side) {
             {.at = {x, kWallHeight + 3.5f, kWallLength / 2}});
     for (float z = 0; z <= kWallLength; z += kWallLength / 4)
         kit.Box({kWallThickness + 2, kWallHeight + 2, 5}, p.wallAlt, {.at = {x, kWallHeight / 2 + 1, z}});
+    // Between the pilasters: a framed poster below the band the wall is run at, and a row of small
+    // windows above it, so that 400 units of wall do not read as one blank slab at speed.
+    const float face = side * (kWallFace - 0.05f);
+    const auto onFace = [&](float inset, float y, float z, Vec2 size, Color color) {
+        kit.Quad({size.y, size.x}, color, {.at = {face - side * inset, y, z}, .turn = {0, 0, 90 * side}});
+    };
+    const Color posters[] = {p.accent, p.metal, p.foliage, p.roof};
+    for (int bay = 0; bay < 4; ++bay) {
+        const float z = kWallLength / 8 * static_cast<float>(2 * bay + 1);
+        onFace(0.1f, 10, z, {40, 13}, p.trim);
+        onFace(0.2f, 10, z, {36, 10}, posters[bay]);
+        onFace(0.3f, 11.5f, z - 8, {12, 3}, p.cap);
+        for (const float dz : {-30.0f, -10.0f, 10.0f, 30.0f}) onFace(0.1f, 35, z + dz, {7, 6}, p.glass);
+    }
     return kit.Build();
 }
 
@@ -235,11 +249,23 @@ std::shared_ptr<Mesh> PortalMesh() {
 std::shared_ptr<Mesh> PortalVeilMesh() {
     MeshBuilder kit;
     kit.NoGroundShade();
-    // Drawn added to what lies behind, so that the next stretch of track shows through the gate.
-    kit.Box({58, 38, 0.4f}, Color::Hex(0x1C5A6E), {.at = {0, 21, 0}});
-    kit.Torus(14, 1.4f, Color::Hex(0xC04A9A), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
-    kit.Torus(8, 1, Color::Hex(0x4AB8D0), {.at = {0, 21, -0.6f}, .turn = {90, 0, 0}}, 12, 4);
+    // Laid over what lies behind, half seen through, so that the next stretch of track shows through
+    // the gate; its rings stay bright against a pale winter sky as well as in the dark of the mine.
+    kit.Box({58, 38, 0.4f}, Color::Hex(0x1C5A6E, 0.55f), {.at = {0, 21, 0}});
+    kit.Torus(14, 1.4f, Color::Hex(0xF05AC0, 0.95f), {.at = {0, 21, -0.4f}, .turn = {90, 0, 0}}, 16, 4);
+    kit.Torus(8, 1, Color::Hex(0x6FE4FF, 0.95f), {.at = {0, 21, -0.6f}, .turn = {90, 0, 0}}, 12, 4);
     return kit.Build();
+}
+
+std::shared_ptr<Material> PortalVeilMaterial() {
+    return Resources::Instance().Cached<Material>("Materials/PortalVeil", [] {
+        Material veil(Shader::Unlit, "PortalVeil");
+        veil.blend = Blend::Alpha;
+        veil.depthWrite = false;
+        veil.cullBack = false;
+        veil.renderQueue = render_queue::Transparent;
+        return veil;
+    });
 }
 
 // A gate across all lanes to the city the piece names: run through it to change city.
@@ -252,7 +278,7 @@ void Portal(Node& parent, const LayoutObject& object) {
     pickup.pickupCollider = trigger;
     Look(root.AddChild("frame"), Cached("PortalFrame", PortalMesh), models::WorldMaterial());
     pickup.meshRenderer =
-        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), models::GlowMaterial());
+        Look(root.AddChild("veil"), Cached("PortalVeil", PortalVeilMesh), PortalVeilMaterial());
 }
 
 // Where the cart ride ends, across all lanes.
@@ -274,14 +300,16 @@ void MineCarBoarding(Node& parent, const LayoutObject& object) {
     pickup.pickupCollider = trigger;
 }
 
-// The mine's timbered passage: posts and beams every 50, a lantern under each beam.
+// The mine's timbered passage: posts and beams every 50, a lantern under each beam. The beams stand
+// clear of the camera of a runner thrown high by the set piece's pads, which passes at about 50.
 std::shared_ptr<Mesh> MinePassageMesh(float length) {
+    constexpr float kBeam = 62;
     MeshBuilder kit;
     kit.GroundShade(0, 10);
     for (float z = 0; z <= length; z += 50) {
-        for (float x : {-34.0f, 34.0f}) kit.Box({4, 40, 4}, kTimber, {.at = {x, 20, z}}, 0.4f);
-        kit.Box({74, 4, 5}, kTimberDark, {.at = {0, 41, z}}, 0.4f);
-        kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, 38, z - 2}});
+        for (float x : {-34.0f, 34.0f}) kit.Box({4, kBeam, 4}, kTimber, {.at = {x, kBeam / 2, z}}, 0.4f);
+        kit.Box({74, 4, 5}, kTimberDark, {.at = {0, kBeam + 1, z}}, 0.4f);
+        kit.Box({2.4f, 3, 2.4f}, kLantern, {.at = {0, kBeam - 2, z - 2}});
     }
     return kit.Build();
 }
@@ -301,6 +329,17 @@ void PassageMeshes(const CityPalette& p, float length, MeshBuilder& lit, MeshBui
         lit.Box({kPortalWidth / 2 - kInnerHalfWidth, kPortalTop, 8}, p.wallAlt,
                 {.at = {pierX, kPortalTop / 2, 0}});
     }
+    // Ribs up the walls and across the vault, and a tiled band at the height of a runner's eye,
+    // that flicker past and tell the speed inside.
+    for (float z = 40; z < length - 10; z += 40) {
+        for (const float side : {-1.0f, 1.0f})
+            lit.Box({1.6f, kRoof, 5}, p.wallAlt, {.at = {side * (kInnerHalfWidth - 0.8f), kRoof / 2, z}});
+        lit.Box({2 * kInnerHalfWidth, 3, 5}, p.wallAlt, {.at = {0, kRoof - 1.5f, z}});
+    }
+    // The band is only its face toward the track: a long box would be cut for the bend on every side.
+    for (const float side : {-1.0f, 1.0f})
+        lit.Quad({8, length}, p.trim,
+                 {.at = {side * (kInnerHalfWidth - 0.1f), 9, length / 2}, .turn = {0, 0, -90 * side}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall), 6, length}, p.wall.Shaded(0.7f),
             {.at = {0, kRoof + 3, length / 2}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall) + 2, 1, length}, p.cap,

@@ -252,11 +252,24 @@ void Overheads(Dresser& dresser, const std::vector<Overhead>& overheads, std::ui
     }
 }
 
+// A piece with a pad that throws the runner high, where the camera rises above any beam overhead.
+bool ThrowsHigh(const TrackLayout& layout) {
+    return std::ranges::any_of(layout.objects, [](const LayoutObject& object) {
+        return object.kind == "boundpad" || object.kind == "blackcat";
+    });
+}
+
 const SubSceneScenery* FindSubScene(const TrackLayout& layout, const CityScenery** city) {
     *city = FindCityScenery(layout.city);
     if (!*city) return nullptr;
     const auto found = (*city)->subScenes.find(layout.subscene);
     return found == (*city)->subScenes.end() ? nullptr : &found->second;
+}
+
+// Scenery is never read back once drawn: the graphics card's copy is the only one kept.
+std::shared_ptr<Mesh> OnCardOnly(std::shared_ptr<Mesh> mesh) {
+    mesh->releaseAfterUpload = true;
+    return mesh;
 }
 
 // Lays the whole dressing of a piece into a dresser's stretches.
@@ -267,7 +280,8 @@ bool Dress(Dresser& dresser, const TrackLayout& layout, const SubSceneScenery& s
     const std::vector<Hidden> hidden = HiddenStretches(layout);
     for (const SceneryRow& row : scenery.nearRows) Row(dresser, row, rowSeed = Mix(rowSeed + 7), hidden);
     for (const SceneryRow& row : scenery.farRows) Row(dresser, row, rowSeed = Mix(rowSeed + 11));
-    if (layout.kind != TrackPieceType::Jetpack && layout.kind != TrackPieceType::Jetpacklanding)
+    if (layout.kind != TrackPieceType::Jetpack && layout.kind != TrackPieceType::Jetpacklanding &&
+        !ThrowsHigh(layout))
         Overheads(dresser, scenery.overhead, Mix(seed + 13));
     return true;
 }
@@ -294,12 +308,12 @@ void AddScenery(Node& piece, const TrackLayout& layout) {
         Node& node = piece.AddChild("Scenery", {0, 0, from});
         if (stretch.lit.TriangleCount() > 0) {
             auto& renderer = node.Add<MeshRenderer>();
-            renderer.mesh = stretch.lit.Build();
+            renderer.mesh = OnCardOnly(stretch.lit.Build());
             renderer.SetSharedMaterial(models::WorldMaterial());
         }
         if (stretch.glow.TriangleCount() > 0) {
             auto& renderer = node.AddChild("lamps").Add<MeshRenderer>();
-            renderer.mesh = stretch.glow.Build();
+            renderer.mesh = OnCardOnly(stretch.glow.Build());
             renderer.SetSharedMaterial(models::LampMaterial());
         }
     });

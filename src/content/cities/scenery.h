@@ -108,8 +108,9 @@ const CityScenery* FindCityScenery(std::string_view city);
 
 // Dresses the piece `layout` describes with its city's scenery for its sub-scene: children named
 // "Scenery", each a stretch of merged meshes. The piece's name seeds the draw of props, so a piece
-// looks the same every time the game starts. Jetpack pieces get nothing overhead, so that no flight
-// passes through a bridge. Nothing is added when the city or sub-scene has no scenery.
+// looks the same every time the game starts. Jetpack pieces, and pieces with a pad that throws the
+// runner high, get nothing overhead, so that no flight passes through a bridge or a beam. Nothing is added
+// when the city or sub-scene has no scenery.
 void AddScenery(Node& piece, const TrackLayout& layout);
 
 // The triangles the scenery of that piece holds; for keeping cities within their budget.

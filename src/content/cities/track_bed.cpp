@@ -12,6 +12,9 @@ constexpr float kSleeperStep = 12.5f;  // Sparse enough to keep the bed near one
 constexpr float kBend = 62.5f;         // The bend curves the bed between these short runs.
 constexpr float kStretch = 250;        // One mesh, drawn instanced along the piece and culled apart.
 constexpr float kNoSplit = 1000;
+// The ground reaches just past the kerbs, to where every city's shell begins: no wider, or it would
+// cover a canal's water and stand out over a bridge's edge.
+constexpr float kGroundMargin = 3;
 constexpr float kRailGauge = 4.2f;
 constexpr float kRailHeight = 0.8f;
 constexpr float kKerbHeight = 2.5f;
@@ -22,18 +25,19 @@ constexpr Color kSleeper = Color::Hex(0x5C4536);
 constexpr Color kRail = Color::Hex(0xA9B3BE);
 constexpr Color kRailSide = Color::Hex(0x77818C);
 constexpr Color kKerb = Color::Hex(0xB9B2AA);
-constexpr Color kSnow = Color::Hex(0xF4F8FC);
 
 // Ballast, sleepers and rails for the three lanes, at and just above the floor the runner treads,
 // with a low kerb closing the bed on each side; one mesh for each length of stretch. Only the faces
 // the camera can see are laid: rails and kerbs are a top and an inner side.
-std::shared_ptr<Mesh> BedMesh(float length) {
-    return Resources::Instance().Cached<Mesh>(fmt::format("Track/Bed/{}", length), [length] {
+std::shared_ptr<Mesh> BedMesh(float length, Color kerbTop) {
+    const Color32 key = Color32::From(kerbTop);
+    const std::string path = fmt::format("Track/Bed/{}/{:02X}{:02X}{:02X}", length, key.r, key.g, key.b);
+    return Resources::Instance().Cached<Mesh>(path, [length, kerbTop] {
         MeshBuilder kit;
         kit.MaxEdge(kNoSplit);
         for (float from = 0; from < length; from += kBend) {
             const float to = std::min(length, from + kBend), middle = (from + to) / 2, span = to - from;
-            kit.Quad({kBedWidth + 40, span}, kGround, {.at = {0, -0.05f, middle}});
+            kit.Quad({kBedWidth + kGroundMargin * 2, span}, kGround, {.at = {0, -0.05f, middle}});
             for (const float x : kLanes) {
                 kit.Quad({16, span}, kBallast, {.at = {x, 0.02f, middle}});
                 for (float z = from + kSleeperStep / 2; z < to; z += kSleeperStep)
@@ -48,7 +52,7 @@ std::shared_ptr<Mesh> BedMesh(float length) {
             }
             for (const float side : {-1.0f, 1.0f}) {
                 const float kerb = side * (kBedWidth / 2 + 1.25f);
-                kit.Quad({3, span}, kSnow, {.at = {kerb, kKerbHeight, middle}});
+                kit.Quad({3, span}, kerbTop, {.at = {kerb, kKerbHeight, middle}});
                 kit.Quad({kKerbHeight, span}, kKerb,
                          {.at = {kerb - side * 1.5f, kKerbHeight / 2, middle}, .turn = {0, 0, 90 * side}});
             }
@@ -63,13 +67,13 @@ std::shared_ptr<Material> BedMaterial() {
 
 }  // namespace
 
-void AddTrackBed(Node& piece, float length) {
+void AddTrackBed(Node& piece, float length, Color kerbTop) {
     // In stretches of one length and a shorter last one: the stretches share their mesh, are drawn
     // as one batch, and those behind the camera are culled.
     for (float from = 0; from < length; from += kStretch) {
         Node& bed = piece.AddChild("TrackBed", {0, 0, from});
         auto& renderer = bed.Add<MeshRenderer>();
-        renderer.mesh = BedMesh(std::min(kStretch, length - from));
+        renderer.mesh = BedMesh(std::min(kStretch, length - from), kerbTop);
         renderer.SetSharedMaterial(BedMaterial());
     }
 

@@ -1,6 +1,7 @@
 #include "content/cities/track_pieces.h"
 
 #include "content/cities/scenery.h"
+#include "content/cities/scenery_keeper.h"
 
 #include "game/world/randomizer.h"
 #include "game/world/track_object.h"
@@ -87,12 +88,16 @@ Node& BuildTrackPiece(Node& track, const TrackLayout& layout) {
         node.DestroyNow();
         throw;
     }
-    AddTrackBed(node, layout.length);
-    AddScenery(node, layout);
+    // The kerbs' tops in the city's colour of ledges: snow in the winter city, stone or timber elsewhere.
+    const CityScenery* city = FindCityScenery(layout.city);
+    AddTrackBed(node, layout.length, city ? city->palette.cap : kSnowKerb);
+    // Dressed when its city is about to be used, by the track's keeper.
+    node.Add<PieceScenery>().layout = layout;
     return node;
 }
 
 int BuildTrackPieces(Node& track, std::string_view folder) {
+    if (!track.Get<SceneryKeeper>()) track.Add<SceneryKeeper>();
     int built = 0;
     for (const std::string& path : Resources::Instance().TextsIn(folder)) {
         const std::optional<std::string> text = Resources::Instance().Text(path);

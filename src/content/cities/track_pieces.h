@@ -18,15 +18,19 @@ using PieceObjectBuilder = std::function<void(Node& parent, const LayoutObject& 
 
 std::map<std::string, PieceObjectBuilder, std::less<>>& PieceObjectKinds();
 
-// The ballast, sleepers and rails of a piece `length` long, and the floor its runner treads.
-void AddTrackBed(Node& piece, float length);
+// The ballast, sleepers and rails of a piece `length` long, and the floor its runner treads; the tops
+// of the kerbs along it are `kerbTop`.
+inline constexpr Color kSnowKerb = Color::Hex(0xF4F8FC);
+void AddTrackBed(Node& piece, float length, Color kerbTop = kSnowKerb);
 
 // The piece as a child of `track`, named after it; throws LayoutError for an object kind that has
-// no builder, or a value a builder cannot use.
+// no builder, or a value a builder cannot use. Its scenery is left to a `PieceScenery` on it, built
+// when its city's keeper decides (scenery_keeper.h).
 Node& BuildTrackPiece(Node& track, const TrackLayout& layout);
 
-// Every layout in `folder` ("Tracks/NewYork"), each as a piece of `track`. A layout that cannot be
-// read is logged with its file, line and cause and left out; the count of pieces built is returned.
+// Every layout in `folder` ("Tracks/NewYork"), each as a piece of `track`, which gets the keeper of
+// their scenery. A layout that cannot be read is logged with its file, line and cause and left out;
+// the count of pieces built is returned.
 int BuildTrackPieces(Node& track, std::string_view folder);
 
 }  // namespace content::cities

@@ -185,16 +185,20 @@ void BuildPowerups(CharacterModel& model, Node& player, const std::vector<Ref<No
     Node& cloud = jetpack.AddChild("JetpackCloud", {0, -1.6f, -1.3f});
     model.flypackCloudPosition = Ref<Node>(cloud);
 
+    // The menu idles' props, each with the clip it plays beside its idle.
     const auto prop = [&](const char* name, const char* path, std::shared_ptr<Mesh> (*make)(),
-                          Ref<ClipPlayer>& into) {
+                          std::string_view clip, Ref<ClipPlayer>& into) {
         Node& node = hand.AddChild(name, {0, -0.6f, 0.5f});
         AddMesh(node, resources.Cached<Mesh>(path, make), PropMaterial());
-        into = Ref<ClipPlayer>(node.Add<ClipPlayer>());
+        auto& player = node.Add<ClipPlayer>();
+        player.playAutomatically = false;
+        player.AddClip(StationClip(clip));
+        into = Ref<ClipPlayer>(player);
         node.SetActive(false);
     };
-    prop("PlayBall", "Meshes/Characters/ball", BallMesh, model.PlayBall);
-    prop("Flower", "Meshes/Characters/flower", FlowerMesh, model.Flower);
-    prop("Heart", "Meshes/Characters/heart", HeartMesh, model.Heart);
+    prop("PlayBall", "Meshes/Characters/ball", BallMesh, "UT_B_01_00_idle_q", model.PlayBall);
+    prop("Flower", "Meshes/Characters/flower", FlowerMesh, "UT_B_03_00_idle2_hua", model.Flower);
+    prop("Heart", "Meshes/Characters/heart", HeartMesh, "UT_B_03_00_idle_heart", model.Heart);
 }
 
 void BuildCharacterModel(Node& root) {

@@ -364,17 +364,29 @@ std::shared_ptr<Mesh> RampMesh(float rise) {
 
 std::shared_ptr<Mesh> CoinMesh() {
     MeshBuilder kit;
-    // Ten sides read as round at a coin's size, and every coin in view draws them.
+    // Ten sides read as round at a coin's size, and every coin in view draws them: a frame can hold
+    // thirty coins, so the bright face and the star on it are flat, a fan of triangles on each side.
     kit.Cylinder(2.8f, 0.9f, kGold, {.turn = {90, 0, 0}}, 10);
-    kit.Cylinder(2.0f, 1.15f, kBrightGold, {.turn = {90, 0, 0}}, 10);
-    // A raised star on both faces.
-    std::vector<Vec2> star;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = kPi / 2 + kPi * static_cast<float>(i) / 5;
+    constexpr int kSides = 10;
+    std::vector<Vec2> disc, star;
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kSides;
+        disc.push_back({std::cos(angle) * 2.0f, std::sin(angle) * 2.0f});
+        const float point = kPi / 2 + kPi * static_cast<float>(i) / 5;
         const float r = i % 2 == 0 ? 1.5f : 0.65f;
-        star.push_back({std::cos(angle) * r, std::sin(angle) * r});
+        star.push_back({std::cos(point) * r, std::sin(point) * r});
     }
-    kit.Extrude(star, 1.5f, kGold.Shaded(0.92f), {});
+    const auto fan = [&kit](const std::vector<Vec2>& outline, float z, Color color) {
+        const Vec3 outward{0, 0, z > 0 ? 1.0f : -1.0f};
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            kit.Triangle({0, 0, z}, {a.x, a.y, z}, {b.x, b.y, z}, color, outward);
+        }
+    };
+    for (const float face : {-1.0f, 1.0f}) {
+        fan(disc, face * 0.575f, kBrightGold);
+        fan(star, face * 0.75f, kGold.Shaded(0.92f));
+    }
     return kit.NoGroundShade().Build();
 }
 

@@ -10,6 +10,9 @@ void BuildStartScene(Node& root);
 
 // The city scenes this build holds, in the order they load and are ordered in the world.
 std::vector<std::string> CityScenes();
+// The scene that holds all of them, each as it would be loaded alone.
+inline constexpr std::string_view kAllCitiesScene = "Cities";
+void BuildAllCitiesScene(Node& root);
 
 // The launch picture with its progress bar, which brings in the other scenes.
 void BuildLoadingScreen(Node& parent);

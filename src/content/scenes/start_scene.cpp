@@ -28,11 +28,14 @@ void BuildStartScene(Node& root) {
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
     // Start-up runs at creation, so it comes before everything else of the scene.
     GlobalInit& init = root.AddChild("GlobalInit").Add<GlobalInit>();
-    init.citiesScenename = CityScenes();
-    init.cityScenename = init.citiesScenename.empty() ? "" : init.citiesScenename.front();
+    // Every city comes in as one scene: the loading bar runs a hundred steps a scene, so five
+    // scenes would hold the station back for over two seconds whatever they cost to build.
+    const std::vector<std::string> cities = CityScenes();
+    if (!cities.empty()) init.citiesScenename = {std::string(kAllCitiesScene)};
+    init.cityScenename = cities.empty() ? "" : cities.front();
     // A setting may name one city to be laid alone, from its own entry.
     const std::string& only = game::AppConfig::Instance().onlyCity;
-    if (std::ranges::find(init.citiesScenename, only) != init.citiesScenename.end()) {
+    if (std::ranges::find(cities, only) != cities.end()) {
         init.debug = true;
         init.cityScenename = only;
     }

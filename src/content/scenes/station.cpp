@@ -123,6 +123,103 @@ ClipHandle Cheer() {
     return clip;
 }
 
+// The idles that bring out a prop in the right hand; the prop plays the clip of the same name with
+// its own ending, and is put away when the idle ends.
+constexpr float kPropIdle = 3;
+
+// The heart held before the chest, beating.
+ClipHandle HoldHeart() {
+    return Keyed("UT_B_03_00_idle", WrapMode::Once,
+                 {{0, bp::UpperArmR, {0, 0, -6}},
+                  {0.4f, bp::UpperArmR, {-55, 0, 8}},
+                  {2.6f, bp::UpperArmR, {-55, 0, 8}},
+                  {kPropIdle, bp::UpperArmR, {0, 0, -6}},
+                  {0, bp::LowerArmR, {0, 0, 0}},
+                  {0.4f, bp::LowerArmR, {-75, 0, 0}},
+                  {2.6f, bp::LowerArmR, {-75, 0, 0}},
+                  {kPropIdle, bp::LowerArmR, {0, 0, 0}},
+                  {0, bp::Head, {0, 0, 0}},
+                  {0.6f, bp::Head, {6, 0, 10}},
+                  {2.4f, bp::Head, {6, 0, 10}},
+                  {kPropIdle, bp::Head, {0, 0, 0}}},
+                 kPropIdle);
+}
+
+ClipHandle HeartBeat() {
+    auto clip = MakeClip("UT_B_03_00_idle_heart", WrapMode::Once);
+    for (int beat = 0; beat < 6; ++beat) {
+        const float t = 0.5f + static_cast<float>(beat) * 0.35f;
+        clip->Scale("", t, Vec3(1)).Scale("", t + 0.12f, Vec3(1.35f)).Scale("", t + 0.3f, Vec3(1));
+    }
+    clip->SetLength(kPropIdle);
+    return clip;
+}
+
+// A ball bounced beside the right foot: the hand pats down as the ball leaves it.
+ClipHandle BounceBall() {
+    auto clip = MakeClip("UT_B_01_00_idle", WrapMode::Once);
+    clip->Rotation(bp::UpperArmR, 0, {0, 0, -6}).Rotation(bp::UpperArmR, 0.3f, {-25, 0, -14});
+    clip->Rotation(bp::UpperArmR, 2.7f, {-25, 0, -14}).Rotation(bp::UpperArmR, kPropIdle, {0, 0, -6});
+    clip->Rotation(bp::LowerArmR, 0, {0, 0, 0});
+    for (int bounce = 0; bounce < 4; ++bounce) {
+        const float t = 0.4f + static_cast<float>(bounce) * 0.6f;
+        clip->Rotation(bp::LowerArmR, t, {-45, 0, 0}).Rotation(bp::LowerArmR, t + 0.2f, {-25, 0, 0});
+    }
+    clip->Rotation(bp::LowerArmR, kPropIdle, {0, 0, 0});
+    clip->Rotation(bp::Head, 0, {0, 0, 0}).Rotation(bp::Head, 0.4f, {18, 0, 0});
+    clip->Rotation(bp::Head, 2.6f, {18, 0, 0}).Rotation(bp::Head, kPropIdle, {0, 0, 0});
+    clip->SetLength(kPropIdle);
+    return clip;
+}
+
+ClipHandle BallBounces() {
+    auto clip = MakeClip("UT_B_01_00_idle_q", WrapMode::Once);
+    const Vec3 inHand{0, -1.0f, 0.3f}, onTheGround{0, -2.9f, 0.3f};
+    clip->Position("", 0, inHand);
+    for (int bounce = 0; bounce < 4; ++bounce) {
+        const float t = 0.4f + static_cast<float>(bounce) * 0.6f;
+        clip->Position("", t + 0.3f, onTheGround).Position("", t + 0.6f, inHand);
+    }
+    clip->Position("", kPropIdle, inHand);
+    clip->SetLength(kPropIdle);
+    return clip;
+}
+
+// A flower brought up to the nose and smelled.
+ClipHandle SmellFlower() {
+    return Keyed("UT_B_03_00_idle2", WrapMode::Once,
+                 {{0, bp::UpperArmR, {0, 0, -6}},
+                  {0.5f, bp::UpperArmR, {-60, 0, 12}},
+                  {2.5f, bp::UpperArmR, {-60, 0, 12}},
+                  {kPropIdle, bp::UpperArmR, {0, 0, -6}},
+                  {0, bp::LowerArmR, {0, 0, 0}},
+                  {0.5f, bp::LowerArmR, {-105, 0, 0}},
+                  {2.5f, bp::LowerArmR, {-105, 0, 0}},
+                  {kPropIdle, bp::LowerArmR, {0, 0, 0}},
+                  {0, bp::Head, {0, 0, 0}},
+                  {0.7f, bp::Head, {12, 0, -6}},
+                  {1.6f, bp::Head, {-8, 0, -6}},
+                  {2.3f, bp::Head, {12, 0, -6}},
+                  {kPropIdle, bp::Head, {0, 0, 0}},
+                  {0, bp::Chest, {0, 0, 0}},
+                  {1.6f, bp::Chest, {-6, 0, 0}},
+                  {kPropIdle, bp::Chest, {0, 0, 0}}},
+                 kPropIdle);
+}
+
+ClipHandle FlowerSway() {
+    // Held stem down in the fist and low in it, so that the bloom stands up at the nose.
+    ClipHandle clip = Keyed("UT_B_03_00_idle2_hua", WrapMode::Once,
+                            {{0, "", {180, 0, 0}},
+                             {1.0f, "", {180, 0, 8}},
+                             {2.0f, "", {180, 0, -8}},
+                             {kPropIdle, "", {180, 0, 0}}},
+                            kPropIdle);
+    const Vec3 inTheFist{0, 0.7f, 0.9f};
+    clip->Position("", 0, inTheFist).Position("", kPropIdle, inTheFist);
+    return clip;
+}
+
 ClipHandle GuardIdle() {
     return Keyed("guard_idle", WrapMode::Loop,
                  {{0, bp::UpperArmL, {0, 0, 30}},
@@ -187,8 +284,33 @@ ClipHandle WaitStretch() {
                  3);
 }
 
-ClipHandle MakeStationClip(std::string_view name) {
-    if (name == "station_walk") return Walk();
+// A bone that no playing clip keys keeps the turn the last clip gave it, so a figure that stops
+// walking would breathe and wave on legs caught mid-stride. Every clip but the walk therefore holds
+// the bones it leaves alone in the standing pose: upright, feet together, arms just off the sides.
+ClipHandle Standing(ClipHandle clip) {
+    const float end = clip->Length();
+    const auto keys = [&clip](std::string_view path, Channel channel) {
+        for (const Track& track : clip->Tracks())
+            if (track.path == path && track.channel == channel) return true;
+        return false;
+    };
+    for (int i = 0; i < static_cast<int>(Bone::BoardMount); ++i) {
+        const Bone bone = static_cast<Bone>(i);
+        const std::string_view path = BonePath(bone);
+        if (!keys(path, Channel::Rotation)) {
+            const Vec3 rest = bone == Bone::UpperArmL   ? Vec3(0, 0, 6)
+                              : bone == Bone::UpperArmR ? Vec3(0, 0, -6)
+                                                        : Vec3{};
+            clip->Rotation(path, 0, rest).Rotation(path, end, rest);
+        }
+    }
+    if (!keys(bp::Hips, Channel::Position))
+        clip->Position(bp::Hips, 0, RestJoint(Bone::Hips)).Position(bp::Hips, end, RestJoint(Bone::Hips));
+    clip->SetLength(end);
+    return clip;
+}
+
+ClipHandle MakeStandingClip(std::string_view name) {
     if (name == "Breath") return Breath();
     if (name == "menu_hello") return Wave("menu_hello", 1.6f);
     if (name == "menu_wave") return Wave("menu_wave", 2.2f);
@@ -198,7 +320,20 @@ ClipHandle MakeStationClip(std::string_view name) {
     if (name == "guard_look") return GuardLook();
     if (name == "wait_phone") return WaitPhone();
     if (name == "wait_stretch") return WaitStretch();
+    if (name == "UT_B_03_00_idle") return HoldHeart();
+    if (name == "UT_B_01_00_idle") return BounceBall();
+    if (name == "UT_B_03_00_idle2") return SmellFlower();
     return nullptr;
+}
+
+ClipHandle MakeStationClip(std::string_view name) {
+    if (name == "station_walk") return Walk();
+    // The props' own clips move only the prop.
+    if (name == "UT_B_03_00_idle_heart") return HeartBeat();
+    if (name == "UT_B_01_00_idle_q") return BallBounces();
+    if (name == "UT_B_03_00_idle2_hua") return FlowerSway();
+    ClipHandle clip = MakeStandingClip(name);
+    return clip ? Standing(std::move(clip)) : nullptr;
 }
 
 // Scripts. A step's node is its point; `face` turns it about the vertical axis.
@@ -388,7 +523,8 @@ void AddMenuIdles(Node& body) {
     idles.Breath = StationClip("Breath");
     idles.startClip = StationClip("menu_hello");
     idles.Celebrate = StationClip("menu_cheer");
-    idles.Idles = {StationClip("menu_wave"), StationClip("menu_look")};
+    idles.Idles = {StationClip("menu_wave"), StationClip("menu_look"), StationClip("UT_B_03_00_idle"),
+                   StationClip("UT_B_01_00_idle"), StationClip("UT_B_03_00_idle2")};
     idles.HighscorePopup = {StationClip("menu_cheer"), StationClip("menu_wave")};
     idles.UnlockPopup = {StationClip("menu_wave")};
     body.Add<AvatarEyeAnimation>();
@@ -402,10 +538,13 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         menuCamera->Add<StationCameraPan>();
     }
     Node& scenery = root.AddChild("StationScenery");
-    auto& renderer = scenery.Add<MeshRenderer>();
-    renderer.mesh = StationMesh();
-    renderer.SetSharedMaterial(Resources::Instance().Cached<Material>(
-        "Materials/Station/platform", [] { return Material(Shader::Lit, "Materials/Station/platform"); }));
+    const auto material = Resources::Instance().Cached<Material>(
+        "Materials/Station/platform", [] { return Material(Shader::Lit, "Materials/Station/platform"); });
+    for (const std::shared_ptr<Mesh>& part : StationMesh()->parts) {
+        auto& renderer = scenery.AddChild("Part").Add<MeshRenderer>();
+        renderer.mesh = part;
+        renderer.SetSharedMaterial(material);
+    }
 
     PointsManager& player = RunnerScript(root, runner);
     PointsManager& guard = GuardScript(root);

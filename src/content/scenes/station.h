@@ -4,7 +4,10 @@
 // and the guard follows, so the run begins where the station leaves off.
 #pragma once
 
+#include <memory>
+#include <vector>
 #include "content/prelude.h"
+
 #include "engine/animation/clip.h"
 
 namespace engine {
@@ -21,14 +24,21 @@ struct StationView {
 };
 StationView StationMenuCamera();
 
-// The platform, the track behind the start, the canopy, the siding train: one mesh.
-std::shared_ptr<engine::Mesh> StationMesh();
+// The platform, the track behind the start, the canopy, the siding train: a few meshes, each a
+// stretch of the station along the track.
+struct StationMeshes {
+    std::vector<std::shared_ptr<engine::Mesh>> parts;
+    int TriangleCount() const;
+};
+std::shared_ptr<StationMeshes> StationMesh();
 
 // The menu idles of every character: a greeting, breaths, idles and a cheer for a high score.
 void AddMenuIdles(Node& body);
 
 // The figures' clips by name: "station_walk", "Breath", "menu_hello", "menu_wave", "menu_look",
-// "menu_cheer", "guard_idle", "guard_look", "wait_phone", "wait_stretch".
+// "menu_cheer", "guard_idle", "guard_look", "wait_phone", "wait_stretch", and the idles that bring
+// out a prop with the prop's own clip: "UT_B_03_00_idle" (the heart, "_heart"), "UT_B_01_00_idle"
+// (the ball, "_q") and "UT_B_03_00_idle2" (the flower, "_hua").
 ClipHandle StationClip(std::string_view name);
 
 // Builds the station under `root`: its mesh, the scripts of the runner (whose node is `runner`,

@@ -1,6 +1,10 @@
 // The station's one mesh: the platform on the left of the track, its canopy and back wall, the
 // track behind the start, and the train waiting on the siding to the right.
 #include "content/scenes/station.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
 
@@ -49,7 +53,7 @@ void Platform(MeshBuilder& kit) {
             const bool dark = (static_cast<int>((x - kPlatformOuter) / kTile) +
                                static_cast<int>((z - kStationBack) / kTile)) %
                               2;
-            kit.Box({kTile - 0.3f, 0.3f, kTile - 0.3f}, dark ? kTileDark : kTileLight, {.at = {x, 0.05f, z}});
+            kit.Quad({kTile - 0.3f, kTile - 0.3f}, dark ? kTileDark : kTileLight, {.at = {x, 0.06f, z}});
         }
     // The yellow line at the edge, and the dark lip under it.
     kit.Box({3, 0.4f, depth}, kEdge, {.at = {kPlatformInner - 2.5f, 0.1f, Mid(kStationBack, kStationFront)}});
@@ -114,11 +118,17 @@ void Bench(MeshBuilder& kit, float z) {
     kit.Box({0.6f, 3.4f, 13}, kWood, {.at = {x - 1.8f, 5.6f, z}, .turn = {0, 0, -12}});
 }
 
+// Laid as the run's own track bed is: sleepers flat on the ballast, and of each rail its top and
+// the side toward the middle of the lane, which are all that a camera above the track sees.
 void Lane(MeshBuilder& kit, float x, float from, float to) {
     kit.Box({14, 0.6f, to - from}, kBallast, {.at = {x, 0.0f, Mid(from, to)}});
-    for (float z = from + 2; z < to; z += 6) kit.Box({12, 0.5f, 2}, kSleeper, {.at = {x, 0.45f, z}});
-    for (const float side : {-4.0f, 4.0f})
-        kit.Box({0.8f, 0.9f, to - from}, kRail, {.at = {x + side, 0.9f, Mid(from, to)}});
+    for (float z = from + 2; z < to; z += 6) kit.Quad({12, 2}, kSleeper, {.at = {x, 0.36f, z}});
+    for (const float side : {-4.0f, 4.0f}) {
+        kit.Quad({0.8f, to - from}, kRail, {.at = {x + side, 1.35f, Mid(from, to)}});
+        kit.Quad({1.05f, to - from}, kRail.Shaded(0.7f),
+                 {.at = {x + side - (side > 0 ? 0.4f : -0.4f), 0.83f, Mid(from, to)},
+                  .turn = {0, 0, side > 0 ? 90.0f : -90.0f}});
+    }
 }
 
 void Train(MeshBuilder& kit, float z) {
@@ -164,6 +174,29 @@ void FarSide(MeshBuilder& kit) {
     kit.Box({1, 6, 1}, kSteelDark, {.at = {tankX + 3, 68, tankZ}});
 }
 
+// The station cut across the track: the camera of a starting run leaves the parts behind it out
+// of its view one after another, instead of drawing the whole station while any of it shows.
+constexpr float kCuts[] = {-110, -70, -30, 10};
+
+// Each triangle goes to the part its centre lies in.
+std::vector<std::shared_ptr<Mesh>> CutAlongTrack(const Mesh& whole) {
+    std::vector<std::shared_ptr<Mesh>> parts;
+    for (std::size_t i = 0; i <= std::size(kCuts); ++i) parts.push_back(std::make_shared<Mesh>());
+    for (std::size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+        float z = 0;
+        for (std::size_t c = 0; c < 3; ++c) z += whole.vertices[whole.indices[t + c]].position.z / 3;
+        const auto part = static_cast<std::size_t>(std::ranges::upper_bound(kCuts, z) - std::begin(kCuts));
+        Mesh& mesh = *parts[part];
+        for (std::size_t c = 0; c < 3; ++c) {
+            mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+            mesh.vertices.push_back(whole.vertices[whole.indices[t + c]]);
+        }
+    }
+    std::erase_if(parts, [](const std::shared_ptr<Mesh>& mesh) { return mesh->indices.empty(); });
+    for (const std::shared_ptr<Mesh>& mesh : parts) mesh->MarkChanged();
+    return parts;
+}
+
 std::shared_ptr<Mesh> Build() {
     MeshBuilder kit;
     Platform(kit);
@@ -185,8 +218,15 @@ std::shared_ptr<Mesh> Build() {
 
 }  // namespace
 
-std::shared_ptr<Mesh> StationMesh() {
-    return Resources::Instance().Cached<Mesh>("Meshes/Station/platform", Build);
+std::shared_ptr<StationMeshes> StationMesh() {
+    return Resources::Instance().Cached<StationMeshes>("Meshes/Station/platform",
+                                                       [] { return StationMeshes{CutAlongTrack(*Build())}; });
+}
+
+int StationMeshes::TriangleCount() const {
+    int triangles = 0;
+    for (const std::shared_ptr<Mesh>& part : parts) triangles += part->TriangleCount();
+    return triangles;
 }
 
 StationView StationMenuCamera() {

@@ -134,7 +134,7 @@ void BuildBoxPreviewPopup(Node& root) {
     Sprite& well = style::AddInset(body, {560, 300}, {0, -250, 0});
     Node& inside = well.node();
     popup.rewardLbl = Ref<Label>(style::AddText(inside, "", {520, 50}, 34, {0, 110, 0}));
-    popup.oneSpr = Ref<Sprite>(style::AddIcon(inside, "jinbi", 70, {-200, 45, 0}));
+    popup.oneSpr = Ref<Sprite>(style::AddIcon(inside, "jinbi", 70, {-222, 45, 0}));
     popup.oneLbl = Ref<Label>(style::AddText(inside, "", {180, 50}, 34, {-90, 45, 0}));
     popup.twoSpr = Ref<Sprite>(style::AddIcon(inside, "diamond", 70, {60, 45, 0}));
     popup.twoLbl = Ref<Label>(style::AddText(inside, "", {160, 50}, 34, {170, 45, 0}));

@@ -33,12 +33,13 @@ void BuildLabelBlock(Node& root) {
     block.subLabel = Ref<Label>(sub);
 }
 
-// The prompt: one line in a navy pill.
-// The pill lies under the label, so that it fades with it.
+// The prompt: one line on a green button, which reads as the way on over the dark rays.
+// The button lies under the label, so that it fades with it.
 void BuildPrompt(Node& root) {
     style::AddScreenPanel(root, depth::Popup + 1);
-    Label& line = style::AddText(root, "", {380, 56}, 36, {0, 2, 0}, style::TextKind::OverScene, style::kTop);
-    style::AddSprite(line.node(), "pill", "pill", {420, 76}, {0, -2, 0}, style::kContent);
+    Label& line = style::AddText(root, "", {380, 56}, 36, {0, 6, 0}, style::TextKind::OnButton, style::kTop);
+    style::AddSprite(line.node(), "lip", "btn_lip_green", {420, 100}, {0, -6, 0}, style::kContent);
+    style::AddSprite(line.node(), "face", "btn_face_green", {420, 86}, {0, 1, 0}, style::kContent + 1);
     // Any release goes on once the reward asks for it; the prompt is where a finger would go.
     Node& area = root.AddChild("continue");
     area.Add<TouchArea>().size = {420, style::kMinTouch};

@@ -86,7 +86,9 @@ game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cel
                                 float anchorLift) {
     Node& band = parent.AddChild("carousel", at);
     style::AddSprite(band, "shelf", "panel_inset", {700, 250}, {0, cellCenter.y - 10, 0}, style::kFrame);
-    style::AddSprite(band, "floor", "row", {660, 40}, {0, 0, 0}, style::kFrame + 1);
+    // A warm boards floor under the models, so the band does not read as an empty text field.
+    style::AddSprite(band, "floor", "row", {660, 40}, {0, 0, 0}, style::kFrame + 1).color =
+        Color::Hex(0xE9C48A);
     game::MenuCarousel& carousel = band.Add<game::MenuCarousel>();
     carousel.anchor = Ref<Node>(band.AddChild("anchor", {0, anchorLift, 0}));
     carousel.cellWidth = cellWidth;

@@ -32,12 +32,14 @@ DailyLandingHelp& AddTile(Node& parent, int day, Vec2 size, bool special) {
     help.dayLbl = style::AddText(tile, "", {size.x - 16, 40}, 26, {0, size.y / 2 - 30, 0});
     if (special) {
         style::AddIcon(tile, "glow", 130, {0, 4, 0}, style::kContent);
-        style::AddIcon(tile, "menu_character", 90, {0, 4, 0}, style::kContentTop);
+        // The first week's big days bring the ninja.
+        style::AddIcon(tile, "avatar_ninja", 90, {0, 4, 0}, style::kContentTop);
     } else {
         help.rewardIcon = style::AddIcon(tile, "jinbi", 84, {0, 4, 0}, style::kContentTop);
     }
     help.rewardLbl = style::AddText(tile, "", {size.x - 16, 40}, special ? 24 : 30, {0, -size.y / 2 + 30, 0});
-    Sprite& tick = style::AddIcon(tile, "icon_tick", 70, {size.x / 2 - 30, -size.y / 2 + 34, 0}, style::kTop);
+    // On the reward's lower right, clear of the amount under it.
+    Sprite& tick = style::AddIcon(tile, "icon_tick", 64, {40, -14, 0}, style::kTop);
     help.checkMskSpr = tick;
     return help;
 }

@@ -106,9 +106,13 @@ Node& BuildInterface(bool loadMenuOnStart) {
             screens.LoadMenuOnStart = loadMenuOnStart;
             node.Add<RunScreenLinks>();
             UIPosScalesAndAtlas& tuning = node.Add<UIPosScalesAndAtlas>();
-            // The outfit buttons stand at the screen's left edge: the finger comes from the right.
-            tuning.characterScreenShifterFingerOffset = {100, 70, 0};
+            // The outfit buttons stand at the screen's left edge: the finger comes from the right, at
+            // the first outfit that the guided start asks the player to buy.
+            tuning.characterScreenShifterFingerOffset = {100, -57, 0};
             tuning.characterScreenShifterFingerRotZ = 55;
+            // The buy button has the try button at its right: the finger comes from below it.
+            tuning.characterScreenSelectFingerOffset = {115, 12, 0};
+            tuning.characterScreenSelectFingerRotZ = 55;
             // The daily reward tiles: navy on the days reached, grey on those ahead.
             tuning.dayLblActive = tuning.rewardLblActive = style::kNavy;
             tuning.dayLblInactive = tuning.rewardLblInactive = style::kGrey;

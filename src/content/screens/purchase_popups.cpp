@@ -166,6 +166,8 @@ void BuildSubscriptionPopup(Node& root) {
     Node& body = *frame.body;
     style::AddIcon(body, "vip_badge", 130, {0, 400, 0});
     popup.reminderLbl = style::AddText(body, "", {560, 44}, 26, {0, 310, 0});
+    // Only buttons open this popup, so there is no reminder to turn off.
+    popup.reminderLbl->node().SetActive(false);
 
     Sprite& well = style::AddInset(body, {560, 420}, {0, 70, 0});
     struct Benefit {
@@ -195,10 +197,10 @@ void BuildSubscriptionPopup(Node& root) {
     TweenScale& pulse = TweenScale::Begin(*buy.node, kPulseSeconds, Vec3(kPulseScale));
     pulse.from = Vec3(1);
     pulse.style = Tweener::Style::PingPong;
-    popup.trialDescripeLbl = style::AddText(body, "", {560, 44}, 24, {0, -300, 0});
-    popup.tipLbl = style::AddText(body, "", {560, 90}, 22, {0, -370, 0});
-    popup.termsLbl = AddLink(body, "terms", {-140, -440, 0});
-    popup.policyLbl = AddLink(body, "privacy", {140, -440, 0});
+    popup.trialDescripeLbl = style::AddText(body, "", {560, 44}, 26, {0, -292, 0});
+    popup.tipLbl = style::AddText(body, "", {580, 116}, 22, {0, -384, 0});
+    popup.termsLbl = AddLink(body, "terms", {-140, -474, 0});
+    popup.policyLbl = AddLink(body, "privacy", {140, -474, 0});
 }
 
 }  // namespace content

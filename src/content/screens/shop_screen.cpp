@@ -111,7 +111,7 @@ game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
     button.buyPrice = Ref<Label>(
         style::AddText(buy, "", {100, 44}, 30, {20, 2, 0}, style::TextKind::OnButton, style::kContentTop));
     button.buyGo = Ref<Node>(buy);
-    Node& tip = cell.AddChild("tipGo", {84, 132, 0});
+    Node& tip = cell.AddChild("tipGo", {90, 150, 0});
     Label& count = style::AddBadge(tip, "1", {});
     button.tipGo = Ref<Node>(tip);
     button.amountTipLbl = Ref<Label>(count);

@@ -221,7 +221,10 @@ Button& AddCloseButton(Node& parent, Vec3 at, int depth) {
 
 Label& AddBadge(Node& parent, const std::string& count, Vec3 at, int depth) {
     Sprite& dot = AddSprite(parent, "badge", "badge", {48, 48}, at, depth);
-    return AddText(dot.node(), count, {40, 36}, 26, {0, 1, 0}, TextKind::OnButton, depth + 1);
+    // A count of three digits stays on one line and shrinks, rather than breaking under the dot.
+    Label& label = AddText(dot.node(), count, {58, 36}, 26, {0, 1, 0}, TextKind::OnButton, depth + 1);
+    label.style.multiLine = false;
+    return label;
 }
 
 game::ProgressBar& AddProgressBar(Node& parent, Vec2 size, float value, Vec3 at, const std::string& fill,

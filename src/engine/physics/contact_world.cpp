@@ -210,6 +210,21 @@ void ContactWorld::Insert(const Overlap& overlap) {
                      overlap);
 }
 
+// A scene coming in starts thousands at once, each trigger on its piece's floor: those go in with
+// one merge, where inserting each at its place would move the whole list every time.
+void ContactWorld::InsertAll(std::vector<Overlap>& sorted) {
+    if (sorted.size() <= kFewOverlaps) {
+        for (const Overlap& overlap : sorted) Insert(overlap);
+        return;
+    }
+    const auto middle = static_cast<std::ptrdiff_t>(overlaps_.size());
+    overlaps_.insert(overlaps_.end(), sorted.begin(), sorted.end());
+    std::inplace_merge(overlaps_.begin(), overlaps_.begin() + middle, overlaps_.end());
+    std::sort(sorted.begin(), sorted.end(), Overlap::BySecond);
+    bySecond_.insert(bySecond_.end(), sorted.begin(), sorted.end());
+    std::inplace_merge(bySecond_.begin(), bySecond_.begin() + middle, bySecond_.end(), Overlap::BySecond);
+}
+
 void ContactWorld::Erase(const Overlap& overlap) {
     const auto at = std::lower_bound(overlaps_.begin(), overlaps_.end(), overlap);
     if (at != overlaps_.end() && *at == overlap) overlaps_.erase(at);
@@ -312,10 +327,8 @@ void ContactWorld::Step() {
         Erase(overlap);
         contacts_.push_back({false, *overlap.a, *overlap.b});
     }
-    for (const Overlap& overlap : scratch_) {
-        Insert(overlap);
-        contacts_.push_back({true, *overlap.a, *overlap.b});
-    }
+    for (const Overlap& overlap : scratch_) contacts_.push_back({true, *overlap.a, *overlap.b});
+    InsertAll(scratch_);
     counting_.overlaps = static_cast<int>(overlaps_.size());
     stats_ = counting_;
 

@@ -29,6 +29,8 @@ public:
     static constexpr int kMostCells = 64;
     // A collider that moves further than this in one frame was put somewhere, not swept there.
     static constexpr float kTeleportDistance = 100;
+    // Up to this many overlaps beginning in one step go in one by one; more are merged in.
+    static constexpr std::size_t kFewOverlaps = 16;
 
     static ContactWorld& Instance();
     ContactWorld();
@@ -107,6 +109,8 @@ private:
     // The overlaps `collider` has a part in, into `involved_`, found through the two indexes.
     void Involving(const Collider& collider);
     void Insert(const Overlap& overlap);
+    // Puts in overlaps sorted by the first index; leaves `sorted` in the order of the second.
+    void InsertAll(std::vector<Overlap>& sorted);
     void Erase(const Overlap& overlap);
 
     static std::uint64_t CellKey(int x, int z) {

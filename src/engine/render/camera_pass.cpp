@@ -143,15 +143,22 @@ void CollectAndSort(FrameScratch& frame, const View& view) {
     }
     const CullView cull{Frustum(view.viewProjection), view.forward,
                         camera.orthographic ? nullptr : &view.settings};
+    // With the fog ending short of the far clip, whatever lies farther than the far clip in any
+    // direction is wholly fogged, though the frustum's corners reach past it: such a thing is not
+    // drawn. The track's pieces waiting far below it are, to a camera looking down at the start.
+    const RenderSettings& settings = view.settings;
+    const float fogged =
+        !camera.orthographic && settings.fog && settings.fogEnd <= camera.farClip ? camera.farClip : 0.0f;
     frame.queued.clear();
     const std::vector<DrawItem>& items = frame.list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (!item.mesh || !item.material || item.mesh->indices.empty()) continue;
+        if (!item.mesh || !item.material || item.mesh->TriangleCount() == 0) continue;
         const Bounds world = WorldBounds(item);
         const Bounds relative{world.min - view.eye, world.max - view.eye};
         const float limit = camera.layerCullDistances[static_cast<std::size_t>(frame.layers[i])];
         if (!cull.Sees(relative, limit > 0 ? std::min(limit, camera.farClip) : 0)) continue;
+        if (fogged > 0 && DistanceTo(relative) > fogged) continue;
         frame.queued.push_back({&item, item.material->renderQueue, item.material->blend != Blend::Opaque,
                                 glm::length(relative.Center()), static_cast<std::uint32_t>(i)});
     }

@@ -86,6 +86,7 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
                        mesh.vertices.size());
         gpu.indexCount = valid ? static_cast<GLsizei>(mesh.indices.size()) : 0;
         gpu.version = mesh.Version();
+        if (mesh.releaseAfterUpload) mesh.ReleaseUploaded();
     }
     return gpu;
 }

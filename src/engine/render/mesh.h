@@ -36,7 +36,9 @@ public:
         : vertices(other.vertices),
           indices(other.indices),
           version_(other.version_),
-          bounds_(other.bounds_) {}
+          bounds_(other.bounds_),
+          released_(other.released_),
+          releasedTriangles_(other.releasedTriangles_) {}
     Mesh(Mesh&&) = default;
     Mesh& operator=(Mesh&&) = default;
     Mesh& operator=(const Mesh& other) {
@@ -44,6 +46,8 @@ public:
             vertices = other.vertices;
             indices = other.indices;
             bounds_ = other.bounds_;
+            released_ = other.released_;
+            releasedTriangles_ = other.releasedTriangles_;
             ++version_;
         }
         return *this;
@@ -56,7 +60,18 @@ public:
     void MarkChanged();
     std::uint64_t Version() const { return version_; }
     const Bounds& LocalBounds() const { return bounds_; }
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int TriangleCount() const {
+        return released_ ? releasedTriangles_ : static_cast<int>(indices.size() / 3);
+    }
+
+    // For a static mesh that nothing reads once the graphics card has it, such as a piece of
+    // scenery: the renderer lets go of its vertices and indices after the first upload, and the
+    // card's copy is the only one. Its bounds and triangle count stay.
+    bool releaseAfterUpload = false;
+    // What the renderer calls once it has uploaded such a mesh. The triangles belong to the
+    // storage, not to what the mesh is, so a shared const mesh may let go of them.
+    void ReleaseUploaded() const;
+    bool Released() const { return released_; }
 
     // What the renderer keeps for this mesh; nobody else touches it.
     mutable std::shared_ptr<void> gpu;
@@ -64,6 +79,8 @@ public:
 private:
     std::uint64_t version_ = 0;
     Bounds bounds_{};
+    mutable bool released_ = false;
+    mutable int releasedTriangles_ = 0;
 };
 
 }  // namespace engine

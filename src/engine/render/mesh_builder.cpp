@@ -126,6 +126,32 @@ void MeshBuilder::Emit(const Mat4& matrix, Vec3 a, Vec3 b, Vec3 c, Color color, 
     Split(pa, pb, pc, Normalized(glm::cross(pb - pa, pc - pa)), Color32::From(color));
 }
 
+void MeshBuilder::EmitQuad(const Mat4& matrix, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Vec3 outward) {
+    // Cells no longer than the longest edge allowed: a long thin face becomes a row of cells, where
+    // halving its triangles again and again would pile up slivers. Each side is cut by its own length
+    // alone, so that faces meeting along an edge cut it alike; a cell whose diagonal is still too long
+    // is halved across it, inside the cell.
+    const auto cuts = [this, &matrix](Vec3 p, Vec3 q, Vec3 r, Vec3 t) {
+        if (maxEdge_ <= 0) return 1;
+        const float reach = std::max(glm::distance(Vec3(matrix * Vec4(p, 1)), Vec3(matrix * Vec4(q, 1))),
+                                     glm::distance(Vec3(matrix * Vec4(t, 1)), Vec3(matrix * Vec4(r, 1))));
+        return std::max(1, static_cast<int>(std::ceil(reach / maxEdge_)));
+    };
+    const int columns = cuts(a, b, c, d), rows = cuts(b, c, d, a);
+    const auto at = [&](int i, int j) {
+        const float u = static_cast<float>(i) / static_cast<float>(columns);
+        const float v = static_cast<float>(j) / static_cast<float>(rows);
+        return glm::mix(glm::mix(a, b, u), glm::mix(d, c, u), v);
+    };
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const Vec3 p = at(i, j), q = at(i + 1, j), r = at(i + 1, j + 1), t = at(i, j + 1);
+            Emit(matrix, p, q, r, color, outward);
+            Emit(matrix, p, r, t, color, outward);
+        }
+    }
+}
+
 void MeshBuilder::Split(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Color32 color) {
     const float ab = glm::distance(a, b), bc = glm::distance(b, c), ca = glm::distance(c, a);
     const float longest = std::max({ab, bc, ca});
@@ -191,8 +217,7 @@ void MeshBuilder::Swollen(Vec3 inner, float radius, int steps, Color color, cons
         for (std::size_t i = 0; i < around.size(); ++i) {
             const Vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1), d = point(i, j + 1);
             const Vec3 middle = (a + b + c + d) * 0.25f;  // The shape is convex about its origin.
-            Emit(matrix, a, b, c, color, middle);
-            Emit(matrix, a, c, d, color, middle);
+            EmitQuad(matrix, a, b, c, d, color, middle);
         }
     }
     // The poles are flat where the inner box has width: a cap at the top and the bottom.
@@ -200,8 +225,7 @@ void MeshBuilder::Swollen(Vec3 inner, float radius, int steps, Color color, cons
         const float h = y * (inner.y + radius);
         const Vec3 a(inner.x, h, inner.z), b(-inner.x, h, inner.z), c(-inner.x, h, -inner.z),
             d(inner.x, h, -inner.z);
-        Emit(matrix, a, b, c, color, Vec3(0, y, 0));
-        Emit(matrix, a, c, d, color, Vec3(0, y, 0));
+        EmitQuad(matrix, a, b, c, d, color, Vec3(0, y, 0));
     }
 }
 
@@ -333,8 +357,7 @@ MeshBuilder& MeshBuilder::Quad(Vec2 size, Color color, const Place& place) {
     const Mat4 matrix = Current(place);
     const float x = size.x * 0.5f, z = size.y * 0.5f;
     const Vec3 a(-x, 0, -z), b(x, 0, -z), c(x, 0, z), d(-x, 0, z);
-    Emit(matrix, a, b, c, color, kUp);
-    Emit(matrix, a, c, d, color, kUp);
+    EmitQuad(matrix, a, b, c, d, color, kUp);
     return *this;
 }
 

@@ -107,6 +107,8 @@ private:
     // A convex shape: a box of `inner` half-extents swollen by `radius`, in `steps` facets a quarter.
     void Swollen(Vec3 inner, float radius, int steps, Color color, const Place& place);
     void Emit(const Mat4& matrix, Vec3 a, Vec3 b, Vec3 c, Color color, Vec3 outward);
+    // A flat four-cornered face a, b, c, d in order, cut into cells no longer than the longest edge.
+    void EmitQuad(const Mat4& matrix, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Vec3 outward);
     void Split(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Color32 color);
     Mat4 Current(const Place& place) const;
 

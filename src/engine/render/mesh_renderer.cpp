@@ -29,14 +29,14 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Collect(const Camera&, DrawList& list) {
-    if (!mesh || !material_ || mesh->indices.empty()) return;
+    if (!mesh || !material_ || mesh->TriangleCount() == 0) return;
     list.Add(
         {.mesh = mesh.get(), .material = material_.get(), .matrix = node().WorldMatrix(), .order = order});
 }
 
 void SkinnedMeshRenderer::Collect(const Camera&, DrawList& list) {
     const std::shared_ptr<Material>& material = SharedMaterial();
-    if (!mesh || !material || mesh->indices.empty()) return;
+    if (!mesh || !material || mesh->TriangleCount() == 0) return;
     boneMatrices_.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Mat4 bind = i < bindPoses.size() ? bindPoses[i] : Mat4(1);

@@ -25,6 +25,21 @@ void SortByDepth(std::vector<const Camera*>& cameras) {
     }
 }
 
+// Leaves out every camera that a later one hides: one that clears the whole view, colour and depth,
+// draws over everything drawn before it, as a moment's own camera does over the run's.
+void DropHidden(std::vector<const Camera*>& cameras) {
+    const auto hidesAll = [](const Camera* camera) {
+        const Rect& v = camera->viewport;
+        const bool clears = camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::SolidColor;
+        return clears && v.x <= 0 && v.y <= 0 && v.x + v.width >= 1 && v.y + v.height >= 1;
+    };
+    for (std::size_t last = cameras.size(); last-- > 1;) {
+        if (!hidesAll(cameras[last])) continue;
+        cameras.erase(cameras.begin(), cameras.begin() + static_cast<std::ptrdiff_t>(last));
+        return;
+    }
+}
+
 // Draws the frame's colour, its edges blended, into the bound draw target with its corner at x, y.
 void BlendEdges(RendererGpu& gpu, int x, int y) {
     const int w = gpu.view.width, h = gpu.view.height;
@@ -134,6 +149,7 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     frame.cameras.assign(RenderRegistry::Instance().cameras.begin(),
                          RenderRegistry::Instance().cameras.end());
     SortByDepth(frame.cameras);
+    DropHidden(frame.cameras);
     for (const Camera* camera : frame.cameras) DrawCameraPass(gpu, *camera);
 
     glDisable(GL_SCISSOR_TEST);

@@ -29,6 +29,9 @@ struct DriveProbe {
     std::function<std::variant<Vec2, std::string>(const std::string& name)> locateButton;
     // The name of the button that the guided start's finger points at; empty while no finger shows.
     std::function<std::string()> guide;
+    // Opens the named screen or popup over what is up, as a button of the game would; empty, or why
+    // it cannot. For pictures of screens that play reaches only after a long way.
+    std::function<std::string(const std::string& name)> open;
 
     // The gesture the bot makes in this frame, from what lies ahead of the runner; nothing for none.
     std::function<std::optional<Gesture>()> botMove;

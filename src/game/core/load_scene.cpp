@@ -13,6 +13,7 @@ namespace {
 
 struct LoadState {
     bool finished = false;
+    bool loading = false;
 };
 
 double SecondsSinceStart() {
@@ -23,6 +24,10 @@ double SecondsSinceStart() {
 
 bool& LoadScene::finished() {
     return Shared<LoadState>().finished;
+}
+
+bool LoadScene::InProgress() {
+    return Shared<LoadState>().loading;
 }
 
 void LoadScene::OnEnable() {
@@ -72,6 +77,7 @@ void LoadScene::Advance(std::vector<Ref<SceneLoad>>& pending, Arrived arrived) {
 
 Routine LoadScene::Loading() {
     Log::Info("LoadStart:{}", SecondsSinceStart());
+    Shared<LoadState>().loading = true;
     const Ref<GlobalInit> config = GlobalInit::Instance();
     Scene& scene = Scene::Current();
     ao = scene.LoadAsync("Merge");
@@ -125,6 +131,7 @@ Routine LoadScene::Loading() {
     ShowSceneBehind();
     Log::Info("LoadEnd:{}", SecondsSinceStart());
     finished() = true;
+    Shared<LoadState>().loading = false;
     co_await EndOfFrame{};
 
     node().Destroy();

@@ -21,6 +21,8 @@ public:
     // True once every scene has come in and the bar has run out; never false again in this launch.
     // The main menu waits for it.
     static bool& finished();
+    // True while the loading screen's routine runs, from its first frame to its last.
+    static bool InProgress();
 
     Ref<Label> loadingLbl;
     Ref<Slider> slider;         // 0 to 1, and a little past 1 at the very end.

@@ -128,7 +128,7 @@ void AvatarAnimations::StartIdleAnimations() {
     Begin(Cycle::Normal);
 }
 
-void AvatarAnimations::StartHighScoreAnimations() {
+void AvatarAnimations::StartHighscoreAnimations() {
     Begin(Cycle::Highscore);
 }
 

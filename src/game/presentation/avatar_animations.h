@@ -44,7 +44,7 @@ public:
     bool Paused = false;
 
     void StartIdleAnimations() override;
-    void StartHighScoreAnimations() override;
+    void StartHighscoreAnimations() override;
     void StartUnlockAnimations();
     void StopIdleAnimations() override;
 

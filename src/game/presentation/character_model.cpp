@@ -179,7 +179,7 @@ void CharacterModel::StartIdleAnimations() {
 }
 
 void CharacterModel::StartHighScoreAnimations() {
-    if (AvatarIdleAnimator* animator = IdleAnimator()) animator->StartHighScoreAnimations();
+    if (AvatarIdleAnimator* animator = IdleAnimator()) animator->StartHighscoreAnimations();
 }
 
 void CharacterModel::StopIdleAnimations() {

@@ -32,7 +32,7 @@ class AvatarIdleAnimator {
 public:
     virtual ~AvatarIdleAnimator() = default;
     virtual void StartIdleAnimations() = 0;
-    virtual void StartHighScoreAnimations() = 0;
+    virtual void StartHighscoreAnimations() = 0;
     virtual void StopIdleAnimations() = 0;
 };
 

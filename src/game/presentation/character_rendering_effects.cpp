@@ -6,6 +6,8 @@
 #include "game/presentation/character_model.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/world/city.h"
+#include "game/world/track_controller.h"
 
 namespace game {
 namespace {
@@ -42,7 +44,7 @@ void CharacterRenderingEffects::Initialize(CharacterModel& characterModel) {
     _game = Game::Instance();
     if (_game) {
         _game->OnStageMenuSequence.Subscribe(this, &CharacterRenderingEffects::DeactivateSnow);
-        _game->OnIntroRun.Subscribe(this, &CharacterRenderingEffects::ActivateSnow);
+        _game->OnIntroRun.Subscribe(this, &CharacterRenderingEffects::SnowForStartCity);
     }
     _character = Character::Instance();
     for (const Ref<ParticleFollow>& burst : {flypackParticleStart, flypackParticleIng, flypackParticleEnd})
@@ -97,6 +99,17 @@ void CharacterRenderingEffects::ActivateSnow() {
     if (_snowActive) return;
     if (_currentSnow) _currentSnow->Play();
     _snowActive = true;
+}
+
+// A run that starts in a city without snow (a single city laid alone) keeps its sky clear; a city
+// change switches the snow for the city entered.
+void CharacterRenderingEffects::SnowForStartCity() {
+    const Ref<TrackController> track = TrackController::Instance();
+    const City* city = track ? track->GetCurrentCity() : nullptr;
+    if (city && !city->allowSnow)
+        DeactivateSnow();
+    else
+        ActivateSnow();
 }
 
 void CharacterRenderingEffects::DeactivateSnow() {

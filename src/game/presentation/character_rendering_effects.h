@@ -50,6 +50,8 @@ protected:
     void Update() override;
 
 private:
+    void SnowForStartCity();
+
     Ref<Character> _character;
     Ref<ParticleSystem> _currentSnow;
     Ref<Game> _game;

@@ -5,6 +5,15 @@
 
 namespace game {
 
+std::unique_ptr<Component> FatButton::Copy() const {
+    return std::make_unique<FatButton>(*this);
+}
+
+void FatButton::Remap(const ::engine::CloneMap& map) {
+    Component::Remap(map);
+    map.Apply(face, lip, button);
+}
+
 void FatButton::SetColor(std::string name) {
     colorName = std::move(name);
     Refresh();

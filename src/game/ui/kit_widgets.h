@@ -16,6 +16,10 @@ namespace game {
 
 class FatButton : public Component {
 public:
+    // Written out in the source, where the widgets' classes are complete.
+    std::unique_ptr<Component> Copy() const override;
+    void Remap(const ::engine::CloneMap& map) override;
+
     // The colour's name in the face and lip sprites: "green" to go on, "yellow" to buy, "blue" for
     // the rest; "grey" is shown while the button is disabled.
     std::string colorName = "blue";

@@ -108,6 +108,7 @@ void UIScreenController::OnDestroy() {
     probe.buttons = nullptr;
     probe.locateButton = nullptr;
     probe.guide = nullptr;
+    probe.open = nullptr;
     ProfileServices& services = ProfileServices::Instance();
     services.showUnlockAnimationForCharacter = nullptr;
     services.addUnlockForCharacterToReward = nullptr;
@@ -168,6 +169,19 @@ void UIScreenController::WireEconomy() {
     probe.screen = [self] { return self ? self->GetTopScreenName().value_or("") : std::string(); };
     probe.popup = [self] { return self ? self->GetCurrentPopupName() : std::string(); };
     probe.buttons = [] { return TouchDispatch::Instance().TappableButtons(); };
+    probe.open = [self](const std::string& name) -> std::string {
+        if (!self) return "no screen controller is up";
+        const Resources& resources = Resources::Instance();
+        if (resources.FindTemplate(std::string(kPopupsFolder) + name)) {
+            self->PushPopup(name);
+            return {};
+        }
+        if (resources.FindTemplate(std::string(kScreensFolder) + name)) {
+            self->PushScreen(name);
+            return {};
+        }
+        return "there is no screen or popup " + name;
+    };
     probe.locateButton = [self](const std::string& name) -> std::variant<Vec2, std::string> {
         if (const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name)) return *at;
         const Ref<Node> ui = self && self->root ? Ref<Node>(&self->root->node()) : Ref<Node>();

@@ -89,19 +89,22 @@ void TrackController::ResetALLtrack() {
     }
 }
 
-void TrackController::SetStartCity() {
-    Ref<Track> start;
+Ref<Track> TrackController::StartTrack() const {
     const Ref<GlobalInit> init = GlobalInit::Instance();
     if (init && init->debug) {
         // One city on its own: the run starts in it, whatever its order.
         const auto found =
             std::ranges::find(trackDict, init->cityScenename, &decltype(trackDict)::value_type::first);
-        if (found != trackDict.end()) start = found->second;
+        if (found != trackDict.end() && found->second) return found->second;
     }
     for (const auto& [name, track] : trackDict) {
-        if (start) break;
-        if (track && track->city && track->city->order == 0) start = track;
+        if (track && track->city && track->city->order == 0) return track;
     }
+    return {};
+}
+
+void TrackController::SetStartCity() {
+    const Ref<Track> start = StartTrack();
     if (!start) {
         Log::Error("The Cities's orders do not have 0!!!");
         return;

@@ -61,6 +61,8 @@ public:
     void SetLastFlypackSpawnZ(float z) { lastFlypackSpawnZ = z; }
     float GetLastCheckPoint(float characterZ) const;
     std::optional<TrackPiece::TrackCheckPoint> GetNextCheckPoint(float characterZ) const;
+    // The track every run starts on: the one city of a one-city launch, else the city of order 0.
+    Ref<Track> StartTrack() const;
     const City* GetCity(int order) const;
     const City* GetCityWithLockedTaskSet(int taskSet) const;
     const City* NextTaskSetWithUnlockCity(int taskSet) const;

@@ -105,6 +105,46 @@ TEST_F(ShippedModels, EveryCharacterBlinksWithClosedEyesInTheLookItWears) {
     }
 }
 
+// The idles that bring out a prop show it in the hand, playing its own clip beside the body's, and
+// put it away when they end.
+TEST_F(ShippedModels, APropIdleShowsItsPropInTheHandAndPutsItAway) {
+    struct PropIdle {
+        const char* idle;
+        Ref<ClipPlayer> game::CharacterModel::*prop;
+        const char* propClip;
+    };
+    for (const PropIdle& row :
+         {PropIdle{"UT_B_03_00_idle", &game::CharacterModel::Heart, "UT_B_03_00_idle_heart"},
+          PropIdle{"UT_B_01_00_idle", &game::CharacterModel::PlayBall, "UT_B_01_00_idle_q"},
+          PropIdle{"UT_B_03_00_idle2", &game::CharacterModel::Flower, "UT_B_03_00_idle2_hua"}}) {
+        SCOPED_TRACE(row.idle);
+        Node& root = Node::Instantiate(CharacterModelTemplate(), "Model");
+        auto& model = *root.Get<game::CharacterModel>();
+        model.ChangeCharacterModel("lee", 0);
+        Step();
+        const Ref<game::AvatarAnimations> idles = model.currentRender->node().Get<game::AvatarAnimations>();
+        ASSERT_TRUE(idles);
+        const auto shipped = std::find_if(idles->Idles.begin(), idles->Idles.end(),
+                                          [&row](const ClipHandle& clip) { return clip->name == row.idle; });
+        ASSERT_NE(shipped, idles->Idles.end()) << "among the idles every character plays";
+        idles->Idles = {*shipped};
+        idles->startClip = nullptr;
+        const ClipPlayer& prop = *(model.*row.prop);
+        EXPECT_FALSE(prop.node().ActiveSelf());
+
+        model.StartIdleAnimations();
+        Wait(idles->Breath->Length() + 0.5f);
+        EXPECT_TRUE(model.characterAnimation->IsPlaying(row.idle));
+        EXPECT_TRUE(prop.node().ActiveSelf());
+        EXPECT_TRUE(prop.IsPlaying(row.propClip));
+        Wait((*shipped)->Length());
+        EXPECT_FALSE(prop.node().ActiveSelf()) << "put away when the idle ends";
+        model.StopIdleAnimations();
+        root.Destroy();
+        Step();
+    }
+}
+
 TEST_F(ShippedModels, FactoriesHoldEveryBoardAndChestOnce) {
     Node& scene = Node::Create("Factories");
     AddModelFactories(scene);

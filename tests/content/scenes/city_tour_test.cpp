@@ -102,7 +102,10 @@ TEST_F(CityTour, TheBotsRunVisitsEveryCityThroughItsPortals) {
     EXPECT_GE(distinct.size(), 4u) << tour;
     EXPECT_TRUE(mineRide) << tour;
     EXPECT_EQ(State()["faults"], 0);
-    for (const auto& [city, stats] : most) EXPECT_LE(stats.drawCalls, 120) << city;
+    for (const auto& [city, stats] : most) {
+        EXPECT_LE(stats.drawCalls, 120) << city;
+        EXPECT_LE(stats.triangles, 25000) << city;
+    }
 }
 
 }  // namespace

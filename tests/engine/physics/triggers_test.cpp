@@ -261,5 +261,35 @@ TEST_F(Triggers, StillOverlapsAreKeptUntestedUntilOneSideMoves) {
     EXPECT_EQ(Physics::Stats().overlaps, 19);
 }
 
+// A scene coming in starts many overlaps in one frame, beside ones already going on: they are told
+// in order, and each one's end is still found from either of its colliders.
+TEST_F(Triggers, ManyOverlapsBeginningTogetherJoinThoseGoingOn) {
+    Listening(Box("low", {0, -1, 0}, {400, 2, 400}));
+    std::vector<Node*> zones;
+    for (int i = 0; i < 30; ++i)
+        zones.push_back(&Listening(Box("zone", {static_cast<float>(i) * 8 - 120, 0, 0}, {4, 4, 4}, true)));
+    Step();
+    EXPECT_EQ(Physics::Stats().overlaps, 30);
+    Listening(Box("high", {0, 1.5f, 0}, {400, 2, 400}));
+    contacts.clear();
+    Step();
+    EXPECT_EQ(Physics::Stats().overlaps, 60);
+    ASSERT_EQ(contacts.size(), 60u);
+    EXPECT_EQ(contacts.front(), "zone enters high");
+
+    contacts.clear();
+    zones[17]->SetPosition({-120 + 17 * 8, 40, 0});
+    zones[3]->SetPosition({-120 + 3 * 8, 40, 0});
+    Step();
+    EXPECT_EQ(std::ranges::count(contacts, "zone exits low"), 2);
+    EXPECT_EQ(std::ranges::count(contacts, "zone exits high"), 2);
+    EXPECT_EQ(Physics::Stats().overlaps, 56);
+    zones[17]->SetPosition({-120 + 17 * 8, 0, 0});
+    contacts.clear();
+    Step();
+    EXPECT_EQ(contacts.size(), 4u);
+    EXPECT_EQ(Physics::Stats().overlaps, 58);
+}
+
 }  // namespace
 }  // namespace engine

@@ -69,6 +69,28 @@ TEST_F(Drawing, ViewportsSplitTheView) {
     EXPECT_TRUE(Near(At(image, kWidth - 10, kHeight - 10), kBlue));
 }
 
+// A later camera that clears the whole view hides what earlier ones drew: they are not drawn at all.
+// One that clears only its part of the view, or only depth, hides nothing.
+TEST_F(Drawing, ACameraHiddenByALaterOneClearingTheWholeViewIsNotDrawn) {
+    Camera& run = AddCamera({});
+    Panel({0, 0, 20}, 4, kRed);
+    Camera& moment = AddCamera({});
+    moment.depth = 1;
+    moment.clear = Camera::Clear::SolidColor;
+    moment.background = kBlue;
+    moment.cullingMask = 0;  // It draws nothing but its clear.
+    EXPECT_TRUE(Near(Middle(Draw()), kBlue));
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 0);
+    for (const auto& [viewport, clear] : {std::pair{Rect{0, 0, 0.5f, 1}, Camera::Clear::SolidColor},
+                                          std::pair{Rect{0, 0, 1, 1}, Camera::Clear::DepthOnly}}) {
+        moment.viewport = viewport;
+        moment.clear = clear;
+        Draw();
+        EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);  // The run's sky and the panel.
+    }
+    (void)run;
+}
+
 TEST_F(Drawing, TheSunLightsFacesTurnedToItAndTheAmbientShadesTheRest) {
     RenderSettings& settings = RenderSettings::Instance();
     settings.sunColor = Color::Hex(0xFFE0C0);
@@ -191,6 +213,30 @@ TEST_F(Drawing, AMeshNamingAVertexPastItsEndIsNotDrawn) {
     EXPECT_TRUE(Logged("past its end"));
 }
 
+// Scenery keeps its triangles on the graphics card alone once they are there: the mesh lets go of
+// its own copy, and goes on being drawn, culled and counted as before.
+TEST_F(Drawing, AMeshKeptOnlyOnTheCardIsDrawnAndCountedAfterLettingGo) {
+    AddCamera({});
+    MeshRenderer& panel = Panel({0, 0, 10}, 4, kRed);
+    auto onCard = std::make_shared<Mesh>(*panel.mesh);
+    onCard->releaseAfterUpload = true;
+    const int triangles = onCard->TriangleCount();
+    const Bounds bounds = onCard->LocalBounds();
+    panel.mesh = onCard;
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+    EXPECT_TRUE(onCard->Released());
+    EXPECT_TRUE(onCard->vertices.empty() && onCard->indices.empty());
+    EXPECT_EQ(onCard->TriangleCount(), triangles);
+    EXPECT_EQ(onCard->LocalBounds().min, bounds.min);
+    EXPECT_TRUE(Near(Middle(Draw()), kRed));
+    EXPECT_EQ(Renderer::Instance().LastStats().triangles, triangles);
+
+    // One that is not marked keeps its copy.
+    MeshRenderer& plain = Panel({0, 0, 12}, 8, kBlue);
+    Draw();
+    EXPECT_FALSE(plain.mesh->vertices.empty());
+}
+
 TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
     Camera& camera = AddCamera({});
     camera.layerCullDistances[4] = 30;
@@ -199,6 +245,24 @@ TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {
     EXPECT_TRUE(Near(Middle(Draw()), kRed));
     camera.layerCullDistances[4] = 0;
     EXPECT_TRUE(Near(Middle(Draw()), kBlue));
+}
+
+// A camera looking steeply down has the corners of its frustum reach past the far clip; what lies
+// there is wholly fogged when the fog ends before the far clip, and only then is it left out.
+TEST_F(Drawing, WhatLiesWhollyInTheFogPastTheFarClipIsNotDrawn) {
+    RenderSettings& settings = RenderSettings::Instance();
+    settings.fog = true;
+    settings.fogStart = 20;
+    settings.fogEnd = 60;
+    Camera& camera = AddCamera({}, Normalized(Vec3(0, -1, 1)));
+    camera.fieldOfView = 90;
+    camera.farClip = 100;
+    Panel({0, -105, 5}, 4, kRed);  // 78 deep along the view, 105 away.
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 1);  // The sky alone.
+    settings.fogEnd = 120;
+    Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, 2);
 }
 
 TEST_F(Drawing, BlendsAddOrMixAndTheFadeCoversAll) {

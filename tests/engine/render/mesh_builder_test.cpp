@@ -118,7 +118,7 @@ TEST(MeshBuilder, ColoursDarkenTowardTheGround) {
 }
 
 TEST(MeshBuilder, LongFacesAreCutSoTheBendCanCurveThem) {
-    const Mesh mesh = MeshBuilder().MaxEdge(10).Box({1, 1, 100}, kWhite).BuildMesh();
+    const Mesh mesh = MeshBuilder().MaxEdge(10).Box({1, 1, 95}, kWhite).BuildMesh();
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         for (int k = 0; k < 3; ++k) {
             const Vec3 a = mesh.vertices[mesh.indices[i + k]].position;
@@ -126,7 +126,9 @@ TEST(MeshBuilder, LongFacesAreCutSoTheBendCanCurveThem) {
             ASSERT_LE(glm::distance(a, b), 10.0f);
         }
     }
-    EXPECT_NEAR(Measure(mesh).volume, 100, 1e-2f);
+    EXPECT_NEAR(Measure(mesh).volume, 95, 1e-2f);
+    // Each long face is a row of cells, as many as its length asks: no slivers piled up by halving.
+    EXPECT_LE(mesh.TriangleCount(), 4 * 2 * 10 + 2 * 2);
 }
 
 TEST(MeshBuilder, PartsCarryTheirBones) {

@@ -107,7 +107,22 @@ TEST_F(DriverTest, CommandsThatNeedTheGameSayWhatIsMissing) {
     EXPECT_THAT(Run("tap start"), HasSubstr("no widgets"));
     EXPECT_THAT(Run("bot 5"), HasSubstr("no bot"));
     EXPECT_THAT(Run("veteran"), HasSubstr("no profile"));
+    EXPECT_THAT(Run("open LotteryPopup"), HasSubstr("no screen controller"));
     EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(DriverTest, OpenAsksTheControllerAndPassesOnItsReason) {
+    std::vector<std::string> opened;
+    DriveProbe::Instance().open = [&opened](const std::string& name) -> std::string {
+        if (name != "LotteryPopup") return "there is no screen or popup " + name;
+        opened.push_back(name);
+        return {};
+    };
+    EXPECT_EQ(Run("open LotteryPopup"), "");
+    EXPECT_EQ(opened, std::vector<std::string>{"LotteryPopup"});
+    EXPECT_EQ(app->clock.frame, 1);  // One step, so that the popup has begun to show.
+    EXPECT_EQ(Run("open Nowhere"), "there is no screen or popup Nowhere");
+    EXPECT_THAT(Run("open"), HasSubstr("open takes a screen or popup"));
 }
 
 TEST_F(DriverTest, UntilWaitsForTheScreenOnTopOrFails) {

@@ -298,8 +298,18 @@ void CharacterScreen::ThemeButtonClicked(int index) {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const Ref<UIPosScalesAndAtlas> tuning = UIPosScalesAndAtlas::Instance();
     if (!screens || !tuning) return;
-    screens->ShowTutorial(Ref<Node>(&_characterSelectButton->node()),
-                          tuning->characterScreenSelectFingerOffset, tuning->characterScreenSelectFingerRotZ);
+    // The overlay destroys the button it is given when the guide moves on: it gets a copy, beside the
+    // button and at its height, and the screen keeps its own.
+    const Node& original = _characterSelectButton->node();
+    Node& copy = original.Clone(original.Parent());
+    copy.SetLocalPosition({0, original.LocalPosition().y, 0});
+    copy.SetLocalScale(1);
+    if (const Ref<CharacterScreenSelectButton> button = copy.Get<CharacterScreenSelectButton>()) {
+        button->guideCopy = true;
+        button->ReloadButton();
+    }
+    screens->ShowTutorial(Ref<Node>(&copy), tuning->characterScreenSelectFingerOffset,
+                          tuning->characterScreenSelectFingerRotZ);
 }
 
 void CharacterScreen::UpdateSelectedCharacter() {

@@ -54,6 +54,19 @@ const VideoPlacement& CharacterScreenSelectButton::UnlockPlacement() {
     return placement;
 }
 
+std::unique_ptr<Component> CharacterScreenSelectButton::Copy() const {
+    return std::make_unique<CharacterScreenSelectButton>(*this);
+}
+
+void CharacterScreenSelectButton::Remap(const ::engine::CloneMap& map) {
+    Component::Remap(map);
+    map.Apply(fill, selectedLabel, buyPriceLabel, buyKeySprite, buyCoinSprite, lockedThemeCoin,
+              lockedThemeKey, lockedThemeAmount, lockedThemeFeedback, lockedSymbolToken, lockedSymbolProgress,
+              watchLbl, tryLbl, findLbl, inLbl, levelLbl, dailyLbl, buy, select, exclusive, lockedTheme,
+              lockedSymbol, tryButton, vip, Level, daily, rightGo,
+              rightLbl);  // The video buttons lie outside the button.
+}
+
 void CharacterScreenSelectButton::InitButton() {
     ReportVideoButtonShown(m_checkrewardvideo_5try, TryPlacement());
     ReportVideoButtonShown(m_checkrewardvideo_right, TryPlacement());
@@ -258,6 +271,7 @@ void CharacterScreenSelectButton::OnRight() {
 }
 
 void CharacterScreenSelectButton::OnFreeReward(AdEventType eventType, int id, std::string, int) {
+    if (guideCopy) return;
     if (eventType == AdEventType::FullAdClosed) {
         if (PaysPlacement(m_checkrewardvideo_5try, TryPlacement(), eventType, id)) {
             reward5();

@@ -25,6 +25,10 @@ class FatButton;
 
 class CharacterScreenSelectButton : public Component {
 public:
+    // Written out in the source, where the widgets' classes are complete.
+    std::unique_ptr<Component> Copy() const override;
+    void Remap(const ::engine::CloneMap& map) override;
+
     enum class ButtonStates : std::int32_t {
         buy = 0,
         select = 1,
@@ -47,6 +51,9 @@ public:
     Ref<Node> rightGo;
     Ref<Label> rightLbl;
     Ref<CheckRewardVideo> m_checkrewardvideo_5try, m_checkrewardvideo_right;
+    // The copy that the guided start's finger points at: it buys like the button, and leaves the
+    // videos to the button itself, so that one video pays once.
+    bool guideCopy = false;
 
     ButtonStates activeState() const { return _activeState; }
     Characters::CharacterType currentlyShownModelType = Characters::CharacterType::slick;

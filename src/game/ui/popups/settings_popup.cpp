@@ -48,8 +48,15 @@ void SettingsPopup::Show() {
     RefreshPlayerNameUI();
     RefreshLabel();
     RefreshHeadUI();
-    SetActive(recordGo, Preferences::HasKey(kRecordGuideKey));
+    const bool recording = Preferences::HasKey(kRecordGuideKey);
+    SetActive(recordGo, recording);
     SetActive(redeemGo, false);
+    // Alone, the sound switch takes the middle of its well; beside the recording one, its own half.
+    if (soundGo && recordGo) {
+        Vec3 at = soundGo->LocalPosition();
+        at.x = recording ? -recordGo->LocalPosition().x : 0;
+        soundGo->SetLocalPosition(at);
+    }
 }
 
 void SettingsPopup::RefreshLabel() {

@@ -177,9 +177,16 @@ TEST_F(CharacterScreenTest, TheGuidedStepEndsOnTheBuyPressEvenWithoutCoins) {
     screen->ThemeButtonClicked(1);  // the finger's copy of the first outfit button shows outfit 1
     ASSERT_EQ(button->activeState(), State::buy);
     EXPECT_EQ(PlayerInfo::Instance().tutorialStep(), 1) << "choosing the outfit is not enough";
+    EXPECT_TRUE(overlay->node().FindDeep("select")) << "the finger points at a copy of the buy button";
     TapButton("select");
     EXPECT_EQ(PlayerInfo::Instance().tutorialStep(), 2);
     EXPECT_FALSE(PlayerInfo::Instance().IsThemeUnlockedForCharacter(CharacterType::slick, 1));
+
+    // The overlay destroys its copy as the guide moves on; the screen keeps its own button.
+    Step(2);
+    ASSERT_TRUE(screen->_characterSelectButton);
+    EXPECT_TRUE(screen->_characterSelectButton->node().ActiveInHierarchy());
+    EXPECT_EQ(screen->_characterSelectButton->activeState(), State::buy);
 }
 
 // A trial may leave an outfit the player does not own remembered for an owned character; a tap on the

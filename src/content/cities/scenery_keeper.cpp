@@ -1,0 +1,105 @@
+#include "content/cities/scenery_keeper.h"
+
+#include <algorithm>
+
+#include "content/cities/scenery.h"
+#include "game/core/load_scene.h"
+#include "game/world/city.h"
+#include "game/world/track.h"
+#include "game/world/track_controller.h"
+#include "game/world/track_piece.h"
+
+namespace content::cities {
+namespace {
+
+// Pieces a frame, at most, whose scenery is let go once their city is left.
+constexpr int kReleasesPerFrame = 4;
+
+// Which pieces are likely to be laid first: the tutorial, then each sub-scene from its entry on.
+auto BuildOrder(const PieceScenery& scenery) {
+    const Ref<TrackPiece> piece = scenery.node().Get<TrackPiece>();
+    const bool tutorial = piece && piece->trackPieceType == TrackPieceType::Tutorial;
+    return std::tuple{tutorial ? 0 : 1, piece ? piece->subscene : 0, piece ? piece->zMinimum : 0.0f};
+}
+
+}  // namespace
+
+void PieceScenery::Build() {
+    if (built_) return;
+    built_ = true;
+    const int before = node().ChildCount();
+    AddScenery(node(), layout);
+    for (int i = before; i < node().ChildCount(); ++i) stretches_.emplace_back(node().Child(i));
+}
+
+void PieceScenery::Release() {
+    if (!built_) return;
+    built_ = false;
+    for (const Ref<Node>& stretch : stretches_) {
+        if (stretch) stretch->DestroyNow();
+    }
+    stretches_.clear();
+}
+
+bool SceneryKeeper::Wanted() const {
+    const Ref<TrackController> controller = TrackController::Instance();
+    const Ref<Track> track = node().Get<Track>();
+    // With no run to follow (a picture of a city, say) the whole city is wanted.
+    if (!controller || !track) return true;
+    if (controller->currentTrack == track || controller->StartTrack() == track) return true;
+    // A portal to this city is laid: the runner may be here within a few seconds.
+    return track->city &&
+           std::ranges::any_of(controller->activeTrackPieces, [&](const Ref<TrackPiece>& piece) {
+               return piece && piece->trackPieceType == TrackPieceType::CityTransition &&
+                      piece->nextCityOrder == track->city->order;
+           });
+}
+
+int SceneryKeeper::PiecesBuilt() const {
+    return static_cast<int>(std::ranges::count_if(
+        pieces_, [](const Ref<PieceScenery>& piece) { return piece && piece->Built(); }));
+}
+
+void SceneryKeeper::Start() {
+    for (const Ref<PieceScenery>& piece : node().GetAllInChildren<PieceScenery>(Search::IncludeInactive))
+        pieces_.push_back(piece);
+    std::ranges::stable_sort(pieces_, {}, [](const Ref<PieceScenery>& piece) { return BuildOrder(*piece); });
+}
+
+void SceneryKeeper::LateUpdate() {
+    Keep();
+}
+
+void SceneryKeeper::Keep() {
+    // A laid piece is drawn this frame: it cannot wait for its turn.
+    const Ref<TrackController> controller = TrackController::Instance();
+    const auto laid = [&](const PieceScenery& scenery) {
+        return controller &&
+               std::ranges::any_of(controller->activeTrackPieces, [&](const Ref<TrackPiece>& piece) {
+                   return piece && &piece->node() == &scenery.node();
+               });
+    };
+    if (controller) {
+        for (const Ref<TrackPiece>& piece : controller->activeTrackPieces) {
+            if (!piece || piece->node().Parent().Get() != &node()) continue;
+            if (const Ref<PieceScenery> scenery = piece->node().Get<PieceScenery>()) scenery->Build();
+        }
+    }
+    if (Wanted()) {
+        // The loading screen's frames are paced: the station comes first, the city after it.
+        if (LoadScene::InProgress()) return;
+        const auto next = std::ranges::find_if(
+            pieces_, [](const Ref<PieceScenery>& piece) { return piece && !piece->Built(); });
+        if (next != pieces_.end()) (*next)->Build();
+        return;
+    }
+    int released = 0;
+    for (const Ref<PieceScenery>& piece : pieces_) {
+        if (released == kReleasesPerFrame) break;
+        if (!piece || !piece->Built() || laid(*piece)) continue;
+        piece->Release();
+        ++released;
+    }
+}
+
+}  // namespace content::cities

@@ -1,0 +1,50 @@
+// A city's scenery is built while the city is in use or about to be, not with its track: launching
+// builds none of it, and memory holds the scenery of one or two cities instead of all of them.
+//
+// Each piece carries the layout its dressing is drawn from (`PieceScenery`). Once the loading
+// screen is gone, the keeper on the city's track builds one piece a frame while the city is wanted:
+// the start city always, another from the moment a portal to it is laid, so that it is ready when
+// the runner arrives. A piece laid before its turn is built at once, and the scenery of a city left
+// behind is let go as its pieces stop being laid.
+#pragma once
+
+#include <vector>
+
+#include "content/prelude.h"
+#include "game/world/track_layout.h"
+
+namespace content::cities {
+
+class PieceScenery : public Component {
+public:
+    TrackLayout layout;
+
+    bool Built() const { return built_; }
+    // Dresses the piece as `AddScenery` does; nothing when it is dressed already.
+    void Build();
+    // Takes the dressing away again; it can be built once more.
+    void Release();
+
+private:
+    bool built_ = false;
+    std::vector<Ref<Node>> stretches_;
+};
+
+class SceneryKeeper : public Component {
+public:
+    // Whether this city's scenery should be built now.
+    bool Wanted() const;
+    int PiecesBuilt() const;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    // Before drawing: laid pieces first, then one piece more while the city is wanted.
+    void Keep();
+
+    std::vector<Ref<PieceScenery>> pieces_;  // In the order they are built: the first laid first.
+};
+
+}  // namespace content::cities

@@ -1,0 +1,93 @@
+// A city's scenery is built only while the city is in use or about to be: the start city a piece a
+// frame from launch, a laid piece at once, another city once a portal to it is laid, and a city left
+// behind lets its scenery go.
+#include <algorithm>
+
+#include "content/cities/cities.h"
+#include "content/cities/scenery_keeper.h"
+#include "content/models/track_objects.h"
+#include "game/core/player_info.h"
+#include "game/world/city.h"
+#include "game/world/track.h"
+#include "game/world/track_controller.h"
+#include "game/world/track_piece.h"
+#include "support/app_test.h"
+
+namespace content::cities {
+namespace {
+
+class SceneryKeeping : public AppTest {
+protected:
+    SceneryKeeping() {
+        models::RegisterTrackObjects(Resources::Instance());
+        models::RegisterTrackObjectKinds();
+        RegisterCities(Resources::Instance());
+        PlayerInfo::Instance().SetTutorialStep(1);
+        controller = Node::Create("track controller").Add<TrackController>();
+        newYork = Resources::Instance().Instantiate("Cities/NewYork");
+        paris = Resources::Instance().Instantiate("Cities/Paris");
+    }
+
+    static int Built(Node& city) { return city.Get<SceneryKeeper>()->PiecesBuilt(); }
+    static int Pieces(Node& city) {
+        return static_cast<int>(city.GetAllInChildren<PieceScenery>(Search::IncludeInactive).size());
+    }
+    static bool Dressed(const Node& piece) {
+        const Ref<PieceScenery> scenery = piece.Get<PieceScenery>();
+        return scenery && scenery->Built() && piece.Find("Scenery");
+    }
+    Ref<TrackPiece> Piece(Node& city, std::string_view name) {
+        const Ref<Node> node = city.Find(name);
+        return node ? node->Get<TrackPiece>() : Ref<TrackPiece>{};
+    }
+
+    Ref<TrackController> controller;
+    Ref<Node> newYork, paris;
+};
+
+TEST_F(SceneryKeeping, TheStartCityIsBuiltAPieceAFrameAndLaidPiecesAtOnce) {
+    ASSERT_GT(Pieces(*newYork), 20);
+    EXPECT_EQ(Built(*newYork), 0) << "nothing is dressed with the track";
+    controller->Restart();
+    controller->LayTrackPieces(0);
+    const std::vector<Ref<TrackPiece>> laid = controller->activeTrackPieces;
+    ASSERT_GE(laid.size(), 2u);
+    Step();
+    for (const Ref<TrackPiece>& piece : laid) EXPECT_TRUE(Dressed(piece->node())) << piece->node().name;
+    EXPECT_EQ(Built(*newYork), static_cast<int>(laid.size()) + 1);
+    Step(Pieces(*newYork));
+    EXPECT_EQ(Built(*newYork), Pieces(*newYork));
+    EXPECT_EQ(Built(*paris), 0) << "a city nobody is heading for";
+}
+
+TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) {
+    controller->Restart();
+    Step(Pieces(*newYork) + 1);
+    const Ref<TrackPiece> portal = Piece(*newYork, "portal_paris");
+    ASSERT_TRUE(portal);
+    controller->activeTrackPieces.push_back(portal);
+    Step(Pieces(*paris));
+    EXPECT_EQ(Built(*paris), Pieces(*paris));
+
+    // In Paris, with one of its pieces still laid; then back at the start, where Paris is left.
+    controller->activeTrackPieces.clear();
+    controller->currentTrack = paris->Get<Track>();
+    const Ref<TrackPiece> stillLaid =
+        paris->Get<Track>()->CurrentSubScene()->TrackPieces()[TrackPieceType::Normal].front();
+    controller->activeTrackPieces.push_back(stillLaid);
+    Step(3);
+    EXPECT_EQ(Built(*paris), Pieces(*paris));
+    controller->currentTrack = newYork->Get<Track>();
+    Step(Pieces(*paris));
+    EXPECT_EQ(Built(*paris), 1);
+    EXPECT_TRUE(Dressed(stillLaid->node()));
+    EXPECT_EQ(Built(*newYork), Pieces(*newYork)) << "the start city is kept";
+
+    controller->activeTrackPieces.clear();
+    Step();
+    EXPECT_EQ(Built(*paris), 0);
+    EXPECT_FALSE(stillLaid->node().Find("Scenery"));
+}
+
+}  // namespace
+}  // namespace content::cities
