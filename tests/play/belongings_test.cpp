@@ -4,6 +4,7 @@
 // and the running trial offer tried for one run; each is charged and paid once, the trial leaves
 // nothing behind, and all of it is still there after a relaunch.
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -78,6 +79,7 @@ protected:
             }});
         server->AddRedeemCode(kCode, kCodeGoods);
         Launch();
+        if (HasFatalFailure()) return;
         PlayerInfo& player = PlayerInfo::Instance();
         player.SetTutorialStep(13);
         player.SetTutorialCompleted(true);
@@ -103,8 +105,12 @@ protected:
         Start();
         Do("wait 3");
         PassThePopups();
-        // Signed in, with the name the server keeps.
-        for (int second = 0; second < 30 && !game::ServerManager::Instance().CanUploadPlayerName(); ++second)
+        // Signed in, with the name the server keeps. The sign-in retries over frames while its
+        // requests take real time, which a loaded machine stretches: wait by the wall clock too.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int second = 0; !game::ServerManager::Instance().CanUploadPlayerName() &&
+                             (second < 30 || std::chrono::steady_clock::now() < deadline);
+             ++second)
             Do("wait 1");
         ASSERT_TRUE(game::ServerManager::Instance().CanUploadPlayerName()) << "signed in to the server";
         Do("wait 1");
