@@ -9,6 +9,8 @@
 #include "game/core/player_info.h"
 #include "game/core/shaders.h"
 #include "game/core/strings.h"
+#include "game/economy/notifications_observer.h"
+#include "game/economy/task_helper.h"
 #include "game/presentation/scene_effects.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/main_screen.h"
@@ -123,6 +125,15 @@ void AddTrialEntry(Node& column, float y) {
     helper.tryIcon = Ref<Sprite>(icon);
 }
 
+// A red dot in a button's corner, hidden until something waits behind the button.
+Node& AddDot(Node& button, float size) {
+    Node& dot =
+        style::AddSprite(button, "dot", "badge", {36, 36}, {size / 2 - 12, size / 2 - 12, 0}, style::kTop)
+            .node();
+    dot.SetActive(false);
+    return dot;
+}
+
 // A button's attention bounce, played when the guided start points at it.
 Tweener& AddAttention(Node& group) {
     TweenScale& bounce = group.Add<TweenScale>();
@@ -160,7 +171,9 @@ void BuildFrontUI(Node& root) {
     Node& left = root.AddChild("left");
     left.Add<Anchor>().side = Anchor::Side::Left;
     Node& leftColumn = left.AddChild("entries", {86, 160, 0});
-    screen.taskBtn = Ref<Node>(AddSideMenu(leftColumn));
+    Node& missions = AddSideMenu(leftColumn);
+    screen.taskBtn = Ref<Node>(missions);
+    missions.Add<TaskHelper>().tip = Ref<Node>(AddDot(missions, kEntrySize));
     Node& right = root.AddChild("right");
     right.Add<Anchor>().side = Anchor::Side::Right;
     // High enough that its lowest entry clears the shop button on a 16:9 screen.
@@ -177,8 +190,8 @@ void BuildFrontUI(Node& root) {
     lottery.Add<LotteryHelper>().tip = Ref<Sprite>(style::AddSprite(
         lottery, "freeSpin", "badge", {36, 36}, {kEntrySize / 2 - 12, kEntrySize / 2 - 12, 0}, style::kTop));
     AddChestShortcut(rightColumn, {0, -2 * kEntryGap, 0}, kEntrySize);
-    AddEntry(rightColumn, {"achievements", "menu_achievements", "AchievementScreen", kScreen},
-             -3 * kEntryGap);
+    Node& achievements = AddEntry(
+        rightColumn, {"achievements", "menu_achievements", "AchievementScreen", kScreen}, -3 * kEntryGap);
     AddTrialEntry(rightColumn, 2 * kEntryGap);
     screen.gameobjectsToTween = {Ref<Node>(leftColumn), Ref<Node>(rightColumn)};
 
@@ -203,6 +216,13 @@ void BuildFrontUI(Node& root) {
     toCharacters.ScreenNameToOpen = "CharacterScreen";
     screen.charBtn = Ref<Node>(*characterButton.node);
     screen.charAnim = Ref<Tweener>(AddAttention(character));
+    // The menu's badges: an achievement award to collect, and something the player can afford.
+    root.Add<NotificationController>();
+    Notification& badges = root.Add<Notification>();
+    badges.dots = {Ref<Node>(AddDot(achievements, kEntrySize)),
+                   Ref<Node>(AddDot(*characterButton.node, 128))};
+    badges.ids = {1 << static_cast<int>(NotificationType::AchiementFinished),
+                  1 << static_cast<int>(NotificationType::CharacterCanUnlock)};
     Node& hoverboards = bottom.AddChild("hoverboards", {0, 110, 0});
     style::KitButton board =
         style::AddIconButton(hoverboards, "hoverboard", style::ButtonColor::Blue, "menu_hoverboard", 128);

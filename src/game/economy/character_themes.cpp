@@ -92,5 +92,19 @@ const CharacterTheme* GetThemeForCharacter(Characters::CharacterType type, int i
     return &(*outfits)[static_cast<std::size_t>(index - 1)];
 }
 
+std::string ToText() {
+    Json root = Json::object();
+    for (const auto& [key, outfits] : characterCustomThemes()) {
+        Json list = Json::array();
+        for (const CharacterTheme& theme : outfits) list.push_back(CharacterTheme::ToJson(theme));
+        root[std::string(engine::EnumName(key))] = list.dump();
+    }
+    return root.dump(1);
+}
+
+bool SaveFile() {
+    return SaveTable(path, ToText());
+}
+
 }  // namespace CharacterThemes
 }  // namespace game

@@ -48,6 +48,8 @@ std::vector<std::pair<Characters::CharacterType, std::vector<CharacterTheme>>>& 
 
 bool LoadFile();
 bool LoadFromText(std::string_view text);
+std::string ToText();  // The table in the format it is read in.
+bool SaveFile();       // Writes the table for authoring.
 
 // Null when the character has no entry.
 const std::vector<CharacterTheme>* TryGetCustomThemesForChar(Characters::CharacterType type);

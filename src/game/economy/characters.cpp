@@ -107,4 +107,16 @@ bool LoadFromText(std::string_view text) {
     return true;
 }
 
+std::string ToText() {
+    Json root = Json::object();
+    for (const auto& [key, row] : characterData())
+        root[std::string(engine::EnumName(key))] = Model::ToJson(row);
+    return characterData().empty() ? std::string() : root.dump(1);
+}
+
+bool SaveFile() {
+    if (characterData().empty() || Find(CharacterType::none)) return false;
+    return SaveTable(path, ToText());
+}
+
 }  // namespace game::Characters

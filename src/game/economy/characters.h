@@ -50,5 +50,9 @@ const Model& Get(CharacterType type);
 
 bool LoadFile();
 bool LoadFromText(std::string_view text);
+// The table in the format it is read in; empty when there is nothing to write.
+std::string ToText();
+// Writes the table for authoring; false when it is empty or holds the key `none`.
+bool SaveFile();
 
 }  // namespace game::Characters

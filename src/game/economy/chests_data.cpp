@@ -77,14 +77,23 @@ void ReadTableOf(std::string_view text, std::map<Key, Row>& rows) {
     }
 }
 
+template <class Key, class Row>
+std::string TableText(const std::map<Key, Row>& rows) {
+    Json root = Json::object();
+    for (const auto& [key, row] : rows) root[std::string(engine::EnumName(key))] = row.ToJson();
+    return root.dump(1);
+}
+
 template <class Key, class Row, class Defaults, class Read>
 void LoadOne(std::string_view path, std::map<Key, Row>& rows, std::string_view missing, Defaults defaults,
-             Read read) {
+             Read read, bool (*save)()) {
     rows.clear();
     const std::optional<std::string> text = LoadTable(path);
     if (!text) {
-        // The shipped tables always exist; the defaults keep a broken install from crashing.
+        // The shipped tables always exist; the defaults keep a broken install from crashing, and are
+        // written out where an author can start from them.
         defaults();
+        save();
         engine::Log::Error("{}", missing);
         return;
     }
@@ -252,12 +261,32 @@ std::map<PrizeEntryType, PrizeEntryTemplate>& prizeEntryTemplates() {
 }
 
 void LoadFile() {
-    LoadOne(chestPath, chests(), "The chest file is not exist at /chest.", DefaultChests, LoadChestsFromText);
+    LoadOne(chestPath, chests(), "The chest file is not exist at /chest.", DefaultChests, LoadChestsFromText,
+            SaveChestFile);
     LoadOne(chestTemplatePath, chestTemplates(), "The chestTemplate file is not exist at /chestTemplate.",
-            DefaultChestTemplates, LoadChestTemplatesFromText);
+            DefaultChestTemplates, LoadChestTemplatesFromText, SaveChestTemplateFile);
     LoadOne(prizeEntryTemplatePath, prizeEntryTemplates(),
             "The chest file is not exist at /prizeEntryTemplate.", DefaultPrizeTemplates,
-            LoadPrizeEntryTemplatesFromText);
+            LoadPrizeEntryTemplatesFromText, SavePrizeEntryTemplateFile);
+}
+
+std::string ChestsText() {
+    return TableText(chests());
+}
+std::string ChestTemplatesText() {
+    return TableText(chestTemplates());
+}
+std::string PrizeEntryTemplatesText() {
+    return TableText(prizeEntryTemplates());
+}
+bool SaveChestFile() {
+    return SaveTable(chestPath, ChestsText());
+}
+bool SaveChestTemplateFile() {
+    return SaveTable(chestTemplatePath, ChestTemplatesText());
+}
+bool SavePrizeEntryTemplateFile() {
+    return SaveTable(prizeEntryTemplatePath, PrizeEntryTemplatesText());
 }
 
 void LoadChestsFromText(std::string_view text) {

@@ -103,6 +103,14 @@ void LoadChestsFromText(std::string_view text);
 void LoadChestTemplatesFromText(std::string_view text);
 void LoadPrizeEntryTemplatesFromText(std::string_view text);
 
+// The three tables in the format they are read in, and their writing for authoring.
+std::string ChestsText();
+std::string ChestTemplatesText();
+std::string PrizeEntryTemplatesText();
+bool SaveChestFile();
+bool SaveChestTemplateFile();
+bool SavePrizeEntryTemplateFile();
+
 const Chest* GetChest(ChestType type);
 const ChestTemplate* GetChestTemplate(ChestType type);
 const PrizeEntryTemplate* GetPrizeEntryTemplate(PrizeEntryType type);

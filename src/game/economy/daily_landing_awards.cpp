@@ -81,5 +81,16 @@ const DailyLandingAward* GetDailyLandingAwardByID(int dayId) {
     return &table[static_cast<std::size_t>(dayId - 1)];
 }
 
+std::string ToText() {
+    Json list = Json::array();
+    for (const DailyLandingAward& award : awards()) list.push_back(award.ToJson());
+    return list.dump(1);
+}
+
+bool SaveFile() {
+    if (awards().empty()) return false;
+    return SaveTable(path, ToText());
+}
+
 }  // namespace DailyLandingAwards
 }  // namespace game

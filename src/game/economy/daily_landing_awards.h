@@ -35,6 +35,8 @@ std::vector<DailyLandingAward>& awards();  // element d - 1 is login day d
 
 bool LoadFile();
 bool LoadFromText(std::string_view text);
+std::string ToText();  // The table in the format it is read in.
+bool SaveFile();       // Writes the table for authoring; false when it is empty.
 // Null for a day before 1 or beyond the table.
 const DailyLandingAward* GetDailyLandingAwardByID(int dayId);
 

@@ -22,6 +22,9 @@ struct EconomyScreens {
     std::function<bool(std::string_view popup)> isPopupAlreadyQueued;
     std::function<void()> queueChest;
     std::function<bool()> checkNetwork;
+    // Calls `call` each time a popup has closed, for as long as `owner` lives or until unsubscribed.
+    std::function<void(Tracked* owner, std::function<void()> call)> subscribePopupClosed;
+    std::function<void(const Tracked* owner)> unsubscribePopupClosed;
 
     // The character screen manager.
     std::function<void(Characters::CharacterType type, int theme)> selectCharacter;

@@ -128,4 +128,21 @@ bool LoadFromText(std::string_view rows, std::string_view order) {
     return ReadOrder(order);
 }
 
+std::string RowsText() {
+    Json root = Json::object();
+    for (const auto& [key, row] : helmData()) root[std::string(engine::EnumName(key))] = Helm::ToJson(row);
+    return root.dump(1);
+}
+
+std::string OrderText() {
+    Json list = Json::array();
+    for (const HelmType type : helmOrder()) list.push_back(engine::EnumName(type));
+    return list.dump();
+}
+
+bool Save() {
+    const bool rows = SaveTable(path, RowsText());
+    return SaveTable(orderPath, OrderText()) && rows;
+}
+
 }  // namespace game::Helmets

@@ -40,5 +40,9 @@ Helm Get(HelmType type);
 // True only when both the rows and the order loaded completely.
 bool Load();
 bool LoadFromText(std::string_view rows, std::string_view order);
+// The rows and the order in the formats they are read in.
+std::string RowsText();
+std::string OrderText();
+bool Save();  // Writes both for authoring.
 
 }  // namespace game::Helmets

@@ -117,11 +117,23 @@ void LevelExpManager::FillDefaults() {
     levelExpDatas().emplace_back(1, band(2, 20, 39));
 }
 
+std::string LevelExpManager::ToText() {
+    Json root = Json::object();
+    for (const auto& [number, band] : levelExpDatas()) root[std::to_string(number)] = band.ToJson();
+    return root.dump(1);
+}
+
+bool LevelExpManager::SaveFile() {
+    if (levelExpDatas().empty()) return false;
+    return SaveTable(kPath, ToText());
+}
+
 bool LevelExpManager::LoadFile() {
     const std::optional<std::string> text = LoadTable(kPath);
     if (!text) {
         // The shipped table always exists; the defaults only keep a broken install playable.
         FillDefaults();
+        SaveFile();
         engine::Log::Error("The level band file {} is missing.", kPath);
         return false;
     }

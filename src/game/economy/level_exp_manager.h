@@ -69,6 +69,8 @@ public:
     // and unchanged when it is not a non-empty object. A malformed band stops start-up.
     static bool LoadFile();
     static bool LoadFromText(std::string_view text);
+    static std::string ToText();  // The table in the format it is read in.
+    static bool SaveFile();       // Writes the table for authoring; false when it is empty.
 
     // The band that holds the level, by the rule the run core uses: the first band in table order
     // that contains it, else a band whose number is at least the band count, met on the way.

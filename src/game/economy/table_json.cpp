@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/host/host.h"
 #include "engine/scene/resources.h"
 
 namespace game::table {
@@ -68,6 +70,15 @@ std::optional<std::string> LoadTable(std::string_view path) {
     std::optional<std::string> text = engine::Resources::Instance().Text(path);
     if (!text || text->empty()) return std::nullopt;
     return text;
+}
+
+bool SaveTable(std::string_view path, std::string_view text) {
+    const engine::Host& host = engine::TheHost();
+    if (host.dataDirectory.empty()) {
+        engine::Log::Error("{} was not written: there is no data folder", path);
+        return false;
+    }
+    return host.files->Write(host.dataDirectory / "Resources" / (std::string(path) + ".txt"), text);
 }
 
 }  // namespace game

@@ -70,6 +70,10 @@ void Optional(const Json& object, std::string_view name, Field& field, Read read
 // Loads a packaged text table, or nothing when the resource is missing or empty.
 std::optional<std::string> LoadTable(std::string_view path);
 
+// Writes a table in its packaged form to "Resources/<path>.txt" under the data folder, where an
+// author can take it into the sources. False, with the cause in the log, when it cannot be written.
+bool SaveTable(std::string_view path, std::string_view text);
+
 // Runs a loader's reading, turning a format error into the fatal error that ends start-up.
 template <class Body>
 auto ReadTable(std::string_view path, Body body) {

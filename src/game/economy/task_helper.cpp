@@ -15,11 +15,17 @@ constexpr std::string_view kTipTaskSet = "TipTaskSet";
 
 void TaskHelper::OnEnable() {
     TasksManager::Instance().onTaskComplete.Subscribe(this, [this](const std::string&) { Refresh(); });
+    // A claim or a new set in the mission popup shows on the badge once the popup has gone.
+    const EconomyScreens& screens = EconomyScreens::Instance();
+    if (screens.unsubscribePopupClosed) screens.unsubscribePopupClosed(this);
+    if (screens.subscribePopupClosed) screens.subscribePopupClosed(this, [this] { Refresh(); });
     Refresh();
 }
 
 void TaskHelper::OnDisable() {
     TasksManager::Instance().onTaskComplete.Unsubscribe(this);
+    const EconomyScreens& screens = EconomyScreens::Instance();
+    if (screens.unsubscribePopupClosed) screens.unsubscribePopupClosed(this);
 }
 
 bool TaskHelper::ShouldShow() {

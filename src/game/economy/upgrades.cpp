@@ -147,5 +147,15 @@ void LoadFromText(std::string_view text) {
     }
 }
 
+std::string ToText() {
+    Json root = Json::object();
+    for (const auto& [key, row] : upgrades()) root[std::string(engine::EnumName(key))] = Upgrade::ToJson(row);
+    return root.dump(1);
+}
+
+bool Save() {
+    return SaveTable(path, ToText());
+}
+
 }  // namespace Upgrades
 }  // namespace game

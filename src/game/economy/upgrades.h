@@ -53,6 +53,8 @@ const Upgrade& Get(PropType type);  // throws when the kind has no row
 
 void LoadFile();
 void LoadFromText(std::string_view text);
+std::string ToText();  // The table in the format it is read in.
+bool Save();           // Writes the table for authoring; a failure is logged.
 
 }  // namespace Upgrades
 }  // namespace game

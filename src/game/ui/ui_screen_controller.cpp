@@ -128,6 +128,12 @@ void UIScreenController::WireEconomy() {
     economy.isPopupAlreadyQueued = [self](std::string_view name) { return self->IsPopupAlreadyQueued(name); };
     economy.queueChest = [self] { self->QueueChest(); };
     economy.checkNetwork = [self] { return self->CheckNetwork(); };
+    economy.subscribePopupClosed = [self](Tracked* owner, std::function<void()> call) {
+        if (self) self->OnPopupClosed.Subscribe(owner, [call](const std::string&) { call(); });
+    };
+    economy.unsubscribePopupClosed = [self](const Tracked* owner) {
+        if (self) self->OnPopupClosed.Unsubscribe(owner);
+    };
     CharacterScreenManager::WireEconomy();
     PlatformScreens& platform = PlatformScreens::Instance();
     platform.pushPopup = economy.pushPopup;

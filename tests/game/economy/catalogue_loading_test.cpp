@@ -1,5 +1,7 @@
 // The catalogue loaders on small hand-made tables: the nested formats, the lookups readers rely on,
 // and the format errors that must stop start-up.
+#include "engine/host/files.h"
+#include "engine/host/host.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/characters.h"
 #include "game/economy/chests_data.h"
@@ -10,6 +12,7 @@
 #include "game/economy/tasks_data.h"
 #include "game/economy/upgrades.h"
 #include "support/app_test.h"
+#include "support/temporary_directory.h"
 
 namespace game {
 namespace {
@@ -219,6 +222,31 @@ TEST_F(CatalogueLoading, SetsReadThreeMissionsAndAchievementsPadToTwenty) {
     EXPECT_EQ(Achievements::achievementInfo()[0].rewardType, RewardType::keys);
     EXPECT_EQ(Achievements::achievementArray()[19].type, TaskType::none);
     EXPECT_EQ(Achievements::achievementArray()[19].aim, 0);
+}
+
+// A broken install without its chest and level tables plays on the defaults, and writes them out
+// where an author can start from them.
+TEST_F(CatalogueLoading, MissingChestAndLevelTablesAreFilledAndWrittenOut) {
+    TemporaryDirectory empty;
+    engine::TheHost().resourceDirectories = {empty.Path()};
+    ChestsData::LoadFile();
+    EXPECT_TRUE(Logged("The chest file is not exist at /chest."));
+    EXPECT_TRUE(Logged("The chestTemplate file is not exist at /chestTemplate."));
+    EXPECT_TRUE(Logged("The chest file is not exist at /prizeEntryTemplate."));
+    ASSERT_TRUE(ChestsData::GetChest(ChestType::Game));
+    EXPECT_EQ(ChestsData::GetChest(ChestType::Game)->entryCount, 3);
+    EXPECT_FALSE(LevelExpManager::LoadFile());
+    EXPECT_EQ(LevelExpManager::GetExpCoefficient(5), 29);
+
+    const std::filesystem::path resources = dataDirectory.Path() / "Resources";
+    const auto chests = engine::ReadFile(resources / "Text/Chest/chest.txt");
+    ASSERT_TRUE(chests);
+    ChestsData::chests().clear();
+    ChestsData::LoadChestsFromText(*chests);
+    EXPECT_EQ(ChestsData::chests().size(), 6u);
+    for (const char* file :
+         {"Text/Chest/chestTemplate.txt", "Text/Chest/prizeEntryTemplate.txt", "Characters/levelExp.txt"})
+        EXPECT_TRUE(std::filesystem::exists(resources / file)) << file;
 }
 
 }  // namespace

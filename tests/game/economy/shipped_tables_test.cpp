@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/base/enum_names.h"
+#include "engine/host/files.h"
 #include "game/core/strings.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/character_themes.h"
@@ -342,6 +343,68 @@ TEST_F(ShippedTables, EachLevelUnlocksAtMostOneCharacterOrBoard) {
     for (const auto& [type, row] : Helmets::helmData())
         if (row.level > 1) ++unlocks[row.level];
     for (const auto& [level, count] : unlocks) EXPECT_EQ(count, 1) << "level " << level;
+}
+
+// The authoring tools write each table in the form it is packed in: read back, it is the same table.
+TEST_F(ShippedTables, TablesWrittenForAuthoringReadBackUnchanged) {
+    const auto written = [&](std::string_view path) {
+        const auto text = engine::ReadFile(dataDirectory.Path() / "Resources" / (std::string(path) + ".txt"));
+        EXPECT_TRUE(text) << path;
+        return text.value_or("");
+    };
+    const std::string characters = Characters::ToText();
+    ASSERT_TRUE(Characters::SaveFile());
+    ASSERT_TRUE(Characters::LoadFromText(written(Characters::path)));
+    EXPECT_EQ(Characters::ToText(), characters);
+    EXPECT_EQ(Characters::characterOrder().size(), 13u);
+
+    const std::string outfits = CharacterThemes::ToText();
+    ASSERT_TRUE(CharacterThemes::SaveFile());
+    ASSERT_TRUE(CharacterThemes::LoadFromText(written(CharacterThemes::path)));
+    EXPECT_EQ(CharacterThemes::ToText(), outfits);
+
+    const std::string boards = Helmets::RowsText(), order = Helmets::OrderText();
+    ASSERT_TRUE(Helmets::Save());
+    ASSERT_TRUE(Helmets::LoadFromText(written(Helmets::path), written(Helmets::orderPath)));
+    EXPECT_EQ(Helmets::RowsText(), boards);
+    EXPECT_EQ(Helmets::OrderText(), order);
+
+    const std::string upgrades = Upgrades::ToText();
+    ASSERT_TRUE(Upgrades::Save());
+    Upgrades::LoadFromText(written(Upgrades::path));
+    EXPECT_EQ(Upgrades::ToText(), upgrades);
+
+    const std::string daily = DailyLandingAwards::ToText();
+    ASSERT_TRUE(DailyLandingAwards::SaveFile());
+    ASSERT_TRUE(DailyLandingAwards::LoadFromText(written(DailyLandingAwards::path)));
+    EXPECT_EQ(DailyLandingAwards::ToText(), daily);
+
+    const std::string bands = LevelExpManager::ToText();
+    ASSERT_TRUE(LevelExpManager::SaveFile());
+    ASSERT_TRUE(LevelExpManager::LoadFromText(written("Characters/levelExp")));
+    EXPECT_EQ(LevelExpManager::ToText(), bands);
+
+    const std::string chests = ChestsData::ChestsText(), previews = ChestsData::ChestTemplatesText(),
+                      prizes = ChestsData::PrizeEntryTemplatesText();
+    ASSERT_TRUE(ChestsData::SaveChestFile() && ChestsData::SaveChestTemplateFile() &&
+                ChestsData::SavePrizeEntryTemplateFile());
+    ChestsData::chests().clear();
+    ChestsData::chestTemplates().clear();
+    ChestsData::prizeEntryTemplates().clear();
+    ChestsData::LoadChestsFromText(written(ChestsData::chestPath));
+    ChestsData::LoadChestTemplatesFromText(written(ChestsData::chestTemplatePath));
+    ChestsData::LoadPrizeEntryTemplatesFromText(written(ChestsData::prizeEntryTemplatePath));
+    EXPECT_EQ(ChestsData::ChestsText(), chests);
+    EXPECT_EQ(ChestsData::ChestTemplatesText(), previews);
+    EXPECT_EQ(ChestsData::PrizeEntryTemplatesText(), prizes);
+
+    // A table that could not be read back is refused.
+    Characters::characterData().emplace_back(CharacterType::none, Characters::Model{});
+    EXPECT_FALSE(Characters::SaveFile());
+    DailyLandingAwards::awards().clear();
+    EXPECT_FALSE(DailyLandingAwards::SaveFile());
+    LevelExpManager::levelExpDatas().clear();
+    EXPECT_FALSE(LevelExpManager::SaveFile());
 }
 
 }  // namespace
