@@ -54,7 +54,10 @@ void AddBlocks(const LayoutObject& object, int lane, std::vector<Block>& blocks)
         const float length = kCarriageLength * static_cast<float>(object.Integer("cars", 3));
         blocks.push_back({lane, z, z + length, 0, kTrainHeight, kTrainHeight});
     } else if (kind == "movingtrain") {
-        const float length = kCarriageLength * static_cast<float>(object.Integer("cars", 3));
+        // A train that keeps coming is met, at its speed, over a stretch that shrinks with it: its
+        // hit box, from its origin. One that brakes stands at its origin, its whole length.
+        float length = kCarriageLength * static_cast<float>(object.Integer("cars", 3));
+        if (!object.Has("stop")) length /= 1 + object.Number("speed", 1);
         blocks.push_back({lane, z, z + length, 0, 1000});
     } else if (kind == "ramp") {
         blocks.push_back({lane, z, z + kRampLength, 0, kTrainHeight, kTrainHeight, true});
@@ -74,7 +77,7 @@ void AddBlocks(const LayoutObject& object, int lane, std::vector<Block>& blocks)
         // A step in is a fall: only what passes over it, a jump, gets across.
         blocks.push_back({lane, z + 4, z + object.Number("length", 80) - 4, -1, 3});
     } else if (kind == "crocodile") {
-        centred(30, 0, 7);  // Met where it waits; it is low enough to jump wherever it has crawled.
+        centred(30, 0, 7);  // Its hit box lies where the two meet; low enough to jump.
     }
 }
 
@@ -125,9 +128,10 @@ public:
           changeSteps_(static_cast<int>(std::ceil(kLaneChange / kStep))),
           rollSteps_(static_cast<int>(std::ceil(content::kRollClipLength / dt_))) {}
 
+    // The runner enters the piece having just moved: its next move waits the quarter second.
     bool From(int lane) {
         visited_.clear();
-        return Search({.z = 0, .lane = lane, .target = lane});
+        return Search({.z = 0, .lane = lane, .target = lane, .wait = cooldown_});
     }
 
 private:
