@@ -296,8 +296,8 @@ TEST_F(WayThrough, EveryLayoutOfEveryCityHasAWayThroughFromEveryLaneAtEverySpeed
     EXPECT_GT(searched, 0);
 }
 
-// The search itself: a lane shut by something no move passes, and a barrier that only a jump
-// clears when there is time to jump between two moves.
+// The search itself: a lane shut by something no move passes, a barrier that only a jump clears
+// when there is time to jump between two moves, the entry's move, and a train met as it comes.
 TEST_F(WayThrough, FindsNoWayPastAWallOfTrainsAndNeedsTimeBetweenMoves) {
     const auto layout = [](std::string_view body) {
         return game::ParseTrackLayout("piece t\nkind Normal\nlength 400\n" + std::string(body), "t");
@@ -325,6 +325,19 @@ TEST_F(WayThrough, FindsNoWayPastAWallOfTrainsAndNeedsTimeBetweenMoves) {
     EXPECT_TRUE(passable(roll, 220, 0));
     EXPECT_FALSE(passable(layout("barrier lane mid z 150 type high\nsignal lane left z 150\n"
                                  "signal lane right z 150\n"),
+                          110, 1));
+    // The piece is entered with a move just made: a signal 60 in is stepped round at 110, not at
+    // 220, where the quarter second runs 55 of the 60.
+    const game::TrackLayout early = layout("signal lane mid z 60\n");
+    EXPECT_TRUE(passable(early, 110, 1));
+    EXPECT_FALSE(passable(early, 220, 1));
+    // A train that comes on is met from its origin over a stretch its speed shortens: four cars at
+    // speed 1 are passed by 220, so its lane is the way past the signals at 260.
+    const game::TrackLayout oncoming = layout(
+        "movingtrain lane left z 100 cars 4 speed 1\nsignal lane mid z 260\nsignal lane right z 260\n");
+    EXPECT_TRUE(passable(oncoming, 110, 1));
+    EXPECT_FALSE(passable(layout("movingtrain lane left z 100 cars 4 speed 1 stop 50\nsignal lane mid z 260\n"
+                                 "signal lane right z 260\n"),
                           110, 1));
 }
 
