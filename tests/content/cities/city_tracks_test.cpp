@@ -324,7 +324,12 @@ void Place(Lanes& lanes, const LayoutObject& object, std::vector<std::pair<int, 
         const bool ramped = std::ranges::any_of(ramps, [&](const auto& ramp) {
             return ramp.first == lane && std::abs(ramp.second + 60 - z) < 1;
         });
-        if (!ramped || kind == "movingtrain") lanes.hard[lane].push_back({z, end});
+        if (kind == "movingtrain" && !object.Has("stop")) {
+            // Met over a stretch that shrinks with its speed, from its origin: its hit box.
+            lanes.hard[lane].push_back({z, z + (end - z) / (1 + object.Number("speed", 1))});
+        } else if (!ramped || kind == "movingtrain") {
+            lanes.hard[lane].push_back({z, end});
+        }
     } else if (kind == "ramp") {
         ramps.emplace_back(lane, z);
     } else if (kind == "bus") {
@@ -361,9 +366,11 @@ class WayFinder {
 public:
     WayFinder(const Lanes& lanes, float speed) : lanes_(lanes), v_(speed) {}
 
+    // The runner enters the piece having just moved, so it holds its lane for a quarter second.
     bool Through(int lane) {
         seen_.clear();
-        return From(lane, 0);
+        const float gap = 0.25f * v_;
+        return Clear(lane, 0, gap) && From(lane, gap);
     }
 
 private:

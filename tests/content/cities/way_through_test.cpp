@@ -54,7 +54,10 @@ void AddBlocks(const LayoutObject& object, int lane, std::vector<Block>& blocks)
         const float length = kCarriageLength * static_cast<float>(object.Integer("cars", 3));
         blocks.push_back({lane, z, z + length, 0, kTrainHeight, kTrainHeight});
     } else if (kind == "movingtrain") {
-        const float length = kCarriageLength * static_cast<float>(object.Integer("cars", 3));
+        // A train that keeps coming is met, at its speed, over a stretch that shrinks with it: its
+        // hit box, from its origin. One that brakes stands at its origin, its whole length.
+        float length = kCarriageLength * static_cast<float>(object.Integer("cars", 3));
+        if (!object.Has("stop")) length /= 1 + object.Number("speed", 1);
         blocks.push_back({lane, z, z + length, 0, 1000});
     } else if (kind == "ramp") {
         blocks.push_back({lane, z, z + kRampLength, 0, kTrainHeight, kTrainHeight, true});
@@ -74,7 +77,7 @@ void AddBlocks(const LayoutObject& object, int lane, std::vector<Block>& blocks)
         // A step in is a fall: only what passes over it, a jump, gets across.
         blocks.push_back({lane, z + 4, z + object.Number("length", 80) - 4, -1, 3});
     } else if (kind == "crocodile") {
-        centred(30, 0, 7);  // Met where it waits; it is low enough to jump wherever it has crawled.
+        centred(30, 0, 7);  // Its hit box lies where the two meet; low enough to jump.
     }
 }
 
@@ -125,9 +128,10 @@ public:
           changeSteps_(static_cast<int>(std::ceil(kLaneChange / kStep))),
           rollSteps_(static_cast<int>(std::ceil(content::kRollClipLength / dt_))) {}
 
+    // The runner enters the piece having just moved: its next move waits the quarter second.
     bool From(int lane) {
         visited_.clear();
-        return Search({.z = 0, .lane = lane, .target = lane});
+        return Search({.z = 0, .lane = lane, .target = lane, .wait = cooldown_});
     }
 
 private:
@@ -292,8 +296,8 @@ TEST_F(WayThrough, EveryLayoutOfEveryCityHasAWayThroughFromEveryLaneAtEverySpeed
     EXPECT_GT(searched, 0);
 }
 
-// The search itself: a lane shut by something no move passes, and a barrier that only a jump
-// clears when there is time to jump between two moves.
+// The search itself: a lane shut by something no move passes, a barrier that only a jump clears
+// when there is time to jump between two moves, the entry's move, and a train met as it comes.
 TEST_F(WayThrough, FindsNoWayPastAWallOfTrainsAndNeedsTimeBetweenMoves) {
     const auto layout = [](std::string_view body) {
         return game::ParseTrackLayout("piece t\nkind Normal\nlength 400\n" + std::string(body), "t");
@@ -321,6 +325,19 @@ TEST_F(WayThrough, FindsNoWayPastAWallOfTrainsAndNeedsTimeBetweenMoves) {
     EXPECT_TRUE(passable(roll, 220, 0));
     EXPECT_FALSE(passable(layout("barrier lane mid z 150 type high\nsignal lane left z 150\n"
                                  "signal lane right z 150\n"),
+                          110, 1));
+    // The piece is entered with a move just made: a signal 60 in is stepped round at 110, not at
+    // 220, where the quarter second runs 55 of the 60.
+    const game::TrackLayout early = layout("signal lane mid z 60\n");
+    EXPECT_TRUE(passable(early, 110, 1));
+    EXPECT_FALSE(passable(early, 220, 1));
+    // A train that comes on is met from its origin over a stretch its speed shortens: four cars at
+    // speed 1 are passed by 220, so its lane is the way past the signals at 260.
+    const game::TrackLayout oncoming = layout(
+        "movingtrain lane left z 100 cars 4 speed 1\nsignal lane mid z 260\nsignal lane right z 260\n");
+    EXPECT_TRUE(passable(oncoming, 110, 1));
+    EXPECT_FALSE(passable(layout("movingtrain lane left z 100 cars 4 speed 1 stop 50\nsignal lane mid z 260\n"
+                                 "signal lane right z 260\n"),
                           110, 1));
 }
 
