@@ -132,7 +132,8 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
 
 // Each city paints its vehicles in its own accents, kept saturated, since they kill: the start
 // city's red and blue metro; Paris's slate and cream with a red band; Bangkok's orange and green
-// under purple roofs; the mine's timber wagons bound in iron, heaped with its crystals.
+// under purple roofs; the mine's iron and rust wagons, boarded in timber and heaped with its
+// crystals, so that they stand out of its brown tunnels.
 const std::pair<std::string_view, CityLiveries> kCityLiveries[] = {
     {"NewYork",
      {.standing = {Color::Hex(0xC8384F), Color::Hex(0x1E2A4A), Color::Hex(0xFFC629)},
@@ -154,12 +155,12 @@ const std::pair<std::string_view, CityLiveries> kCityLiveries[] = {
       .bus = {Color::Hex(0x8E3FA8), Color::Hex(0xFFC629), Color::Hex(0x2E9E5B)},
       .car = {Color::Hex(0xE8508F), Color::Hex(0x2E9E5B), Color::Hex(0xFFC629)}}},
     {"Mine",
-     {.standing = {Color::Hex(0x8A5A33), Color::Hex(0x3A2C2A), Color::Hex(0xFFB347), Color::Hex(0x6B4427),
-                   Color::Hex(0x58E0E8), Color::Hex(0x3A2C2A), Color::Hex(0x4E3424)},
-      .moving = {Color::Hex(0x6E4A2E), Color::Hex(0xFFB347), Color::Hex(0xFFB347), Color::Hex(0x8A5A33),
-                 Color::Hex(0xB070E8), Color::Hex(0x3A2C2A), Color::Hex(0x4E3424)},
-      .bus = {Color::Hex(0x8A5A33), Color::Hex(0xFFB347), Color::Hex(0x58E0E8)},
-      .car = {Color::Hex(0x8A5A33), Color::Hex(0x6B4427), Color::Hex(0xFFB347)}}},
+     {.standing = {Color::Hex(0x4A4060), Color::Hex(0xFFB347), Color::Hex(0xFFB347), Color::Hex(0x8A5A33),
+                   Color::Hex(0x58E0E8), Color::Hex(0x2A2232), Color::Hex(0x6E4A2E)},
+      .moving = {Color::Hex(0xA8402C), Color::Hex(0xFFB347), Color::Hex(0xFFB347), Color::Hex(0x8A5A33),
+                 Color::Hex(0xB070E8), Color::Hex(0x2A2232), Color::Hex(0x6E4A2E)},
+      .bus = {Color::Hex(0x4A4060), Color::Hex(0xFFB347), Color::Hex(0x58E0E8)},
+      .car = {Color::Hex(0xA8402C), Color::Hex(0x8A5A33), Color::Hex(0xFFB347)}}},
 };
 
 constexpr std::string_view kLiveryCities[] = {"Paris", "Bangkok", "Mine"};

@@ -218,7 +218,7 @@ TEST_F(TrackObjectPictures, EachCityPaintsItsVehiclesAtNoCost) {
         show("MovingTrain1", {0, 0, 40});
         show("Bus", {20, 0, 60});
         show("Car", {20, 0, 30});
-        Shoot(fmt::format("liveries_{}.png", city), {-45, 40, -20}, {0, 10, 60}, 55);
+        Shoot(fmt::format("liveries_{}.png", city), {-75, 42, -25}, {0, 10, 80}, 55);
         EXPECT_GT(Renderer::Instance().LastStats().triangles, 5000) << city;
         for (const Ref<Node>& node : shown) node->DestroyNow();
     }
