@@ -352,6 +352,32 @@ void PassageMeshes(const CityPalette& p, float length, MeshBuilder& lit, MeshBui
     lit.Box({kPortalWidth + 5, 1.2f, 11}, p.cap, {.at = {0, kPortalTop + 3.6f, 0}});
 }
 
+// What marks a portal in the cities whose passages say where they are: a temple gable in two tiers
+// in Bangkok, a station clock in Paris. Both stand on the face over the way in, in front of its
+// sign, and stay under a jetpack's flight, which passes over portals.
+void PortalCrown(std::string_view city, const CityPalette& p, MeshBuilder& lit) {
+    constexpr float kFace = -4;  // The front of the portal's lintel.
+    if (city == "Bangkok") {
+        // Each tier stands a little before the one below, so that its gilded eave shows against it.
+        const auto gable = [&](float width, float rise, float y, float z, Color roof) {
+            lit.Extrude(std::vector<Vec2>{{-width / 2, 0}, {width / 2, 0}, {0, rise}}, 2, roof,
+                        {.at = {0, y, z}});
+            lit.Box({width * 0.92f, 1.8f, 2.4f}, p.accent, {.at = {0, y + 0.9f, z - 0.2f}});
+        };
+        gable(112, 15, kRoof + 2, kFace - 2, p.roof);
+        gable(66, 13, kRoof + 11, kFace - 3.6f, p.roof.Shaded(0.82f));
+        lit.Cone(2.4f, 0.3f, 8, p.accent, {.at = {0, kRoof + 27, kFace - 3.6f}}, 6);
+        return;
+    }
+    if (city == "Paris") {
+        const float y = (kRoof + kPortalTop) / 2;
+        lit.Cylinder(11, 1.2f, p.metal, {.at = {0, y, kFace - 2.4f}, .turn = {90, 0, 0}}, 12);
+        lit.Cylinder(9.4f, 1, p.trim, {.at = {0, y, kFace - 3}, .turn = {90, 0, 0}}, 12);
+        lit.Box({1.2f, 7, 0.6f}, p.metal, {.at = {0, y + 3, kFace - 3.7f}});
+        lit.Box({5, 1.2f, 0.6f}, p.metal, {.at = {2, y, kFace - 3.7f}});
+    }
+}
+
 // A stair's passage adds what says "steps": a lit sign over the way in, handrails on both walls
 // that fall (or climb) along it, and bands of step nosings up the walls.
 void StairMeshes(const CityPalette& p, float length, bool down, MeshBuilder& lit, MeshBuilder& glow) {
@@ -395,8 +421,9 @@ void TunnelKind(Node& parent, const LayoutObject& object) {
     root.Add<Tunnel>().type = Tunnel::TunnelType::Tunnel;
     const CityPalette palette = PaletteOf(object);
     PassageLook(root, fmt::format("Tunnel/{}/{}", CityOf(object), static_cast<int>(length)),
-                [&palette, length](MeshBuilder& lit, MeshBuilder& glow) {
+                [&palette, length, &object](MeshBuilder& lit, MeshBuilder& glow) {
                     PassageMeshes(palette, length, lit, glow);
+                    PortalCrown(CityOf(object), palette, lit);
                 });
 }
 
@@ -427,8 +454,9 @@ void Stair(Node& parent, const LayoutObject& object) {
     }
     const CityPalette palette = PaletteOf(object);
     PassageLook(root, fmt::format("Stair/{}/{}/{}", city, type, static_cast<int>(length)),
-                [&palette, length, down](MeshBuilder& lit, MeshBuilder& glow) {
+                [&palette, length, down, &city](MeshBuilder& lit, MeshBuilder& glow) {
                     StairMeshes(palette, length, down, lit, glow);
+                    PortalCrown(city, palette, lit);
                 });
 }
 

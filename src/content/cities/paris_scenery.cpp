@@ -140,11 +140,18 @@ void StoneBridge(const PropSpot& spot) {
     constexpr float kTop = 62;
     for (const float x : {-54.0f, 54.0f}) kit.Box({16, kTop, 18}, p.wallAlt, {.at = {x, kTop / 2, 0}});
     kit.Box({124, 10, 18}, p.wallAlt, {.at = {0, kTop - 5, 0}});
-    // The arch's soffit, stepped.
+    // The arch under the deck: haunches stepping in from each pier, each ring in deeper shade, so
+    // that the curve reads against the sunlit face, and a keystone at its crown.
+    constexpr float kPierInside = 46;
+    const float opening[] = {22, 33, 40, 44};  // Half the arch's width, from its crown down.
     for (int i = 0; i < 4; ++i) {
-        const float w = 92 - 20 * static_cast<float>(i);
-        kit.Box({w, 4, 18.4f}, p.wall, {.at = {0, kTop - 12 - 4 * static_cast<float>(i) * 0.6f, 0}});
+        const float half = opening[i], width = kPierInside - half;
+        const float y = kTop - 11.6f - 3.2f * static_cast<float>(i);
+        for (const float side : {-1.0f, 1.0f})
+            kit.Box({width, 3.2f, 18.4f}, p.wallAlt.Shaded(0.9f - 0.04f * static_cast<float>(i)),
+                    {.at = {side * (half + width / 2), y, 0}});
     }
+    kit.Box({8, 9, 19}, p.trim, {.at = {0, kTop - 9.5f, 0}}, 0.4f);
     kit.Box({128, 3, 3}, p.trim, {.at = {0, kTop + 2, -8}});
     kit.Box({128, 3, 3}, p.trim, {.at = {0, kTop + 2, 8}});
     for (float x = -56; x <= 56; x += 28)

@@ -39,7 +39,7 @@ Node& Place(Node& parent, const LayoutObject& object, std::string_view name, con
             whole(node);
             if (extra) extra(node);
         },
-        std::string(name));
+        std::string(name.substr(name.rfind('/') + 1)));  // A city's folder is no part of the node's name.
 }
 
 void Coins(Node& parent, const LayoutObject& object) {
@@ -83,7 +83,7 @@ int Cars(const LayoutObject& object) {
 }
 
 void StandingTrain(Node& parent, const LayoutObject& object) {
-    Place(parent, object, "Train" + std::to_string(Cars(object)));
+    Place(parent, object, VehicleFolder(object.city) + "Train" + std::to_string(Cars(object)));
 }
 
 void MovingTrainKind(Node& parent, const LayoutObject& object) {
@@ -91,7 +91,8 @@ void MovingTrainKind(Node& parent, const LayoutObject& object) {
     if (speed <= 0) throw LayoutError(object.file, object.line, "a moving train needs a speed above 0");
     const bool stops = object.Has("stop");
     const int stop = object.Integer("stop", 0);
-    Place(parent, object, "MovingTrain" + std::to_string(Cars(object)), [speed, stops, stop](Node& node) {
+    const std::string name = VehicleFolder(object.city) + "MovingTrain" + std::to_string(Cars(object));
+    Place(parent, object, name, [speed, stops, stop](Node& node) {
         auto& train = *node.Get<MovingTrain>();
         train.speed = speed;
         train.willStop = stops;
@@ -113,6 +114,12 @@ void Simple(Node& parent, const LayoutObject& object) {
     Place(parent, object, kName);
 }
 
+// A vehicle in the livery of the piece's city.
+template <const char* kName>
+void Vehicle(Node& parent, const LayoutObject& object) {
+    Place(parent, object, VehicleFolder(object.city) + kName);
+}
+
 constexpr char kCoin[] = "CoinPlaceholder", kCoinBag[] = "CoinBag", kRamp[] = "Ramp", kBus[] = "Bus",
                kCar[] = "Car", kFlowerBed[] = "FlowerBed", kSignal[] = "LightSignal", kBush[] = "Bush",
                kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard", kPogo[] = "Pogo", kRaft[] = "Raft";
@@ -129,8 +136,8 @@ void RegisterTrackObjectKinds() {
     kinds["train"] = StandingTrain;
     kinds["movingtrain"] = MovingTrainKind;
     kinds["ramp"] = Simple<kRamp>;
-    kinds["bus"] = Simple<kBus>;
-    kinds["car"] = Simple<kCar>;
+    kinds["bus"] = Vehicle<kBus>;
+    kinds["car"] = Vehicle<kCar>;
     kinds["flowerbed"] = Simple<kFlowerBed>;
     kinds["signal"] = Simple<kSignal>;
     kinds["bush"] = Simple<kBush>;

@@ -1,6 +1,7 @@
 #include "content/models/track_object_models.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/mesh_builder.h"
@@ -90,8 +91,8 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
     // The bands lie on the bevelled body, so their own edges need no bevel to catch the light.
     kit.Box({w + 0.3f, 2.4f, length + 0.3f}, livery.stripe, {.at = {0, floor + 4.2f, 0}});
     kit.Box({w + 0.35f, 0.7f, length + 0.35f}, kEdge, {.at = {0, floor + 5.8f, 0}});
-    kit.Box({w + 0.25f, 5.6f, length - 3}, kCream, {.at = {0, floor + 13.4f, 0}});
-    kit.Extrude(Arch(w, 4, 8), length - 0.6f, kLightSteel, {.at = {0, roof, 0}}, 0.5f);
+    kit.Box({w + 0.25f, 5.6f, length - 3}, livery.band, {.at = {0, floor + 13.4f, 0}});
+    kit.Extrude(Arch(w, 4, 8), length - 0.6f, livery.roof, {.at = {0, roof, 0}}, 0.5f);
     kit.Box({4, 1.4f, length * 0.4f}, kSteel, {.at = {0, roof + 4.4f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         const float face = side * (w / 2 + 0.2f);
@@ -103,11 +104,11 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
                          {.at = {face + side * lift, y, at}, .turn = {0, 0, -90 * side}});
             };
             if (door) {
-                pane({5, 15}, kEdge, 0.25f, floor + 8, z);
-                pane({1.8f, 5}, kGlass, 0.35f, floor + 12.5f, z - 1.2f);
-                pane({1.8f, 5}, kGlass, 0.35f, floor + 12.5f, z + 1.2f);
+                pane({5, 15}, livery.door, 0.25f, floor + 8, z);
+                pane({1.8f, 5}, livery.pane, 0.35f, floor + 12.5f, z - 1.2f);
+                pane({1.8f, 5}, livery.pane, 0.35f, floor + 12.5f, z + 1.2f);
             } else {
-                pane({5.2f, 4.4f}, kGlass, 0.25f, floor + 13.4f, z);
+                pane({5.2f, 4.4f}, livery.pane, 0.25f, floor + 13.4f, z);
             }
         }
     }
@@ -121,7 +122,7 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
     if (!nose) return;
     // The front: windscreen over a warning-painted nose with a buffer beam.
     const float front = -length / 2;
-    kit.Box({w - 2, 6, 0.8f}, kGlass, {.at = {0, floor + 14, front - 0.2f}}, 0.4f);
+    kit.Box({w - 2, 6, 0.8f}, livery.pane, {.at = {0, floor + 14, front - 0.2f}}, 0.4f);
     kit.Box({w - 1, 6, 0.9f}, livery.nose, {.at = {0, floor + 6.5f, front - 0.25f}}, 0.3f);
     kit.Box({w - 6, 1.2f, 1}, kEdge, {.at = {0, floor + 10, front - 0.35f}});
     kit.Box({w + 0.5f, 2, 1.6f}, kEdge, {.at = {0, floor + 1.5f, front - 0.3f}}, 0.3f);
@@ -129,7 +130,52 @@ void Carriage(MeshBuilder& kit, float length, const Livery& livery, bool nose) {
         kit.Cylinder(1.3f, 0.8f, kCream, {.at = {x, floor + 6, front - 0.6f}, .turn = {90, 0, 0}}, 8);
 }
 
+// Each city paints its vehicles in its own accents, kept saturated, since they kill: the start
+// city's red and blue metro; Paris's slate and cream with a red band; Bangkok's orange and green
+// under purple roofs; the mine's iron and rust wagons, boarded in timber and heaped with its
+// crystals, so that they stand out of its brown tunnels.
+const std::pair<std::string_view, CityLiveries> kCityLiveries[] = {
+    {"NewYork",
+     {.standing = {Color::Hex(0xC8384F), Color::Hex(0x1E2A4A), Color::Hex(0xFFC629)},
+      .moving = {Color::Hex(0x2F7DD0), Color::Hex(0xF4F8FC), Color::Hex(0xF2A007)},
+      .bus = {kRed, kCream, kYellow},
+      .car = {Color::Hex(0x2F9BF0), Color::Hex(0x2F9BF0), kWhite}}},
+    {"Paris",
+     {.standing = {Color::Hex(0x44588A), Color::Hex(0xC8384F), Color::Hex(0xEAD9B8), Color::Hex(0xEAD9B8),
+                   Color::Hex(0x3A4464), kGlass, Color::Hex(0xC8384F)},
+      .moving = {Color::Hex(0xE8E0CC), Color::Hex(0x2F4A8A), Color::Hex(0xC8384F), Color::Hex(0x2F4A8A),
+                 Color::Hex(0x4A5578), kGlass, Color::Hex(0xC8384F)},
+      .bus = {Color::Hex(0x2E8A5E), Color::Hex(0xEAD9B8), Color::Hex(0xC8384F)},
+      .car = {Color::Hex(0xC8384F), Color::Hex(0xEAD9B8), Color::Hex(0x51658A)}}},
+    {"Bangkok",
+     {.standing = {Color::Hex(0xE2622B), Color::Hex(0x2E9E5B), Color::Hex(0xFFC629), Color::Hex(0xFFE9B0),
+                   Color::Hex(0x8E3FA8), kGlass, Color::Hex(0x2E9E5B)},
+      .moving = {Color::Hex(0x2E9E5B), Color::Hex(0xFFC629), Color::Hex(0xE2622B), Color::Hex(0xFFE9B0),
+                 Color::Hex(0xE2622B), kGlass, Color::Hex(0x8E3FA8)},
+      .bus = {Color::Hex(0x8E3FA8), Color::Hex(0xFFC629), Color::Hex(0x2E9E5B)},
+      .car = {Color::Hex(0xE8508F), Color::Hex(0x2E9E5B), Color::Hex(0xFFC629)}}},
+    {"Mine",
+     {.standing = {Color::Hex(0x4A4060), Color::Hex(0xFFB347), Color::Hex(0xFFB347), Color::Hex(0x8A5A33),
+                   Color::Hex(0x58E0E8), Color::Hex(0x2A2232), Color::Hex(0x6E4A2E)},
+      .moving = {Color::Hex(0xA8402C), Color::Hex(0xFFB347), Color::Hex(0xFFB347), Color::Hex(0x8A5A33),
+                 Color::Hex(0xB070E8), Color::Hex(0x2A2232), Color::Hex(0x6E4A2E)},
+      .bus = {Color::Hex(0x4A4060), Color::Hex(0xFFB347), Color::Hex(0x58E0E8)},
+      .car = {Color::Hex(0xA8402C), Color::Hex(0x8A5A33), Color::Hex(0xFFB347)}}},
+};
+
+constexpr std::string_view kLiveryCities[] = {"Paris", "Bangkok", "Mine"};
+
 }  // namespace
+
+const CityLiveries& LiveriesOf(std::string_view city) {
+    for (const auto& [name, liveries] : kCityLiveries)
+        if (name == city) return liveries;
+    return kCityLiveries[0].second;
+}
+
+std::span<const std::string_view> CitiesWithLiveries() {
+    return kLiveryCities;
+}
 
 std::shared_ptr<Mesh> TrainMesh(int carriages, const Livery& livery) {
     MeshBuilder kit;
@@ -153,14 +199,14 @@ std::shared_ptr<Mesh> TrainLampsMesh() {
     return kit.NoGroundShade().Build();
 }
 
-std::shared_ptr<Mesh> BusMesh() {
+std::shared_ptr<Mesh> BusMesh(const BusLivery& livery) {
     constexpr float w = kTrainWidth - 1, length = kBusLength, floor = 3;
     MeshBuilder kit;
     kit.Push({.at = {0, 0, length / 2}});
-    kit.RoundedBox({w, kBusHeight - floor - 0.5f, length}, 1.6f, kRed,
+    kit.RoundedBox({w, kBusHeight - floor - 0.5f, length}, 1.6f, livery.body,
                    {.at = {0, floor + (kBusHeight - floor) / 2, 0}}, 2);
     kit.Box({w + 0.3f, 1.2f, length + 0.3f}, kEdge, {.at = {0, floor + 1, 0}});
-    kit.Box({w + 0.3f, 1.0f, length + 0.3f}, kCream, {.at = {0, floor + 13, 0}});
+    kit.Box({w + 0.3f, 1.0f, length + 0.3f}, livery.band, {.at = {0, floor + 13, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         const float face = side * (w / 2 + 0.15f);
         for (const float y : {floor + 8.5f, floor + 19})
@@ -170,7 +216,7 @@ std::shared_ptr<Mesh> BusMesh() {
     const float front = -length / 2 - 0.2f;
     kit.Box({w - 2, 8, 0.6f}, kGlass, {.at = {0, floor + 9, front}}, 0.3f);
     kit.Box({w - 2, 4.4f, 0.6f}, kGlass, {.at = {0, floor + 19, front}}, 0.3f);
-    kit.Box({w - 6, 1.8f, 0.7f}, kYellow, {.at = {0, floor + 22.6f, front - 0.05f}});
+    kit.Box({w - 6, 1.8f, 0.7f}, livery.sign, {.at = {0, floor + 22.6f, front - 0.05f}});
     kit.Box({w + 0.4f, 2.2f, 1.2f}, kEdge, {.at = {0, floor + 1.4f, front}}, 0.3f);
     for (const float z : {-length / 2 + 9, length / 2 - 10})
         for (const float x : {-1.0f, 1.0f})
@@ -179,16 +225,16 @@ std::shared_ptr<Mesh> BusMesh() {
     return kit.GroundShade(0, 6, 0.6f).Build();
 }
 
-std::shared_ptr<Mesh> CarMesh() {
+std::shared_ptr<Mesh> CarMesh(const CarLivery& livery) {
     constexpr float length = kCarLength, w = 14;
     MeshBuilder kit;
-    kit.RoundedBox({w, 5, length}, 1.4f, Color::Hex(0x2F9BF0), {.at = {0, 4, 0}}, 2);
-    kit.RoundedBox({w - 2, 4.4f, length * 0.5f}, 1.4f, Color::Hex(0x2F9BF0), {.at = {0, 7.6f, 1}}, 2);
+    kit.RoundedBox({w, 5, length}, 1.4f, livery.body, {.at = {0, 4, 0}}, 2);
+    kit.RoundedBox({w - 2, 4.4f, length * 0.5f}, 1.4f, livery.cabin, {.at = {0, 7.6f, 1}}, 2);
     for (const float side : {-1.0f, 1.0f})
         kit.Box({0.4f, 2.8f, length * 0.42f}, kGlass, {.at = {side * (w / 2 - 0.9f), 7.8f, 1}});
     kit.Box({w - 3.5f, 2.8f, 0.4f}, kGlass, {.at = {0, 7.8f, 1 - length * 0.25f - 0.1f}});
     kit.Box({w + 0.2f, 1, length + 0.2f}, kEdge, {.at = {0, 2.2f, 0}});
-    kit.Box({w - 2, 0.5f, length * 0.5f - 1}, kWhite, {.at = {0, 9.9f, 1}});
+    kit.Box({w - 2, 0.5f, length * 0.5f - 1}, livery.roof, {.at = {0, 9.9f, 1}});
     for (const float z : {-length / 2 + 5, length / 2 - 5})
         for (const float x : {-1.0f, 1.0f})
             kit.Cylinder(2.1f, 1.6f, kRubber, {.at = {x * (w / 2 - 1), 2.1f, z}, .turn = {0, 0, 90}}, 10);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "content/prelude.h"
 #include "engine/render/material.h"
@@ -28,16 +30,44 @@ inline constexpr float kHighBarrierHeight = 26;  // Over it only on super shoes.
 inline constexpr float kObstacleWidth = 17;
 inline constexpr float kCoinLift = 5;  // The drawn coin floats this high over its root.
 
-// Livery of a train: body, stripe, and the nose that faces the runner.
+// Livery of a train: body, stripe, and the nose that faces the runner; the band the windows sit
+// in, the roof the runner lands on, the panes and the doors. A mine's wagons paint planks, iron
+// straps and a heap of crystals with the same shapes.
 struct Livery {
     Color body, stripe, nose;
+    Color band = Color::Hex(0xF4EEDC);
+    Color roof = Color::Hex(0x8D99A8);
+    Color pane = Color::Hex(0x2E4468);
+    Color door = Color::Hex(0x1E2A4A);
 };
+
+// Livery of a bus: body, the band between its decks and the sign over its windscreen.
+struct BusLivery {
+    Color body, band, sign;
+};
+
+// Livery of a car: body, cabin and the strip along its roof.
+struct CarLivery {
+    Color body, cabin, roof;
+};
+
+// How one city paints the vehicles on its track, so that a city reads at a glance.
+struct CityLiveries {
+    Livery standing, moving;
+    BusLivery bus;
+    CarLivery car;
+};
+
+// The liveries of `city` ("Paris"); a city without its own wears the start city's.
+const CityLiveries& LiveriesOf(std::string_view city);
+// The cities that paint their vehicles their own way, besides the start city.
+std::span<const std::string_view> CitiesWithLiveries();
 
 std::shared_ptr<Mesh> TrainMesh(int carriages, const Livery& livery);
 // The lamps of a moving train's front, drawn unlit so that they glow through the fog.
 std::shared_ptr<Mesh> TrainLampsMesh();
-std::shared_ptr<Mesh> BusMesh();
-std::shared_ptr<Mesh> CarMesh();
+std::shared_ptr<Mesh> BusMesh(const BusLivery& livery);
+std::shared_ptr<Mesh> CarMesh(const CarLivery& livery);
 std::shared_ptr<Mesh> CarLampsMesh();
 std::shared_ptr<Mesh> FlowerBedMesh();
 std::shared_ptr<Mesh> JumpBarrierMesh();

@@ -84,18 +84,13 @@ void Shadow(Node& root, float radius, Ref<MeshRenderer>& shadow) {
     shadow = Look(node, Shared(name, [radius] { return BlobShadowMesh(radius); }), ShadowMaterial());
 }
 
-Livery StaticLivery() {
-    return {Color::Hex(0xC8384F), Color::Hex(0x1E2A4A), Color::Hex(0xFFC629)};
-}
-
-Livery MovingLivery() {
-    return {Color::Hex(0x2F7DD0), Color::Hex(0xF4F8FC), Color::Hex(0xF2A007)};
-}
-
-std::shared_ptr<Mesh> TrainShared(int carriages, bool moving) {
-    const std::string name = std::string(moving ? "MovingTrain" : "Train") + std::to_string(carriages);
-    return Shared(
-        name, [carriages, moving] { return TrainMesh(carriages, moving ? MovingLivery() : StaticLivery()); });
+// Each city's trains, buses and cars are meshes of their own, named after the city.
+std::shared_ptr<Mesh> TrainShared(std::string_view city, int carriages, bool moving) {
+    const std::string name = fmt::format("{}{}{}", city, moving ? "MovingTrain" : "Train", carriages);
+    return Shared(name, [city, carriages, moving] {
+        const CityLiveries& liveries = LiveriesOf(city);
+        return TrainMesh(carriages, moving ? liveries.moving : liveries.standing);
+    });
 }
 
 Vec3 TrainBox(int carriages) {
@@ -127,17 +122,21 @@ void BuildBoundJumpCoins(Node& root) {
 
 // Obstacles.
 
-void BuildBus(Node& root) {
+void BuildBus(Node& root, std::string_view city) {
     FatalRoot(root);
     Obstacle(root, "bus", "HitBus", {kTrainWidth - 1, kBusHeight, kBusLength},
              {0, kBusHeight / 2, kBusLength / 2});
-    Model(root, "Bus", BusMesh);
+    Look(root.AddChild("model"),
+         Shared(fmt::format("{}Bus", city), [city] { return BusMesh(LiveriesOf(city).bus); }),
+         WorldMaterial());
 }
 
-void BuildCar(Node& root) {
+void BuildCar(Node& root, std::string_view city) {
     FatalRoot(root);
     Obstacle(root, "car", "HitCar", {14, kCarHeight, kCarLength}, {0, kCarHeight / 2, 0});
-    Node& model = Model(root, "Car", CarMesh);
+    Node& model = root.AddChild("model");
+    Look(model, Shared(fmt::format("{}Car", city), [city] { return CarMesh(LiveriesOf(city).car); }),
+         WorldMaterial());
     Look(model.AddChild("lamps"), Shared("CarLamps", CarLampsMesh), LampMaterial());
 }
 
@@ -315,18 +314,18 @@ void BuildCoinPool(Node& root) {
     root.Add<CoinPool>().coinTemplate = BuildCoin;
 }
 
-void BuildTrain(Node& root, int carriages) {
+void BuildTrain(Node& root, int carriages, std::string_view city) {
     FatalRoot(root);
     const Vec3 box = TrainBox(carriages);
     Obstacle(root, "train", "HitTrain", box, {0, box.y / 2, box.z / 2});
-    Look(root.AddChild("model"), TrainShared(carriages, false), WorldMaterial());
+    Look(root.AddChild("model"), TrainShared(city, carriages, false), WorldMaterial());
 }
 
-void BuildMovingTrain(Node& root, int carriages) {
+void BuildMovingTrain(Node& root, int carriages, std::string_view city) {
     // The body comes first and carries no collider; the hit box stays on the root, which the
     // mover shrinks to the stretch where runner and body meet.
     Node& body = root.AddChild("body");
-    Look(body, TrainShared(carriages, true), WorldMaterial());
+    Look(body, TrainShared(city, carriages, true), WorldMaterial());
     Look(body.AddChild("lamps"), Shared("TrainLamps", TrainLampsMesh), LampMaterial());
     root.tag = "HitMovingTrain";
     root.layer = layer::Obstacle;
@@ -340,6 +339,12 @@ void BuildMovingTrain(Node& root, int carriages) {
                                                                 std::string(sounds::kTrainPass));
 }
 
+std::string VehicleFolder(std::string_view city) {
+    for (const std::string_view own : CitiesWithLiveries())
+        if (own == city) return std::string(city) + "/";
+    return {};
+}
+
 void RegisterTrackObjects(Resources& resources) {
     const auto add = [&resources](std::string_view name, Template build) {
         resources.AddTemplate(std::string(kObjectsFolder) + std::string(name), std::move(build));
@@ -348,14 +353,20 @@ void RegisterTrackObjects(Resources& resources) {
     add("CoinBag", BuildCoinBag);
     add("CoinPool", BuildCoinPool);
     add("Gem", BuildGemLook);
-    for (int n = 1; n <= kMaxCarriages; ++n) {
-        add("Train" + std::to_string(n), [n](Node& root) { BuildTrain(root, n); });
-        add("MovingTrain" + std::to_string(n), [n](Node& root) { BuildMovingTrain(root, n); });
-    }
-    add("Train", [](Node& root) { BuildTrain(root, 3); });
-    add("MovingTrain", [](Node& root) { BuildMovingTrain(root, 3); });
-    add("Bus", BuildBus);
-    add("Car", BuildCar);
+    // The start city's vehicles under their plain names, every other city's under its own folder.
+    const auto vehicles = [&add](std::string_view city, const std::string& folder) {
+        for (int n = 1; n <= kMaxCarriages; ++n) {
+            add(folder + "Train" + std::to_string(n), [n, city](Node& root) { BuildTrain(root, n, city); });
+            add(folder + "MovingTrain" + std::to_string(n),
+                [n, city](Node& root) { BuildMovingTrain(root, n, city); });
+        }
+        add(folder + "Train", [city](Node& root) { BuildTrain(root, 3, city); });
+        add(folder + "MovingTrain", [city](Node& root) { BuildMovingTrain(root, 3, city); });
+        add(folder + "Bus", [city](Node& root) { BuildBus(root, city); });
+        add(folder + "Car", [city](Node& root) { BuildCar(root, city); });
+    };
+    vehicles("NewYork", "");
+    for (const std::string_view city : CitiesWithLiveries()) vehicles(city, VehicleFolder(city));
     add("FlowerBed", BuildFlowerBed);
     add("JumpBarrier", BuildJumpBarrier);
     add("RollBarrier", BuildRollBarrier);

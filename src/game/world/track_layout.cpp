@@ -192,6 +192,7 @@ private:
         object.kind = words[0];
         object.line = lineNumber_;
         object.file = layout_.file;
+        object.city = layout_.city;  // The header comes first, so the city is known by now.
         if ((words.size() - 1) % 2 != 0) Fail(fmt::format("{} has a key without a value", object.kind));
         for (std::size_t i = 1; i + 1 < words.size(); i += 2) {
             const std::string key(words[i]);

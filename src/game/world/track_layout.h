@@ -64,6 +64,7 @@ struct LayoutObject {
     bool Has(std::string_view key) const { return values.contains(std::string(key)); }
 
     std::string file;  // For the errors of the builders.
+    std::string city;  // The piece's city, whose look the object takes (its trains' livery, say).
 };
 
 struct LayoutGroup {

@@ -2,10 +2,12 @@
 // there and within its triangle budget. With UNDERTUBE_PICTURES set, writes the sheets as PNGs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "content/cities/track_pieces.h"
 #include "content/content.h"
 #include "content/models/powerup_pickups.h"
 #include "content/models/track_object_models.h"
@@ -18,6 +20,7 @@
 #include "game/world/coin.h"
 #include "game/world/i_pickup.h"
 #include "game/world/track_controller.h"
+#include "game/world/track_layout.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -75,8 +78,8 @@ TEST_F(TrackObjectPictures, EveryModelIsThereAndWithinItsBudget) {
         {"coin bag", CoinBagMesh(), 700},
         {"train, 3 carriages", TrainMesh(3, {kWhite, kWhite, kWhite}), 6000},
         {"train lamps", TrainLampsMesh(), 200},
-        {"bus", BusMesh(), 1600},
-        {"car", CarMesh(), 900},
+        {"bus", BusMesh(LiveriesOf("NewYork").bus), 1600},
+        {"car", CarMesh(LiveriesOf("NewYork").car), 900},
         {"flower bed", FlowerBedMesh(), 1200},
         {"jump barrier", JumpBarrierMesh(), 600},
         {"roll barrier", RollBarrierMesh(), 600},
@@ -165,6 +168,83 @@ TEST_F(TrackObjectPictures, TheLongOnes) {
     Place(*resources.FindTemplate("Objects/Bus"), {0, 0, 120});
     Shoot("trains.png", {-70, 45, -30}, {0, 10, 90}, 55);
     EXPECT_GT(Renderer::Instance().LastStats().triangles, 5000);
+}
+
+// The triangles of every mesh a template draws, and the meshes themselves.
+std::pair<int, std::vector<std::shared_ptr<const Mesh>>> Drawn(const Template& build) {
+    Node& node = Node::Instantiate(build, "sample");
+    std::pair<int, std::vector<std::shared_ptr<const Mesh>>> drawn;
+    for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>()) {
+        drawn.first += renderer->mesh->TriangleCount();
+        drawn.second.push_back(renderer->mesh);
+    }
+    node.DestroyNow();
+    return drawn;
+}
+
+// Every city paints its trains, buses and cars its own way, in meshes of their own, at no cost in
+// triangles against the start city's; a city without liveries wears the start city's. The picture
+// lines each city's standing and moving train and its bus and car up, a city a row.
+TEST_F(TrackObjectPictures, EachCityPaintsItsVehiclesAtNoCost) {
+    content::Register();
+    Resources& resources = Resources::Instance();
+    const auto build = [&resources](const std::string& name) {
+        const Template* found = resources.FindTemplate(std::string(kObjectsFolder) + name);
+        EXPECT_TRUE(found) << name;
+        return found ? *found : Template{};
+    };
+    EXPECT_EQ(VehicleFolder("NewYork"), "");
+    EXPECT_EQ(VehicleFolder("Atlantis"), "");
+    EXPECT_EQ(&LiveriesOf("Atlantis"), &LiveriesOf("NewYork"));
+    for (const std::string_view city : CitiesWithLiveries()) {
+        for (const char* vehicle : {"Train1", "Train4", "MovingTrain2", "Bus", "Car"}) {
+            SCOPED_TRACE(fmt::format("{} {}", city, vehicle));
+            const auto own = Drawn(build(VehicleFolder(city) + vehicle));
+            const auto start = Drawn(build(vehicle));
+            EXPECT_EQ(own.first, start.first);
+            EXPECT_NE(own.second.front(), start.second.front());
+        }
+    }
+    Bed(-40, 300);
+    for (const std::string_view city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        const std::string folder = VehicleFolder(city);
+        std::vector<Ref<Node>> shown;
+        const auto show = [&](const std::string& name, Vec3 at) {
+            Node& node = Node::Instantiate(build(folder + name), "sample");
+            node.SetPosition(at);
+            shown.push_back(node);
+        };
+        show("Train2", {-20, 0, 60});
+        show("MovingTrain1", {0, 0, 40});
+        show("Bus", {20, 0, 60});
+        show("Car", {20, 0, 30});
+        Shoot(fmt::format("liveries_{}.png", city), {-75, 42, -25}, {0, 10, 80}, 55);
+        EXPECT_GT(Renderer::Instance().LastStats().triangles, 5000) << city;
+        for (const Ref<Node>& node : shown) node->DestroyNow();
+    }
+}
+
+// A piece's city reaches its objects: a Paris layout lays Paris's train, not the start city's.
+TEST_F(TrackObjectPictures, APieceLaysTheVehiclesOfItsCity) {
+    content::Register();
+    const char* text =
+        "piece     quay\nkind      Normal\ncity      Paris\nlength    300\n"
+        "train     lane left z 40 cars 2\nbus       lane right z 100\n";
+    const TrackLayout layout = ParseTrackLayout(text, "Tracks/Paris/quay");
+    Node& track = Node::Create("track");
+    cities::BuildTrackPiece(track, layout);
+    Step();
+    std::vector<std::shared_ptr<const Mesh>> laid;
+    for (const Ref<MeshRenderer>& renderer : track.GetAllInChildren<MeshRenderer>())
+        laid.push_back(renderer->mesh);
+    const auto has = [&laid](const std::string& name) {
+        const auto drawn = Drawn(*Resources::Instance().FindTemplate(std::string(kObjectsFolder) + name));
+        return std::find(laid.begin(), laid.end(), drawn.second.front()) != laid.end();
+    };
+    EXPECT_TRUE(has("Paris/Train2"));
+    EXPECT_TRUE(has("Paris/Bus"));
+    EXPECT_FALSE(has("Train2"));
+    EXPECT_FALSE(has("Bus"));
 }
 
 // A row of coins costs a draw for the coins, one for their glows and one for their shadows, over
