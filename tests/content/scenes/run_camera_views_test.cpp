@@ -135,5 +135,47 @@ TEST_F(RunCameraViews, TheGuardClosingInStaysBelowTheRunnersFeet) {
     EXPECT_GT(gap, 0) << "the guard's cap stays below the runner's feet in the frame";
 }
 
+// A seasoned player's run and a new player's first, on the tutorial track: the guard starts close
+// behind, in the stumble every run begins with, and drops back for good once play starts, however the
+// end of his walk from the platform falls against the start. Never in the frame between the camera
+// and the runner.
+TEST_F(RunCameraViews, AfterTheStartTheGuardDropsBackAndNeverHidesTheRunner) {
+    LoadToTheMenu();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    const Ref<Boss> guard = Boss::Instance();
+    ASSERT_TRUE(game && runner && guard);
+    for (const int tutorialStep : {3, 0}) {
+        SCOPED_TRACE(tutorialStep == 0 ? "a new player's tutorial" : "a seasoned player's run");
+        PlayerInfo::Instance().SetTutorialStep(tutorialStep);
+        StartRun(*game);
+        float gap = 1;
+        int framesClose = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            Step();
+            if (!game->IsIntroEnd || !game->IsInRunningMode() || !guard->isShowing) continue;
+            const bool atTheHeels = guard->distanceToCharacter < guard->distanceToCharacterMin + 2;
+            if (!runner->IsStumbling() && atTheHeels) ++framesClose;
+            const Camera& camera = *Camera::Main();
+            float cap = -1000;
+            for (const Ref<MeshRenderer>& part : guard->node().GetAllInChildren<MeshRenderer>())
+                cap = std::max(cap, part->WorldBounds().max.y);
+            const Vec3 behind = guard->node().Position();
+            const Vec3 feet = runner->node().Position();
+            if (camera.WorldToViewportPoint(behind).z <= 0) continue;  // Under or behind the camera.
+            gap = std::min(gap, camera.WorldToViewportPoint(feet).y -
+                                    camera.WorldToViewportPoint({behind.x, cap, behind.z}).y);
+        }
+        EXPECT_TRUE(game->IsIntroEnd) << "play started";
+        // The fall-back takes a few frames to leave the heels.
+        EXPECT_LT(framesClose, 20) << "with the start's stumble over, the guard is no longer at the heels";
+        EXPECT_FALSE(guard->closeToCharacter);
+        EXPECT_FALSE(guard->isShowing) << "he has dropped out of sight";
+        EXPECT_GT(gap, 0) << "the guard's cap stays below the runner's feet in the frame";
+        game->StartTopMenu();
+        Wait(2);
+    }
+}
+
 }  // namespace
 }  // namespace content
