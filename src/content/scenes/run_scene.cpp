@@ -42,6 +42,9 @@ constexpr float kHitHeight = 9;
 constexpr Vec3 kHitCenter{0, 6.5f, 2};
 // How far behind the runner the guard runs when it has closed in, in world units.
 constexpr float kGuardCloseBehind = 22;
+// The lowest a view may hold the camera over the runner's ground: clear of the roof of a train (at
+// 29) in the next lane or left behind, with the reach of the near plane to spare.
+constexpr float kLowestView = 33;
 
 CameraConfig View(Vec3 position, Vec3 lookAt, float fov, Vec2 clamp = {-12, 12}) {
     CameraConfig config;
@@ -57,7 +60,7 @@ CameraConfig View(Vec3 position, Vec3 lookAt, float fov, Vec2 clamp = {-12, 12})
 CameraFollowPlayerConfig FollowViews() {
     CameraFollowPlayerConfig views;
     views.NormalConfig = View({0, 34, -58}, {0, 6, 60}, 31);
-    views.TunnelCenterConfig = View({0, 26, -50}, {0, 8, 60}, 31, {-6, 6});
+    views.TunnelCenterConfig = View({0, kLowestView, -50}, {0, 8, 60}, 31, {-6, 6});
     // Free to follow the runner out onto a wall beside an outer lane, so that it stays in frame.
     views.WallConfig = View({0, 30, -54}, {0, 10, 60}, 33, {-30, 30});
     views.BoundConfig = View({0, 46, -66}, {0, 2, 70}, 33);
@@ -136,7 +139,7 @@ void AuthorBlends(CharacterCamera& follow) {
     stairs.DescendLookAtYoffsetAC = stairs.DescendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
     stairs.AscendLookAtYoffsetAC = stairs.AscendPositionYoffsetAC = Curve::EaseInOut(0, 0, 1, 1);
     // Lower and closer on the way down into a passage, looking up the slope on the way out.
-    stairs.UndertubeDownCenterCameraConfig = View({0, 27, -50}, {0, 2, 60}, 32, {-8, 8});
+    stairs.UndertubeDownCenterCameraConfig = View({0, kLowestView, -50}, {0, 2, 60}, 32, {-8, 8});
     stairs.UndertubeUpCenterCameraConfig = View({0, 40, -58}, {0, 12, 60}, 31);
 }
 

@@ -14,6 +14,7 @@
 #include "game/run/game_stats.h"
 #include "game/run/run_services.h"
 #include "game/run/running.h"
+#include "game/world/track_controller.h"
 
 namespace game {
 namespace {
@@ -214,6 +215,12 @@ void Boss::PlayIntro() {
     RunServices::Call(RunServices::Instance().onGuardPathStop,
                       std::function<void()>([self = Ref<Boss>(*this)] {
                           if (!self) return;
+                          // The walk can end after the start's stumble has already sent the guard
+                          // back (the intro over, or the tutorial's lead): pulling him in then would
+                          // keep him at the runner's heels with nothing to send him back again.
+                          if (!self->character || !self->character->IsStumbling()) return;
+                          const Ref<TrackController> track = TrackController::Instance();
+                          if (self->Enabled() && track && track->IsRunningOnTutorialTrack) return;
                           self->closeToCharacter = false;
                           self->CatchUp(self->catchUpDuration);
                       }));

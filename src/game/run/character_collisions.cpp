@@ -177,17 +177,20 @@ void Character::SolidHit(Collider& collider) {
             impactX == ImpactX::Right ? StumbleHorizontalHit::RightCorner : StumbleHorizontalHit::LeftCorner,
             StumbleVerticalHit::Middle, name);
     } else if (impactZ == ImpactZ::Before) {
-        // Head on.
-        if (impactY == ImpactY::Lower) {
+        // Head on. Low on the body the runner hops over it, except on a stair's steps: their floor
+        // holds the runner down, so the hop would never clear it and the runner would stand
+        // against it for good. There it is a crash like any other.
+        if (impactY == ImpactY::Lower && !isStairing()) {
             verticalSpeed = CalculateJumpVerticalSpeed(kHopHeight);
             HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower, name);
         } else if (lastHitTag == "HitMovingTrain") {
             HitByTrainSequence();
             NotifyCriticalHit();
         } else {
-            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center,
-                          impactY == ImpactY::Middle ? StumbleVerticalHit::Middle : StumbleVerticalHit::Upper,
-                          name);
+            const StumbleVerticalHit vertical = impactY == ImpactY::Lower    ? StumbleVerticalHit::Lower
+                                                : impactY == ImpactY::Middle ? StumbleVerticalHit::Middle
+                                                                             : StumbleVerticalHit::Upper;
+            HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, vertical, name);
             NotifyCriticalHit();
         }
     }

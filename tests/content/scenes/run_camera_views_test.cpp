@@ -1,9 +1,14 @@
 // The shipped camera through the jumps that throw the runner high: the view follows the runner up and
 // down, so that it stays whole in the frame from the take-off to the landing. And the guard closing
-// in after a stumble stays below the runner in the frame, so that it never hides the runner's legs.
+// in after a stumble stays below the runner in the frame, so that it never hides the runner's legs,
+// and drops back once the start is over. Under a roof or down a stair the camera stays above the
+// trains beside.
 #include <functional>
 
+#include "content/cities/track_pieces.h"
 #include "content/content.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/load_scene.h"
@@ -13,8 +18,12 @@
 #include "game/powerups/spring_jump.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
+#include "game/run/character_camera.h"
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/world/track_controller.h"
+#include "game/world/track_object.h"
+#include "game/world/track_piece.h"
 #include "support/gl_test.h"
 
 namespace content {
@@ -133,6 +142,99 @@ TEST_F(RunCameraViews, TheGuardClosingInStaysBelowTheRunnersFeet) {
     }
     EXPECT_LT(closest, 25) << "the guard closed in";
     EXPECT_GT(gap, 0) << "the guard's cap stays below the runner's feet in the frame";
+}
+
+// A seasoned player's run and a new player's first, on the tutorial track: the guard starts close
+// behind, in the stumble every run begins with, and drops back for good once play starts, however the
+// end of his walk from the platform falls against the start. Never in the frame between the camera
+// and the runner.
+TEST_F(RunCameraViews, AfterTheStartTheGuardDropsBackAndNeverHidesTheRunner) {
+    LoadToTheMenu();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    const Ref<Boss> guard = Boss::Instance();
+    ASSERT_TRUE(game && runner && guard);
+    for (const int tutorialStep : {3, 0}) {
+        SCOPED_TRACE(tutorialStep == 0 ? "a new player's tutorial" : "a seasoned player's run");
+        PlayerInfo::Instance().SetTutorialStep(tutorialStep);
+        StartRun(*game);
+        float gap = 1;
+        int framesClose = 0;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            Step();
+            if (!game->IsIntroEnd || !game->IsInRunningMode() || !guard->isShowing) continue;
+            const bool atTheHeels = guard->distanceToCharacter < guard->distanceToCharacterMin + 2;
+            if (!runner->IsStumbling() && atTheHeels) ++framesClose;
+            const Camera& camera = *Camera::Main();
+            float cap = -1000;
+            for (const Ref<MeshRenderer>& part : guard->node().GetAllInChildren<MeshRenderer>())
+                cap = std::max(cap, part->WorldBounds().max.y);
+            const Vec3 behind = guard->node().Position();
+            const Vec3 feet = runner->node().Position();
+            if (camera.WorldToViewportPoint(behind).z <= 0) continue;  // Under or behind the camera.
+            gap = std::min(gap, camera.WorldToViewportPoint(feet).y -
+                                    camera.WorldToViewportPoint({behind.x, cap, behind.z}).y);
+        }
+        EXPECT_TRUE(game->IsIntroEnd) << "play started";
+        // The fall-back takes a few frames to leave the heels.
+        EXPECT_LT(framesClose, 20) << "with the start's stumble over, the guard is no longer at the heels";
+        EXPECT_FALSE(guard->closeToCharacter);
+        EXPECT_FALSE(guard->isShowing) << "he has dropped out of sight";
+        EXPECT_GT(gap, 0) << "the guard's cap stays below the runner's feet in the frame";
+        game->StartTopMenu();
+        Wait(2);
+    }
+}
+
+// A layout line's object, `ahead` of the runner in the lane at `x`, switched on as a laid piece would.
+void Lay(const std::string& kind, float x, float ahead, std::map<std::string, std::string> values = {}) {
+    LayoutObject object;
+    object.kind = kind;
+    object.position = {x, 0, Character::Instance()->node().Position().z + ahead};
+    object.values = std::move(values);
+    Node& holder = Node::Create("laid " + kind);
+    holder.Add<TrackPiece>();
+    cities::PieceObjectKinds().at(kind)(holder, object);
+    for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
+        relay->Activate();
+}
+
+// Under a roof, and down a stair, the view closes in on the runner, but never so low that the
+// camera runs into a train in the next lane, as it would beside one the runner has just come down
+// from.
+TEST_F(RunCameraViews, UnderARoofAndDownAStairTheCameraStaysAboveTheTrainBeside) {
+    LoadToTheMenu();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    const Ref<CharacterCamera> view = CharacterCamera::Instance();
+    ASSERT_TRUE(game && runner && view);
+    for (const char* passage : {"tunnel", "stair"}) {
+        SCOPED_TRACE(passage);
+        StartRun(*game);
+        Wait(3);
+        runner->ChangeTrack(-1, 0.2f);
+        Wait(0.5f);
+        TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 800);
+        Lay("train", 0, 40, {{"cars", "4"}});
+        Lay(passage, 0, 80, {{"length", "200"}, {"type", "down"}});
+        bool closedIn = false;
+        std::string inside;
+        const float end = runner->node().Position().z + 320;
+        for (int frame = 0; frame < 600 && runner->node().Position().z < end && !game->isDead; ++frame) {
+            Step();
+            closedIn = closedIn || view->CurrentFollowMode == CameraFollowMode::TunnelTransition ||
+                       view->CurrentFollowMode == CameraFollowMode::StairDown;
+            for (const Ref<Collider>& solid : Physics::OverlapSphere(view->node().Position(), 1)) {
+                if (!solid->isTrigger && solid->tag() == "HitTrain") inside = solid->node().name;
+            }
+        }
+        EXPECT_FALSE(game->isDead);
+        EXPECT_GT(runner->node().Position().z, end) << "the runner ran the passage through";
+        EXPECT_TRUE(closedIn) << "the view took the passage's";
+        EXPECT_EQ(inside, "") << "the camera stayed out of the train";
+        game->StartTopMenu();
+        Wait(2);
+    }
 }
 
 }  // namespace

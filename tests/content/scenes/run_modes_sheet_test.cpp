@@ -195,7 +195,9 @@ void RunModesSheet::StartMode(const Mode& mode) {
     Do("bot 8");  // Past the start, where the guard is still close behind.
     ASSERT_EQ(RunState(), "Running");
     // The bot may steer round what was laid for it: then it is laid again, further on.
+    // A power-up of the track itself may carry the runner off meanwhile: then it waits for its end.
     for (int attempt = 0; attempt < 3 && !mode.on(); ++attempt) {
+        PlayUntil([this] { return RunState() == "Running"; }, 30);
         mode.start();
         PlayUntil(mode.on, 2, 1.0f / 60);
     }

@@ -48,6 +48,17 @@ TEST_F(CharacterCollisions, HeadOnHitsDependOnWhereTheObstacleMeetsTheBody) {
     }
 }
 
+// On a stair's steps the floor holds the runner down and no jump starts, so a hop over a low
+// obstacle there could never clear it: the runner would stand against it for good. It is a crash.
+TEST_F(CharacterCollisions, ALowHeadOnHitOnAStairsStepsIsACrash) {
+    running->inStair = true;
+    Solid("blocker_jump", {0, 1.5f, 60}, {17, 3, 10}, "HitBarrier");
+    Wait(2);
+    EXPECT_THAT(stumbles, ElementsAre("Normal Center Lower blocker_jump"));
+    EXPECT_THAT(crashes, ElementsAre("Barrier"));
+    EXPECT_LE(character->verticalSpeed, 0) << "no hop";
+}
+
 TEST_F(CharacterCollisions, BrushingATrainsSideDuringALaneChangeSendsTheRunnerBack) {
     Solid("train", {20, 10, 150}, {17, 20, 200}, "HitTrain");
     RunTo(120);
