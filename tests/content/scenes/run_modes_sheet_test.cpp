@@ -3,6 +3,7 @@
 // a picture directory it writes one picture of each moment, the sheet to judge them by; without one
 // it is skipped, since it plays for minutes. And each left in its middle for the menu by touches, with
 // nothing of it carried into the next run.
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -121,6 +122,8 @@ protected:
     void PutPopupsAway();
     // Once the menu is the screen, with what comes over it put away.
     void BackAtTheMenu();
+    // From a crash through the save-me offer and the results to the menu, as a player would.
+    void EndTheRunByTouches();
     std::vector<Mode> Modes();
     void StartMode(const Mode& mode);
 
@@ -155,6 +158,22 @@ void RunModesSheet::PutPopupsAway() {
         screens->CloseOwnPopup(screens->GetCurrentPopupName());
         Do("wait 1");
     }
+}
+
+void RunModesSheet::EndTheRunByTouches() {
+    for (int left = 60; left > 0; --left) {
+        const nlohmann::json state = State();
+        if (state["screen"] == "FrontUI" && state["popup"] == "") return;
+        const auto& buttons = state["buttons"];
+        for (const char* name : {"close", "claim", "menu", "continue", "skip", "get", "ok", "know"}) {
+            if (std::ranges::find(buttons, nlohmann::json(name)) != buttons.end()) {
+                Do(std::string("tap ") + name);
+                break;
+            }
+        }
+        Do("wait 1");
+    }
+    FAIL() << "the run never led back to the menu: " << State();
 }
 
 void RunModesSheet::BackAtTheMenu() {
@@ -196,7 +215,13 @@ void RunModesSheet::StartMode(const Mode& mode) {
     ASSERT_EQ(RunState(), "Running");
     // The bot may steer round what was laid for it: then it is laid again, further on.
     // A power-up of the track itself may carry the runner off meanwhile: then it waits for its end.
+    // What is laid, or a lane taken by hand, may also end the run: then a new one is started.
     for (int attempt = 0; attempt < 3 && !mode.on(); ++attempt) {
+        if (Game::Instance()->isDead) {
+            EndTheRunByTouches();
+            Do("tap start");
+            Do("bot 8");
+        }
         PlayUntil([this] { return RunState() == "Running"; }, 30);
         mode.start();
         PlayUntil(mode.on, 2, 1.0f / 60);
