@@ -106,6 +106,14 @@ struct Driver::Timings {
     int triangles = 0, drawCalls = 0;
     // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
     std::uint64_t stepAllocations = 0, drawAllocations = 0;
+    // What each frame was, for the account of the long ones that `Report` writes to the log.
+    struct Frame {
+        std::int64_t number = 0;
+        std::uint64_t drawAllocations = 0;
+        int triangles = 0;
+        std::string view;
+    };
+    std::vector<Frame> frames;
 };
 
 Driver::Driver(engine::App& app, std::ostream& out, std::uint64_t seed, Canvas* canvas, float step)
@@ -354,10 +362,30 @@ bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {
     timings.draws.push_back(Milliseconds(Clock::now() - stepped));
     timings.steps.push_back(Milliseconds(stepped - start));
     timings.stepAllocations += afterStep - before;
-    timings.drawAllocations += allocationCount() - afterStep;
+    const std::uint64_t drawAllocations = allocationCount() - afterStep;
+    timings.drawAllocations += drawAllocations;
+    const DriveProbe& probe = DriveProbe::Instance();
+    timings.frames.push_back({app_.clock.frame, drawAllocations, canvas_->Stats().triangles,
+                              (probe.screen ? probe.screen() : std::string()) + " " +
+                                  (probe.popup ? probe.popup() : std::string())});
     timings.triangles = std::max(timings.triangles, canvas_->Stats().triangles);
     timings.drawCalls = std::max(timings.drawCalls, canvas_->Stats().drawCalls);
     return true;
+}
+
+// Every frame over twice the median, to standard error: what was on top, and what the step and
+// the drawing took, so that the long ones can be traced to their cause.
+void Driver::LogLongFrames(const Timings& timings, const std::vector<double>& frames) const {
+    const double median = Percentile(frames, 0.5);
+    for (std::size_t i = 0; i < frames.size() && i < timings.frames.size(); ++i) {
+        if (frames[i] <= 2 * median) continue;
+        const Timings::Frame& frame = timings.frames[i];
+        fmt::print(
+            stderr,
+            "long frame {}: {:.1f} ms, step {:.1f}, draw {:.1f}, {} triangles, {} drawing allocations, {}\n",
+            frame.number, frames[i], timings.steps[i], timings.draws[i], frame.triangles,
+            frame.drawAllocations, frame.view);
+    }
 }
 
 void Driver::Report(const Timings& timings) {
@@ -374,6 +402,7 @@ void Driver::Report(const Timings& timings) {
     for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = timings.steps[i] + timings.draws[i];
     bench["frameMsMedian"] = Rounded(Percentile(frames, 0.5));
     bench["frameMsP99"] = Rounded(Percentile(frames, 0.99));
+    LogLongFrames(timings, frames);
     bench["trianglesMax"] = timings.triangles;
     bench["drawCallsMax"] = timings.drawCalls;
     bench["allocationsPerFrame"] = Rounded(static_cast<double>(timings.stepAllocations) / measured);

@@ -53,6 +53,7 @@ private:
     // when `step` says there was nothing to step.
     bool TimedFrame(Timings& timings, const std::function<bool()>& step);
     void Report(const Timings& timings);
+    void LogLongFrames(const Timings& timings, const std::vector<double>& frames) const;
 
     void Step();
     void TimedStep();  // Steps and draws one frame of a `bench on` session.

@@ -1,6 +1,7 @@
 #include "content/cities/scenery_keeper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/cities/scenery.h"
 #include "game/core/load_scene.h"
@@ -30,6 +31,22 @@ void PieceScenery::Build() {
     const int before = node().ChildCount();
     AddScenery(node(), layout);
     for (int i = before; i < node().ChildCount(); ++i) stretches_.emplace_back(node().Child(i));
+    shown_ = true;
+}
+
+void PieceScenery::ShowBed(bool shown) {
+    if (std::exchange(bedShown_, shown) == shown) return;
+    for (int i = 0; i < node().ChildCount(); ++i) {
+        Node& child = node().Child(i);
+        if (child.name == "TrackBed") child.SetActive(shown);
+    }
+}
+
+void PieceScenery::Show(bool shown) {
+    if (std::exchange(shown_, shown) == shown) return;
+    for (const Ref<Node>& stretch : stretches_) {
+        if (stretch) stretch->SetActive(shown);
+    }
 }
 
 void PieceScenery::Release() {
@@ -87,10 +104,12 @@ void SceneryKeeper::Keep() {
     }
     if (Wanted()) {
         // The loading screen's frames are paced: the station comes first, the city after it.
-        if (LoadScene::InProgress()) return;
-        const auto next = std::ranges::find_if(
-            pieces_, [](const Ref<PieceScenery>& piece) { return piece && !piece->Built(); });
-        if (next != pieces_.end()) (*next)->Build();
+        if (!LoadScene::InProgress()) {
+            const auto next = std::ranges::find_if(
+                pieces_, [](const Ref<PieceScenery>& piece) { return piece && !piece->Built(); });
+            if (next != pieces_.end()) (*next)->Build();
+        }
+        ShowLaid(controller && controller->StartTrack() == node().Get<Track>());
         return;
     }
     int released = 0;
@@ -99,6 +118,21 @@ void SceneryKeeper::Keep() {
         if (!piece || !piece->Built() || laid(*piece)) continue;
         piece->Release();
         ++released;
+    }
+    ShowLaid(false);
+}
+
+void SceneryKeeper::ShowLaid(bool startCity) {
+    const Ref<TrackController> controller = TrackController::Instance();
+    // With no run to follow, a picture of the city say, everything is shown.
+    if (!controller) return;
+    for (const Ref<PieceScenery>& piece : pieces_) {
+        if (!piece) continue;
+        const bool laid = std::ranges::any_of(
+            controller->activeTrackPieces,
+            [&](const Ref<TrackPiece>& track) { return track && &track->node() == &piece->node(); });
+        if (piece->Built()) piece->Show(laid);
+        piece->ShowBed(laid || (startCity && piece == pieces_.front()));
     }
 }
 

@@ -5,7 +5,8 @@
 // screen is gone, the keeper on the city's track builds one piece a frame while the city is wanted:
 // the start city always, another from the moment a portal to it is laid, so that it is ready when
 // the runner arrives. A piece laid before its turn is built at once, and the scenery of a city left
-// behind is let go as its pieces stop being laid.
+// behind is let go as its pieces stop being laid. While a run lays the track, only the laid pieces'
+// scenery is shown.
 #pragma once
 
 #include <vector>
@@ -24,9 +25,17 @@ public:
     void Build();
     // Takes the dressing away again; it can be built once more.
     void Release();
+    // Shows or hides the dressing built. A piece not laid stands where it was built, beside the
+    // station, where the menu's camera would draw it unseen behind the station's walls.
+    void Show(bool shown);
+    bool Shown() const { return shown_; }
+    // The same for the piece's track bed, which comes with the track rather than the keeper.
+    void ShowBed(bool shown);
 
 private:
     bool built_ = false;
+    bool shown_ = true;
+    bool bedShown_ = true;
     std::vector<Ref<Node>> stretches_;
 };
 
@@ -43,6 +52,10 @@ protected:
 private:
     // Before drawing: laid pieces first, then one piece more while the city is wanted.
     void Keep();
+    // While a run lays the track, what is drawn of the pieces not laid: nothing, but the start
+    // city's first piece's bed, whose rails lie in the menu's foreground. Every piece not laid
+    // stands in the same place, and each bed drawn there again cost a full layer of pixels.
+    void ShowLaid(bool startCity);
 
     std::vector<Ref<PieceScenery>> pieces_;  // In the order they are built: the first laid first.
 };

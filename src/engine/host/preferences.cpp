@@ -8,9 +8,13 @@
 namespace engine::Preferences {
 namespace {
 
-class Store {
+// Changes are written once a frame, when the application pauses and when it quits, rather than
+// with each key: a frame that sets many (the online layer's first replies set dozens) would
+// otherwise write the whole file as many times, inside the game's step.
+class Store : public Tracked {
 public:
     Store() {
+        App::Current().On(Phase::Save).Subscribe(this, &Store::Save);
         const std::optional<std::string> text = ReadFile(path_);
         if (!text) return;
         Json stored = Json::parse(*text, nullptr, false);
@@ -20,6 +24,9 @@ public:
             SetAside();
         }
     }
+    Store(const Store&) = delete;
+    // Whatever is left unwritten when the App goes is written then.
+    ~Store() { Save(); }
 
     // Walked in place: the store keeps its keys in order, in a list, and the run reads some keys
     // every frame it lays track, longer than a string holds without an allocation.
@@ -33,13 +40,19 @@ public:
 
     // A null value deletes the key.
     void Set(std::string_view key, Json value) {
-        if (saved_ && Find(key).type() == value.type() && Find(key) == value) return;
+        if (!failed_ && Find(key).type() == value.type() && Find(key) == value) return;
         if (value.is_null()) {
             values_.erase(std::string(key));
         } else {
             values_[std::string(key)] = std::move(value);
         }
-        saved_ = TheHost().files->Write(path_, values_.dump(2, ' ', false, Json::error_handler_t::replace));
+        unsaved_ = true;
+    }
+
+    // A write that failed is tried again with the next change, not every frame.
+    void Save() {
+        if (!std::exchange(unsaved_, false)) return;
+        failed_ = !TheHost().files->Write(path_, values_.dump(2, ' ', false, Json::error_handler_t::replace));
     }
 
 private:
@@ -52,7 +65,8 @@ private:
 
     const std::filesystem::path path_ = TheHost().dataDirectory / "preferences.json";
     Json values_ = Json::object();
-    bool saved_ = true;
+    bool unsaved_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace

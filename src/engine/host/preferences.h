@@ -1,4 +1,5 @@
-// Small values kept between launches. Every change is written to the data directory at once.
+// Small values kept between launches. Changes are written to the data directory at the end of the
+// frame that made them, and when the application pauses or quits.
 // A key that is missing, or holds another type, reads as the fallback.
 #pragma once
 

@@ -65,6 +65,7 @@ void App::Step(float realSeconds) {
     Run(Phase::Present);
     scheduler.Step(Routine::Pass::EndOfFrame);
     scene.FinishFrame();
+    Run(Phase::Save);
 }
 
 void App::Run(Phase phase) {
@@ -77,13 +78,16 @@ void App::SetFocused(bool focused) {
 }
 
 void App::SetPaused(bool paused) {
-    if (std::exchange(paused_, paused) != paused) scene.NotifyPause(paused);
+    if (std::exchange(paused_, paused) == paused) return;
+    scene.NotifyPause(paused);
+    if (paused) Run(Phase::Save);
 }
 
 void App::Quit() {
     if (std::exchange(hasQuit_, true)) return;
     SetPaused(true);
     scene.Shutdown();
+    Run(Phase::Save);
 }
 
 detail::SharedKind::SharedKind(const std::type_info& objectType, void* (*maker)(), void (*unmaker)(void*))

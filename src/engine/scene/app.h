@@ -24,9 +24,10 @@ struct FrameClock {
 
 // Where the engine's own systems take their turn. A frame runs:
 //   web replies, Input, Contacts, every Update, routines, Animation, every LateUpdate, Present,
-//   routines waiting for the end of the frame, destruction.
-// Start runs for new components between any two of these. Drawing comes between frames.
-enum class Phase { Input, Contacts, Animation, Present };
+//   routines waiting for the end of the frame, destruction, Save.
+// Start runs for new components between any two of these. Drawing comes between frames. Save, where
+// what the frame changed is written out, also runs when the application is paused or quits.
+enum class Phase { Input, Contacts, Animation, Present, Save };
 
 class App {
 public:
@@ -71,7 +72,7 @@ private:
 
     void Run(Phase phase);
 
-    std::array<Event<>, 4> phases_;
+    std::array<Event<>, 5> phases_;
     std::vector<SharedSlot> shared_;
     std::vector<const detail::SharedKind*> sharedOrder_;
     bool focused_ = true;

@@ -89,5 +89,37 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     EXPECT_FALSE(stillLaid->node().Find("Scenery"));
 }
 
+// Every piece not laid stands beside the station: while a run lays the track, only the laid pieces'
+// scenery and beds are drawn, and the start city's first bed, which the menu shows.
+TEST_F(SceneryKeeping, OnlyLaidPiecesAreShownWhileARunLaysTheTrack) {
+    const auto shown = [](const Node& piece, std::string_view part) {
+        const Ref<Node> found = piece.Find(part);
+        return found && found->ActiveSelf();
+    };
+    Step(Pieces(*newYork) + 1);
+    const std::vector<Ref<PieceScenery>> pieces =
+        newYork->GetAllInChildren<PieceScenery>(Search::IncludeInactive);
+    const int bedsShown = static_cast<int>(std::ranges::count_if(
+        pieces, [&](const Ref<PieceScenery>& piece) { return shown(piece->node(), "TrackBed"); }));
+    EXPECT_EQ(bedsShown, 1) << "the menu's rails, and no more";
+    EXPECT_TRUE(std::ranges::none_of(
+        pieces, [&](const Ref<PieceScenery>& piece) { return shown(piece->node(), "Scenery"); }));
+
+    controller->Restart();
+    controller->LayTrackPieces(0);
+    Step();
+    for (const Ref<TrackPiece>& piece : controller->activeTrackPieces) {
+        EXPECT_TRUE(shown(piece->node(), "Scenery")) << piece->node().name;
+        EXPECT_TRUE(shown(piece->node(), "TrackBed")) << piece->node().name;
+    }
+    const Ref<TrackPiece> parisPiece =
+        paris->Get<Track>()->CurrentSubScene()->TrackPieces()[TrackPieceType::Normal].front();
+    EXPECT_FALSE(shown(parisPiece->node(), "TrackBed"));
+    controller->activeTrackPieces.push_back(parisPiece);
+    Step();
+    EXPECT_TRUE(shown(parisPiece->node(), "TrackBed")) << "shown in the frame it is laid";
+    EXPECT_TRUE(shown(parisPiece->node(), "Scenery"));
+}
+
 }  // namespace
 }  // namespace content::cities

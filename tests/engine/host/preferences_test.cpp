@@ -34,6 +34,24 @@ TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     EXPECT_EQ(Preferences::GetInt("runs"), 4);
 }
 
+// Changes reach the file at the end of their frame, and at a pause, however many a frame makes.
+TEST_F(PreferencesStore, ChangesAreOnDiskByTheEndOfTheirFrameOrAtAPause) {
+    const auto stored = [&] {
+        const std::optional<std::string> text = ReadFile(dataDirectory.Path() / "preferences.json");
+        return text.value_or("");
+    };
+    for (int i = 0; i < 50; ++i) Preferences::SetInt("coins", i);
+    Step();
+    EXPECT_THAT(stored(), testing::HasSubstr("\"coins\": 49"));
+    Preferences::SetString("name", "Mo");
+    app->SetPaused(true);
+    EXPECT_THAT(stored(), testing::HasSubstr("\"name\": \"Mo\""));
+    app->SetPaused(false);
+    Preferences::DeleteKey("coins");
+    Step();
+    EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("coins")));
+}
+
 TEST_F(PreferencesStore, TheDeviceIdIsMadeOnceAnInstallation) {
     const std::string id = DeviceId();
     EXPECT_EQ(id.size(), 32u);
