@@ -127,51 +127,6 @@ protected:
         ASSERT_TRUE(CanTap(name)) << State();
     }
 
-    void PassThePopups() {
-        for (int turn = 0; turn < 30; ++turn) {
-            if (State()["popup"] == "") return;
-            for (const char* name : {"continue", "skip", "collect", "get", "ok", "know", "close"}) {
-                if (CanTap(name)) {
-                    Tap(name);
-                    break;
-                }
-            }
-            Do("wait 1");
-        }
-        FAIL() << "the popups never went: " << State();
-    }
-
-    // Plays the run on until the runner crashes, lets the save-me offer go and goes on to the menu.
-    void EndTheRun() {
-        for (int turn = 0; turn < 60; ++turn) {
-            const nlohmann::json state = State();
-            if (state["popup"] == "" && state["screen"] == "FrontUI") return;
-            if (state["popup"] == "SaveMePopup" && CanTap("close")) {
-                Tap("close");
-            } else if (state["popup"] != "") {
-                PassThePopups();
-            } else if (state["screen"] == "GameoverUI") {
-                Do(CanTap("claim") ? "tap claim" : CanTap("menu") ? "tap menu" : "wait 0");
-            } else if (state["screen"] == "IngameUI") {
-                Do("bot 60");
-            } else if (CanTap("home")) {
-                Tap("home");  // a screen the menu opened on its own after the run
-            }
-            Do("wait 1");
-        }
-        FAIL() << "the run never led back to the menu: " << State();
-    }
-
-    // Fields are no buttons: the touch lands where the field is drawn.
-    void TapTheField(const std::string& name) {
-        const engine::Ref<game::UIScreenController> screens = game::UIScreenController::Instance();
-        ASSERT_TRUE(screens && screens->root);
-        const engine::Ref<engine::Node> field = screens->root->node().FindDeep(name);
-        ASSERT_TRUE(field) << name;
-        const engine::Vec2 at = screens->root->WorldToScreen(field->Position());
-        Do(fmt::format("tap {} {}", at.x, static_cast<float>(engine::Screen::Height()) - at.y));
-    }
-
     void Check(const char* path, const std::function<void()>& act,
                const std::function<void(Belongings&)>& change) {
         SCOPED_TRACE(path);

@@ -158,51 +158,6 @@ protected:
             Do(touch);
     }
 
-    // Fields are no buttons: the touch lands where the field is drawn.
-    void TapTheField(const std::string& name) {
-        const engine::Ref<game::UIScreenController> screens = game::UIScreenController::Instance();
-        ASSERT_TRUE(screens && screens->root);
-        const engine::Ref<engine::Node> field = screens->root->node().FindDeep(name);
-        ASSERT_TRUE(field) << name;
-        const engine::Vec2 at = screens->root->WorldToScreen(field->Position());
-        Do(fmt::format("tap {} {}", at.x, static_cast<float>(engine::Screen::Height()) - at.y));
-    }
-
-    void PassThePopups() {
-        for (int turn = 0; turn < 30; ++turn) {
-            const nlohmann::json state = State();
-            if (state["popup"] == "") return;
-            for (const char* name : {"continue", "skip", "collect", "get", "ok", "know", "close"}) {
-                if (CanTap(name)) {
-                    Do(std::string("tap ") + name);
-                    break;
-                }
-            }
-            Do("wait 1");
-        }
-        FAIL() << "the popups never went: " << State();
-    }
-
-    void EndTheRun() {
-        for (int turn = 0; turn < 60; ++turn) {
-            const nlohmann::json state = State();
-            if (state["popup"] == "" && state["screen"] == "FrontUI") return;
-            if (state["popup"] == "SaveMePopup" && CanTap("close")) {
-                Do("tap close");
-            } else if (state["popup"] != "") {
-                PassThePopups();
-            } else if (state["screen"] == "GameoverUI") {
-                Do(CanTap("claim") ? "tap claim" : CanTap("menu") ? "tap menu" : "wait 0");
-            } else if (state["screen"] == "IngameUI") {
-                Do("bot 60");
-            } else if (CanTap("home")) {
-                Do("tap home");  // a screen the menu opened on its own after the run
-            }
-            Do("wait 1");
-        }
-        FAIL() << "the run never led back to the menu: " << State();
-    }
-
     std::shared_ptr<desktop::StandInSdk> sdk;
 };
 

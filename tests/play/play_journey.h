@@ -31,6 +31,15 @@ protected:
     // on top with no popup over it.
     void PassPopupsUntil(const std::string& screen);
 
+    // Taps on through whatever popups come over the screen, as a player keen to go on would, until
+    // none is left.
+    void PassThePopups();
+    // Plays the run on until the runner crashes, lets the save-me offer go and goes on through the
+    // results to the menu.
+    void EndTheRun();
+    // Fields are no buttons: a touch where the named text field is drawn, which selects it for typing.
+    void TapTheField(const std::string& name);
+
     // Takes the day's login award, shown by the menu or opened from its entry.
     void CollectTheDailyAward();
 
