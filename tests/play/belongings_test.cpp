@@ -1,8 +1,8 @@
 // What a player buys, wins and changes by touches alone, on the real game with its own local server:
 // a character and a board bought and worn, a power-up raised, a code redeemed, the name changed, the
-// subscription taken, the silver and the video chests opened, the wheel spun for free and by video,
-// and the running trial offer tried for one run; each is charged and paid once, the trial leaves
-// nothing behind, and all of it is still there after a relaunch.
+// subscription taken, the silver and the video chests opened, the wheel spun for free, by video and
+// for coins, and the running trial offer tried for one run; each is charged and paid once, the trial
+// leaves nothing behind, and all of it is still there after a relaunch.
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -23,6 +23,8 @@
 #include "game/economy/upgrades.h"
 #include "game/online/server_manager.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/popups/lottery_button_help.h"
+#include "game/ui/popups/wheel_surf_popup.h"
 #include "game/ui/ui_screen_controller.h"
 #include "play/play_journey.h"
 
@@ -303,6 +305,41 @@ TEST_F(Belonging, BoughtWonAndChangedByTouchesAndKeptAcrossARelaunch) {
     Do("wait 10");
     PassThePopups();
     EXPECT_TRUE(sdk->CalledWith("showRewardAd")) << "the second spin was paid for with a video";
+    Tap("lottery");
+    Do("wait 1");
+    Tap("spin");  // the day's last video spin
+    Do("wait 10");
+    PassThePopups();
+    {
+        SCOPED_TRACE("a spin paid for in coins, once the free and video spins are used up");
+        const auto* wheel = dynamic_cast<game::WheelSurfPopup*>(
+            game::UIScreenController::Instance()->GetScreenFromCache("LotteryPopup").Get());
+        ASSERT_TRUE(wheel && wheel->buttonHelp);
+        const auto videosBefore = videos();
+        const int level = player.amountOfLevel();
+        Belongings expected = Now();
+        Tap("lottery");
+        Do("wait 1");
+        Tap("spin");
+        Do("wait 1");
+        const game::WheelReward prize =
+            wheel->rewardItems_Selected().at(static_cast<std::size_t>(wheel->currentId()));
+        expected.coins -= wheel->buttonHelp->amount;
+        if (prize.type == game::WheelReward::WheelRewardType::Coin) expected.coins += prize.count;
+        if (prize.type == game::WheelReward::WheelRewardType::Key) expected.gems += prize.count;
+        Do("wait 9");
+        PassThePopups();
+        EXPECT_EQ(videos(), videosBefore) << "no video was asked for";
+        Belongings now = Now();
+        // Experience may bring a level, whose own reward pays on top.
+        if (player.amountOfLevel() != level) {
+            EXPECT_GE(now.coins, expected.coins);
+            EXPECT_GE(now.gems, expected.gems);
+            now.coins = expected.coins;
+            now.gems = expected.gems;
+        }
+        EXPECT_EQ(now, expected);
+    }
     EXPECT_EQ(State()["faults"], 0);
 
     // The running trial offer tried for a video: one run in it, and nothing of it kept.

@@ -1,12 +1,17 @@
 // Every way the game takes or gives coins and gems, on the real game, with a ledger of everything a
 // player can hold taken before and after: each path charges once and grants once, a refused one
-// changes nothing, and the books are the same after a relaunch.
+// changes nothing, and the books are the same after a relaunch. A run is steered onto a chest, whose
+// prizes the result screen opens.
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "desktop/sdk/stand_in_sdk.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
+#include "engine/widgets/touch_dispatch.h"
+#include "engine/widgets/ui_root.h"
 #include "game/core/player_info.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/characters.h"
@@ -17,6 +22,14 @@
 #include "game/economy/trial_manager.h"
 #include "game/economy/upgrades.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/ui/popups/open_box_popup.h"
+#include "game/ui/ui_screen_controller.h"
+#include "game/world/chest_pickup.h"
+#include "game/world/track_controller.h"
+#include "game/world/track_piece.h"
 #include "play/play_journey.h"
 
 namespace content {
@@ -162,6 +175,53 @@ protected:
         Do("wait 1");
     }
 
+    // The lane of the nearest chest the track holds within `reach` ahead of the runner, if any.
+    static std::optional<int> ChestLaneAhead(float reach) {
+        const engine::Ref<game::Game> game = game::Game::Instance();
+        const engine::Ref<game::TrackController> track = game::TrackController::Instance();
+        if (!game || !track || !game->GetCharacter()) return std::nullopt;
+        const game::Character& runner = *game->GetCharacter();
+        for (const engine::Ref<game::TrackPiece>& piece : track->activeTrackPieces) {
+            for (const engine::Ref<game::ChestPickup>& chest :
+                 piece->node().GetAllInChildren<game::ChestPickup>()) {
+                const engine::Vec3 at = chest->node().Position();
+                if (!chest->canPickup || at.z < runner.z || at.z > runner.z + reach) continue;
+                int lane = 0;
+                for (int index = 1; index < track->NumberOfTracks(); ++index) {
+                    const auto off = [&](int i) {
+                        return std::abs(track->GetPosition(track->GetTrackX(i), at.z).x - at.x);
+                    };
+                    if (off(index) < off(lane)) lane = index;
+                }
+                return lane;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // From the menu, a run in which the bot plays and the finger steers the runner onto each chest
+    // the track lays, as a player after it would, until one is taken; then on to the crash.
+    bool RunTakingAChest() {
+        constexpr float kSteerReach = 150;  // inside the chest's own stretch, which holds no obstacle
+        Do("tap start");
+        Do("wait 3");
+        for (int step = 0; step < 3000 && game::GameStats::Instance().chestPickups() == 0; ++step) {
+            const engine::Ref<game::Game> game = game::Game::Instance();
+            if (!game || game->isDead) break;
+            const std::optional<int> lane = ChestLaneAhead(kSteerReach);
+            const int at = game->GetCharacter()->TrackIndexTarget();
+            if (lane && *lane != at)
+                Do(*lane < at ? "swipe left" : "swipe right");
+            else
+                Do("bot 0.1");
+        }
+        const bool taken = game::GameStats::Instance().chestPickups() != 0;
+        Do("bot 120");
+        Do("until SaveMePopup 60");
+        Do("wait 1");
+        return taken;
+    }
+
     static game::PurchaseHandler& Shop() { return game::PurchaseHandler::Instance(); }
 };
 
@@ -273,6 +333,70 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                    PassPopupsUntil("FrontUI");
                },
                {{"gems", -gold}});
+
+    {
+        SCOPED_TRACE("the chest a run picked up, opened after it");
+        bool taken = false;
+        for (int run = 0; run < 3 && !taken; ++run) {
+            taken = RunTakingAChest();
+            if (!taken) {
+                Do("tap close");
+                PassPopupsUntil("GameoverUI");
+                Do("wait 5");
+                Do("tap claim");
+                Do("wait 2");
+                Do("tap menu");
+                PassPopupsUntil("FrontUI");
+            }
+        }
+        ASSERT_TRUE(taken) << "the runner reached no chest: " << State();
+        // The run's coins are banked only on the result screen: till then only the chest pays.
+        const Ledger before = Books();
+        Do("tap close");
+        for (int turn = 0; turn < 20 && State()["popup"] != "Box_Open"; ++turn) {
+            if (CanTap("continue")) Do("tap continue");
+            Do("wait 1");
+        }
+        ASSERT_EQ(State()["popup"], "Box_Open") << State();
+        const auto* box = dynamic_cast<game::OpenBoxPopup*>(
+            game::UIScreenController::Instance()->GetScreenFromCache("Box_Open").Get());
+        ASSERT_TRUE(box);
+        ASSERT_FALSE(box->gameChestIndexes().empty());
+        Ledger paid;
+        for (const int index : box->gameChestIndexes()) {
+            const game::PrizeEntry& prize = box->prizes()[static_cast<std::size_t>(index)];
+            if (prize.itemType == game::PrizeEntryType::Coin) paid["coins"] += prize.min;
+            if (prize.itemType == game::PrizeEntryType::Key) paid["gems"] += prize.min;
+        }
+        Do("wait 2");
+        // The first prize by a tap on the chest, the rest skipped.
+        ASSERT_TRUE(box->openButton && box->openButton->Enabled()) << "the chest waits for a tap";
+        const engine::Vec2 chest =
+            game::UIScreenController::Instance()->root->WorldToScreen(box->openButton->node().Position());
+        Do(fmt::format("tap {} {}", chest.x, static_cast<float>(engine::Screen::Height()) - chest.y));
+        Do("wait 4");
+        EXPECT_EQ(box->openCount(), static_cast<int>(box->gameChestIndexes().size()) - 1) << "one prize out";
+        Do("tap skip");
+        Do("wait 1");
+        PassPopupsUntil("GameoverUI");
+        Ledger change = Change(before, Books());
+        // Experience may bring a level, whose own reward pays on top.
+        const bool levelled = change.contains("level");
+        for (const char* currency : {"coins", "gems"}) {
+            if (levelled) {
+                EXPECT_GE(change[currency], paid[currency]) << currency;
+            } else {
+                EXPECT_EQ(change[currency], paid[currency]) << currency;
+            }
+            change.erase(currency);
+        }
+        for (const auto& [name, delta] : change) EXPECT_GT(delta, 0) << name << " was taken";
+        Do("wait 5");
+        Do("tap claim");
+        Do("wait 2");
+        Do("tap menu");
+        PassPopupsUntil("FrontUI");
+    }
 
     CheckPrize("the wheel's free spin",
                [&] {

@@ -5,6 +5,7 @@
 // signed-in board loads (the rank screen's tests hold it); and the guided start's overlay, which the
 // guided start's journey follows.
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/host/http.h"
 #include "engine/host/preferences.h"
 #include "engine/host/screen.h"
+#include "engine/widgets/touch_dispatch.h"
 #include "engine/widgets/ui_root.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
@@ -308,6 +310,36 @@ TEST_F(EveryScreen, FromTheMenuAndBack) {
         Follow(way);
         if (HasFatalFailure()) return;
     }
+}
+
+// Offline, the store's confirmation is covered by the toast saying so, which takes no touches itself:
+// a finger then reaches nothing under it, neither the confirmation nor the store's rows beneath.
+TEST_F(EveryScreen, NothingUnderTheTopPopupTakesATouch) {
+    Offline();
+    Do("tap gemsPlus");
+    Do("wait 1");
+    const std::optional<engine::Vec2> row = engine::TouchDispatch::Instance().TapPoint("pack2");
+    ASSERT_TRUE(row) << State();
+    Do("tap pack5");
+    Do("wait 1");
+    Do("tap buy");
+    Do("until NoNetworkPopup 5");
+    const engine::Ref<game::UIScreenController> screens = game::UIScreenController::Instance();
+    ASSERT_TRUE(screens);
+    const auto covered = screens->popupQueue();
+    EXPECT_EQ(State()["buttons"], nlohmann::json::array())
+        << "the toast takes no touches, and covers the rest";
+    Do(fmt::format("tap {} {}", row->x, static_cast<float>(engine::Screen::Height()) - row->y));
+    Do("wait 0.2");
+    EXPECT_EQ(screens->popupQueue(), covered) << "the row under the popups opened nothing";
+    Do("wait 2");  // the toast goes, and the confirmation takes touches again
+    EXPECT_TRUE(CanTap("close")) << State();
+    Do("tap close");
+    Do("wait 1");
+    Do("tap back");
+    Online();
+    PassPopupsUntil("FrontUI");
+    EXPECT_EQ(State()["faults"], 0);
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ Sprite& AddBlocker(Node& parent, int depth) {
     Sprite& dim = AddSprite(parent, "blocker", Atlas::kWhite, kBlockerSize, {}, depth);
     dim.color = kDim;
     dim.node().Add<TouchArea>();
+    dim.node().Add<game::UITouchBlocker>();
     return dim;
 }
 

@@ -31,6 +31,7 @@ void UIBaseScreen::Awake() {
 void UIBaseScreen::Init() {
     for (const Template& element : dynamicallyLoadedElements) node().InstantiateChild(element);
     colliders = node().GetAllInChildren<TouchArea>(Search::ActiveOnly);
+    std::erase_if(colliders, [](const Ref<TouchArea>& area) { return area->node().Get<UITouchBlocker>(); });
     uiButtonColors.assign(colliders.size(), {});
     collidersActivate.assign(colliders.size(), false);
     for (std::size_t i = 0; i < colliders.size(); ++i) {

@@ -22,6 +22,11 @@ class UIAnimatorController;
 class UIButtonOverlayOff;
 class UIFooterHandler;
 
+// Marks a touch area that only swallows touches, such as a popup's full-screen dim. Its screen keeps
+// it on while covered: switching it off would open a way for touches to whatever lies under the
+// screen and was made after it, like a store's rows under a popup under a toast that takes no touches.
+class UITouchBlocker : public Component {};
+
 class UIBaseScreen : public Component {
 public:
     // Built as children when the screen is initialised.
