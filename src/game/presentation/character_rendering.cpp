@@ -328,6 +328,18 @@ void CharacterRendering::Subscribe() {
             const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
             return look ? look->PowerupPartPosition(part) : std::nullopt;
         };
+    if (!services.setRaft)
+        services.setRaft = [](Ref<Node> raft) {
+            const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
+            if (!look || !look->characterModel) return;
+            look->characterModel->SetRaft(raft);
+            if (raft) raft->SetActive(true);
+        };
+    if (!services.removeRaft)
+        services.removeRaft = [] {
+            const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
+            if (look && look->characterModel) look->characterModel->RemoveRaft();
+        };
     if (!services.activateSnow) {
         const Ref<CharacterRendering> self(*this);
         services.activateSnow = [self](bool shown) {

@@ -229,8 +229,8 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
 }
 
 // What the runner wears shows on the model: the magnet held up in the right hand, which coins fly
-// to, and the super shoes; the menu takes them off.
-TEST_F(RunModesSheet, TheMagnetIsHeldUpAndTheShoesWorn) {
+// to, the super shoes and the raft; the menu takes them off.
+TEST_F(RunModesSheet, WhatIsWornShowsOnTheRunner) {
     LoadToTheMenu();
     Game::Instance()->StartGame();
     Do("bot 4");
@@ -252,8 +252,16 @@ TEST_F(RunModesSheet, TheMagnetIsHeldUpAndTheShoesWorn) {
         << "the coins' sparkle follows the magnet, a frame behind the arm";
     if (PictureDirectory()) Picture("magnet_and_shoes_worn");
 
+    Raft& raft = Raft::Instance();
+    Game::Instance()->GetAttachment().Add(raft);
+    Do("wait 0.5");
+    ASSERT_TRUE(raft.raft);
+    EXPECT_TRUE(raft.raft->ActiveInHierarchy()) << "the raft is ridden under the runner";
+    EXPECT_EQ(raft.raft->Parent(), model->raftRoot);
+
     Game::Instance()->StartTopMenu();
     Do("wait 2");
+    EXPECT_FALSE(raft.raft->ActiveInHierarchy());
     EXPECT_FALSE(model->meshCoinMagnet->Enabled());
     EXPECT_FALSE(model->meshSuperShoes->Enabled());
     EXPECT_FALSE(arm->Enabled());
