@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "game/core/init_assets.h"
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
 #include "game/powerups/character_attachment_collection.h"
@@ -138,7 +139,6 @@ Routine Flypack::Begin() {
     if (character->IsStumbling()) character->StopStumble();
     if (const Ref<SpringJump> pogo = SpringJump::Instance(); pogo && pogo->isActive) pogo->Stop();
     OnStart(headStart);
-    PowerupServices& services = PowerupServices::Instance();
     ClearTopLevelLines();
     SetCollisions(*character, false);
     if (character->characterCollider) character->characterCollider->SetEnabled(false);
@@ -184,7 +184,7 @@ Routine Flypack::Begin() {
                 ceilingBrickExpolsion->Play();
             }
             character->ForceLeaveUndertube();
-            PowerupServices::Call(services.cityBlend, 1.0f);
+            if (const Ref<InitAssets> assets = SceneInstance<InitAssets>()) assets->ApplyThemeBlend(1);
         }
         if (camera) camera->SetUndertubeExitCameraProgress(ratio);
         FrameTail(position);

@@ -54,7 +54,7 @@ void LongMagnet::CoinHit(Collider& collider) {
         if (coin->meshRenderer) coin->meshRenderer->SetEnabled(false);
         Ref<Node> pivot = CoinPivot(*coin);
         if (!pivot) pivot = coin->node();
-        StartRoutine(LongPull(this, pivot, coin));
+        StartRoutine(LongPull(this, pivot, coin, Ref<Collider>(&collider)));
         return;
     }
     const Ref<IPickup> pickup = collider.node().GetInChildren<IPickup>();
@@ -62,20 +62,29 @@ void LongMagnet::CoinHit(Collider& collider) {
     pickup->NotifyPickup(*character->CharacterPickupParticleSystem);
 }
 
-Routine LongMagnet::LongPull(Ref<LongMagnet> self, Ref<Node> pivot, Ref<IPickup> coin) {
+// Like the magnet's pull, it lets go of a coin that went back to the pool on the way: one switched
+// off, or switched on again elsewhere with its collider back.
+Routine LongMagnet::LongPull(Ref<LongMagnet> self, Ref<Node> pivot, Ref<IPickup> coin,
+                             Ref<Collider> collider) {
     const Ref<Character> character = Character::Instance();
     if (!character || !pivot) co_return;
     const Vec3 start = pivot->Position();
     const Ref<Game> game = Game::Instance();
     const float speed = self->pullSpeed * (game ? game->NormalizedGameSpeed() : 1);
     const float duration = glm::length(start - character->node().Position()) / std::max(speed, 1e-3f);
-    auto step = [character, pivot, start](float t) {
-        if (!character || !pivot) return;
+    bool lost = false;
+    auto step = [character, pivot, coin, collider, start, &lost](float t) {
+        if (lost) return;
+        if (!character || !pivot || !coin || !coin->canPickup || !coin->node().ActiveInHierarchy() ||
+            (collider && collider->Enabled())) {
+            lost = true;
+            return;
+        }
         const Vec3 target = magnet::PartPosition(*character, ModelPart::SuperShoes) + kBelowShoes;
         pivot->SetPosition(start + (target - start) * (t * t));
     };
     co_await myTween::To(duration, step);
-    if (coin && character && coin->canPickup) character->NotifyPickup(*coin);
+    if (!lost && coin && character && coin->canPickup) character->NotifyPickup(*coin);
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ protected:
 private:
     void SuctionChanged(bool on);
     void InGameChanged(bool inGame);
-    static Routine LongPull(Ref<LongMagnet> self, Ref<Node> pivot, Ref<game::IPickup> coin);
+    static Routine LongPull(Ref<LongMagnet> self, Ref<Node> pivot, Ref<game::IPickup> coin,
+                            Ref<Collider> collider);
 };
 
 }  // namespace game

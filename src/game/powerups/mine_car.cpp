@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/particles/particle_system.h"
+#include "game/core/init_assets.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/helmet.h"
@@ -16,6 +17,7 @@
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/running.h"
+#include "game/world/mine_black_cat_controller.h"
 
 namespace game {
 namespace {
@@ -91,7 +93,7 @@ Routine MineCar::Begin() {
     isActive = true;
     slideFactor = slideRatio = stairTime = 0;
     PlayPowerupSound("mine_loop");
-    PowerupServices::Call(PowerupServices::Instance().cityBlend, 0.0f);
+    if (const Ref<InitAssets> assets = SceneInstance<InitAssets>()) assets->ApplyThemeBlend(0);
 
     while (isActive) {
         const float frame = Time::Delta();
@@ -177,8 +179,7 @@ void MineCar::StartDownstair(float /*stairLength*/, float /*slopeOfTunnel*/) {
     if (const Ref<Game> game = Game::Instance()) beforUpSpeed = game->currentSpeed;
     if (const Ref<SpeedStripes> stripes = SpeedStripes::Instance()) stripes->MineStartSpeedUp();
     inStair = true;
-    if (const Ref<Character> character = Character::Instance())
-        PowerupServices::Call(PowerupServices::Instance().hideMineCar, character->trackIndex);
+    if (const Ref<MineBlackCatController> cat = MineBlackCatController::instance()) cat->HideMineCar();
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance())
         camera->SetCameraTransition(CameraFollowMode::StairDown, kStairCameraTime);
     OnMineCarSpeedUp();

@@ -53,12 +53,8 @@ struct PowerupServices {
     std::function<void()> releaseJumpCoins;
     std::function<void()> clearTopLevelLines;  // Rows already laid ahead, ground and bound arcs.
     std::function<void(bool visible)> toggleLines;
-    // The blend form of the city asset hook.
-    std::function<void(float blend)> cityBlend;
     // Snow on the runner in the new city.
     std::function<void(bool shown)> activateSnow;
-    // The mine's black-cat controller: show only the scene cart of that lane.
-    std::function<void(int lane)> hideMineCar;
 
     static constexpr float kPartFallbackHeight = 8;
 

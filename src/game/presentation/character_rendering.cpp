@@ -36,6 +36,15 @@ constexpr int kStumbleLayer = 2;
 constexpr float kHitByTrainSlide = 0.5f;  // Seconds.
 constexpr float kHitByTrainDrop = 33;     // Below the camera.
 constexpr float kCaughtFadeIn = 0.2f;
+// The arm raised with the magnet, over the run from the shoulder down.
+constexpr std::string_view kHoldMagnet = "hold_magnet";
+constexpr int kHoldMagnetLayer = 3;
+constexpr float kHoldMagnetWeight = 0.9f;
+
+// The rendering that answers the power-ups' look hooks: the one of the scene loaded last.
+struct PowerupLook {
+    Ref<CharacterRendering> rendering;
+};
 
 }  // namespace
 
@@ -308,6 +317,29 @@ void CharacterRendering::Subscribe() {
         revive->OnSwitchToRunning.Subscribe(this, &CharacterRendering::OnSwitchToRunning);
     }
     PowerupServices& services = PowerupServices::Instance();
+    Shared<PowerupLook>().rendering = Ref<CharacterRendering>(*this);
+    if (!services.showPart)
+        services.showPart = [](ModelPart part, bool shown) {
+            if (const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering)
+                look->ShowPowerupPart(part, shown);
+        };
+    if (!services.partPosition)
+        services.partPosition = [](ModelPart part) -> std::optional<Vec3> {
+            const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
+            return look ? look->PowerupPartPosition(part) : std::nullopt;
+        };
+    if (!services.setRaft)
+        services.setRaft = [](Ref<Node> raft) {
+            const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
+            if (!look || !look->characterModel) return;
+            look->characterModel->SetRaft(raft);
+            if (raft) raft->SetActive(true);
+        };
+    if (!services.removeRaft)
+        services.removeRaft = [] {
+            const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
+            if (look && look->characterModel) look->characterModel->RemoveRaft();
+        };
     if (!services.activateSnow) {
         const Ref<CharacterRendering> self(*this);
         services.activateSnow = [self](bool shown) {
@@ -318,6 +350,54 @@ void CharacterRendering::Subscribe() {
 
 void CharacterRendering::Start() {
     CharacterModelInitialized(characterModel ? characterModel->BoneHelmet() : Ref<Node>());
+    if (characterAnimation)
+        if (const Ref<ClipState> arm = characterAnimation->State(kHoldMagnet)) {
+            if (characterModel && characterModel->shoulderTransform)
+                arm->AddMixingTransform(characterModel->shoulderTransform);
+            arm->layer = kHoldMagnetLayer;
+            arm->SetWeight(kHoldMagnetWeight);
+            arm->SetEnabled(false);
+        }
+}
+
+void CharacterRendering::ShowPowerupPart(ModelPart part, bool shown) {
+    if (!characterModel) return;
+    CharacterModel& model = *characterModel;
+    switch (part) {
+        case ModelPart::HeldMagnet:
+            if (model.meshCoinMagnet) model.meshCoinMagnet->SetEnabled(shown);
+            break;
+        case ModelPart::CartMagnet:
+            if (model.meshMineCoinMagnet) model.meshMineCoinMagnet->SetEnabled(shown);
+            break;
+        case ModelPart::HoldMagnetClip:
+            if (!characterAnimation) break;
+            if (const Ref<ClipState> arm = characterAnimation->State(kHoldMagnet)) {
+                arm->SetEnabled(shown);
+                if (shown) characterAnimation->Play(kHoldMagnet);
+            }
+            break;
+        case ModelPart::SuperShoes:
+            if (model.meshSuperShoes) model.meshSuperShoes->SetEnabled(shown);
+            break;
+        // The blob shadow, the cart and the board mount follow the modes' events in this rendering.
+        default: break;
+    }
+}
+
+std::optional<Vec3> CharacterRendering::PowerupPartPosition(ModelPart part) const {
+    if (!characterModel) return std::nullopt;
+    const CharacterModel& model = *characterModel;
+    switch (part) {
+        case ModelPart::HeldMagnet:
+            if (model.meshCoinMagnet) return model.meshCoinMagnet->node().Position();
+            break;
+        case ModelPart::CartMagnet:
+            if (model.meshMineCoinMagnet) return model.meshMineCoinMagnet->node().Position();
+            break;
+        default: break;
+    }
+    return std::nullopt;
 }
 
 void CharacterRendering::ActivateSnow(bool activate) {

@@ -22,6 +22,8 @@ class CharacterController;
 
 namespace game {
 
+enum class ModelPart;
+
 class Boss;
 class BoundJump;
 class Character;
@@ -166,6 +168,10 @@ public:
     void OnSwitchToRunning();
     void OnSwitchMineCarRun();
     void ActivateSnow(bool activate);
+    // The magnets and the super shoes that the power-ups switch on the model, and where a pulled coin
+    // flies to.
+    void ShowPowerupPart(ModelPart part, bool shown);
+    std::optional<Vec3> PowerupPartPosition(ModelPart part) const;
 
     // Clip registration.
     void AddClips(const std::vector<ClipHandle>& clips, const std::vector<std::string>& names);

@@ -22,10 +22,13 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/raft.h"
 #include "game/powerups/super_shoes.h"
+#include "game/presentation/character_model.h"
+#include "game/presentation/character_rendering.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/world/city.h"
+#include "game/world/pickup_particles.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
@@ -253,6 +256,46 @@ TEST_F(RunModesSheet, EveryModeStartsFromItsPickupAndHandsBackToRunning) {
         Game::Instance()->StartTopMenu();
         Do("wait 2");
     }
+}
+
+// What the runner wears shows on the model: the magnet held up in the right hand, which coins fly
+// to, the super shoes and the raft; the menu takes them off.
+TEST_F(RunModesSheet, WhatIsWornShowsOnTheRunner) {
+    LoadToTheMenu();
+    Game::Instance()->StartGame();
+    Do("bot 4");
+    const Ref<CharacterModel> model = Character::Instance()->characterModel;
+    const Ref<CharacterRendering> rendering = CharacterRendering::Instance();
+    ASSERT_TRUE(model && rendering && rendering->characterAnimation);
+    const Ref<ClipState> arm = rendering->characterAnimation->State("hold_magnet");
+    ASSERT_TRUE(arm);
+    Game::Instance()->GetAttachment().Add(CoinMagnet::Instance());
+    Game::Instance()->GetAttachment().Add(SuperShoes::Instance());
+    Do("wait 0.5");
+    EXPECT_TRUE(model->meshCoinMagnet->Enabled());
+    EXPECT_FALSE(model->meshMineCoinMagnet->Enabled());
+    EXPECT_TRUE(model->meshSuperShoes->Enabled());
+    EXPECT_TRUE(arm->Enabled());
+    EXPECT_GT(arm->layer, 0) << "laid over the run, not in its place";
+    const Vec3 effect = Character::Instance()->CharacterPickupParticleSystem->CoinEFX->Position();
+    EXPECT_LT(glm::length(effect - model->meshCoinMagnet->node().Position()), 1.0f)
+        << "the coins' sparkle follows the magnet, a frame behind the arm";
+    if (PictureDirectory()) Picture("magnet_and_shoes_worn");
+
+    Raft& raft = Raft::Instance();
+    Game::Instance()->GetAttachment().Add(raft);
+    Do("wait 0.5");
+    ASSERT_TRUE(raft.raft);
+    EXPECT_TRUE(raft.raft->ActiveInHierarchy()) << "the raft is ridden under the runner";
+    EXPECT_EQ(raft.raft->Parent(), model->raftRoot);
+
+    Game::Instance()->StartTopMenu();
+    Do("wait 2");
+    EXPECT_FALSE(raft.raft->ActiveInHierarchy());
+    EXPECT_FALSE(model->meshCoinMagnet->Enabled());
+    EXPECT_FALSE(model->meshSuperShoes->Enabled());
+    EXPECT_FALSE(arm->Enabled());
+    EXPECT_EQ(State()["faults"], 0);
 }
 
 bool AnythingWorn() {

@@ -1,6 +1,7 @@
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/powerup_pickups.h"
 #include "game/powerups/super_shoes.h"
+#include "game/world/mine_black_cat_controller.h"
 #include "powerup_fixture.h"
 
 namespace game {
@@ -116,6 +117,25 @@ TEST_F(CityChange, NoCartComesAfterTheRunWentToTheMenu) {
 
 // Every mode that pauses the worn power-ups or turns the runner's collisions off, replaced from
 // outside (a speed zone here) or left for the menu in its middle.
+// On the mine's down-stair only the scene's cart in the runner's lane stays, the one it rides on into
+// the black cat's set piece.
+TEST_F(CityChange, ADownStairLeavesOnlyTheSceneCartOfTheRunnersLane) {
+    StartRun();
+    Node& set = Node::Create("blackCat");
+    MineBlackCatController& cat = set.Add<MineBlackCatController>();
+    for (int lane = 0; lane < 3; ++lane)
+        cat.mineCarObj.emplace_back(set.AddChild(fmt::format("cart{}", lane)));
+    MineBlackCatController::instance() = Ref<MineBlackCatController>(cat);
+    mineCar->isActive = true;
+    game->ChangeState(mineCar);
+    Step();
+    mineCar->StartDownstair(100, 0.3f);
+    for (int lane = 0; lane < 3; ++lane)
+        EXPECT_EQ(cat.mineCarObj[static_cast<std::size_t>(lane)]->ActiveSelf(), lane == character->trackIndex)
+            << lane;
+    MineBlackCatController::instance() = {};
+}
+
 class LeftMidway : public PowerupTest {
 protected:
     struct Mode {

@@ -182,6 +182,75 @@ TEST_F(Magnet, ThePickupStartsItAndCountsIt) {
     EXPECT_EQ(Stats().coinMagnetsPickups(), 1);
 }
 
+// The super shoes' long reach: coins fly to the shoes, other collectables are taken at once, bound
+// pads are left to be run over, and nothing is reached for while the jetpack flies.
+class Suction : public PowerupTest {
+protected:
+    Suction() {
+        StartRun();
+        Attachments().Add(SuperShoes::Instance());
+        Step(2);
+        suction = character->node().GetInChildren<LongMagnet>();
+    }
+    Ref<LongMagnet> suction;
+};
+
+TEST_F(Suction, PullsCoinsToTheShoesAndTakesOtherPickupsAtOnce) {
+    ASSERT_TRUE(suction);
+    EXPECT_TRUE(suction->longMagnetSuction.Value());
+    TestCoin& coin = CoinAt(Position() + Vec3{20, 5, 120});
+    suction->CoinHit(*coin.pickupCollider);
+    EXPECT_FALSE(coin.pickupCollider->Enabled());
+    StepUntil([&] { return coin.collected > 0; }, 2);
+    EXPECT_EQ(coin.collected, 1);
+    EXPECT_EQ(Stats().coinsCoinMagnet(), 0) << "only the magnet counts its coins";
+
+    Node& magnetNode = Node::Create("magnetPickup");
+    BoxCollider& magnetCollider = magnetNode.Add<BoxCollider>();
+    CoinMagnetPickup& magnetPickup = magnetNode.Add<CoinMagnetPickup>();
+    magnetPickup.canPickup = true;
+    suction->CoinHit(magnetCollider);
+    EXPECT_EQ(Stats().coinMagnetsPickups(), 1) << "taken from the distance";
+
+    Node& padNode = Node::Create("pad");
+    BoxCollider& padCollider = padNode.Add<BoxCollider>();
+    BoundJumpPickup& pad = padNode.Add<BoundJumpPickup>();
+    pad.canPickup = true;
+    suction->CoinHit(padCollider);
+    Step();
+    EXPECT_TRUE(pad.canPickup);
+    EXPECT_TRUE(InState(game->GetRunning()));
+}
+
+TEST_F(Suction, ReachesForNothingInFlight) {
+    game->PickupFlypack();
+    Step(2);
+    ASSERT_TRUE(game->IsInFlypackMode());
+    TestCoin& coin = CoinAt(Position() + Vec3{0, 0, 120});
+    suction->CoinHit(*coin.pickupCollider);
+    EXPECT_TRUE(coin.pickupCollider->Enabled());
+    Step(60);
+    EXPECT_EQ(coin.collected, 0);
+}
+
+TEST_F(Suction, LetsGoOfACoinTakenBackToThePool) {
+    TestCoin& pooled = CoinAt(Position() + Vec3{0, 5, 200});
+    suction->CoinHit(*pooled.pickupCollider);
+    Step(2);
+    pooled.Deactivate();  // Its piece was taken back.
+
+    TestCoin& relaid = CoinAt(Position() + Vec3{0, 5, 200});
+    suction->CoinHit(*relaid.pickupCollider);
+    Step(2);
+    relaid.OnActivate();  // Back from the pool on a piece far ahead.
+    const Vec3 farAhead = Position() + Vec3{0, 5, 900};
+    relaid.node().SetPosition(farAhead);
+
+    Step(90);
+    EXPECT_EQ(pooled.collected + relaid.collected, 0);
+    EXPECT_EQ(relaid.node().Position(), farAhead);
+}
+
 using LeftForTheMenu = PowerupTest;
 
 // The timed ones, worn when the run goes back to the menu: each ends there with its effect, its
