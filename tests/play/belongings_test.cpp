@@ -82,13 +82,8 @@ protected:
         server->AddRedeemCode(kCode, kCodeGoods);
         Launch();
         if (HasFatalFailure()) return;
-        PlayerInfo& player = PlayerInfo::Instance();
-        player.SetTutorialStep(13);
-        player.SetTutorialCompleted(true);
-        player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
-        player.SetAmountOfCoins(60'000);
-        player.SetAmountOfKeys(400);
-        player.SetAmountOfLevel(5);  // high enough for the second board
+        PastTheGuidedStart();
+        PlayerInfo::Instance().SetAmountOfLevel(5);  // high enough for the second board
         driver.reset();
         Relaunch();
         Launch();

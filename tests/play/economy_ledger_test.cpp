@@ -105,12 +105,7 @@ class EconomyLedger : public PlayJourney {
 protected:
     void SetUp() override {
         Start();
-        PlayerInfo& player = PlayerInfo::Instance();
-        player.SetTutorialStep(13);
-        player.SetTutorialCompleted(true);
-        player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
-        player.SetAmountOfCoins(60'000);
-        player.SetAmountOfKeys(400);
+        PastTheGuidedStart();
         Relaunch();
         Start();
         Do("wait 3");

@@ -97,12 +97,7 @@ class EveryScreen : public PlayJourney {
 protected:
     void SetUp() override {
         Launch();
-        PlayerInfo& player = PlayerInfo::Instance();
-        player.SetTutorialStep(13);
-        player.SetTutorialCompleted(true);
-        player.ReceiveDailyLandingPayout(1, {});  // today's award is taken: the menu stays clear
-        player.SetAmountOfCoins(60'000);
-        player.SetAmountOfKeys(400);
+        PastTheGuidedStart();
         driver.reset();
         Relaunch();
         Launch();

@@ -67,14 +67,7 @@ TEST_F(FirstHour, TutorialOutfitChestRunsMissionsAndALevelOutliveARelaunch) {
     ASSERT_GE(afterTutorial.coins, outfit->price) << "the tutorial's coins buy the first outfit";
 
     // The guide's first purchase: the outfit its finger points at, from the tutorial's coins.
-    Do("wait 1");
-    Do("tap character");
-    Do("until CharacterScreen 5");
-    Do("wait 2");
-    Do("tap CharThemeBtn");
-    Do("wait 1");
-    Do("tap select");
-    Do("wait 1");
+    BuyTheOutfitTheGuidePointsAt();
     Profile expected = afterTutorial;
     expected.coins -= outfit->price;
     expected.outfit = 1;

@@ -17,6 +17,7 @@
 #include "game/core/player_info.h"
 #include "game/platform/vesk_sdk.h"
 #include "support/app_test.h"
+#include "support/drive_state.h"
 
 namespace content {
 namespace {
@@ -62,9 +63,7 @@ protected:
     void Do(std::string_view line) { ASSERT_EQ(driver->Run(line), "") << line << "\n" << last; }
 
     nlohmann::json State() {
-        out.str("");
-        EXPECT_EQ(driver->Run("state"), "");
-        last = nlohmann::json::parse(out.str());
+        last = DriveState(*driver, out);
         return last;
     }
 

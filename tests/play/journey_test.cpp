@@ -9,49 +9,13 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "game/core/load_scene.h"
+#include "play/play_journey.h"
 #include "support/app_test.h"
 
 namespace content {
 namespace {
 
-class Journey : public AppTest {
-protected:
-    void Start() {
-        Register();
-        Scene::Current().Load(kFirstScene);
-        while (!LoadScene::finished()) Step();
-        driver.emplace(*app, out);
-    }
-
-    // Runs a command and fails the test, naming the command, if it fails.
-    void Do(std::string_view line) { ASSERT_EQ(driver->Run(line), "") << line; }
-
-    nlohmann::json State() {
-        out.str("");
-        EXPECT_EQ(driver->Run("state"), "");
-        return nlohmann::json::parse(out.str());
-    }
-
-    // Taps through whatever comes over the game, as a player keen to go on would, until `screen` is
-    // on top with no popup over it.
-    void PassPopupsUntil(const std::string& screen) {
-        static constexpr std::array kOnwards = {"continue", "skip", "collect", "get", "close"};
-        for (int turn = 0; turn < 30; ++turn) {
-            const nlohmann::json state = State();
-            if (state["popup"] == "" && state["screen"] == screen) return;
-            const auto& buttons = state["buttons"];
-            const auto* tap = std::ranges::find_if(kOnwards, [&](const char* name) {
-                return std::ranges::find(buttons, name) != buttons.end();
-            });
-            if (state["popup"] != "" && tap != kOnwards.end()) Do(std::string("tap ") + *tap);
-            Do("wait 1");
-        }
-        FAIL() << screen << " never came on top: " << State();
-    }
-
-    std::ostringstream out;
-    std::optional<drive::Driver> driver;
-};
+using Journey = PlayJourney;
 
 TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
     Start();
@@ -79,14 +43,7 @@ TEST_F(Journey, FirstRunDeathClaimAndSecondRunKeepTheCoinsAcrossARelaunch) {
 
     // The guide: to the characters, the outfit the finger points at, its buy button (the run's coins
     // pay for it) and home.
-    Do("wait 1");
-    Do("tap character");
-    Do("until CharacterScreen 5");
-    Do("wait 2");
-    Do("tap CharThemeBtn");
-    Do("wait 1");
-    Do("tap select");
-    Do("wait 1");
+    BuyTheOutfitTheGuidePointsAt();
     EXPECT_EQ(State()["tutorialStep"], 2);
     PassPopupsUntil("CharacterScreen");  // the new outfit's celebration
     Do("tap home");

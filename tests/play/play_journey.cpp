@@ -10,7 +10,9 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/ui_root.h"
 #include "game/core/load_scene.h"
+#include "game/core/player_info.h"
 #include "game/ui/ui_screen_controller.h"
+#include "support/drive_state.h"
 
 namespace content {
 
@@ -34,9 +36,7 @@ void PlayJourney::Do(std::string_view line) {
 }
 
 nlohmann::json PlayJourney::State() {
-    out.str("");
-    EXPECT_EQ(driver->Run("state"), "");
-    return nlohmann::json::parse(out.str());
+    return DriveState(*driver, out);
 }
 
 bool PlayJourney::CanTap(const std::string& name) {
@@ -112,6 +112,26 @@ void PlayJourney::PlayARun(float seconds) {
         Do("wait 1");
     }
     FAIL() << "the run never led back to the menu: " << State();
+}
+
+void PlayJourney::PastTheGuidedStart() {
+    game::PlayerInfo& player = game::PlayerInfo::Instance();
+    player.SetTutorialStep(13);
+    player.SetTutorialCompleted(true);
+    player.ReceiveDailyLandingPayout(1, {});
+    player.SetAmountOfCoins(60'000);
+    player.SetAmountOfKeys(400);
+}
+
+void PlayJourney::BuyTheOutfitTheGuidePointsAt() {
+    Do("wait 1");
+    Do("tap character");
+    Do("until CharacterScreen 5");
+    Do("wait 2");
+    Do("tap CharThemeBtn");
+    Do("wait 1");
+    Do("tap select");
+    Do("wait 1");
 }
 
 void PlayJourney::PassThePopups() {

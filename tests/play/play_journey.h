@@ -40,6 +40,14 @@ protected:
     // Fields are no buttons: a touch where the named text field is drawn, which selects it for typing.
     void TapTheField(const std::string& name);
 
+    // Makes the profile a player's past the guided start, with today's login award taken (so the
+    // menu stays clear), 60,000 coins and 400 gems.
+    void PastTheGuidedStart();
+
+    // The guide's first purchase, from the menu: the characters, the outfit its finger points at and
+    // that outfit's buy button.
+    void BuyTheOutfitTheGuidePointsAt();
+
     // Takes the day's login award, shown by the menu or opened from its entry.
     void CollectTheDailyAward();
 

@@ -13,6 +13,7 @@
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
+#include "support/drive_state.h"
 #include "support/gl_test.h"
 #include "support/phone_canvas.h"
 #include "support/png_file.h"
@@ -24,11 +25,7 @@ class CityTour : public GlTest {
 protected:
     std::string Run(std::string_view line) { return driver.Run(line); }
 
-    nlohmann::json State() {
-        out.str("");
-        EXPECT_EQ(Run("state"), "");
-        return nlohmann::json::parse(out.str());
-    }
+    nlohmann::json State() { return DriveState(driver, out); }
 
     std::ostringstream out;
     PhoneCanvas canvas;

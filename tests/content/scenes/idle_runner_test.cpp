@@ -9,6 +9,7 @@
 #include "game/core/player_info.h"
 #include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
+#include "support/drive_state.h"
 
 namespace content {
 namespace {
@@ -18,11 +19,7 @@ class IdleRunner : public AppTest, public testing::WithParamInterface<std::tuple
 protected:
     std::string Run(std::string_view line) { return driver.Run(line); }
 
-    nlohmann::json State() {
-        out.str("");
-        EXPECT_EQ(Run("state"), "");
-        return nlohmann::json::parse(out.str());
-    }
+    nlohmann::json State() { return DriveState(driver, out); }
 
     void StartInCity(const std::string& city) {
         game::AppConfig::Instance().onlyCity = city;

@@ -33,6 +33,7 @@
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
+#include "support/drive_state.h"
 #include "support/gl_test.h"
 #include "support/phone_canvas.h"
 #include "support/png_file.h"
@@ -57,11 +58,7 @@ class RunModesSheet : public GlTest {
 protected:
     void Do(std::string_view line) { ASSERT_EQ(driver.Run(line), "") << line; }
 
-    nlohmann::json State() {
-        out.str("");
-        EXPECT_EQ(driver.Run("state"), "");
-        return nlohmann::json::parse(out.str());
-    }
+    nlohmann::json State() { return DriveState(driver, out); }
 
     std::string RunState() {
         const nlohmann::json state = State();

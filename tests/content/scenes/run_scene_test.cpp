@@ -11,7 +11,20 @@
 namespace content {
 namespace {
 
-using SharedSceneRun = GlTest;
+class SharedSceneRun : public GlTest {
+protected:
+    // The shared scene loaded and a run three seconds under way; its runner.
+    Ref<Character> StartARun() {
+        Register();
+        Scene::Current().Load(kFirstScene);
+        while (!LoadScene::finished()) Step();
+        const Ref<Game> game = Game::Instance();
+        if (!game) return {};
+        game->StartGame();
+        Wait(3);
+        return Character::Instance();
+    }
+};
 
 // The shared scene as it ships, with the first city: a run started from the menu moves the runner
 // down the laid track, on its floor.
@@ -35,14 +48,8 @@ TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
 // The runner as the scene builds it rises to the shoes' height on their jump, as it does to a
 // plain jump's height without them.
 TEST_F(SharedSceneRun, TheShoesJumpRisesToItsHeight) {
-    Register();
-    Scene::Current().Load(kFirstScene);
-    while (!LoadScene::finished()) Step();
-    const Ref<Game> game = Game::Instance();
-    const Ref<Character> runner = Character::Instance();
-    ASSERT_TRUE(game && runner);
-    game->StartGame();
-    Wait(3);
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
     for (const bool shoes : {false, true}) {
         SCOPED_TRACE(shoes);
         runner->SetIsJumpingHigher(shoes);
@@ -60,14 +67,8 @@ TEST_F(SharedSceneRun, TheShoesJumpRisesToItsHeight) {
 // Stairs laid as the cities lay them: no jump starts on their steps, and jumping comes back past
 // each, even for a runner who rolls off the last step.
 TEST_F(SharedSceneRun, OnlyTheStepsOfAStairBarJumping) {
-    Register();
-    Scene::Current().Load(kFirstScene);
-    while (!LoadScene::finished()) Step();
-    const Ref<Game> game = Game::Instance();
-    const Ref<Character> runner = Character::Instance();
-    ASSERT_TRUE(game && runner);
-    game->StartGame();
-    Wait(3);
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
     const float z = runner->node().Position().z;
     Node& holder = Node::Create("stairs");
     for (const char* type : {"down", "up"}) {

@@ -12,6 +12,7 @@
 #include "game/ui/shop/upgrade_screen.h"
 
 #include "game/ui/collection/collection_fixture.h"
+#include "support/drive_state.h"
 
 namespace game {
 namespace {
@@ -40,11 +41,7 @@ protected:
 
     std::string Run(std::string_view line) { return driver.Run(line); }
 
-    nlohmann::json State() {
-        out.str("");
-        EXPECT_EQ(Run("state"), "");
-        return nlohmann::json::parse(out.str());
-    }
+    nlohmann::json State() { return DriveState(driver, out); }
 
     void Picture(const std::string& name) { Shot(name + "_" + GetParam()); }
 
