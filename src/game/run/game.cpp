@@ -21,6 +21,7 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
+#include "game/powerups/powerup_services.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
@@ -203,6 +204,7 @@ void Game::StageMenuSequence() {
         boss->SetEnabled(false);
     }
     if (character) character->StopAllRoutines();
+    PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::BlobShadow, true);
     RunServices::Call(Services().startIdleRummages);
     if (characterCamera) {
         characterCamera->SetEnabled(false);
