@@ -48,15 +48,7 @@ protected:
     std::string Top() const { return screens->GetTopScreenName().value_or(""); }
     std::string Popup() const { return screens->GetCurrentPopupName(); }
 
-    // A touch where the player would put a finger: fails if the button is hidden or covered.
-    void Tap(const std::string& name) {
-        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name);
-        ASSERT_TRUE(at) << name << " cannot be tapped";
-        Input::Instance().Press(*at);
-        Step();
-        Input::Instance().Release(*at);
-        Step(2);
-    }
+    void Tap(const std::string& name) { TapButton(name); }
     bool CanTap(const std::string& name) const {
         return TouchDispatch::Instance().TapPoint(name).has_value();
     }
