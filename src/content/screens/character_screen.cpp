@@ -168,8 +168,6 @@ void BuildCharacterScreen(Node& root) {
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.characterAnchor = carousel.anchor;
     screen.tipTemplate = collection::BuildNewItemDot;
-    screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -120, 0}));
-    screen.stand.scale = 40;
     AddSelectButton(root, screen);
 }
 

@@ -157,7 +157,6 @@ void CharacterScreen::AfterShow() {
 void CharacterScreen::Hide() {
     if (characterThemeShifter) characterThemeShifter->onThemeButtonPressed.Unsubscribe(this);
     MenuModelStage::Instance().ClearModels();
-    stand.Clear();
     _screenManagerInstance->onCharacterUnlocked.Unsubscribe(this);
     _screenManagerInstance->onCharacterSelected.Unsubscribe(this);
     UIBaseScreen::Hide();
@@ -209,12 +208,10 @@ void CharacterScreen::Update() {
     if (popup && _charactersEnabled) {
         _charactersEnabled = false;
         if (characterAnchor) characterAnchor->SetActive(false);
-        stand.SetVisible(false);
         for (const Ref<OverlayIndex>& overlay : characterIndices) overlay->Hide();
     } else if (!popup && !_charactersEnabled) {
         _charactersEnabled = true;
         if (characterAnchor) characterAnchor->SetActive(true);
-        stand.SetVisible(true);
         RefreshMarkers();
     }
 }
@@ -232,7 +229,6 @@ void CharacterScreen::ChangeCurrentCharacterShow(CharacterType type, int themeIn
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
     MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
-    stand.ShowCharacter(type, themeIndex);
     UpdateTexts(type, themeIndex);
     RefreshMarkers();
     ShowThemeRow(type, themeIndex);
@@ -269,7 +265,7 @@ void CharacterScreen::OnHandleDir(int direction) {
     int next = position;
     if (direction == MenuCarousel::Left && position < last) next = position + 1;
     if (direction == MenuCarousel::Right && position > 0) next = position - 1;
-    if (next != position) carousel->CenterOn(next, false);
+    if (next != position) carousel->CenterOn(next, true);  // a swipe steps at once
 }
 
 // Selecting by a tap needs the outfit owned as well as the character: a trial may have left an outfit
@@ -291,7 +287,6 @@ void CharacterScreen::ThemeButtonClicked(int index) {
     const CharacterType shown = _screenManagerInstance->currenCharacterShown();
     _screenManagerInstance->currentCThemeShownIndex = index;
     MenuModelStage::Instance().ShowMenuCharacterModel(shown, index);
-    stand.ShowCharacter(shown, index);
     UpdateTexts(shown, index);
     if (characterThemeShifter) characterThemeShifter->UpdateUIForCharacter(shown, index);
     if (PlayerInfo::Instance().tutorialStep() != 1 || !_characterSelectButton) return;
@@ -340,7 +335,6 @@ void CharacterScreen::OnCharacterUnlocked(CharacterType type, int themeIndex) {
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
     MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
-    stand.ShowCharacter(type, themeIndex);
     UpdateTexts(type, themeIndex);
 }
 

@@ -49,8 +49,12 @@ const VideoPlacement& CharacterScreenSelectButton::TryPlacement() {
 }
 
 const VideoPlacement& CharacterScreenSelectButton::UnlockPlacement() {
-    static const VideoPlacement placement{14, "click_video_try_unlock_role", "tryunlockrole",
-                                          "characterscreen", "unlockrole"};
+    static const VideoPlacement placement{14,
+                                          "click_video_try_unlock_role",
+                                          "show_video_role_free_gems",
+                                          "tryunlockrole",
+                                          "characterscreen",
+                                          "unlockrole"};
     return placement;
 }
 

@@ -136,7 +136,6 @@ void HelmScreen::GainFocus() {
 
 void HelmScreen::Hide() {
     MenuModelStage::Instance().ClearModels();
-    stand.Clear();
     UIBaseScreen::Hide();
 }
 
@@ -168,12 +167,10 @@ void HelmScreen::Update() {
     const bool popup = screens && screens->isShowingPopup();
     if (popup && _modelsEnabled) {
         if (scrollAnchor) scrollAnchor->SetActive(false);
-        stand.SetVisible(false);
         _modelsEnabled = false;
         for (const Ref<OverlayIndex>& overlay : helmIndices) overlay->Hide();
     } else if (!popup && !_modelsEnabled) {
         if (scrollAnchor) scrollAnchor->SetActive(true);
-        stand.SetVisible(true);
         ShowHelmetInMenu(true);
         _modelsEnabled = true;
         RefreshMarkers();
@@ -183,7 +180,6 @@ void HelmScreen::Update() {
 void HelmScreen::ShowHelmetInMenu(bool animate) {
     MenuModelStage& stage = MenuModelStage::Instance();
     stage.ShowHelmetMenuModel(_currentHelmShown, animate);
-    stand.ShowRider(stage.currentCharacterModelShown(), stage.currentCThemeShownIndex(), _currentHelmShown);
     const Helmets::Helm row = Helmets::Get(_currentHelmShown);
     if (nameLabel) nameLabel->SetText(Strings::Get(row.name));
     const std::string title = Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_SKILL_TITLE_H);
@@ -204,7 +200,7 @@ void HelmScreen::OnHandleDir(int direction) {
     int next = position;
     if (direction == MenuCarousel::Left && position < last) next = position + 1;
     if (direction == MenuCarousel::Right && position > 0) next = position - 1;
-    if (next != position) carousel->CenterOn(next, false);
+    if (next != position) carousel->CenterOn(next, true);  // a swipe steps at once
 }
 
 void HelmScreen::ScrollClicked(int cell) {

@@ -4,7 +4,9 @@
 #include "game/economy/character_themes.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/app_counter.h"
+#include "game/platform/platform_fixture.h"
 #include "game/platform/vesk_sdk_listener.h"
+#include "game/platform/video_loading_popup.h"
 #include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
@@ -165,6 +167,24 @@ TEST_F(CharacterScreenTest, TokenVideosPayGemsUntilTheHundredthWinsTheCharacter)
     EXPECT_EQ(player.amountOfKeys(), 99 * 2) << "another placement's video pays nothing here";
 }
 
+// The forced-unlock video is counted and reported under its own placement, not the try video's.
+TEST_F(CharacterScreenTest, TheTokenVideoReportsItsOwnPlacement) {
+    OpenScreen();
+    auto bridge = std::make_shared<RecordingBridge>();
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
+    Browse(CharacterType::lee, 0);
+    ASSERT_TRUE(button->rightGo->ActiveSelf());
+    EXPECT_THAT(counters, testing::Contains("show_video_role_free_gems"));
+    button->OnRight();
+    EXPECT_THAT(counters, testing::Contains("click_video_try_unlock_role"));
+    const std::vector<std::string> clicks = bridge->Events("gt_ad_button_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_THAT(clicks[0], testing::StartsWith("ad_type,videoad,ad_position,tryunlockrole,ad_reason,"
+                                               "characterscreen,ad_reasonid,0,ad_position_type,unlockrole,"));
+    EXPECT_EQ(VideoLoadingPopup::Latest().rewardId, 14);
+}
+
 TEST_F(CharacterScreenTest, TheGuidedStepEndsOnTheBuyPressEvenWithoutCoins) {
     PlayerInfo::Instance().SetTutorialStep(1);
     OpenScreen();
@@ -221,6 +241,8 @@ TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::slick);
     screen->OnHandleDir(MenuCarousel::Left);
+    EXPECT_FLOAT_EQ(screen->carousel->scrollOffset(), -screen->carousel->cellWidth)
+        << "a swipe steps at once";
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
     Browse(CharacterType::valmira);
