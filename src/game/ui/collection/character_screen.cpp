@@ -14,7 +14,7 @@
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
 #include "game/ui/collection/menu_carousel.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -35,6 +35,10 @@ float SmoothStep(float from, float to, float t) {
 bool HasCustomThemes(CharacterType type) {
     const std::vector<CharacterTheme>* themes = CharacterThemes::TryGetCustomThemesForChar(type);
     return themes && !themes->empty();
+}
+
+Ref<UIModelController> Stage() {
+    return UIModelController::Instance();
 }
 
 Ref<Node> BuildSample(CharacterType type, int themeIndex) {
@@ -156,7 +160,7 @@ void CharacterScreen::AfterShow() {
 
 void CharacterScreen::Hide() {
     if (characterThemeShifter) characterThemeShifter->onThemeButtonPressed.Unsubscribe(this);
-    MenuModelStage::Instance().ClearModels();
+    if (const Ref<UIModelController> stage = Stage()) stage->ClearModels();
     _screenManagerInstance->onCharacterUnlocked.Unsubscribe(this);
     _screenManagerInstance->onCharacterSelected.Unsubscribe(this);
     UIBaseScreen::Hide();
@@ -228,7 +232,7 @@ void CharacterScreen::RefreshMarkers() {
 void CharacterScreen::ChangeCurrentCharacterShow(CharacterType type, int themeIndex) {
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
-    MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
+    if (const Ref<UIModelController> stage = Stage()) stage->ShowMenuCharacterModel(type, themeIndex);
     UpdateTexts(type, themeIndex);
     RefreshMarkers();
     ShowThemeRow(type, themeIndex);
@@ -278,7 +282,7 @@ void CharacterScreen::ScrollClicked(int cell) {
     if (!player.IsCollectionComplete(shown) || outfit != player.GetIndexForLastSelectedTheme(shown) ||
         !player.IsThemeUnlockedForCharacter(shown, outfit))
         return;
-    MenuModelStage::Instance().SelectThemeForCurrentCharacterModel(outfit);
+    if (const Ref<UIModelController> stage = Stage()) stage->SelectThemeForCurrentCharacterModel(outfit);
     UpdateSelectedCharacter();
     if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound(selectSound, true);
 }
@@ -286,7 +290,7 @@ void CharacterScreen::ScrollClicked(int cell) {
 void CharacterScreen::ThemeButtonClicked(int index) {
     const CharacterType shown = _screenManagerInstance->currenCharacterShown();
     _screenManagerInstance->currentCThemeShownIndex = index;
-    MenuModelStage::Instance().ShowMenuCharacterModel(shown, index);
+    if (const Ref<UIModelController> stage = Stage()) stage->ShowMenuCharacterModel(shown, index);
     UpdateTexts(shown, index);
     if (characterThemeShifter) characterThemeShifter->UpdateUIForCharacter(shown, index);
     if (PlayerInfo::Instance().tutorialStep() != 1 || !_characterSelectButton) return;
@@ -308,9 +312,10 @@ void CharacterScreen::ThemeButtonClicked(int index) {
 }
 
 void CharacterScreen::UpdateSelectedCharacter() {
-    const MenuModelStage& stage = MenuModelStage::Instance();
-    const CharacterType type = stage.currentCharacterModelShown();
-    const int outfit = stage.currentCThemeShownIndex();
+    const Ref<UIModelController> stage = Stage();
+    if (!stage) return;
+    const CharacterType type = stage->currentCharacterModelShown();
+    const int outfit = stage->currentCThemeShownIndex();
     PlayerInfo& player = PlayerInfo::Instance();
     if (!player.IsCollectionComplete(type) || !player.IsThemeUnlockedForCharacter(type, outfit)) {
         Log::Warning("Trying to select a character or theme we don't currently own.");
@@ -334,7 +339,7 @@ void CharacterScreen::UpdateSelectedCharacter() {
 void CharacterScreen::OnCharacterUnlocked(CharacterType type, int themeIndex) {
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
-    MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
+    if (const Ref<UIModelController> stage = Stage()) stage->ShowMenuCharacterModel(type, themeIndex);
     UpdateTexts(type, themeIndex);
 }
 

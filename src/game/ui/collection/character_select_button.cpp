@@ -12,7 +12,7 @@
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game.h"
 #include "game/ui/collection/character_screen_manager.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_screen_controller.h"
@@ -143,9 +143,10 @@ void CharacterScreenSelectButton::ReloadButton() {
 void CharacterScreenSelectButton::ShowState(ButtonStates state) {
     const PlayerInfo& player = PlayerInfo::Instance();
     if (state == State::select) {
-        const bool chosen =
-            player.currentCharacter() == static_cast<int>(currentlyShownModelType) &&
-            player.currentThemeIndex() == MenuModelStage::Instance().currentCThemeShownIndex();
+        const Ref<UIModelController> stage = UIModelController::Instance();
+        const int shownOutfit = stage ? stage->currentCThemeShownIndex() : currentlyShownThemeIndex;
+        const bool chosen = player.currentCharacter() == static_cast<int>(currentlyShownModelType) &&
+                            player.currentThemeIndex() == shownOutfit;
         if (!chosen) state = State::unselect;
     }
     _activeState = state;

@@ -8,7 +8,7 @@
 #include "engine/widgets/tween.h"
 #include "game/core/player_info.h"
 #include "game/economy/characters.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 
 namespace game {
 namespace {
@@ -162,7 +162,8 @@ Ref<CharacterThemeButton> UICharacterThemeShifter::ButtonFor(int themeIndex) con
 void UICharacterThemeShifter::UpdateUIForCharacter(Characters::CharacterType type, int themeIndex) {
     if (themeIndex == _activeTheme && type == _cachedCharacter) return;
     _activeTheme = themeIndex;
-    _cachedCharacter = MenuModelStage::Instance().currentCharacterModelShown();
+    const Ref<UIModelController> stage = UIModelController::Instance();
+    _cachedCharacter = stage ? stage->currentCharacterModelShown() : type;
     PlayerInfo::Instance().ThemeSeen(_cachedCharacter, themeIndex);
     // The marker stays where it is for an outfit past the row's buttons.
     if (const Ref<CharacterThemeButton> button = ButtonFor(themeIndex); button && _selectedMarker)

@@ -12,7 +12,6 @@
 #include "game/ui/collection/character_theme_shifter.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/menu_carousel.h"
-#include "game/ui/collection/menu_model_stage.h"
 #include "game/ui/kit_widgets.h"
 
 namespace game {
