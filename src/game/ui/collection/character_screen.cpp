@@ -184,6 +184,8 @@ void CharacterScreen::CenterOnCharacter(CharacterType type) {
         position = count - 1;
     }
     if (position < 0) return;
+    // The flag promises the selected character, so a carousel left on another one moves to it; one
+    // already there shows the manager's character again.
     if (carousel->centeredObject() && *carousel->centeredObject() == position) {
         ChangeCurrentCharacterShow(_screenManagerInstance->currenCharacterShown(),
                                    _screenManagerInstance->currentCThemeShownIndex);
