@@ -41,8 +41,6 @@ CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec
     Sprite& tip = style::AddIcon(node, "dot", 26, {44, 44, 0}, style::kContent + 4);
     tip.color = style::kRed;
     button._tip = Ref<Sprite>(tip);
-    button.fallbackBackground = "character_bg_common";
-    button.fallbackIcon = icon;
     return button;
 }
 

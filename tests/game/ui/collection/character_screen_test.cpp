@@ -1,8 +1,11 @@
 #include "game/ui/collection/character_screen.h"
+#include "content/style/style.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "game/economy/character_themes.h"
+#include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/economy/upgrades.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/platform_fixture.h"
 #include "game/platform/vesk_sdk_listener.h"
@@ -281,6 +284,32 @@ TEST_F(CharacterScreenTest, TheTryButtonOffersOnlyWhatThePlayerLacks) {
     PlayerInfo::Instance().UnlockTheme(CharacterType::slick, 1);
     Browse(CharacterType::slick, 1);
     EXPECT_FALSE(button->tryButton->ActiveSelf());
+}
+
+// Every picture the catalogues name for the collection screens is in the interface's atlas: the
+// character and outfit buttons, the token, the upgrade and consumable rows and the achievements.
+TEST_F(CharacterScreenTest, EverySpriteTheCataloguesNameIsDrawn) {
+    Open();
+    std::vector<std::string> missing;
+    const auto check = [&missing](const std::string& name) {
+        if (!name.empty() && !content::style::HasSprite(name)) missing.push_back(name);
+    };
+    for (const auto& [type, row] : Characters::characterData()) {
+        check(row.buttonBgSpriteName);
+        check(row.buttonIconSpriteName);
+        check(row.symbolSprite2dName);
+    }
+    for (const auto& [type, themes] : CharacterThemes::characterCustomThemes())
+        for (const CharacterTheme& theme : themes) {
+            check(theme.buttonBgSpriteName);
+            check(theme.buttonIconSpriteName);
+        }
+    for (const auto& [type, row] : Upgrades::upgrades()) check(row.iconName);
+    for (int i = 0; i < Achievements::NUMBER_OF_ACHIEVEMENTS; ++i)
+        if (const AchievementInfo* info =
+                TasksManager::Instance().GetAchievementInfo(i + TasksManager::kMissions))
+            check(info->icon);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 class OutfitRow : public CharacterScreenTest {};
