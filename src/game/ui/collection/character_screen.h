@@ -35,7 +35,6 @@ public:
     Template
         tipTemplate;  // Builds the sprite of a cell's "tip", the dot shown while its item can be had now.
     Vec3 tipOffset{56, 190, 0};
-    Ref<Node> modelCamera;  // Draws the carousel layer over the interface.
 
     static bool& forceCenterOnCurrentlySelectedCharacter();
 
