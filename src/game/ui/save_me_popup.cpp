@@ -9,6 +9,8 @@
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
+#include "game/economy/characters.h"
+#include "game/economy/helmets.h"
 #include "game/economy/purchase_handler.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
@@ -65,6 +67,13 @@ void ClearSaveMeFlags() {
 bool NetworkReachable() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     return screens && screens->CheckNetwork();
+}
+
+// Where the analytics place a character or board: its position in the catalogue's display order.
+template <class List, class Value>
+int PositionIn(const List& list, Value value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void Place(const Ref<Node>& button, bool shown, Vec3 at) {
@@ -177,8 +186,9 @@ void SaveMeButton::OnEnable() {
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &SaveMeButton::OnFreeReward);
     const PlayerInfo& player = PlayerInfo::Instance();
-    characterID = std::to_string(player.currentCharacter());
-    helmetID = std::to_string(static_cast<int>(player.currentHelmet()));
+    characterID = std::to_string(PositionIn(
+        Characters::characterOrder(), static_cast<Characters::CharacterType>(player.currentCharacter())));
+    helmetID = std::to_string(PositionIn(Helmets::helmOrder(), player.currentHelmet()));
 }
 
 void SaveMeButton::OnDisable() {

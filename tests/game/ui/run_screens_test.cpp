@@ -11,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/economy/economy_services.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/ad_strategy.h"
@@ -294,6 +295,51 @@ TEST_F(RunScreens, ATrialCharacterGoesBackAfterItsRun) {
     DeclineAndWaitForPayout();
     EXPECT_EQ(player.currentCharacter(), own);
     EXPECT_FALSE(game->IsInTest());
+}
+
+// The game over credits the trial with the run's share of its goal, which the profile keeps for the
+// next trial run: milliseconds run with a lent character, coins collected on a lent board.
+TEST_F(RunScreens, TheGameOverCreditsTheTrialWithTheRunsShare) {
+    ConnectEconomyToProfile();  // as loading the catalogues does
+    for (const TrialInfo::TrialType kind : {TrialInfo::TrialType::Character, TrialInfo::TrialType::Helmet}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Node& node = Node::Create("trials");
+        node.SetActive(false);
+        TrialManager& trials = node.Add<TrialManager>();
+        TrialInfo offer;
+        offer.type = kind;
+        offer.characterType = Characters::CharacterType::clown;
+        offer.helmetType = Helmets::HelmType::snowhelm;
+        offer.aim = 3;
+        offer.taskAim = kind == TrialInfo::TrialType::Character ? 600 : 100000;  // no goal is met
+        trials.infos = {offer};
+        trials.orders = {0, 0, 0};
+        node.SetActive(true);
+        Step();
+        ASSERT_TRUE(trials.currentTrialInfo);
+        PlayerInfo& player = PlayerInfo::Instance();
+        const int before = player.CurrentTrialInfoProgress();
+        // A lent board would absorb the crash: the board's trial is taken up once the run is on.
+        if (kind == TrialInfo::TrialType::Character) trials.Begin();
+        StartFromMenu();
+        if (kind == TrialInfo::TrialType::Helmet) trials.IsTestHelm = true;
+        Stats().SetCoinsWithHelmet(40);
+        Wait(2);
+        DieAndWaitForSaveMe();
+        DeclineAndWaitForPayout();
+        const int credited = player.CurrentTrialInfoProgress() - before;
+        if (kind == TrialInfo::TrialType::Helmet) {
+            EXPECT_EQ(credited, 40);
+        } else {
+            EXPECT_GT(credited, 2000) << "milliseconds since play began";
+            EXPECT_LT(credited, 30000);
+        }
+        EXPECT_FALSE(trials.IsInTest()) << "the lent item goes back after the credit";
+        Tap("menu");
+        StepUntil([this] { return Top() == "FrontUI"; }, 2);
+        node.Destroy();
+        Step();
+    }
 }
 
 // The run and the game over carry the banner while they are on top; the pause screen does not.
