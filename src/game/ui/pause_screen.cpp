@@ -11,6 +11,7 @@
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/ui/popups/settings_popup.h"
 #include "game/ui/shop/task_list.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -20,20 +21,16 @@ namespace {
 constexpr int kLastMissionSetMultiplier = 30;
 constexpr const char* kNativeAdLabel = "暂停原生";  // The placement's label in the ad analytics.
 
-struct PauseFlags {
-    bool isInPause = false;
-};
-
 }  // namespace
 
 void PauseScreen::OnEnable() {
-    Shared<PauseFlags>().isInPause = true;
+    SettingsPopup::IsInPause() = true;
     VeskSdkListener::OnAdEvent().Unsubscribe(this, &PauseScreen::OnFreeReward);
     VeskSdkListener::OnAdEvent().Subscribe(this, &PauseScreen::OnFreeReward);
 }
 
 void PauseScreen::OnDisable() {
-    Shared<PauseFlags>().isInPause = false;
+    SettingsPopup::IsInPause() = false;
     VeskSdkListener::OnAdEvent().Unsubscribe(this, &PauseScreen::OnFreeReward);
     AdStrategy::Instance()->CloseNativeAd();
 }

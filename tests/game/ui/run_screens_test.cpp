@@ -25,6 +25,7 @@
 #include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/popups/settings_popup.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
@@ -268,9 +269,11 @@ TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
     StartFromMenu();
     Stats().SetCoins(30);
     Tap("pause");
+    EXPECT_TRUE(SettingsPopup::IsInPause()) << "the settings opened from here know the run is paused";
     Tap("menu");
     StepUntil([this] { return Top() == "FrontUI"; }, 2);
     EXPECT_EQ(Top(), "FrontUI");
+    EXPECT_FALSE(SettingsPopup::IsInPause());
     EXPECT_FALSE(game->isPaused());
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
 }
