@@ -451,6 +451,38 @@ TEST_F(RunScreens, TheScoreBoosterOfferSpendsOneFromTheStockAndRaisesTheMultipli
     EXPECT_FALSE(CanTap("scorebooster"));  // Once per slide-in.
 }
 
+// An offer's back lights up under the finger and fades back over half a second once it is lifted;
+// while the run is paused, fingers leave it as it is.
+TEST_F(RunScreens, AnOffersBackLightsUnderTheFingerAndFadesBack) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::headstart2000,
+                                 1 - player.GetUpgradeAmount(PropType::headstart2000));
+    StartFromMenu();
+    const Ref<SlideinPowerupHelper> offers = Cached<IngameScreen>("IngameUI")->slideinPowerupHelper;
+    offers->ShowPowerups();
+    Wait(1);
+    const Ref<SlideinPowerupButton> button = offers->powerupButtons[0];
+    ASSERT_TRUE(button && button->_background);
+    const Color resting = button->INACTIVE_BUTTON_BACKGROUND_COLOR;
+    const Color lit = button->ACTIVE_BUTTON_BACKGROUND_COLOR;
+    EXPECT_EQ(button->_background->color, resting);
+
+    button->OnPress(true);
+    EXPECT_EQ(button->_background->color, lit);
+    button->OnPress(false);
+    Wait(0.25f);
+    const Color half = button->_background->color;
+    EXPECT_GT(half.r, resting.r);
+    EXPECT_LT(half.r, lit.r);
+    Wait(0.3f);
+    EXPECT_EQ(button->_background->color, resting);
+
+    game->TriggerPause(true);
+    button->OnPress(true);
+    EXPECT_EQ(button->_background->color, resting);
+    game->TriggerPause(false);
+}
+
 TEST_F(RunScreens, TheHoverboardButtonStartsABoardFromTheStockAndSlidesAwayWhileItRides) {
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.tutorialStep() == 0) player.SetTutorialStep(1);
