@@ -25,6 +25,7 @@
 #include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/pause_screen.h"
 #include "game/ui/popups/settings_popup.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
@@ -262,6 +263,29 @@ TEST_F(RunScreens, LosingFocusMidRunSavesAndFreezesItAndComingBackOpensThePause)
     Wait(2.4f);  // The countdown, then half a second of running.
     EXPECT_FALSE(game->isPaused());
     EXPECT_GT(Position().z, z);
+}
+
+// Back from the background on the pause screen, the resume button is grey and takes no touch for a
+// second of real time, so that the tap that woke the game does not also end the pause.
+TEST_F(RunScreens, TheResumeButtonIsLockedForASecondAfterComingBack) {
+    StartFromMenu();
+    Tap("pause");
+    ASSERT_EQ(Top(), "PauseUI");
+    const Ref<ResumeButtonHelper> resume =
+        screens->GetScreenFromCache("PauseUI")->node().GetInChildren<ResumeButtonHelper>();
+    ASSERT_TRUE(resume);
+    app->SetPaused(true);
+    Step();
+    app->SetPaused(false);
+    Step();
+    EXPECT_FALSE(resume->isButtonEnabled());
+    EXPECT_FALSE(CanTap("resume"));
+    Wait(0.8f);
+    EXPECT_FALSE(resume->isButtonEnabled());
+    Wait(0.4f);
+    EXPECT_TRUE(resume->isButtonEnabled());
+    Tap("resume");
+    EXPECT_EQ(Top(), "IngameUI");
 }
 
 TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
