@@ -303,6 +303,7 @@ void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string,
         id == GameOverNewUI::kDoubleCoinsRewardId)
         grant = true;
     if (type == VeskSdk::AdEventType::FullAdClosed && game && game->GameOverDoubleShowAD) {
+        if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
         game->GameOverDoubleShowAD = false;
         grant = true;
     }

@@ -321,5 +321,39 @@ TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
     EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
 }
 
+// The payout button shrinks away once its video is asked for; the next game over brings it back
+// whole, its video look's pulse notwithstanding.
+TEST_F(GameOverAds, ThePayoutButtonIsWholeAgainAtTheNextGameOver) {
+    bridge->answers["hasRewardAd"] = true;
+    PlatformScreens::Instance().checkNetwork = [] { return true; };
+    PlayerInfo::Instance().SetGameOverDoubleConfirmNoRemind(true);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        StartFromMenu();
+        Wait(3);  // Past the intro of this run, whatever the last one left.
+        GameStats::Instance().SetCoins(30);
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        Wait(1.2f);
+        SaveMeCancelButton::CloseSaveMe();
+        StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+        const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+        ASSERT_TRUE(over);
+        StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+        Wait(1);
+        const Ref<Node> payout = Ref<Node>(over->selectUI->doubleViewGo->node());
+        EXPECT_GT(payout->LocalScale().x, 0.9f);
+        over->selectUI->OnDoubleClick();
+        Wait(0.5f);
+        EXPECT_LT(payout->LocalScale().x, 0.1f) << "it shrank away once the video was asked for";
+        for (int i = 0; i < 4 && !screens->GetCurrentPopupName().empty(); ++i) {
+            screens->ClosePopup();
+            Wait(0.4f);
+        }
+        screens->SwitchScreen("FrontUI");
+        Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace game
