@@ -4,6 +4,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/app_config.h"
@@ -278,6 +279,12 @@ void SaveMeButton::ReviveGameSuc() {
     SaveMeManager::IncrementNumberOfUsedKeys();
     ClosePopup();
     ClearSaveMeFlags();
+}
+
+void SaveMeButton::CenterUnit(Node& unit, float x) {
+    unit.SetLocalPosition({});
+    const Bounds bounds = WidgetBounds(unit, unit);
+    unit.SetLocalPosition({x - bounds.Center().x, 0, 0});
 }
 
 void SaveMeCancelButton::OnClick() {

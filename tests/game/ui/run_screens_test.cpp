@@ -425,6 +425,18 @@ TEST_F(RunScreens, TheClockStopsAtTheFirstOutcome) {
     EXPECT_NE(Top(), "GameoverUI");
 }
 
+// A revive button's contents can be centred on a point whatever their own offset.
+TEST_F(RunScreens, ARevivesUnitIsCentredOnThePointGiven) {
+    Node& unit = Node::Create("unit");
+    unit.SetLocalPosition({300, 20, 0});
+    unit.AddChild("icon", {50, 0, 0}).Add<Sprite>().size = {100, 40};
+    unit.AddChild("price", {150, 10, 0}).Add<Sprite>().size = {60, 40};
+    SaveMeButton::CenterUnit(unit, 10);
+    // The widgets span 0 to 180 around the unit, so their middle, 90, comes to 10.
+    EXPECT_FLOAT_EQ(unit.LocalPosition().x, -80);
+    EXPECT_FLOAT_EQ(unit.LocalPosition().y, 0);
+}
+
 TEST_F(RunScreens, TheSaveMeClockTimesOutIntoTheGameOver) {
     StartFromMenu();
     DieAndWaitForSaveMe();
