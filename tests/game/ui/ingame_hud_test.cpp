@@ -2,16 +2,22 @@
 #include "engine/host/input.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/anchor.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/economy/catalogues.h"
+#include "game/economy/characters.h"
+#include "game/economy/helmets.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/ad_strategy.h"
+#include "game/platform/check_reward_video.h"
 #include "game/platform/platform_fixture.h"
 #include "game/platform/platform_screens.h"
 #include "game/powerups/helmet.h"
 #include "game/run/save_me_manager.h"
+#include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
@@ -233,7 +239,62 @@ TEST_F(IngameHud, AVideoReviveIsCountedAndKeepsTheNextInterstitialAway) {
     EXPECT_TRUE(AdStrategy::Instance()->reviveByView);
 }
 
+// The revive's analytics place the character and the board by their positions in the catalogues'
+// display order, which differ from their stored values.
+TEST_F(IngameHud, ARevivesAnalyticsNameTheCharacterAndBoardByTheirPlaceInTheCatalogue) {
+    LoadCatalogues();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const std::vector<Characters::CharacterType>& order = Characters::characterOrder();
+    ASSERT_GE(order.size(), 2u);
+    const Characters::CharacterType second = order[1];
+    ASSERT_NE(static_cast<int>(second), 1) << "a character whose place is not its value";
+    player.SetCurrentCharacter(static_cast<int>(second));
+    const std::vector<Helmets::HelmType>& boards = Helmets::helmOrder();
+    ASSERT_GE(boards.size(), 3u);
+    player.SetCurrentHelmet(boards[2]);
+    player.SetAmountOfKeys(10);
+    StartFromMenu();
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+    Wait(0.4f);
+    const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+    popup->FreeBtn->SetActive(false);
+    popup->UseKeysBtn->SetActive(true);
+    Step();
+    bridge->calls.clear();
+    popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
+    ASSERT_EQ(bridge->Events("gt_revive").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_revive")[0].starts_with(
+        "ectype_type,endless,ectype_role_id,1,ectype_board_id,2 ,method,key,lev"))
+        << bridge->Events("gt_revive")[0];
+}
+
 using GameOverAds = IngameHud;
+
+// The multiplied payout's video button is announced with its placement as the results come, and
+// takes no touch until the lower panel offers it.
+TEST_F(GameOverAds, ThePayoutsVideoButtonIsAnnouncedUntouchableWithTheResults) {
+    StartFromMenu();
+    GameStats::Instance().SetCoins(30);
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    Wait(1.2f);
+    bridge->calls.clear();
+    SaveMeCancelButton::CloseSaveMe();
+    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "GameoverUI");
+    Step();
+    const std::vector<std::string> shown = bridge->Events("gt_ad_button_show");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("ad_type,videoad,ad_position,doublecoin,ad_reason,gameoverscreen,"))
+        << shown[0];
+    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    EXPECT_FALSE(over->m_checkrewardvideo->btn_collider->Enabled());
+    StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+    Wait(0.5f);
+    EXPECT_TRUE(over->m_checkrewardvideo->btn_collider->Enabled());
+}
 
 // The results get their own banner, counted under the game over's placement, and it goes with them.
 TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
@@ -258,6 +319,40 @@ TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
     over->Hide();
     EXPECT_EQ(bridge->Named("closeBanner").size(), 2u);
     EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
+}
+
+// The payout button shrinks away once its video is asked for; the next game over brings it back
+// whole, its video look's pulse notwithstanding.
+TEST_F(GameOverAds, ThePayoutButtonIsWholeAgainAtTheNextGameOver) {
+    bridge->answers["hasRewardAd"] = true;
+    PlatformScreens::Instance().checkNetwork = [] { return true; };
+    PlayerInfo::Instance().SetGameOverDoubleConfirmNoRemind(true);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        StartFromMenu();
+        Wait(3);  // Past the intro of this run, whatever the last one left.
+        GameStats::Instance().SetCoins(30);
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        Wait(1.2f);
+        SaveMeCancelButton::CloseSaveMe();
+        StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+        const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+        ASSERT_TRUE(over);
+        StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+        Wait(1);
+        const Ref<Node> payout = Ref<Node>(over->selectUI->doubleViewGo->node());
+        EXPECT_GT(payout->LocalScale().x, 0.9f);
+        over->selectUI->OnDoubleClick();
+        Wait(0.5f);
+        EXPECT_LT(payout->LocalScale().x, 0.1f) << "it shrank away once the video was asked for";
+        for (int i = 0; i < 4 && !screens->GetCurrentPopupName().empty(); ++i) {
+            screens->ClosePopup();
+            Wait(0.4f);
+        }
+        screens->SwitchScreen("FrontUI");
+        Wait(1);
+    }
 }
 
 }  // namespace
