@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/host/preferences.h"
+#include "game/core/app_config.h"
 #include "game/core/profile_services.h"
 #include "game/economy/level_exp_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/platform/platform_fixture.h"
+#include "game/platform/vesk_sdk_listener.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/main_screen.h"
 
@@ -182,6 +185,36 @@ TEST_F(MainMenuPolicy, OfflineTheTipOpensOnceAndThenTheCharacterScreenIsShownOnc
     Visit();
     EXPECT_EQ(screens->GetTopScreenName(), "FrontUI");
     ProfileServices::Instance().hasNetwork = {};
+}
+
+TEST_F(MainMenuPolicy, TheCrossPromotionIconShowsWithTheMenuAndItsAdvertIsCounted) {
+    const auto bridge = std::make_shared<RecordingBridge>();
+    bridge->answers["hasYummexAd"] = true;
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
+    AppConfig::Instance().crossAdCodeId = "7788";
+    AppConfig::Instance().crossAdPositionLabel = "menu icon";
+    PlayerInfo::Instance().SetAmountOfLevel(5);
+    Visit();
+    EXPECT_FALSE(bridge->Named("showYummexIconAd").empty());
+    EXPECT_THAT(bridge->Events("gt_ad_request"),
+                testing::Contains("ad_type,crossad,ad_position,cross,ad_reason,mainscreen,ad_reasonid,0"));
+    screens->PushScreen("HelmScreen");
+    EXPECT_FALSE(bridge->Named("closeYummexIconAd").empty()) << "gone with the menu";
+    Push("FrontUI");
+
+    // The SDK says the cross-promotion advert was shown; other kinds are not the menu's.
+    const Ref<VeskSdkListener> listener = VeskSdkListener::Instance();
+    listener->Receive("onAdShow", "4|icon");
+    listener->Receive("onAdShow", "3|banner");
+    EXPECT_THAT(
+        bridge->Events("gt_ad_show"),
+        testing::ElementsAre("ad_type,crossad,ad_position,mainscreen,ad_reason,mainscreen,ad_reasonid,0,"
+                             "ad_position_type,menu icon,code_id,7788,lev,5"));
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::AdLoadCompleted, -1, "icon", 4);
+    EXPECT_THAT(
+        bridge->Events("gt_ad_send"),
+        testing::ElementsAre("ad_type, crossad,ad_position,mainscreen,ad_reason,mainscreen,ad_reasonid,0"));
 }
 
 }  // namespace
