@@ -70,8 +70,8 @@ void MainScreen::OnDisable() {
 
 void MainScreen::Show() {
     UIBaseScreen::Show();
-    AdStrategy::Instance()->ShowYummexIconAd("cross", "mainscreen");
     RefreshLabel();
+    AdStrategy::Instance()->ShowYummexIconAd("cross", "mainscreen");
     NotificationsObserver::Instance().NotifyNotificationDataChange();
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.tutorialCompleted()) {
