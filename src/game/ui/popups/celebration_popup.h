@@ -85,10 +85,7 @@ public:
     static bool IsDoubleable(CelebrationRewardType type);
 
     // State, read by tests.
-    const std::vector<CelebrationReward>& rewardsToUnlock() const { return rewardsToUnlock_; }
-    int currentReward() const { return _currentReward; }
     bool waitingForInput() const { return isWaitingForInput; }
-    bool celebrationStarted() const { return celebrationHasStarted; }
     const CelebrationReward* doubleOffer() const { return canDoubleReward ? &*canDoubleReward : nullptr; }
     Ref<CelebrationPopupLabelTemplate> labelBlock() const { return celPopLabelTemple; }
 

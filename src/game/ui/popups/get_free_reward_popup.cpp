@@ -22,6 +22,7 @@
 #include "game/ui/coin_box_sizer.h"
 #include "game/ui/collection/collection_video.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/popups/player_level_popup.h"
 #include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/widget_setters.h"
@@ -120,12 +121,14 @@ void GetFreeRewardPopup::Init() {
 
 void GetFreeRewardPopup::OnEnable() {
     ResetVideoButton(m_checkrewardvideo);
+    ServerManager::Instance().onPictureURLChange.Subscribe(this, &GetFreeRewardPopup::RefreshHeadUI);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &GetFreeRewardPopup::OnFreeReward);
 }
 
 void GetFreeRewardPopup::OnDisable() {
     if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
 }
 
@@ -221,9 +224,7 @@ int GetFreeRewardPopup::ExpPoint() const {
 }
 
 void GetFreeRewardPopup::RefreshHeadUI() {
-    if (!headTexture) return;
-    if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl())
-        if (std::shared_ptr<Texture> image = picture->Image()) headTexture->SetMainTexture(std::move(image));
+    ShowAvatar(headTexture);
 }
 
 void GetFreeRewardPopup::RefreshLbal() {

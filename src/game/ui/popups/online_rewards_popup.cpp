@@ -29,17 +29,21 @@ const Color kLockedGrey = Color::Hex(0x8A8F99);
 
 using Kind = OnlineReward::OnlineRewardType;
 
-std::vector<OnlineZone> NoZones;
+const std::vector<OnlineZone> kNoZones;
 
 const std::vector<OnlineZone>& Zones() {
     const Ref<OnlineRewardManager> manager = OnlineRewardManager::Instance();
-    return manager ? manager->zones : NoZones;
+    return manager ? manager->zones : kNoZones;
 }
 
+// Where the count goes while no manager is in the scene, so that nothing outlives the App.
+struct NoManager {
+    int payedOut = 0;
+};
+
 int& PayedOut() {
-    static int none = 0;
     const Ref<OnlineRewardManager> manager = OnlineRewardManager::Instance();
-    return manager ? manager->PayedOut : none;
+    return manager ? manager->PayedOut : Shared<NoManager>().payedOut;
 }
 
 template <class W>
