@@ -109,7 +109,8 @@ private:
     void _FinishOpening();
     Template ChooseRewardModel(const CelebrationReward& reward) const;
     Ref<CelebrationPopupLabelTemplate> InitRewardLabelTemplate(const CelebrationReward& reward);
-    void PayoutReward(const CelebrationReward& reward);
+    // Pays the reward; `first` false is the second payment of a double.
+    void PayoutReward(const CelebrationReward& reward, bool first = true);
     Routine CountUpCoins(int amount, Ref<CelebrationPopupLabelTemplate> block);
     void DecideDoubleOffer(const CelebrationReward& reward);
     void ShowDoubleOffer(bool shown);
