@@ -283,7 +283,11 @@ void OnlineRewardsPopup::RefreshRewardsShowed(int index) {
 
 void OnlineRewardsPopup::RefreshGetButton() {
     const bool ready = PayedOut() > 0;
+    getReady_ = ready;
     if (getSpr) getSpr->color = ready ? kWhite : kCyan;
+    // A kit button shows its own grey look while nothing can be collected.
+    if (getGo)
+        if (const Ref<FatButton> look = getGo->Get<FatButton>()) look->SetGreyed(!ready);
     if (getLbl) getLbl->color = ready ? getLblOriginColor : kLockedGrey;
     if (getCollider) getCollider->SetEnabled(ready);
     if (getTween) {
@@ -304,6 +308,8 @@ void OnlineRewardsPopup::Update() {
         RefreshGetButton();
         ++_recentIndex;
     }
+    // The menu's button counts a zone reached in its own update, which may come after this one.
+    if ((PayedOut() > 0) != getReady_) RefreshGetButton();
 }
 
 void OnlineRewardsPopup::OnGetClick() {
