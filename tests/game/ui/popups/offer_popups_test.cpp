@@ -144,6 +144,18 @@ TEST_F(OfferPopupsTest, EveryStoreRowSellsItsOwnProduct) {
     confirm->OnButtonClick();
     EXPECT_THAT(bridge->bills, testing::ElementsAre(15));
     EXPECT_EQ(screens->GetCurrentPopupName(), "BuyPopup") << "the payment's answer decides what follows";
+
+    // A pack button gone while its confirmation stays open asks for nothing, and nothing breaks.
+    Node& loose = Node::Create("loosePack");
+    CoinButtonHelper& pack = loose.Add<CoinButtonHelper>();
+    pack.index = 3;
+    pack.OnClick();
+    const std::function<void()> buy = ShopManager::Instance().GetShopPopupData().buyCallback;
+    ASSERT_TRUE(buy);
+    loose.Destroy();
+    Wait(0.1f);
+    buy();
+    EXPECT_THAT(bridge->bills, testing::ElementsAre(15));
 }
 
 TEST_F(OfferPopupsTest, ADiscountButtonPutsBackItsPlainLook) {
