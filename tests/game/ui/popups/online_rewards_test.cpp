@@ -93,5 +93,41 @@ TEST_F(OnlineRewardsTest, TheCollectButtonIsGreyWhileNothingIsDue) {
     EXPECT_EQ(look->face->spriteName, "btn_face_grey");
 }
 
+// The menu's button: at each showing it counts the zones reached and unpaid, moves the guided start
+// on to the gifts, then counts one more zone a frame as they are reached, and leaves once all are paid.
+TEST_F(OnlineRewardsTest, TheMenuButtonCountsReachedGiftsAndLeavesOnceAllArePaid) {
+    Open();
+    OnlineRewardManager& manager = Node::Create("online").Add<OnlineRewardManager>();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetTutorialStep(3);
+    player.SetHasTaskCompleted(false);
+    player.GetOnlineTime();
+    now = now.AddSeconds(20 * 60);  // zones 0 and 1 reached
+    player.SetOnlineZonePayedOut(0, true);
+
+    Node& node = Node::Create("onlineButton");
+    Node& badge = node.AddChild("tip");
+    node.SetActive(false);
+    OnlineButton& button = node.Add<OnlineButton>();
+    button.tip = Ref<Node>(badge);
+    node.SetActive(true);
+    EXPECT_EQ(button.lastIndex, 2);
+    EXPECT_EQ(manager.PayedOut, 1) << "zone 0 is paid already";
+    EXPECT_EQ(player.tutorialStep(), 8);
+    Step();
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    now = now.AddSeconds(40 * 60);  // zones 2 and 3 too, counted one a frame
+    Step();
+    EXPECT_EQ(manager.PayedOut, 2);
+    Step();
+    EXPECT_EQ(manager.PayedOut, 3);
+    EXPECT_EQ(button.lastIndex, 4);
+
+    for (int zone = 0; zone < 4; ++zone) player.SetOnlineZonePayedOut(zone, true);
+    Step();
+    EXPECT_FALSE(node.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
