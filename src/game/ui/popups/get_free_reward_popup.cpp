@@ -149,10 +149,8 @@ void GetFreeRewardPopup::Show() {
     }
     if (popupData.method == "levelup") ShowLevelUp();
 
-    for (const Ref<Node>& icon : icons) SetActive(icon, false);
-    const int kind = static_cast<int>(popupData.rewardType);
-    if (kind >= 1 && kind <= static_cast<int>(icons.size())) {
-        const Ref<Node>& icon = icons[static_cast<std::size_t>(kind - 1)];
+    for (const Ref<Node>* icon : Icons()) SetActive(*icon, false);
+    if (const Ref<Node> icon = IconOf(popupData.rewardType)) {
         SetActive(icon, true);
         if (flyHelper && !IsExperience(popupData.rewardType)) {
             flyHelper->item = icon;
@@ -219,6 +217,17 @@ void GetFreeRewardPopup::Hide() {
     UIBaseScreen::Hide();
 }
 
+std::array<Ref<Node>*, 10> GetFreeRewardPopup::Icons() {
+    return {&coinIcon,      &keyIcon,    &headstartIcon, &scoreboosterIcon, &leeIcon,
+            &turtlefokIcon, &helmetIcon, &sebIcon,       &mebIcon,          &lebIcon};
+}
+
+Ref<Node> GetFreeRewardPopup::IconOf(RewardType type) {
+    static_assert(static_cast<int>(RewardType::leb) == 10, "one icon per kind from coins to leb");
+    const int kind = static_cast<int>(type);
+    return kind >= 1 && kind <= 10 ? *Icons()[static_cast<std::size_t>(kind - 1)] : Ref<Node>();
+}
+
 int GetFreeRewardPopup::ExpPoint() const {
     return template_ ? template_->ExpPoint : ExpPointOf(popupData.rewardType);
 }
@@ -274,9 +283,8 @@ void GetFreeRewardPopup::GetBtnOnClick() {
     countUp_ = StartRoutine(CountUp(data.num * ExpPoint()));
     flyExp_ = StartRoutine(FlyExp(data, countUp_));
     // The box itself flies up into the bar as its points are drawn in.
-    const int kind = static_cast<int>(data.rewardType);
-    if (flyHelper && kind >= 1 && kind <= static_cast<int>(icons.size())) {
-        flyHelper->item = icons[static_cast<std::size_t>(kind - 1)];
+    if (flyHelper && IconOf(data.rewardType)) {
+        flyHelper->item = IconOf(data.rewardType);
         flyHelper->end = itemEnd;
         flyHelper->Selecte(propPs, propBoomPs);
         flyHelper->Flying(fly_duration, {});
