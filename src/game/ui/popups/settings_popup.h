@@ -35,8 +35,6 @@ public:
     Ref<Node> redeemGo, soundGo, recordGo;
     std::string inputName;
 
-    static bool& IsInPause();
-
     void Show() override;
     void RefreshPlayerNameUI();
     void RefreshHeadUI();
