@@ -16,11 +16,19 @@
 namespace game {
 namespace {
 
+struct SettingsFlags {
+    bool isInPause = false;
+};
+
 void CloseTop() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->ClosePopup();
 }
 
 }  // namespace
+
+bool& SettingsPopup::IsInPause() {
+    return Shared<SettingsFlags>().isInPause;
+}
 
 void SettingsPopup::OnEnable() {
     ServerManager& server = ServerManager::Instance();

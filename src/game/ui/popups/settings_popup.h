@@ -35,6 +35,9 @@ public:
     Ref<Node> redeemGo, soundGo, recordGo;
     std::string inputName;
 
+    // Set by the pause screen while it is up.
+    static bool& IsInPause();
+
     void Show() override;
     void RefreshPlayerNameUI();
     void RefreshHeadUI();
