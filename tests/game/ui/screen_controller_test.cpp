@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_dispatch.h"
@@ -5,6 +6,7 @@
 #include "game/economy/in_app.h"
 #include "game/economy/reward_manager.h"
 #include "game/ui/screen_links.h"
+#include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_buttons.h"
 #include "game/ui/ui_screen_controller.h"
@@ -130,6 +132,37 @@ TEST_F(ScreenController, SwitchingHandsOverOnlyOnceTheOldTopHasHidden) {
     EXPECT_THAT(journal, ElementsAre("B show"));
     EXPECT_THAT(events, ElementsAre("changed B"));
     EXPECT_THAT(screens->screenStack(), ElementsAre("A", "B", "D", "B"));
+}
+
+// The menu and the run show the world; every other screen covers it with the shared background,
+// whose warm picture goes behind the shop and collection screens.
+TEST_F(ScreenController, FullScreensCoverTheWorldWithOneOfTwoPictures) {
+    Camera& world = Node::Create("world").Add<Camera>();
+    screens->mainCamera = Ref<Camera>(world);
+    Resources::Instance().AddTemplate("Prefabs/Screens/NotebookPanel", [](Node& node) {
+        ShopBackgroundScreen& panel = node.Add<ShopBackgroundScreen>();
+        panel.background1 = Ref<Node>(node.AddChild("background1"));
+        panel.background2 = Ref<Node>(node.AddChild("background2"));
+    });
+    DefineScreens({"FrontUI", "PauseUI", "CharacterScreen"});
+    const auto shown = [this] {
+        const Ref<ShopBackgroundScreen> panel =
+            screens->GetScreenFromCache("NotebookPanel").As<ShopBackgroundScreen>();
+        if (!panel || !panel->isActive) return std::string("world");
+        return std::string(panel->background1->ActiveSelf() ? "1" : "") +
+               (panel->background2->ActiveSelf() ? "2" : "");
+    };
+    struct Case {
+        const char* screen;
+        std::string behind;
+    };
+    for (const Case& c : {Case{"FrontUI", "world"}, Case{"CharacterScreen", "2"}, Case{"PauseUI", "1"},
+                          Case{"FrontUI", "world"}}) {
+        SCOPED_TRACE(c.screen);
+        screens->SwitchScreen(c.screen);
+        EXPECT_EQ(shown(), c.behind);
+        EXPECT_EQ(world.Enabled(), c.behind == "world");
+    }
 }
 
 TEST_F(ScreenController, BackShowsTheLowerScreenAtOnceAndRefusesTheLast) {
