@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
@@ -163,6 +164,32 @@ TEST_F(ScreenController, FullScreensCoverTheWorldWithOneOfTwoPictures) {
         EXPECT_EQ(shown(), c.behind);
         EXPECT_EQ(world.Enabled(), c.behind == "world");
     }
+}
+
+// A collect text fades in where it was asked for, rises fifty units and is gone in a little over a
+// second of game time.
+TEST_F(ScreenController, ACollectTextRisesFadesAndGoes) {
+    Node& above = screens->node().AddChild("above");
+    screens->superPopupAnchor = Ref<Node>(above);
+    screens->SpawnCollectText(above.TransformPoint({30, 40, 0}), "+50");
+    const Ref<Node> text = above.Find("CollectText");
+    ASSERT_TRUE(text);
+    const Ref<Label> label = text->Get<Label>();
+    EXPECT_EQ(label->text(), "+50");
+    EXPECT_FLOAT_EQ(label->alpha(), 0);
+    EXPECT_NEAR(text->LocalPosition().x, 30, 1e-3f);
+    EXPECT_NEAR(text->LocalPosition().y, 40, 1e-3f);
+
+    Time::SetScale(0);
+    Wait(2);
+    EXPECT_TRUE(text);
+    EXPECT_FLOAT_EQ(label->alpha(), 0);
+    Time::SetScale(1);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(label->alpha(), 1);
+    EXPECT_GT(text->LocalPosition().y, 50);
+    Wait(0.6f);
+    EXPECT_FALSE(text);
 }
 
 TEST_F(ScreenController, BackShowsTheLowerScreenAtOnceAndRefusesTheLast) {
