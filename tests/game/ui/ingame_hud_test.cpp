@@ -3,6 +3,7 @@
 #include "engine/scene/resources.h"
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
@@ -16,6 +17,7 @@
 #include "game/powerups/helmet.h"
 #include "game/run/save_me_manager.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
@@ -215,6 +217,34 @@ TEST_F(IngameHud, TheBoosterCountsTheMultiplierUpAStepAQuarterSecond) {
 
     player.SetDoubleScore(true);
     EXPECT_EQ(label->text(), "x" + std::to_string(player.scoreMultiplier()));
+}
+
+// The HUD stays invisible and idle through the intro; when the run starts it shows, and once the
+// intro's pan has ended the hoverboard button comes in, once.
+TEST_F(IngameHud, HiddenThroughTheIntroThenTheHoverboardButtonComesInOnce) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::helmet, 1 - player.GetUpgradeAmount(PropType::helmet));
+    const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint("start");
+    ASSERT_TRUE(at);
+    Input::Instance().Press(*at);
+    Step();
+    Input::Instance().Release(*at);
+    Step();
+    const Ref<IngameScreen> hud = Hud();
+    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "IngameUI");
+    EXPECT_FALSE(hud->started());
+    EXPECT_FLOAT_EQ(hud->panel->alpha, 0);
+    StepUntil([&] { return hud->started(); });
+    EXPECT_FLOAT_EQ(hud->panel->alpha, 1);
+    Step();
+    EXPECT_EQ(hud->scoreLabel->text().size(), 6u);
+    StepUntil([&] { return !game->isReadyForSlideinPowerups; });
+    Wait(1);
+    using Slide = HelmetButtonHelp::AnimatingState;
+    EXPECT_EQ(hud->helmetBtnHelp->animatingState, Slide::OnScreen);
+    hud->helmetBtnHelp->AnimateOut();
+    Wait(1);
+    EXPECT_EQ(hud->helmetBtnHelp->animatingState, Slide::OffScreen) << "the button came in a second time";
 }
 
 TEST_F(IngameHud, WithoutATrialThereIsNoBar) {
