@@ -255,6 +255,16 @@ TEST_F(RunScreens, LosingFocusMidRunSavesAndFreezesItAndComingBackOpensThePause)
     Wait(2.4f);  // The countdown, then half a second of running.
     EXPECT_FALSE(game->isPaused());
     EXPECT_GT(Position().z, z);
+
+    // Back from the recording guide the run goes on at once, and the mark is used up.
+    game->okguiderecorded = true;
+    app->SetFocused(false);
+    Step();
+    app->SetFocused(true);
+    Step(2);
+    EXPECT_EQ(Top(), "IngameUI");
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FALSE(game->okguiderecorded);
 }
 
 // Back from the background on the pause screen, the resume button is grey and takes no touch for a
