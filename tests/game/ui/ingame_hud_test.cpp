@@ -365,6 +365,7 @@ TEST_F(IngameHud, ARevivesAnalyticsNameTheCharacterAndBoardByTheirPlaceInTheCata
     EXPECT_TRUE(bridge->Events("gt_revive")[0].starts_with(
         "ectype_type,endless,ectype_role_id,1,ectype_board_id,2 ,method,key,lev"))
         << bridge->Events("gt_revive")[0];
+}
 
 using NumberSprites = AppTest;
 
