@@ -1,8 +1,15 @@
 #include "content/cities/track_pieces.h"
 #include "content/content.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/load_scene.h"
+#include "game/powerups/traversing_city.h"
+#include "game/run/camera_culling.h"
 #include "game/run/character.h"
+#include "game/run/character_camera.h"
 #include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/run/revive.h"
 #include "game/run/running.h"
 #include "game/world/track_layout.h"
 #include "support/gl_test.h"
@@ -23,6 +30,12 @@ protected:
         game->StartGame();
         Wait(3);
         return Character::Instance();
+    }
+
+    // Until the stumble every run begins with is over, so that another is no second stumble.
+    void WaitForTheStartsStumble(Character& runner) {
+        for (int tries = 0; tries < 80 && runner.IsStumbling(); ++tries) Wait(0.1f);
+        ASSERT_FALSE(runner.IsStumbling());
     }
 };
 
@@ -94,6 +107,100 @@ TEST_F(SharedSceneRun, OnlyTheStepsOfAStairBarJumping) {
     runner->Roll();  // Rolling off the last step.
     runTo(z + 700);
     EXPECT_FALSE(running->inStair);
+}
+
+// The runner as the scene builds it counts what it does into the run's statistics, through which
+// the missions hear of it.
+TEST_F(SharedSceneRun, TheRunnersMovesAreCountedIntoTheRun) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const GameStats& stats = GameStats::Instance();
+    ASSERT_EQ(stats.jumps(), 0);
+    runner->Jump();
+    Wait(1);
+    runner->Roll();
+    Wait(1);
+    runner->ChangeTrack(1, 0.2f);
+    Wait(1);
+    EXPECT_EQ(stats.jumps(), 1);
+    EXPECT_EQ(stats.rolls(), 1);
+    EXPECT_EQ(stats.rollsCenterTrack(), 1) << "rolled in the middle lane";
+    EXPECT_EQ(stats.trackChanges, 1);
+}
+
+// A stumble jolts the view for a moment: the camera behind a runner in the middle lane leaves the
+// track's centre line and comes back to it.
+TEST_F(SharedSceneRun, AStumbleShakesTheCamera) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    const Ref<CharacterCamera> view = CharacterCamera::Instance();
+    ASSERT_TRUE(view && view->CameraShakeController);
+    Wait(1);
+    const auto sideways = [&] { return std::abs(view->node().Position().x - runner->node().Position().x); };
+    EXPECT_LT(sideways(), 0.001f) << "at rest the camera is right behind the runner";
+    runner->HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower,
+                          "bush");
+    float most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        most = std::max(most, sideways());
+    }
+    EXPECT_GT(most, 0.1f) << "the stumble shook it";
+    Wait(1);
+    EXPECT_LT(sideways(), 0.001f) << "and it settled again";
+}
+
+// The revive's burst shows round the runner for the moment before the run goes on, and is put away.
+TEST_F(SharedSceneRun, TheReviveBurstsRoundTheRunner) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<Revive> revive = Revive::Instance();
+    ASSERT_TRUE(revive && revive->reviveParticle);
+    const Ref<ParticleSystem> burst = revive->reviveParticle;
+    EXPECT_FALSE(burst->node().ActiveInHierarchy());
+    revive->SendRevive();
+    int most = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        if (!burst->node().ActiveInHierarchy()) break;
+        most = std::max(most, burst->ParticleCount());
+        if (frame == 3)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "revive.png");
+        const float from = glm::length(burst->node().Position() - runner->node().Position());
+        EXPECT_LT(from, 10) << "at the runner";
+    }
+    EXPECT_GT(most, 20);
+    Wait(0.5f);
+    EXPECT_FALSE(burst->node().ActiveInHierarchy()) << "put away once the runner is back";
+}
+
+// The view fades to white and back, as a change of city asks: the middle of the picture turns white,
+// then the run shows again and the fade's sheet is put away.
+TEST_F(SharedSceneRun, TheViewFadesThroughWhiteAndBack) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<CameraCulling> fade = Camera::Main()->node().Get<CameraCulling>();
+    ASSERT_TRUE(fade && fade->sheet);
+    ASSERT_EQ(TraversingCity::Instance()->cameraCulling, fade) << "a change of city fades the view";
+    const Color before = At(Draw(), kWidth / 2, kHeight * 11 / 20);
+    EXPECT_FALSE(Near(before, kWhite, 0.1f));
+    fade->SetToAndThenBack();
+    Wait(0.45f);
+    const Image white = Draw();
+    if (const auto directory = PictureDirectory()) WritePng(white, *directory / "fade_white.png");
+    EXPECT_TRUE(Near(At(white, kWidth / 2, kHeight * 11 / 20), kWhite, 0.02f))
+        << "white at its height: " << At(white, kWidth / 2, kHeight * 11 / 20).r;
+    Wait(0.6f);
+    EXPECT_FALSE(Near(At(Draw(), kWidth / 2, kHeight * 11 / 20), kWhite, 0.1f)) << "the run shows again";
+    EXPECT_FALSE(fade->Enabled());
+    EXPECT_FALSE(fade->sheet->Enabled());
+    if (const auto directory = PictureDirectory()) {
+        fade->SetToAndThenBack();
+        Wait(0.15f);
+        WritePng(Draw(540, 960), *directory / "fade_half.png");
+    }
 }
 
 }  // namespace
