@@ -16,6 +16,7 @@
 #include "engine/widgets/ui_root.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/powerups/long_magnet.h"
 #include "game/powerups/traversing_city.h"
 #include "game/presentation/character_audio.h"
 #include "game/run/boss.h"
@@ -293,6 +294,24 @@ Ref<ParticleSystem> BuildReviveEffect(Node& runner) {
     return sparks;
 }
 
+// The volumes the magnets take coins from, switched on by the power-ups that use them: the coin
+// magnet's over all three lanes a little way ahead, the super shoes' wider and further. They are on
+// the default layer, so that the track's triggers, which wait for the runner's own layer, do not
+// take them for the runner.
+std::pair<Ref<OnTriggerObject>, Ref<OnTriggerObject>> BuildMagnetReach(Node& runner) {
+    const auto reach = [&runner](const char* name, Vec3 size, Vec3 center) {
+        Node& node = runner.AddChild(name);
+        node.layer = layer::Default;
+        BoxCollider& box = node.Add<BoxCollider>();
+        box.isTrigger = true;
+        box.SetSize(size);
+        box.SetCenter(center);
+        box.SetEnabled(false);
+        return Ref<OnTriggerObject>(node.Add<OnTriggerObject>());
+    };
+    return {reach("CoinMagnet", {64, 60, 90}, {0, 10, 35}), reach("LongMagnet", {100, 80, 200}, {0, 15, 90})};
+}
+
 Node& BuildRunner(Node& root) {
     Node& runner = root.AddChild("Character");
     runner.layer = layer::Character;
@@ -312,11 +331,14 @@ Node& BuildRunner(Node& root) {
     hit.Add<OnTriggerObject>();
 
     Node& model = runner.AddChild("CharacterRoot");
+    auto [magnet, longMagnet] = BuildMagnetReach(runner);
 
     Character& character = runner.Add<Character>();
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    character.coinMagnetCollider = magnet;
+    character.coinMagnetLongCollider = longMagnet;
     // The shoes' jump is drawn by this curve as far as its top, easing into it; gravity does the rest.
     character.superTrainersJumpCurve = Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};
     BuildPickupFeedback(runner);
@@ -324,6 +346,7 @@ Node& BuildRunner(Node& root) {
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
     runner.Add<CharacterAudio>();
     runner.Add<CharacterStats>();
+    runner.AddChild("LongMagnetSuction").Add<LongMagnet>();
     return runner;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/load_scene.h"
+#include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/coin_magnet.h"
+#include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/run/camera_culling.h"
 #include "game/run/character.h"
@@ -11,7 +14,10 @@
 #include "game/run/game_stats.h"
 #include "game/run/revive.h"
 #include "game/run/running.h"
+#include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
+#include "game/world/track_object.h"
+#include "game/world/track_piece.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -200,6 +206,54 @@ TEST_F(SharedSceneRun, TheViewFadesThroughWhiteAndBack) {
         fade->SetToAndThenBack();
         Wait(0.15f);
         WritePng(Draw(540, 960), *directory / "fade_half.png");
+    }
+}
+
+// A row of coins laid as a piece lays it, `ahead` of the runner at world x `x`.
+void LayCoins(float x, float ahead, int count) {
+    LayoutObject object;
+    object.kind = "coins";
+    object.position = {x, 0, Character::Instance()->node().Position().z + ahead};
+    object.values = {{"count", std::to_string(count)}};
+    Node& holder = Node::Create("laid coins");
+    holder.Add<TrackPiece>();
+    cities::PieceObjectKinds().at("coins")(holder, object);
+    for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
+        relay->Activate();
+}
+
+// The runner carries the magnets' reach: with the coin magnet, and with the super shoes' suction,
+// a row of coins in the next lane comes to the runner in the middle one; without either it stays.
+TEST_F(SharedSceneRun, TheMagnetsPullInTheCoinsOfTheNextLane) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<Game> game = Game::Instance();
+    GameStats& stats = GameStats::Instance();
+    for (const char* puller : {"nothing", "magnet", "shoes"}) {
+        SCOPED_TRACE(puller);
+        TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+        const std::string which = puller;
+        if (which == "magnet") game->GetAttachment().Add(CoinMagnet::Instance());
+        if (which == "shoes") game->GetAttachment().Add(SuperShoes::Instance());
+        Step();
+        const int before = stats.coins();
+        LayCoins(-20, 150, 5);
+        Wait(1.1f);
+        if (const auto directory = PictureDirectory())
+            WritePng(Draw(540, 960), *directory / (which + "_pull.png"));
+        Wait(1.4f);
+        EXPECT_EQ(runner->trackIndex, 1) << "the runner kept to the middle lane";
+        // The pullers reach the coins of the pieces beside the cleared lane as well.
+        if (which == "nothing") {
+            EXPECT_EQ(stats.coins() - before, 0);
+        } else {
+            EXPECT_GE(stats.coins() - before, 5);
+        }
+        if (which == "magnet") {
+            EXPECT_GE(stats.coinsCoinMagnet(), 5);
+        }
+        game->GetAttachment().StopWithNoEnding();
+        Step(2);
     }
 }
 
