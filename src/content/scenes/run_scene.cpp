@@ -312,6 +312,64 @@ std::pair<Ref<OnTriggerObject>, Ref<OnTriggerObject>> BuildMagnetReach(Node& run
     return {reach("CoinMagnet", {64, 60, 90}, {0, 10, 35}), reach("LongMagnet", {100, 80, 200}, {0, 15, 90})};
 }
 
+// Where a coin bag's burst goes: out of a point at the runner's chest to a ring round it, a little
+// ahead, where the camera behind sees the whole ring, before it is drawn in.
+void BuildCoinBagPoints(Node& runner, Character& character) {
+    constexpr int kPoints = 12;  // At least as many as a bag bursts into.
+    constexpr float kRingRadius = 9;
+    const Vec3 centre{0, 9, 6};
+    character.bagCoinParent = runner.AddChild("BagCoinParent", centre);
+    for (int point = 0; point < kPoints; ++point) {
+        const float angle = 6.2831853f * static_cast<float>(point) / kPoints;
+        const Vec3 at = centre + kRingRadius * Vec3{std::sin(angle), std::cos(angle), 0};
+        character.bagCoinMovePos.emplace_back(runner.AddChild(fmt::format("BagCoinPoint{}", point), at));
+    }
+}
+
+// What flies off when the hoverboard breaks under the runner: a spray of bright splinters from the
+// feet, left behind on the track as the runner is thrown on, and a puff of dust.
+Ref<Node> BuildBoardCrashEffect(Node& runner) {
+    Node& effect = runner.AddChild("HelmetCrashEFX", {0, 2, 0});
+    auto& splinters = effect.Add<ParticleSystem>();
+    splinters.playOnAwake = false;
+    splinters.looping = false;
+    splinters.duration = 0.06f;
+    splinters.rate = 600;
+    splinters.maxParticles = 40;
+    splinters.coneAngle = 70;
+    splinters.radius = 2;
+    splinters.speed = 60;
+    splinters.speedSpread = 15;
+    splinters.gravity = {0, -140, 0};
+    splinters.drag = 1;
+    splinters.lifetime = 0.6f;
+    splinters.lifetimeSpread = 0.15f;
+    splinters.size = 2.4f;
+    splinters.sizeSpread = 0.6f;
+    splinters.endSize = 0.6f;
+    splinters.color = Color::Hex(0x4FC8FF);
+    splinters.endColor = Color::Hex(0xFFFFFF, 0);
+    effect.SetLocalRotation(Euler({-60, 0, 0}));  // Up and forward, the way the runner is thrown.
+    Node& dust = effect.AddChild("Dust");
+    auto& puff = dust.Add<ParticleSystem>();
+    puff.playOnAwake = false;
+    puff.looping = false;
+    puff.duration = 0.05f;
+    puff.rate = 160;
+    puff.maxParticles = 8;
+    puff.coneAngle = 180;
+    puff.radius = 3;
+    puff.speed = 8;
+    puff.drag = 3;
+    puff.lifetime = 0.5f;
+    puff.size = 6;
+    puff.endSize = 2;
+    puff.color = Color::Hex(0xF4F8FC, 0.6f);
+    puff.endColor = Color::Hex(0xDDEEFB, 0);
+    effect.SetActive(false);
+    return effect;
+}
+
 Node& BuildRunner(Node& root) {
     Node& runner = root.AddChild("Character");
     runner.layer = layer::Character;
@@ -337,6 +395,8 @@ Node& BuildRunner(Node& root) {
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    BuildCoinBagPoints(runner, character);
+    character.helmetCrashParticleSystem = BuildBoardCrashEffect(runner);
     character.coinMagnetCollider = magnet;
     character.coinMagnetLongCollider = longMagnet;
     // The shoes' jump is drawn by this curve as far as its top, easing into it; gravity does the rest.

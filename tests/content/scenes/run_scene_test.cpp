@@ -5,6 +5,7 @@
 #include "game/core/load_scene.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/coin_magnet.h"
+#include "game/powerups/helmet.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/run/camera_culling.h"
@@ -14,6 +15,7 @@
 #include "game/run/game_stats.h"
 #include "game/run/revive.h"
 #include "game/run/running.h"
+#include "game/world/coin_bag.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
 #include "game/world/track_object.h"
@@ -209,17 +211,22 @@ TEST_F(SharedSceneRun, TheViewFadesThroughWhiteAndBack) {
     }
 }
 
-// A row of coins laid as a piece lays it, `ahead` of the runner at world x `x`.
-void LayCoins(float x, float ahead, int count) {
+// An object laid as a piece lays it, `ahead` of the runner at world x `x`; its holder.
+Node& Lay(const std::string& kind, float x, float ahead, std::map<std::string, std::string> values = {}) {
     LayoutObject object;
-    object.kind = "coins";
+    object.kind = kind;
     object.position = {x, 0, Character::Instance()->node().Position().z + ahead};
-    object.values = {{"count", std::to_string(count)}};
-    Node& holder = Node::Create("laid coins");
+    object.values = std::move(values);
+    Node& holder = Node::Create("laid " + kind);
     holder.Add<TrackPiece>();
-    cities::PieceObjectKinds().at("coins")(holder, object);
+    cities::PieceObjectKinds().at(kind)(holder, object);
     for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
         relay->Activate();
+    return holder;
+}
+
+void LayCoins(float x, float ahead, int count) {
+    Lay("coins", x, ahead, {{"count", std::to_string(count)}});
 }
 
 // The runner carries the magnets' reach: with the coin magnet, and with the super shoes' suction,
@@ -255,6 +262,59 @@ TEST_F(SharedSceneRun, TheMagnetsPullInTheCoinsOfTheNextLane) {
         game->GetAttachment().StopWithNoEnding();
         Step(2);
     }
+}
+
+// A coin bag's burst spreads round the runner before it is drawn in: its coins part from one another.
+TEST_F(SharedSceneRun, ACoinBagBurstsIntoARingRoundTheRunner) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+    const Ref<CoinBag> bag = Lay("coinbag", runner->node().Position().x, 120).GetInChildren<CoinBag>();
+    ASSERT_TRUE(bag);
+    for (int frame = 0; frame < 120 && !bag->Bursting(); ++frame) Step();
+    ASSERT_TRUE(bag->Bursting()) << "the runner took the bag";
+    float widest = 0;
+    for (int frame = 0; frame < 40 && bag->Bursting(); ++frame) {
+        Step();
+        float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+        for (const Ref<TrackObject>& coin : bag->coinObjs) {
+            if (!coin) continue;
+            const Vec3 at = coin->node().Position();
+            left = std::min(left, at.x), right = std::max(right, at.x);
+            low = std::min(low, at.y), high = std::max(high, at.y);
+        }
+        widest = std::max(widest, std::min(right - left, high - low));
+        if (frame == 20)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "coin_bag.png");
+    }
+    EXPECT_GT(widest, 12) << "the ring stood round the runner, across and up";
+}
+
+// A hoverboard that breaks on a train throws splinters from under the runner, which go on running.
+TEST_F(SharedSceneRun, ABreakingBoardThrowsSplinters) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    const Ref<Game> game = Game::Instance();
+    ASSERT_TRUE(runner->helmetCrashParticleSystem);
+    const Ref<ParticleSystem> splinters = runner->helmetCrashParticleSystem->Get<ParticleSystem>();
+    ASSERT_TRUE(splinters);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+    game->GetAttachment().Add(Helmet::Instance());
+    Wait(0.5f);
+    Lay("train", runner->node().Position().x, 150);
+    int most = 0, shot = -1;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        most = std::max(most, splinters->ParticleCount());
+        if (shot < 0 && splinters->ParticleCount() > 0) shot = frame + 10;
+        if (frame == shot)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "board_crash.png");
+    }
+    EXPECT_FALSE(game->isDead) << "the board took the crash";
+    EXPECT_GT(most, 20) << "and broke in splinters";
 }
 
 }  // namespace
