@@ -1,7 +1,6 @@
 #include "game/powerups/helmet.h"
 
 #include "engine/particles/particle_system.h"
-
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/core/player_info.h"
