@@ -264,7 +264,7 @@ TEST_F(SharedSceneRun, TheMagnetsPullInTheCoinsOfTheNextLane) {
     }
 }
 
-// A coin bag's burst spreads round the runner before it is drawn in: its coins part from one another.
+// A coin bag's burst spreads round the runner before it is drawn in: its coins move apart, across and up.
 TEST_F(SharedSceneRun, ACoinBagBurstsIntoARingRoundTheRunner) {
     const Ref<Character> runner = StartARun();
     ASSERT_TRUE(runner);
