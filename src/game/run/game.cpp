@@ -22,6 +22,7 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
+#include "game/powerups/powerup_services.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
