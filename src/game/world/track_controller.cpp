@@ -8,11 +8,13 @@
 #include "game/core/player_info.h"
 #include "game/powerups/flypack.h"
 #include "game/powerups/mine_car.h"
+#include "game/powerups/powerup_services.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/run_services.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/city.h"
+#include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
 #include "game/world/spawn_upgrade.h"
 #include "game/world/track.h"
@@ -51,8 +53,16 @@ TrackController::TrackController() : trackPieces(std::make_unique<TrackPieceCont
 TrackController::~TrackController() = default;
 
 void TrackController::Awake() {
+    RunServices& services = RunServices::Instance();
     // The power-up spawn choice starts over with the track at each run start.
-    RunServices::Instance().restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
+    services.restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
+    // A fatal hit freezes the movers close ahead, so that none runs through the fallen runner.
+    services.activateAutoPilot = [](float /*characterZ*/) { MovingO::ActivateAutoPilot(); };
+    // Back at the menu, the coins laid in the air for a flight or a pogo go back to the pool.
+    services.releaseAirCoins = [] {
+        ReleaseAirCoins();
+        ReleaseJumpCoins();
+    };
     flypack = Flypack::Instance();
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ = lastFlypackSpawnZ = 0;
 }

@@ -4,7 +4,10 @@
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/running.h"
+#include "game/world/air_coins.h"
+#include "game/world/coin.h"
 #include "game/world/track_layout.h"
+#include "game/world/track_object.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -94,6 +97,27 @@ TEST_F(SharedSceneRun, OnlyTheStepsOfAStairBarJumping) {
     runner->Roll();  // Rolling off the last step.
     runTo(z + 700);
     EXPECT_FALSE(running->inStair);
+}
+
+// A flight in the shipped game lays its coins high along the way it flies, and a return to the menu
+// in the middle of it hands them back to the pool.
+TEST_F(SharedSceneRun, AFlightLaysItsCoinsInTheAirAndTheMenuTakesThemBack) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<InAirCoinsManager> flight = SceneInstance<InAirCoinsManager>();
+    ASSERT_TRUE(flight) << "the shared scene holds the flight's coins";
+    Game::Instance()->Megaheadstart();
+    Wait(3);
+    ASSERT_GT(flight->coins.size(), 30u);
+    for (const Ref<TrackObject>& coin : flight->coins) {
+        ASSERT_TRUE(coin);
+        EXPECT_GT(coin->node().Position().y, 50);
+        EXPECT_TRUE(coin->node().Get<Coin>()->canPickup || coin->node().Position().z < runner->z + 10);
+    }
+    if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "flight_coins.png");
+    Game::Instance()->StartTopMenu();
+    Wait(1);
+    EXPECT_TRUE(flight->coins.empty());
 }
 
 }  // namespace

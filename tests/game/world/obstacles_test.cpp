@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/run/run_services.h"
 #include "game/world/activators.h"
 #include "game/world/kicked_in_fly.h"
 #include "game/world/moving_o.h"
@@ -119,10 +120,14 @@ TEST_F(Obstacles, ATrainComesTowardTheRunnerAndAStoppingOneStandsBeforeIt) {
     Node& stops = Train(*this, 1500, -20, true);
     Activate(runs);
     Activate(stops);
-    // The hit box stays put, shrunk to where runner and body meet.
+    // The hit box stays put, shrunk to where runner and body meet; a train that stops stands whole
+    // at its origin when the runner reaches it, and keeps its whole box.
     const Ref<BoxCollider> box = runs.Get<BoxCollider>();
     EXPECT_EQ(box->size().z, 90);
     EXPECT_EQ(box->center().z, 45.5f);
+    const Ref<BoxCollider> standingBox = stops.Get<BoxCollider>();
+    EXPECT_EQ(standingBox->size().z, 180);
+    EXPECT_EQ(standingBox->center().z, 90);
     const Ref<Node> body = Ref<Node>(runs.Child(0));
     const Ref<Node> stoppingBody = Ref<Node>(stops.Child(0));
     EXPECT_EQ(body->LocalPosition().z, 1500);
@@ -148,6 +153,7 @@ TEST_F(Obstacles, ATrainComesTowardTheRunnerAndAStoppingOneStandsBeforeIt) {
 }
 
 TEST_F(Obstacles, AtDeathOnlyTheMoversCloseToTheRunnerFreeze) {
+    // The run reaches the movers through the hook the track controller fills in.
     struct Case {
         float ahead;
         bool frozen;
@@ -157,7 +163,7 @@ TEST_F(Obstacles, AtDeathOnlyTheMoversCloseToTheRunnerFreeze) {
         // The hit box of a train of speed 1 starts half a unit past its origin once shrunk.
         Node& train = Train(*this, character->z + c.ahead - 0.5f, 20, false);
         Activate(train);
-        MovingO::ActivateAutoPilot();
+        RunServices::Call(RunServices::Instance().activateAutoPilot, character->z);
         EXPECT_EQ(train.Get<MovingTrain>()->autoPilot, c.frozen);
         Deactivate(train);
         train.Destroy();
