@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/render/render_settings.h"
 #include "game/core/global_init.h"
 #include "game/core/init_assets.h"
 #include "game/core/player_info.h"
@@ -71,6 +72,11 @@ void TrackController::AddTrack(const std::string& city, Track& track) {
     const bool known = std::any_of(trackDict.begin(), trackDict.end(),
                                    [&city](const auto& entry) { return entry.first == city; });
     if (!known) trackDict.emplace_back(city, Ref<Track>(track));
+    // The menu before the first run shows the world bent as every run's start shows it.
+    if (!currentTrack && StartTrack() == Ref<Track>(track) && track.city) {
+        const auto& [x, y, z, w] = track.city->distort;
+        RenderSettings::Instance().SetGlobalVector("_Distort", Vec4(x, y, z, w));
+    }
 }
 
 void TrackController::Restart() {
@@ -120,9 +126,17 @@ void TrackController::SetStartCity() {
         return;
     }
     currentTrack = start;
+    ApplyDistort();
     TakeSubScene(currentTrack->CurrentSubScene());
     willChangeMainMusic = false;
     currentTrack->ChangeBackgroundMusic();
+}
+
+void TrackController::ApplyDistort() const {
+    const City* city = GetCurrentCity();
+    if (!city) return;
+    const auto& [x, y, z, w] = city->distort;
+    RenderSettings::Instance().SetGlobalVector("_Distort", Vec4(x, y, z, w));
 }
 
 void TrackController::TakeSubScene(SubScene* subScene) {
@@ -357,6 +371,7 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
         startLerpDistance = curChangeCityRender->Position().z - kMusicLead;
     }
     currentTrack = track;
+    ApplyDistort();
     if (nextTrackOrder == forceNextCityOrder) {
         PlayerInfo::Instance().SetForceNextCityOrder(0);
         forceNextCityOrder = 0;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/host/preferences.h"
+#include "engine/render/render_settings.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/world/chest_pickup.h"
@@ -352,6 +353,8 @@ protected:
         City city;
         city.order = order;
         city.lockedTaskSet = lockedTaskSet;
+        const float bend = static_cast<float>(order);
+        city.distort = {0.001f * bend, 0.002f * bend, 10 * bend, 0};
         Resources::Instance().Add<City>("City/" + name, [city] { return city; });
         Node::Instantiate(
             [name](Node& node) {
@@ -431,6 +434,19 @@ TEST_F(TrackCities, APortalTakenMovesLayingToTheNextCityAfterAGap) {
     controller->ChangeToNextCity(true);
     EXPECT_TRUE(Logged("7 has not exit!!!"));
     EXPECT_EQ(controller->currentTrack->cityName, "Paris");
+}
+
+TEST_F(TrackCities, EachCityBendsTheWorldByItsOwnMeasure) {
+    const RenderSettings& settings = RenderSettings::Instance();
+    EXPECT_EQ(settings.distort, Vec2(0, 0));
+    controller->nextTrackOrder = 2;
+    controller->ChangeToNextCity(true);
+    EXPECT_EQ(settings.distort, Vec2(0.002f, 0.004f));
+    EXPECT_EQ(settings.distortStart, 20);
+    // A new run starts in the start city, bent as it is.
+    controller->Restart();
+    EXPECT_EQ(settings.distort, Vec2(0, 0));
+    EXPECT_EQ(settings.distortStart, 0);
 }
 
 TEST_F(TrackCities, LeavingTheMineLeavesNoGap) {
