@@ -230,6 +230,11 @@ void BuildWall(Node& root, SwipeDir side) {
     wall.swipeDir = side;
     wall.trackIndex = side == SwipeDir::Left ? 0 : 2;
     wall.height = 20;
+    // The hint, for a player's first walls in each city: a line and an arrow pointing at the wall.
+    wall.displayText = true;
+    wall.text = "TUTORIAL_WALL_RUN";
+    wall.displayMesh = true;
+    wall.meshDir = side == SwipeDir::Left ? 90 : -90;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
@@ -33,6 +34,7 @@
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
+#include "game/world/wall.h"
 #include "support/drive_state.h"
 #include "support/gl_test.h"
 #include "support/phone_canvas.h"
@@ -329,6 +331,35 @@ TEST_F(RunModesSheet, LeavingAnyModeForTheMenuByTouchesLeavesNothingForTheNextRu
         Do("tap pause");
         Do("tap menu");
     }
+}
+
+// A wall laid beside a newcomer in its lane tells the newcomer to swipe toward it: the line in the
+// slide-in bar and the arrow under the camera, pointing at the wall.
+TEST_F(RunModesSheet, AWallTellsANewcomerToRunAlongIt) {
+    LoadToTheMenu();
+    Game::Instance()->StartGame();
+    Do("bot 8");
+    ASSERT_EQ(RunState(), "Running");
+    const Ref<Character> runner = Character::Instance();
+    for (int move = 0; move < 2 && runner->trackIndex > 0; ++move) {
+        runner->ChangeTrack(-1, 0.1f);
+        Do("wait 0.3");
+    }
+    ASSERT_EQ(runner->trackIndex, 0);
+    Node& laid = Lay("wall", -40, {{"lane", "left"}});
+    Do("wait 0.3");
+    const Ref<Wall> wall = laid.GetInChildren<Wall>();
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->willShowMesh) << wall->cityName << " " << wall->Enabled();
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Ref<Node> arrow = camera->node().Find("Arrow");
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+    const Vec3 pointing = arrow->LocalRotation() * kUp;
+    EXPECT_LT(pointing.x, -0.9f) << "toward the wall on the left";
+    if (PictureDirectory()) Picture("wall_hint");
+    EXPECT_EQ(State()["faults"], 0);
 }
 
 }  // namespace
