@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/core/global_init.h"
 #include "game/core/init_assets.h"
@@ -369,6 +372,8 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
     if (curChangeCityRender) {
         IsLerpDistort = true;
         startLerpDistance = curChangeCityRender->Position().z - kMusicLead;
+        if (const Ref<ParticleSystem> sparkle = curChangeCityRender->Get<ParticleSystem>()) sparkle->Play();
+        SetExitBlendColor(1);
     }
     currentTrack = track;
     ApplyDistort();
@@ -410,8 +415,14 @@ void TrackController::Update() {
 }
 
 void TrackController::CityBlend(float rate) {
+    SetExitBlendColor(1 - rate);
     if (const Ref<InitAssets> assets = InitAssets::Instance()) assets->ApplyThemeBlend(rate);
-    OnCityBlend(rate);
+}
+
+void TrackController::SetExitBlendColor(float alpha) {
+    if (!curChangeCityRender) return;
+    if (const Ref<MeshRenderer> look = curChangeCityRender->Get<MeshRenderer>())
+        look->OwnMaterial().SetColor("_BlendColor", Color{1, 1, 1, alpha});
 }
 
 Vec3 TrackController::GetPosition(float x, float z) const {

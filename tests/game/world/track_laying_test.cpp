@@ -3,6 +3,9 @@
 #include <set>
 
 #include "engine/host/preferences.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
@@ -447,6 +450,22 @@ TEST_F(TrackCities, EachCityBendsTheWorldByItsOwnMeasure) {
     controller->Restart();
     EXPECT_EQ(settings.distort, Vec2(0, 0));
     EXPECT_EQ(settings.distortStart, 0);
+}
+
+TEST_F(TrackCities, LeavingACityLightsItsExitForTheBlend) {
+    Node& exit = Node::Create("exit");
+    exit.SetPosition({0, 0, 1500});
+    auto& look = exit.Add<MeshRenderer>();
+    look.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
+    look.OwnMaterial().SetColor("_BlendColor", Color{0, 0, 0, 0});  // Faded out by an earlier visit.
+    const Ref<ParticleSystem> sparkle = exit.Add<ParticleSystem>();
+    track->changeCity = exit;
+    controller->nextTrackOrder = 1;
+    controller->ChangeToNextCity(true);
+    EXPECT_TRUE(controller->IsLerpDistort);
+    EXPECT_EQ(controller->startLerpDistance, 1500 - 360);
+    EXPECT_TRUE(sparkle->IsPlaying());
+    EXPECT_EQ(look.OwnMaterial().GetColor("_BlendColor"), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(TrackCities, LeavingTheMineLeavesNoGap) {
