@@ -1,5 +1,5 @@
-// The builders a track layout's lines name, over the plain stand-ins: each places the object's
-// template at the line's lane and z, with the line's own values.
+// The builders of the layout lines that place modelled objects: each places the object's template
+// at the line's lane and z, with the line's own values.
 //
 //     coins        lane mid z 40 count 8 step 15        a flat row; `arc H` lays it as a jump arc
 //     coin         lane left z 90                       one coin
