@@ -15,6 +15,7 @@
 #include "game/world/coin_bag.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/coin_pool.h"
+#include "game/world/kicked_in_fly.h"
 #include "game/world/moving_o.h"
 #include "game/world/pickups.h"
 #include "game/world/track_object.h"
@@ -186,6 +187,17 @@ void BuildTrip(Node& root, const char* name, Vec3 size, const char* mesh, std::s
     trip.layer = layer::Obstacle;
     Box(trip, size, {0, size.y / 2, 0}, true);
     Model(root, mesh, make);
+}
+
+// A traffic cone left on the track: the runner kicks it away down the track, and runs on.
+void BuildTrafficCone(Node& root) {
+    root.Add<TrackObject>();
+    root.layer = layer::Default;
+    auto& box = Box(root, {8, 12, 8}, {0, 6, 0}, true);
+    auto& kicked = root.Add<KickedInFly>();
+    kicked.col = box;
+    kicked.kickedClip = std::string(sounds::kKickedFly);
+    Model(root, "TrafficCone", TrafficConeMesh);
 }
 
 void BuildWaterBoard(Node& root) {
@@ -380,6 +392,7 @@ void RegisterTrackObjects(Resources& resources) {
     add("Bush", [](Node& root) { BuildTrip(root, "bush", {kObstacleWidth, 12, 8}, "Bush", BushMesh); });
     add("PowerBox", [](Node& root) { BuildTrip(root, "powerbox", {14, 14, 8}, "PowerBox", PowerBoxMesh); });
     add("WaterBoard", BuildWaterBoard);
+    add("TrafficCone", BuildTrafficCone);
     add("Ramp", BuildRamp);
     add("CoinLine", BuildCoinLine);
     add("CoinPlaceholder", BuildCoinPlaceholder);

@@ -29,6 +29,7 @@
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/world/city.h"
+#include "game/world/kicked_in_fly.h"
 #include "game/world/pickup_particles.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
@@ -359,6 +360,30 @@ TEST_F(RunModesSheet, AWallTellsANewcomerToRunAlongIt) {
     const Vec3 pointing = arrow->LocalRotation() * kUp;
     EXPECT_LT(pointing.x, -0.9f) << "toward the wall on the left";
     if (PictureDirectory()) Picture("wall_hint");
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+// A traffic cone in the runner's lane is kicked away down the track, and the run goes on.
+TEST_F(RunModesSheet, AConeInTheLaneIsKickedAwayAndTheRunGoesOn) {
+    LoadToTheMenu();
+    Game::Instance()->StartGame();
+    Do("bot 8");
+    ASSERT_EQ(RunState(), "Running");
+    const Ref<Character> runner = Character::Instance();
+    Node& laid = Lay("cone", 30);
+    const Ref<KickedInFly> cone = laid.GetInChildren<KickedInFly>();
+    ASSERT_TRUE(cone);
+    const float stood = cone->node().Position().z;
+    if (PictureDirectory()) Picture("cone_before");
+    PlayUntil([&] { return runner->z > stood + 5; }, 2, 1.0f / 60);
+    Do("wait 0.1");
+    if (PictureDirectory()) Picture("cone_kicked");
+    Do("wait 0.2");
+    EXPECT_FALSE(cone->col->Enabled());
+    EXPECT_GT(cone->node().Position().z, runner->z + 50) << "flown on ahead";
+    EXPECT_GT(cone->node().Position().y, 5);
+    EXPECT_EQ(RunState(), "Running");
+    EXPECT_FALSE(runner->IsStumbling());
     EXPECT_EQ(State()["faults"], 0);
 }
 

@@ -179,24 +179,31 @@ TEST_F(Obstacles, AMoverWithoutABodyHasNothingToMove) {
     EXPECT_TRUE(MovingO::activeMovings().empty());
 }
 
+// Kicked near the start or far down the track, it flies on ahead of where it stood, up and aside.
 TEST_F(Obstacles, AKickedObstacleFliesOffOnceALaying) {
-    Node& node = Laid("kickable", {20, 0, 300}, [](Node& n) {
-        n.Add<BoxCollider>();
-        n.Add<KickedInFly>();
-    });
-    const Ref<KickedInFly> kicked = node.Get<KickedInFly>();
-    Activate(node);
-    EXPECT_TRUE(kicked->BeTouched());
-    EXPECT_FALSE(kicked->col->Enabled());
-    Step(30);
-    EXPECT_GT(node.Position().z, 300);
-    EXPECT_GT(node.Position().y, 0);
-    Step(80);
-    EXPECT_NEAR(node.Position().z, KickedInFly::kLandingZ, 40);
-    EXPECT_FALSE(kicked->col->Enabled());
-    Activate(node);
-    EXPECT_TRUE(kicked->col->Enabled());
-    EXPECT_EQ(node.Position(), Vec3(20, 0, 300));
+    for (const float z : {300.0f, 50000.0f}) {
+        SCOPED_TRACE(z);
+        Node& node = Laid("kickable", {20, 0, z}, [](Node& n) {
+            n.Add<BoxCollider>();
+            n.Add<KickedInFly>();
+        });
+        const Ref<KickedInFly> kicked = node.Get<KickedInFly>();
+        Activate(node);
+        EXPECT_TRUE(kicked->BeTouched());
+        EXPECT_FALSE(kicked->col->Enabled());
+        Step(30);
+        EXPECT_GT(node.Position().z, z);
+        EXPECT_GT(node.Position().y, 0);
+        Step(80);
+        EXPECT_NEAR(node.Position().z, z + KickedInFly::kFlightLength, 40);
+        EXPECT_LT(node.Position().y, KickedInFly::kClimb * KickedInFly::kFlightLength + 1);
+        EXPECT_FALSE(kicked->col->Enabled());
+        Activate(node);
+        EXPECT_TRUE(kicked->col->Enabled());
+        EXPECT_EQ(node.Position(), Vec3(20, 0, z));
+        node.Destroy();
+        Step();
+    }
 }
 
 }  // namespace
