@@ -3,6 +3,7 @@
 #include "game/core/load_scene.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/run/game_stats.h"
 #include "game/run/running.h"
 #include "game/world/air_coins.h"
 #include "game/world/coin.h"
@@ -106,8 +107,10 @@ TEST_F(SharedSceneRun, AFlightLaysItsCoinsInTheAirAndTheMenuTakesThemBack) {
     ASSERT_TRUE(runner);
     const Ref<InAirCoinsManager> flight = SceneInstance<InAirCoinsManager>();
     ASSERT_TRUE(flight) << "the shared scene holds the flight's coins";
+    const int before = GameStats::Instance().coins();
     Game::Instance()->Megaheadstart();
     Wait(3);
+    EXPECT_GT(GameStats::Instance().coins(), before) << "the runner takes those in its lane";
     ASSERT_GT(flight->coins.size(), 30u);
     for (const Ref<TrackObject>& coin : flight->coins) {
         ASSERT_TRUE(coin);
