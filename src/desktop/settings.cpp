@@ -26,6 +26,8 @@ constexpr TextSetting kTextSettings[] = {
     {"appServer", &game::AppConfig::appServer},
     {"videoAdCodeId", &game::AppConfig::videoAdCodeId},
     {"generalAdCodeId", &game::AppConfig::generalAdCodeId},
+    {"crossAdCodeId", &game::AppConfig::crossAdCodeId},
+    {"crossAdPositionLabel", &game::AppConfig::crossAdPositionLabel},
     {"analyticsLog", &game::AppConfig::analyticsLog},
     {"shareFolder", &game::AppConfig::shareFolder},
     {"onlyCity", &game::AppConfig::onlyCity},

@@ -371,7 +371,7 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
         Do(fmt::format("tap {} {}", chest.x, static_cast<float>(engine::Screen::Height()) - chest.y));
         Do("wait 4");
         EXPECT_EQ(box->openCount(), static_cast<int>(box->gameChestIndexes().size()) - 1) << "one prize out";
-        Do("tap skip");
+        if (box->gameChestIndexes().size() > 1) Do("tap skip");  // A chest of one prize has none to skip.
         Do("wait 1");
         PassPopupsUntil("GameoverUI");
         Ledger change = Change(before, Books());

@@ -1,5 +1,7 @@
 #include "support/app_test.h"
 
+#include "engine/host/input.h"
+#include "engine/widgets/touch_dispatch.h"
 #include "game/core/app_config.h"
 
 using namespace engine;
@@ -21,6 +23,15 @@ void AppTest::Step(int frames) {
 
 void AppTest::Wait(float seconds) {
     Step(RoundToInt(seconds / kFrame));
+}
+
+void AppTest::TapButton(const std::string& name) {
+    const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name);
+    ASSERT_TRUE(at) << name << " cannot be tapped";
+    Input::Instance().Press(*at);
+    Step();
+    Input::Instance().Release(*at);
+    Step(2);
 }
 
 void AppTest::Relaunch() {

@@ -22,6 +22,8 @@ protected:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+    // A touch where the player would put a finger: fails if the button is hidden or covered.
+    void TapButton(const std::string& name);
 
     // Quits as a closed window would, then starts a new App on the same data directory.
     void Relaunch();

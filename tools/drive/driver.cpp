@@ -187,8 +187,7 @@ void Driver::Until(std::string_view arguments) {
     const std::vector<std::string_view> words = Words(arguments);
     if (words.empty() || words.size() > 2)
         throw Failure("until takes a screen or popup and may take seconds");
-    const DriveProbe& probe = DriveProbe::Instance();
-    if (!probe.screen && !probe.popup) throw Failure("no screen controller answers which screen is on top");
+    // While the game loads no screen controller answers yet: that is "nothing" on top, waited out.
     const std::string name(words[0]);
     const float seconds = words.size() == 2 ? Number(words[1], "the seconds") : kUntilSeconds;
     for (int left = static_cast<int>(std::lround(seconds / step_)); !OnTop(name); --left) {

@@ -16,10 +16,16 @@
 #include "engine/widgets/ui_root.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/powerups/long_magnet.h"
+#include "game/powerups/traversing_city.h"
 #include "game/presentation/character_audio.h"
 #include "game/run/boss.h"
+#include "game/run/camera_culling.h"
+#include "game/run/camera_shake_controller.h"
+#include "game/run/camera_wobble_controller.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
+#include "game/run/character_stats.h"
 #include "game/run/die.h"
 #include "game/run/drive_hooks.h"
 #include "game/run/game.h"
@@ -45,6 +51,9 @@ constexpr float kGuardCloseBehind = 22;
 // The lowest a view may hold the camera over the runner's ground: clear of the roof of a train (at
 // 29) in the next lane or left behind, with the reach of the near plane to spare.
 constexpr float kLowestView = 33;
+// How hard a stumble or a crash jolts the view: its sway reaches about a quarter of a unit, which
+// keeps the guard closing in below the runner's feet in the frame.
+constexpr float kShakeIntensity = 12;
 
 CameraConfig View(Vec3 position, Vec3 lookAt, float fov, Vec2 clamp = {-12, 12}) {
     CameraConfig config;
@@ -143,7 +152,33 @@ void AuthorBlends(CharacterCamera& follow) {
     stairs.UndertubeUpCenterCameraConfig = View({0, 40, -58}, {0, 12, 60}, 31);
 }
 
-void BuildCamera(Node& root) {
+// The colour the view fades through: a sheet just past the near plane, over everything the run
+// camera draws, switched on only while a fade runs. Its alpha is the fade's share of colour.
+void BuildFade(Node& camera) {
+    constexpr float kSheetDistance = 1.5f;  // Past the near plane at 1.
+    constexpr float kSheetSize = 12;        // Wider than any view at that distance.
+    Node& sheet = camera.AddChild("Fade", {0, 0, kSheetDistance});
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    kit.MaxEdge(0);
+    kit.Quad({kSheetSize, kSheetSize}, kWhite, {.turn = {-90, 0, 0}});
+    auto& renderer = sheet.Add<MeshRenderer>();
+    renderer.mesh = kit.Build();
+    Material fade(Shader::Unlit, "CameraFade");
+    fade.blend = Blend::Alpha;
+    fade.depthTest = false;
+    fade.depthWrite = false;
+    fade.cullBack = false;
+    fade.renderQueue = render_queue::Overlay;
+    auto material = std::make_shared<Material>(fade);
+    renderer.SetSharedMaterial(material);
+    renderer.SetEnabled(false);
+    CameraCulling& culling = camera.Add<CameraCulling>();
+    culling.mat = material;
+    culling.sheet = renderer;
+}
+
+Node& BuildCamera(Node& root) {
     Node& eye = root.AddChild("Main Camera", {0, 40, -60});
     eye.tag = "MainCamera";
     Camera& camera = eye.Add<Camera>();
@@ -153,8 +188,14 @@ void BuildCamera(Node& root) {
     camera.farClip = 660;
     CharacterCamera& follow = eye.Add<CharacterCamera>();
     follow.currentCameraFollowPlayerConfig = FollowViews();
+    CameraShakeController& shake = eye.Add<CameraShakeController>();
+    shake.ShakeIntensity = kShakeIntensity;
+    follow.CameraShakeController = shake;
+    follow.CameraWobbleController = eye.Add<CameraWobbleController>();
     AuthorBlends(follow);
     BuildTutorialArrow(eye);
+    BuildFade(eye);
+    return eye;
 }
 
 // What the runner shows and plays when it takes something: a spray of gold at each coin, and a
@@ -212,7 +253,124 @@ void BuildPickupFeedback(Node& runner) {
     feedback.compressCurve = Curve{{0, 0}, {0.5f, 0.7f}, {1, 1}};
 }
 
-void BuildRunner(Node& root) {
+// The revive's burst: a soft white flash round the runner and a spray of gold sparks flung every
+// way. It plays for the moment before the runner is back on its feet.
+Ref<ParticleSystem> BuildReviveEffect(Node& runner) {
+    Node& effect = runner.AddChild("ReviveEFX", {0, 6, 0});
+    auto& sparks = effect.Add<ParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.looping = false;
+    sparks.duration = 0.08f;
+    sparks.rate = 900;
+    sparks.maxParticles = 90;
+    sparks.simulationSpace = ParticleSystem::Space::Local;
+    sparks.coneAngle = 180;
+    sparks.radius = 2;
+    sparks.speed = 55;
+    sparks.speedSpread = 20;
+    sparks.drag = 4;
+    sparks.lifetime = 0.45f;
+    sparks.lifetimeSpread = 0.1f;
+    sparks.size = 3.2f;
+    sparks.sizeSpread = 1;
+    sparks.endSize = 0.3f;
+    sparks.color = Color::Hex(0xFFD54A);
+    sparks.endColor = Color::Hex(0xFFB21A, 0);
+    Node& glow = effect.AddChild("Glow");
+    auto& flash = glow.Add<ParticleSystem>();
+    flash.playOnAwake = false;
+    flash.looping = false;
+    flash.duration = 0.02f;
+    flash.rate = 200;
+    flash.maxParticles = 3;
+    flash.simulationSpace = ParticleSystem::Space::Local;
+    flash.speed = 0;
+    flash.lifetime = 0.3f;
+    flash.size = 9;
+    flash.endSize = 1.8f;
+    flash.color = Color::Hex(0xFFFFFF, 0.5f);
+    flash.endColor = Color::Hex(0xFFE27A, 0);
+    effect.SetActive(false);
+    return sparks;
+}
+
+// The volumes the magnets take coins from, switched on by the power-ups that use them: the coin
+// magnet's over all three lanes a little way ahead, the super shoes' wider and further. They are on
+// the default layer, so that the track's triggers, which wait for the runner's own layer, do not
+// take them for the runner.
+std::pair<Ref<OnTriggerObject>, Ref<OnTriggerObject>> BuildMagnetReach(Node& runner) {
+    const auto reach = [&runner](const char* name, Vec3 size, Vec3 center) {
+        Node& node = runner.AddChild(name);
+        node.layer = layer::Default;
+        BoxCollider& box = node.Add<BoxCollider>();
+        box.isTrigger = true;
+        box.SetSize(size);
+        box.SetCenter(center);
+        box.SetEnabled(false);
+        return Ref<OnTriggerObject>(node.Add<OnTriggerObject>());
+    };
+    return {reach("CoinMagnet", {64, 60, 90}, {0, 10, 35}), reach("LongMagnet", {100, 80, 200}, {0, 15, 90})};
+}
+
+// Where a coin bag's burst goes: out of a point at the runner's chest to a ring round it, a little
+// ahead, where the camera behind sees the whole ring, before it is drawn in.
+void BuildCoinBagPoints(Node& runner, Character& character) {
+    constexpr int kPoints = 12;  // At least as many as a bag bursts into.
+    constexpr float kRingRadius = 9;
+    const Vec3 centre{0, 9, 6};
+    character.bagCoinParent = runner.AddChild("BagCoinParent", centre);
+    for (int point = 0; point < kPoints; ++point) {
+        const float angle = 6.2831853f * static_cast<float>(point) / kPoints;
+        const Vec3 at = centre + kRingRadius * Vec3{std::sin(angle), std::cos(angle), 0};
+        character.bagCoinMovePos.emplace_back(runner.AddChild(fmt::format("BagCoinPoint{}", point), at));
+    }
+}
+
+// What flies off when the hoverboard breaks under the runner: a spray of bright splinters from the
+// feet, left behind on the track as the runner is thrown on, and a puff of dust.
+Ref<Node> BuildBoardCrashEffect(Node& runner) {
+    Node& effect = runner.AddChild("HelmetCrashEFX", {0, 2, 0});
+    auto& splinters = effect.Add<ParticleSystem>();
+    splinters.playOnAwake = false;
+    splinters.looping = false;
+    splinters.duration = 0.06f;
+    splinters.rate = 600;
+    splinters.maxParticles = 40;
+    splinters.coneAngle = 70;
+    splinters.radius = 2;
+    splinters.speed = 60;
+    splinters.speedSpread = 15;
+    splinters.gravity = {0, -140, 0};
+    splinters.drag = 1;
+    splinters.lifetime = 0.6f;
+    splinters.lifetimeSpread = 0.15f;
+    splinters.size = 2.4f;
+    splinters.sizeSpread = 0.6f;
+    splinters.endSize = 0.6f;
+    splinters.color = Color::Hex(0x4FC8FF);
+    splinters.endColor = Color::Hex(0xFFFFFF, 0);
+    effect.SetLocalRotation(Euler({-60, 0, 0}));  // Up and forward, the way the runner is thrown.
+    Node& dust = effect.AddChild("Dust");
+    auto& puff = dust.Add<ParticleSystem>();
+    puff.playOnAwake = false;
+    puff.looping = false;
+    puff.duration = 0.05f;
+    puff.rate = 160;
+    puff.maxParticles = 8;
+    puff.coneAngle = 180;
+    puff.radius = 3;
+    puff.speed = 8;
+    puff.drag = 3;
+    puff.lifetime = 0.5f;
+    puff.size = 6;
+    puff.endSize = 2;
+    puff.color = Color::Hex(0xF4F8FC, 0.6f);
+    puff.endColor = Color::Hex(0xDDEEFB, 0);
+    effect.SetActive(false);
+    return effect;
+}
+
+Node& BuildRunner(Node& root) {
     Node& runner = root.AddChild("Character");
     runner.layer = layer::Character;
     CharacterController& controller = runner.Add<CharacterController>();
@@ -231,17 +389,25 @@ void BuildRunner(Node& root) {
     hit.Add<OnTriggerObject>();
 
     Node& model = runner.AddChild("CharacterRoot");
+    auto [magnet, longMagnet] = BuildMagnetReach(runner);
 
     Character& character = runner.Add<Character>();
     character.characterController = controller;
     character.characterCollider = capsule;
     character.characterRoot = model;
+    BuildCoinBagPoints(runner, character);
+    character.helmetCrashParticleSystem = BuildBoardCrashEffect(runner);
+    character.coinMagnetCollider = magnet;
+    character.coinMagnetLongCollider = longMagnet;
     // The shoes' jump is drawn by this curve as far as its top, easing into it; gravity does the rest.
     character.superTrainersJumpCurve = Curve{{0, 0, 0, 2}, {1, 1, 0, 0}};
     BuildPickupFeedback(runner);
     AddFlightClouds(runner);
     AddCharacterRendering(runner);  // builds the model under the root when the runner starts
     runner.Add<CharacterAudio>();
+    runner.Add<CharacterStats>();
+    runner.AddChild("LongMagnetSuction").Add<LongMagnet>();
+    return runner;
 }
 
 void BuildGuard(Node& root) {
@@ -264,13 +430,16 @@ void BuildGuard(Node& root) {
 // The run: the camera that follows it, the runner, its states, the guard and the controller that
 // steps them all. Components wake in this order.
 void BuildRun(Node& root) {
-    BuildCamera(root);
-    BuildRunner(root);
+    Node& camera = BuildCamera(root);
+    Node& runner = BuildRunner(root);
     Node& states = root.AddChild("CharacterStates");
     states.AddChild("Running").Add<Running>();
     states.AddChild("Die").Add<Die>();
     AddMovementModes(states);
-    root.AddChild("Revive").Add<Revive>();
+    // A change of city fades the view through the camera's colour.
+    if (const Ref<TraversingCity> traverse = states.GetInChildren<TraversingCity>(Search::IncludeInactive))
+        traverse->cameraCulling = camera.Get<CameraCulling>();
+    root.AddChild("Revive").Add<Revive>().reviveParticle = BuildReviveEffect(runner);
     BuildGuard(root);
     root.AddChild("Game").Add<Game>();
     // The scene's reward tables and the trial rotation.

@@ -40,7 +40,7 @@ void BuildCell(Node& cell) {
         style::AddText(cell, "", {280, 30}, 22, {-42, -38, 0}, style::TextKind::OnButton, style::kTop));
 
     view.rewardIconSpr = Ref<Sprite>(style::AddIcon(cell, "jinbi", 40, {166, 46, 0}));
-    Label& amount = style::AddText(cell, "", {110, 40}, 28, {236, 46, 0});
+    Label& amount = style::AddText(cell, "", {110, 40}, 28, {246, 46, 0});
     amount.style.alignment = TextAlignment::Left;
     view.rewardLbl = Ref<Label>(amount);
 

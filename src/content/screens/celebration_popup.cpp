@@ -47,12 +47,13 @@ void BuildPrompt(Node& root) {
 }
 
 void AddDoubleOffer(Node& root, game::CelebrationPopup& popup) {
-    Node& offer = root.AddChild("watchDoublePanel", {0, -522, 0});
-    style::AddPanelFrame(offer, "panel", {560, 250}, {}, style::kContent);
-    popup.doubleLabe = Ref<Label>(style::AddRibbon(offer, "", 520, {0, 118, 0}, style::kContent + 2));
-    popup.doubleScriptLabel = Ref<Label>(style::AddText(offer, "", {500, 60}, 26, {0, 40, 0}));
+    // Low and compact, so that its ribbon stays clear of the prompt above it.
+    Node& offer = root.AddChild("watchDoublePanel", {0, -530, 0});
+    style::AddPanelFrame(offer, "panel", {560, 210}, {}, style::kContent);
+    popup.doubleLabe = Ref<Label>(style::AddRibbon(offer, "", 520, {0, 85, 0}, style::kContent + 2));
+    popup.doubleScriptLabel = Ref<Label>(style::AddText(offer, "", {500, 44}, 26, {0, 14, 0}));
     style::KitButton watch =
-        style::AddButton(offer, "watchDouble", style::ButtonColor::Green, "", {300, 104}, {0, -50, 0});
+        style::AddButton(offer, "watchDouble", style::ButtonColor::Green, "", {300, 92}, {0, -60, 0});
     style::AddIcon(*watch.face, "menu_video", 62, {-82, 4, 0}, style::kContentTop);
     Label& twice = style::AddText(*watch.face, "x2", {140, 70}, 54, {40, 4, 0}, style::TextKind::OnButton,
                                   style::kContentTop);

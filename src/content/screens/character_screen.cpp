@@ -41,8 +41,6 @@ CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec
     Sprite& tip = style::AddIcon(node, "dot", 26, {44, 44, 0}, style::kContent + 4);
     tip.color = style::kRed;
     button._tip = Ref<Sprite>(tip);
-    button.fallbackBackground = "character_bg_common";
-    button.fallbackIcon = icon;
     return button;
 }
 
@@ -168,8 +166,6 @@ void BuildCharacterScreen(Node& root) {
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.characterAnchor = carousel.anchor;
     screen.tipTemplate = collection::BuildNewItemDot;
-    screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -120, 0}));
-    screen.stand.scale = 40;
     AddSelectButton(root, screen);
 }
 

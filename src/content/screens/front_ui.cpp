@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/screens/chest_popups.h"
+#include "content/screens/reward_parts.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/player_info.h"
@@ -54,16 +55,17 @@ void AddTopBar(Node& root, MainScreen& screen) {
     top.Add<Anchor>().side = Anchor::Side::Top;
     MainScreenTopUI& bar = top.Add<MainScreenTopUI>();
     screen.topUI = Ref<MainScreenTopUI>(bar);
-    Sprite& level = style::AddSprite(top, "level", "ribbon", {150, 60}, {-264, -54, 0}, style::kContent + 2);
+    bar.headTexture = Ref<UiTexture>(reward::AddAvatar(top, {-304, -82, 0}, 76, style::kContent + 4));
+    Sprite& level = style::AddSprite(top, "level", "ribbon", {150, 60}, {-196, -54, 0}, style::kContent + 2);
     bar.levelAmountLabel = Ref<Label>(
         style::AddText(level.node(), "LV. 1", {130, 40}, 28, {0, 4, 0}, style::TextKind::Title, style::kTop));
-    game::ProgressBar& exp = style::AddProgressBar(top, {170, 34}, 0, {-264, -110, 0}, "bar_fill");
+    game::ProgressBar& exp = style::AddProgressBar(top, {150, 34}, 0, {-196, -110, 0}, "bar_fill");
     bar.expSlider = Ref<game::ProgressBar>(exp);
     bar.expAmountLabel = Ref<Label>(
-        style::AddText(top, "0/8", {160, 30}, 22, {-264, -110, 0}, style::TextKind::OnButton, style::kTop));
-    // The level and its bar together open the level's details.
+        style::AddText(top, "0/8", {140, 30}, 22, {-196, -110, 0}, style::TextKind::OnButton, style::kTop));
+    // The picture, the level and its bar together open the level's details.
     Sprite& badge =
-        style::AddSprite(top, "levelBadge", Atlas::kWhite, {190, 120}, {-264, -82, 0}, style::kContent);
+        style::AddSprite(top, "levelBadge", Atlas::kWhite, {240, 130}, {-228, -82, 0}, style::kContent);
     badge.color = Color::Hex(0xFFFFFF, 0.02f);
     badge.node().Add<TouchArea>();
     badge.node().Add<Button>();

@@ -11,6 +11,7 @@
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ingame_screen.h"
+#include "game/ui/popups/reward_effects.h"
 #include "game/ui/ui_buttons.h"
 
 namespace content {
@@ -39,6 +40,7 @@ constexpr float kResultSlide = 900;  // The panel comes down from above the scre
 constexpr float kResultSeconds = 0.45f;
 constexpr Vec3 kFooterAt{0, 120, 0};
 constexpr float kFooterParked = 320;
+constexpr int kVipBurstCoins = 18;
 
 void AddResultPanel(Node& root, GameOverScreen& screen) {
     Node& show = root.AddChild("showGo", kResultAt);
@@ -75,9 +77,27 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
     style::AddIcon(panel, "jinbi", 84, {-180, -100, 0}, style::kContentTop);
     Label& coins = style::AddText(panel, "0", {300, 90}, 72, {30, -100, 0}, style::TextKind::OverScene);
     screen.collectedCoinLabel = Ref<Label>(coins);
-    Node& vip = panel.AddChild("vip", {0, -200, 0});
-    screen.vipLbl = Ref<Label>(style::AddText(vip, "", {500, 44}, 28, {}));
+    // A subscriber's coins count once more, to twice the run's: the line pops in under the count and
+    // a shower of coins bursts from it.
+    Node& vip = panel.AddChild("vip", {0, -208, 0});
+    style::AddIcon(vip, "vip_badge", 56, {-228, 0, 0}, style::kContentTop);
+    Label& vipText = style::AddText(vip, "", {420, 44}, 28, {24, 0, 0});
+    vipText.style.alignment = TextAlignment::Left;
+    screen.vipLbl = Ref<Label>(vipText);
     screen.vipGo = Ref<Node>(vip);
+    screen.vip_anim = Ref<Tweener>(PopIn(vip, 0.4f, 0.3f));
+    vip.SetActive(false);
+    Node& burst = panel.AddChild("coinEffect", {30, -100, 0});
+    game::ConfettiBurst& coinsThrown = burst.Add<game::ConfettiBurst>();
+    coinsThrown.speed = 850;
+    coinsThrown.lifetime = 1.4f;
+    for (int i = 0; i < kVipBurstCoins; ++i) {
+        Sprite& coin = style::AddIcon(burst, "jinbi", 40, {}, style::kTop);
+        coin.SetEnabled(false);
+        coinsThrown.pieces.emplace_back(coin);
+    }
+    screen.coinEffectAnr = Ref<Node>(burst);
+    burst.SetActive(false);
 }
 
 // Gives back the multiplied payout's video button.

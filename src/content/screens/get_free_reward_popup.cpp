@@ -103,7 +103,7 @@ void BuildGetFreeRewardPopup(Node& root) {
         Node& holder = icons.AddChild("icon" + std::to_string(i + 1));
         style::AddIcon(holder, sprite, kIconSize, {}, style::kContentTop);
         holder.SetActive(false);
-        popup.icons[i] = Ref<Node>(holder);
+        *popup.Icons()[i] = Ref<Node>(holder);
     }
     Label& amount =
         style::AddText(panel, "x1", {300, 90}, 76, {0, -80, 0}, style::TextKind::OverScene, style::kTop);

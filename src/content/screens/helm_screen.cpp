@@ -76,9 +76,6 @@ void BuildHelmScreen(Node& root) {
     screen.minScale = 11;
     screen.maxScale = 16;
     screen.tipTemplate = collection::BuildNewItemDot;
-    screen.stand.anchor = Ref<Node>(root.AddChild("stand", {0, -100, 0}));
-    screen.stand.scale = 36;
-    screen.stand.boardScale = 30;
     AddSelectButton(root, screen);
 }
 

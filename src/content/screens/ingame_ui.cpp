@@ -20,6 +20,7 @@ namespace {
 
 constexpr Vec2 kIconBack{96, 96};
 constexpr Vec2 kBarBack{180, 30};
+constexpr float kOfferBack = 156;         // The ring behind an offer button of 120.
 constexpr float kChestBadgeDelay = 0.3f;  // Seconds into the badge's pop when the runner reacts.
 
 // The chest springs out of nothing and settles.
@@ -106,6 +107,11 @@ void AddOffers(Node& root, IngameScreen& screen) {
         style::KitButton kit = style::AddIconButton(left, i == 0 ? "headstart" : "scorebooster",
                                                     style::ButtonColor::Yellow, icons[i], 120);
         SlideinPowerupButton& button = kit.node->Add<SlideinPowerupButton>();
+        // A soft ring behind the button that lights up under the finger.
+        Sprite& back = style::AddSprite(*kit.node, "back", "dot", {kOfferBack, kOfferBack}, {0, -4, 0},
+                                        style::kContent - 2);
+        back.color = button.INACTIVE_BUTTON_BACKGROUND_COLOR;
+        button._background = Ref<Sprite>(back);
         button._amount = Ref<Label>(style::AddBadge(*kit.node, "0", {46, 46, 0}));
         offers.powerupButtons.push_back(Ref<SlideinPowerupButton>(button));
     }

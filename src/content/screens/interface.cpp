@@ -48,10 +48,11 @@ void AddBanners(Node& ui, UIScreenController& screens) {
     kind.color = Color::Hex(0x2E9E5B);
     task.line2 = Ref<Label>(kind);
     slider.taskHelperSlide = Ref<UISlideInTaskHelper>(task);
-    UISlideInText& tip = AddBannerCard<UISlideInText>(banners, "TopRunTipSlideIn", "menu_rank");
-    tip.messageLabel = Ref<Label>(AddBannerText(tip.node()));
-    slider.topRunTipSlide = Ref<UISlideInText>(tip);
-    UISlideInErrorMessage& error = AddBannerCard<UISlideInErrorMessage>(banners, "ErrorSlideIn", "badge");
+    UISlideInTopRunTip& tip = AddBannerCard<UISlideInTopRunTip>(banners, "TopRunTipSlideIn", "menu_rank");
+    tip.tipLabel = Ref<Label>(AddBannerText(tip.node()));
+    slider.topRunTipSlide = Ref<UISlideInTopRunTip>(tip);
+    UISlideInErrorMessage& error =
+        AddBannerCard<UISlideInErrorMessage>(banners, "ErrorSlideIn", "icon_alert");
     error.messageLabel = Ref<Label>(AddBannerText(error.node()));
     slider.errorMessageSlide = Ref<UISlideInErrorMessage>(error);
     UISlideInUnlock& unlock = AddBannerCard<UISlideInUnlock>(banners, "UnlockSlideIn", "menu_gift");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/collection_parts.h"
+#include "content/screens/reward_parts.h"
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
@@ -23,9 +24,7 @@ constexpr float kRowPitch = 190;
 void AddHeader(Node& body, game::TaskList& list) {
     Node& header = body.AddChild("header", {0, 300, 0});
     style::AddSprite(header, "bg", "panel_inset", {kRowWidth, 110}, {}, style::kFrame + 1);
-    Sprite& disc = style::AddSprite(header, "avatar", "clock_disc", {86, 86}, {-236, 0, 0}, style::kContent);
-    disc.color = Color::Hex(0xFFE7B0);
-    style::AddIcon(header, "menu_character", 68, {-236, 2, 0}, style::kContent + 1);
+    list.headTexture = Ref<UiTexture>(reward::AddAvatar(header, {-236, 0, 0}, 80));
     Sprite& ribbon = style::AddSprite(header, "level", "ribbon", {150, 56}, {-110, 18, 0}, style::kContent);
     list.levelLabel = Ref<Label>(style::AddText(ribbon.node(), "LV. 1", {130, 40}, 28, {0, 4, 0},
                                                 style::TextKind::Title, style::kTop));

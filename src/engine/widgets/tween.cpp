@@ -113,7 +113,9 @@ void Tweener::Update() {
             }
             break;
         case Style::Once:
-            if (factor_ >= 1 || factor_ <= 0) {
+            // Only the end it travels toward finishes it: a step of no time, as on the game clock
+            // while the game is paused, leaves it at its start and still going.
+            if (forward() ? factor_ >= 1 : factor_ <= 0) {
                 factor_ = Clamp01(factor_);
                 Sample(factor_, true);
                 SetEnabled(false);

@@ -24,6 +24,9 @@ struct AppConfig {
     // Ad-unit codes sent with the ad analytics: rewarded-video buttons, and everything else.
     std::string videoAdCodeId = "0";
     std::string generalAdCodeId = "0";
+    // The menu's cross-promotion icon: its ad-unit code and the position label of its analytics.
+    std::string crossAdCodeId = "0";
+    std::string crossAdPositionLabel = "cross";
     // The desktop SDK's own: where analytics are written (none when empty) and where a shared clip goes
     // (empty for a folder in the data directory).
     std::string analyticsLog;

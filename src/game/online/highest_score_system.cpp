@@ -37,17 +37,11 @@ void HighestScoreSystem::TakeBoard(const Json& data) {
         return;
     }
     Clear();
-    ServerManager& server = ServerManager::Instance();
     const std::string own = SecondManager::userId();
     std::vector<std::string> others;
-    int position = 1;
-    for (const auto& [userId, score] : data.items()) {
-        if (!score.is_number()) continue;
-        TopRun& entry = server.AddGlobalTopRun(TopRun{.userId = userId});
-        entry.highestScore = static_cast<int>(static_cast<std::uint32_t>(score.get<std::int64_t>()));
-        entry.rank = position++;
-        Add(userId);
-        if (userId != own) others.push_back(userId);
+    for (const TopRun* entry : ServerManager::Instance().AddGlobalTopRuns(data)) {
+        Add(entry->userId);
+        if (entry->userId != own) others.push_back(entry->userId);
     }
     if (others.empty()) return;
     const std::string ids = Join(others, ",");

@@ -75,18 +75,13 @@ void GlobalScrollView::TakeBoard(int status, const Json& data) {
     ServerManager& server = ServerManager::Instance();
     const std::string own = SecondManager::userId();
     std::vector<std::string> ids;
-    int position = 1;
-    for (const auto& [userId, score] : data.items()) {
-        if (!score.is_number()) continue;
-        TopRun& entry = server.AddGlobalTopRun(TopRun{.userId = userId});
-        entry.highestScore = static_cast<int>(static_cast<std::uint32_t>(score.get<std::int64_t>()));
-        entry.rank = position++;
-        topRunList.push_back(&entry);
-        ids.push_back(userId);
-        if (rivals) rivals->Add(userId);
-        if (userId == own) {
-            server.SynchroniseScore(entry.highestScore);
-            server.SynchroniseRankID(entry.rank);
+    for (TopRun* entry : server.AddGlobalTopRuns(data)) {
+        topRunList.push_back(entry);
+        ids.push_back(entry->userId);
+        if (rivals) rivals->Add(entry->userId);
+        if (entry->userId == own) {
+            server.SynchroniseScore(entry->highestScore);
+            server.SynchroniseRankID(entry->rank);
         }
     }
     if (ids.empty()) return;

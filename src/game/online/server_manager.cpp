@@ -474,4 +474,17 @@ TopRun& ServerManager::AddGlobalTopRun(const TopRun& topRun) {
     return globalDatas.try_emplace(topRun.userId, topRun).first->second;
 }
 
+std::vector<TopRun*> ServerManager::AddGlobalTopRuns(const Json& board) {
+    std::vector<TopRun*> runs;
+    int position = 1;
+    for (const auto& [userId, score] : board.items()) {
+        if (!score.is_number()) continue;
+        TopRun& entry = AddGlobalTopRun(TopRun{.userId = userId});
+        entry.highestScore = static_cast<int>(static_cast<std::uint32_t>(score.get<std::int64_t>()));
+        entry.rank = position++;
+        runs.push_back(&entry);
+    }
+    return runs;
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/host/preferences.h"
 #include "game/core/player_info.h"
+#include "game/platform/video_loading_popup.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 
@@ -80,6 +81,10 @@ void AdStrategy::ShowPasslevelAd(std::string_view tag, std::string_view showAd, 
         game->ad_position = event1;
         game->ad_reason = event2;
     }
+    // The latest request names this placement, as the loading popup's own requests do.
+    VideoLoadingPopup::Statics& latest = VideoLoadingPopup::Latest();
+    latest.ad_position = event1;
+    latest.ad_reason = event2;
     SendRequest("fullad", event1, event2);
     VeskSdk::Instance().ShowAd(tag);
     lastShowAdTime = Time::Now();

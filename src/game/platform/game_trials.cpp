@@ -142,6 +142,7 @@ void Game::NormalPlayerRunDuration() {
     PostAppCounter(counter);
 }
 
+// Counts the character the run is played with; the collection may be showing one only browsed.
 void Game::SendRunCharCount() {
     const PlayerInfo& profile = PlayerInfo::Instance();
     int owned = 0;

@@ -56,7 +56,6 @@ public:
     float _current = 0;
     bool startRecorded = false;
     float recordTime = 0;
-    bool isRecording = false;
     bool IsActive = false;
 
 protected:

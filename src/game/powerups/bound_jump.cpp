@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/lane_swipe.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
 #include "game/powerups/oblique_motion.h"
@@ -112,12 +113,7 @@ Routine BoundJump::Begin() {
 }
 
 void BoundJump::HandleSwipe(SwipeDir swipeDir) {
-    const Ref<Game> game = Game::Instance();
-    const Ref<Character> character = Character::Instance();
-    if (!game || !character) return;
-    const float duration = characterChangeTrackLength / std::max(game->currentSpeed, 1e-3f);
-    if (swipeDir == SwipeDir::Left) character->ChangeTrack(-1, duration);
-    if (swipeDir == SwipeDir::Right) character->ChangeTrack(1, duration);
+    ChangeLaneBySwipe(swipeDir, characterChangeTrackLength);
 }
 
 Ref<MineBoundJump> MineBoundJump::Instance() {

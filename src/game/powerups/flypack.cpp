@@ -9,6 +9,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/prop_type.h"
 #include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/lane_swipe.h"
 #include "game/powerups/powerup_services.h"
 #include "game/powerups/spring_jump.h"
 #include "game/run/character.h"
@@ -89,12 +90,7 @@ void Flypack::PlacePickups(float z) {
 }
 
 void Flypack::HandleSwipe(SwipeDir swipeDir) {
-    const Ref<Game> game = Game::Instance();
-    const Ref<Character> character = Character::Instance();
-    if (!game || !character) return;
-    const float duration = characterChangeTrackLength / std::max(game->currentSpeed, 1e-3f);
-    if (swipeDir == SwipeDir::Left) character->ChangeTrack(-1, duration);
-    if (swipeDir == SwipeDir::Right) character->ChangeTrack(1, duration);
+    ChangeLaneBySwipe(swipeDir, characterChangeTrackLength);
 }
 
 void Flypack::FrameTail(Vec3 position) {

@@ -1,5 +1,6 @@
 #include "game/powerups/helmet.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/core/player_info.h"
@@ -99,8 +100,11 @@ Routine Helmet::Begain() {
         }
         DestroyBoard();
     } else if (Stop == StopFlag::STOP) {
-        if (character && character->helmetCrashParticleSystem)
+        if (character && character->helmetCrashParticleSystem) {
             character->helmetCrashParticleSystem->SetActive(true);
+            if (const Ref<ParticleSystem> crash = character->helmetCrashParticleSystem->Get<ParticleSystem>())
+                crash->Play();
+        }
         PlayPowerupSound("mardo_Hr_H_crash");
         const Ref<Game> game = Game::Instance();
         if (game && game->HitType() == CriticalHitType::FallIntoWater) {

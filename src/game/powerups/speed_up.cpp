@@ -1,4 +1,5 @@
 #include "game/powerups/speed_up.h"
+#include "game/powerups/lane_swipe.h"
 
 #include <algorithm>
 
@@ -33,12 +34,8 @@ void SpeedUp::OnReplaced() {
 }
 
 void SpeedUp::HandleSwipe(SwipeDir swipeDir) {
-    const Ref<Game> game = Game::Instance();
     const Ref<Character> character = Character::Instance();
-    if (!game || !character || character->forceToOneway) return;
-    const float duration = characterChangeTrackLength / std::max(game->currentSpeed, 1e-3f);
-    if (swipeDir == SwipeDir::Left) character->ChangeTrack(-1, duration);
-    if (swipeDir == SwipeDir::Right) character->ChangeTrack(1, duration);
+    if (character && !character->forceToOneway) ChangeLaneBySwipe(swipeDir, characterChangeTrackLength);
 }
 
 void SpeedUp::Frame(float speed) {

@@ -1,4 +1,5 @@
 #include "game/powerups/spring_jump.h"
+#include "game/powerups/lane_swipe.h"
 
 #include <algorithm>
 
@@ -58,18 +59,10 @@ void SpringJump::Awake() {
 }
 
 void SpringJump::HandleSwipe(SwipeDir swipeDir) {
-    const Ref<Game> game = Game::Instance();
-    const Ref<Character> character = Character::Instance();
-    if (!game || !character) return;
-    const float duration = characterChangeTrackLength / std::max(game->currentSpeed, 1e-3f);
-    switch (swipeDir) {
-        case SwipeDir::Left: character->ChangeTrack(-1, duration); break;
-        case SwipeDir::Right: character->ChangeTrack(1, duration); break;
-        case SwipeDir::Down:
-            EndSpring();
-            character->Roll();
-            break;
-        default: break;
+    if (ChangeLaneBySwipe(swipeDir, characterChangeTrackLength) || swipeDir != SwipeDir::Down) return;
+    if (const Ref<Character> character = Character::Instance()) {
+        EndSpring();
+        character->Roll();
     }
 }
 

@@ -328,6 +328,11 @@ void CharacterRendering::Subscribe() {
             const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
             return look ? look->PowerupPartPosition(part) : std::nullopt;
         };
+    if (!services.addHelmetModel)
+        services.addHelmetModel = [] {
+            const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
+            return look && look->characterModel ? look->characterModel->AddHelmetModel() : Ref<Node>();
+        };
     if (!services.setRaft)
         services.setRaft = [](Ref<Node> raft) {
             const Ref<CharacterRendering> look = Shared<PowerupLook>().rendering;
@@ -380,7 +385,18 @@ void CharacterRendering::ShowPowerupPart(ModelPart part, bool shown) {
         case ModelPart::SuperShoes:
             if (model.meshSuperShoes) model.meshSuperShoes->SetEnabled(shown);
             break;
-        // The blob shadow, the cart and the board mount follow the modes' events in this rendering.
+        case ModelPart::BlobShadow:
+            if (!shown)
+                model.HideBlobShadow();
+            else if (model.meshBlobShadow)
+                model.meshBlobShadow->SetEnabled(true);
+            break;
+        // The mount carries the ridden board or raft; a flight hides it and its landing shows it again.
+        case ModelPart::BoardMount:
+            if (model.currentHelmet) model.currentHelmet->SetActive(shown);
+            if (model.currentRaft) model.currentRaft->SetActive(shown);
+            break;
+        // The cart follows the mine ride's events in this rendering.
         default: break;
     }
 }

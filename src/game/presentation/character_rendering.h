@@ -171,6 +171,7 @@ public:
     // The magnets and the super shoes that the power-ups switch on the model, and where a pulled coin
     // flies to.
     void ShowPowerupPart(ModelPart part, bool shown);
+    void ShowBlobShadowAgain();
     std::optional<Vec3> PowerupPartPosition(ModelPart part) const;
 
     // Clip registration.

@@ -125,7 +125,14 @@ void CharacterRendering::SpringJumpOnHangtime() {
         characterAnimation->CrossFade(animations.GetRandomAnimationName(animations.HANGTIME), 0.2f);
 }
 
+// The jumps and the burst hide the round shadow as they begin, since it would hang in the air under
+// the runner; it is back once the runner is down again.
+void CharacterRendering::ShowBlobShadowAgain() {
+    if (characterModel && characterModel->meshBlobShadow) characterModel->meshBlobShadow->SetEnabled(true);
+}
+
 void CharacterRendering::SpringJumpOnStop() {
+    ShowBlobShadowAgain();
     ReturnToOrdinaryTable();
     if (!BoardActive()) OnHangtime();
 }
@@ -246,6 +253,7 @@ void CharacterRendering::OnSpeedupStart() {
 }
 
 void CharacterRendering::OnSpeedupStop() {
+    ShowBlobShadowAgain();
     if (characterRenderingEffects) characterRenderingEffects->SetSpeedupDeactive();
     const std::string run = animations.GetRandomAnimationName(animations.RUN);
     if (characterAnimation) characterAnimation->CrossFade(run, 0.2f);

@@ -168,11 +168,10 @@ void Boss::ResetCatchUp(float duration) {
 
 Routine Boss::FallBack(float from, float duration) {
     // The distance takes `duration`, the loop's fade twice as long.
-    co_await myTween::To(2 * duration, [this, from, duration](float t) {
+    co_await myTween::To(2 * duration, [this, from](float t) {
         distanceToCharacter = SmoothStep(from, distanceToCharacterMax, std::min(1.0f, 2 * t));
         if (audioSource) audioSource->volume = SmoothStep(guardProximityLoopVolume, 0, t);
     });
-    (void)duration;
     MuteProximityLoop();
     if (!(game && game->isDead)) ShowEnemies(false);
 }

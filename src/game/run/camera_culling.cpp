@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/shaders.h"
 
 namespace game {
@@ -18,6 +19,14 @@ float Advance(float factor, float dt, float length) {
 
 void CameraCulling::Start() {
     SetEnabled(false);
+}
+
+void CameraCulling::OnEnable() {
+    if (sheet) sheet->SetEnabled(true);
+}
+
+void CameraCulling::OnDisable() {
+    if (sheet) sheet->SetEnabled(false);
 }
 
 void CameraCulling::SetTransparentFXCullingDistance(float distance) {
@@ -86,7 +95,12 @@ void CameraCulling::Step(float dt) {
 
 void CameraCulling::SetTint(float value) {
     tint = value;
-    if (mat) mat->SetFloat(Shaders::Instance().TintValue, value);
+    if (!mat) return;
+    const Shaders& names = Shaders::Instance();
+    mat->SetFloat(names.TintValue, value);
+    // The unlit shader multiplies this into the colour: the sheet covers the view by what the tint
+    // leaves of it.
+    mat->SetColor(names.TintColor, kWhite.WithAlpha(1 - value));
 }
 
 }  // namespace game

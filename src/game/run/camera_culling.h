@@ -10,6 +10,7 @@
 namespace engine {
 class Camera;
 class Material;
+class MeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -33,8 +34,10 @@ public:
     void SetToAndThenBack(const FadeData& data);
 
     std::array<float, 32> distances{};
-    // The image is drawn through this while the component is enabled; its shader mixes the colour in.
+    // The image is drawn through this while the component is enabled: `sheet` lies over the view
+    // with it, showing the colour by the share the tint leaves (none at 1, all at 0).
     std::shared_ptr<Material> mat;
+    Ref<MeshRenderer> sheet;
     FadeData defaultFadeData;
     FadeState state = FadeState::None;
     float fadeup = 0.3f, ing = 0.3f, fadedown = 0.3f;
@@ -44,6 +47,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Step(float deltaTime);

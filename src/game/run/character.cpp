@@ -9,6 +9,7 @@
 #include "game/economy/tasks_manager.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_car.h"
+#include "game/powerups/super_shoes.h"
 #include "game/presentation/character_rendering.h"
 #include "game/run/boss.h"
 #include "game/run/character_camera.h"
@@ -45,6 +46,7 @@ void Character::Initialize() {
     running = Running::Instance();
     revive = Revive::Instance();
     if (revive) revive->OnRevive.Subscribe(this, &Character::HandleRevive);
+    superShoes = &SuperShoes::Instance();
     helmet = &Helmet::Instance();
     helmet->OnJumpFromWater.Subscribe(this, &Character::OnJumpFromWater);
     characterCamera = CharacterCamera::Instance();

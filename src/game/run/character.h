@@ -255,12 +255,12 @@ private:
     void NotifyCriticalHit();
     bool HelmetActive() const;
     bool InGame() const;
-    bool RunsOn(int runPosition) const;
+    bool RunsOn(int runPosition) const;  // A Running::RunPositions value.
+    void ResetLane();
 
     // Half of the speed gravity took away this frame: the frame's move uses the mean of its start and
     // end speeds, so a jump is as high at 30 frames a second as at 144.
-    float gravityHalfStep = 0;  // A Running::RunPositions value.
-    void ResetLane();
+    float gravityHalfStep = 0;
 };
 
 }  // namespace game

@@ -266,6 +266,8 @@ void CharacterCamera::SetCameraToTopMenu() {
     CurrentFollowMode = CameraFollowMode::TopMenu;
     if (const Ref<Node> parent = node().Parent()) topMenuCameraParentState.ApplyToObject(*parent);
     topMenuCameraState.ApplyToObject(node());
+    // The station is composed for the scene's own view; the menu stage's wider one would shrink the
+    // runner on the platform.
     if (engine::Camera* camera = _camera.Get()) camera->fieldOfView = topMenuCameraState.FieldOfView;
     CurrentCameraState = _camera ? CameraState::Of(_camera.Get()) : CameraState::Of(node());
 }

@@ -1,6 +1,7 @@
 #include "game/run/character_stats.h"
 
-#include "game/economy/tasks_manager.h"
+#include "game/core/profile_services.h"
+#include "game/economy/task_target.h"
 #include "game/run/character.h"
 #include "game/run/game_stats.h"
 
@@ -86,7 +87,7 @@ void CharacterStats::OnCriticalHit(CriticalHitType type) {
 
 void CharacterStats::OnStumble(StumbleType /*type*/, StumbleHorizontalHit /*horizontalHit*/,
                                StumbleVerticalHit /*verticalHit*/, const std::string& colliderName) {
-    if (const auto target = BumpTarget(colliderName)) TasksManager::Instance().PlayerDidThis(*target, 1, -1);
+    if (const auto target = BumpTarget(colliderName)) ProfileServices::Instance().PlayerDidThis(*target, 1);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/host/preferences.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/init_assets.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
@@ -21,12 +22,15 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
+#include "game/powerups/powerup_services.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/powerups/wall_walking.h"
 #include "game/presentation/audio_player.h"
+#include "game/presentation/character_model.h"
+#include "game/presentation/character_rendering.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -59,10 +63,10 @@ Game::~Game() = default;
 
 void Game::Awake() {
     character = Character::Instance();
-    if (character) {
-        character->Initialize();
-        characterAnimation = character->node().GetInChildren<ClipPlayer>();
-    }
+    if (character) character->Initialize();
+    characterRendering = CharacterRendering::Instance();
+    if (characterRendering) characterAnimation = characterRendering->characterAnimation;
+    if (!characterAnimation && character) characterAnimation = character->node().GetInChildren<ClipPlayer>();
     trackController = TrackController::Instance();
     characterCamera = CharacterCamera::Instance();
     running = Running::Instance();
@@ -170,7 +174,8 @@ Routine Game::TopMenu() {
     attachment->StopWithNoEnding();
     attachment->Update();
     stats->ClearPowerups();
-    RunServices::Call(Services().releaseAirCoins);
+    ReleaseAirCoins();
+    ReleaseJumpCoins();
     StageMenuSequence();
     if (characterCamera) characterCamera->SetCameraToTopMenu();
     if (!firstStart) {
@@ -202,7 +207,13 @@ void Game::StageMenuSequence() {
         boss->StopAllRoutines();
         boss->SetEnabled(false);
     }
-    if (character) character->StopAllRoutines();
+    if (character) {
+        character->StopAllRoutines();
+        if (const Ref<CharacterModel> model = character->characterModel) {
+            if (model->meshBlobShadow) model->meshBlobShadow->SetEnabled(true);
+            if (const Ref<ClipPlayer> animation = model->GetAnimation()) characterAnimation = animation;
+        }
+    }
     RunServices::Call(Services().startIdleRummages);
     if (characterCamera) {
         characterCamera->SetEnabled(false);
@@ -233,6 +244,7 @@ void Game::StartNewRun(bool /*duel*/) {
     IsInGame.SetValue(true);
     if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
         audio->PlaySound("ChristmasGameStart", 0.5f, 1.0f, 1.0f);
+    haveVideoRecorded = ScreenRecordResult::Fail;
     haveAIRecordEditored = false;
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetNumberOfRunsPerDay(player.numberOfRunsPerDay() + 1);

@@ -96,8 +96,6 @@ public:
     void OnStumble(StumbleType stumbleType, StumbleHorizontalHit horizontalHit,
                    StumbleVerticalHit verticalHit, const std::string& colliderName);
     void TriggerPause(bool pauseGame);
-    // Pausing also silences the listener; resuming restores the volume of the sound option.
-    void Pause(bool active);
 
     // Per-frame steps that the states call from their routines.
     void LayTrackChunks();

@@ -44,7 +44,6 @@ struct RunServices {
     // World.
     std::function<void(float characterZ)> activateAutoPilot;  // Moving obstacles close ahead freeze.
     std::function<void()> restartSpawnUpgrades;               // The power-up spawn choice starts over.
-    std::function<void()> releaseAirCoins;  // Coins held by the jetpack's and the pogo's coin rows.
 
     // Platform: the back or Home key, and the game-over interstitial when the ad rules allow it.
     std::function<void()> quit;

@@ -7,6 +7,7 @@
 #include "game/economy/prop_type.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
+#include "game/presentation/character_rendering.h"
 #include "game/run/camera_shake_controller.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -36,6 +37,7 @@ void Running::Start() {
     character = Character::Instance();
     characterCamera = CharacterCamera::Instance();
     characterController = Game::Charactercontroller();
+    characterRendering = CharacterRendering::Instance();
     if (character) {
         characterTransform = Ref<Node>(character->node());
         character->OnStumble.Subscribe(

@@ -29,12 +29,13 @@ bool CenterOnChild::FindScrollView() {
     return mDrag->node().Get<Panel>() != nullptr;
 }
 
-// The middle of the view in world space: the clip region's centre, moved with the panel.
-Vec3 CenterOnChild::ViewCentre() const {
+// The middle of the view in world space: the clip region's centre, moved with the panel, and
+// `shift` (in the space the panel moves in) beyond it.
+Vec3 CenterOnChild::ViewCentre(Vec3 shift) const {
     const Node& panelNode = mDrag->node();
     const Vec4 clip = mDrag->panel().finalClipRegion();
     const Vec3 at = panelNode.LocalPosition();
-    const Vec3 local{clip.x + at.x, clip.y + at.y, at.z};
+    const Vec3 local = Vec3{clip.x + at.x, clip.y + at.y, at.z} + shift;
     const Ref<Node> parent = panelNode.Parent();
     return parent ? parent->TransformPoint(local) : local;
 }
@@ -59,10 +60,11 @@ void CenterOnChild::MoveTo(Node& target, bool immediately) {
     mDrag->UpdateScrollbars();
 }
 
-// Where a fling would carry the row, not where it is at release.
+// Where a fling would carry the row, not where it is at release. The momentum is in the units the
+// panel moves by, so it is taken beyond the centre before both go to world space.
 void CenterOnChild::Recenter() {
     if (!FindScrollView()) return;
-    const Vec3 pick = ViewCentre() - mDrag->currentMomentum * (mDrag->momentumAmount * 0.1f);
+    const Vec3 pick = ViewCentre(-mDrag->currentMomentum * (mDrag->momentumAmount * 0.1f));
     mDrag->currentMomentum = Vec3{};
     Ref<Node> best;
     float nearest = std::numeric_limits<float>::max();
@@ -80,6 +82,7 @@ void CenterOnChild::Recenter() {
 
 void CenterOnChild::CenterOnTransform(Ref<Node> target, bool immediately) {
     if (!target || target->Parent().Get() != &node() || !FindScrollView()) return;
+    mDrag->currentMomentum = Vec3{};
     mSelectedObject = target;
     MoveTo(*target, immediately);
 }

@@ -36,7 +36,7 @@ protected:
 
 private:
     bool FindScrollView();
-    Vec3 ViewCentre() const;
+    Vec3 ViewCentre(Vec3 shift = {}) const;
     void MoveTo(Node& target, bool immediately);
 
     Ref<Node> mCenteredObject;

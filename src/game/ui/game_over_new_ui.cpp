@@ -64,9 +64,20 @@ void GameOverNewUI::Init(GameOverScreen& screen) {
     if (recordGo) recordGo->onClick.Subscribe(this, &GameOverNewUI::OnShareClick);
     if (shareTipConfirm) shareTipConfirm->onClick.Subscribe(this, &GameOverNewUI::OnShareConfirmClick);
     showTryRole = false;
+    DropPayoutPulse();
+}
+
+// The payout button shrinks away with a scale tween of its own once its video is asked for; the video
+// look's pulse would share that tween and play the shrink again at the next game over.
+void GameOverNewUI::DropPayoutPulse() {
+    const Ref<CheckRewardVideo> video = PayoutVideo();
+    if (!video || !video->btn_tween) return;
+    video->btn_tween->SetEnabled(false);
+    video->btn_tween = {};
 }
 
 void GameOverNewUI::OnEnable() {
+    DropPayoutPulse();
     GameStats::Instance().OnGameOverPlayLotteryCountIncreased.Subscribe(
         this, &GameOverNewUI::OnGameOverPlayLotteryCountIncreased);
     VeskSdkListener::OnRecordEvent().Subscribe(this, &GameOverNewUI::OnRecordEvent);

@@ -88,6 +88,7 @@ protected:
 
 private:
     void HideDown();
+    void DropPayoutPulse();
     bool TakePayout();
     Ref<CheckRewardVideo> PayoutVideo() const;
     void PrepareShare();

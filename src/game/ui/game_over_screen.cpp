@@ -23,6 +23,7 @@
 #include "game/online/highest_score_system.h"
 #include "game/online/server_manager.h"
 #include "game/platform/ad_strategy.h"
+#include "game/platform/check_reward_video.h"
 #include "game/platform/platform_screens.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/presentation/score_counter_sound_player.h"
@@ -40,10 +41,12 @@ namespace {
 constexpr float kShortestCountUp = 0.3f, kLongestCountUp = 3;
 constexpr float kCoinsForLongestCountUp = 200;
 constexpr const char* kBannerPosition = "gameover";
-constexpr const char* kBannerLabel = "结算横幅";  // The placement's label in the ad analytics.
+constexpr const char* kBannerLabel = "结算横幅";       // The placement's label in the ad analytics.
+constexpr const char* kDoubleCoinsLabel = "结算双倍";  // The payout video's, likewise.
 constexpr float kCountUpDelay = 0.2f;
 constexpr float kLongRunSeconds = 120;  // A run longer than this may be offered a trial.
 constexpr int kTrialOffersBeforeAsking = 4;
+constexpr float kMillisecondsPerSecond = 1000;
 
 constexpr const char* kCelebrationPopup = "CelebrationPopup";
 constexpr const char* kBoxOpen = "Box_Open";
@@ -89,18 +92,25 @@ void GameOverScreen::Init() {
 }
 
 void GameOverScreen::OnEnable() {
+    if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
     if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = false;
+    if (coinEffectAnr) coinEffectAnr->SetActive(false);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &GameOverScreen::RewardAdSuc);
 }
 
 void GameOverScreen::OnDisable() {
     AdStrategy::Instance()->CloseNativeAd();
+    if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
     if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = false;
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
 }
 
 void GameOverScreen::Show() {
+    // The payout's video button in its plain look, untouchable until the lower panel offers it.
+    if (m_checkrewardvideo)
+        m_checkrewardvideo->Show(false, "doublecoin", "gameoverscreen", kDoubleCoinsLabel,
+                                 AppConfig::Instance().videoAdCodeId, LevelForReports());
     const Ref<Game> game = Game::Instance();
     if (game) game->GameOverDoubleShowAD = false;
     UIBaseScreen::Show();
@@ -151,6 +161,14 @@ void GameOverScreen::Show() {
     if (!inTrial && runSeconds > kLongRunSeconds && player.CheckGameoverUITry()) {
         showTryRole = true;
         player.ShowGameoverUITry();
+    }
+
+    // The run's share of the trial's goal: coins collected on the lent board, or milliseconds run
+    // with the lent character.
+    if (trials && trials->IsTestHelm) {
+        player.IncreaseTrialProgress(GameStats::Instance().coinsWithHelmet());
+    } else if (trials && trials->IsTestChar && game) {
+        player.IncreaseTrialProgress(static_cast<int>((now - game->startGameTime) * kMillisecondsPerSecond));
     }
 
     SetupBeforeChest();
@@ -234,6 +252,11 @@ Routine GameOverScreen::CountUpCoins() {
     countingUpCoins = false;
     if (PlayerInfo::Instance().hasSubscribed()) {
         if (vipGo) vipGo->SetActive(true);
+        if (vip_anim) {
+            vip_anim->ResetToBeginning();
+            vip_anim->PlayForward();
+        }
+        if (coinEffectAnr) coinEffectAnr->SetActive(true);
         collectedCoinsFrom = collectedCoinsTo;
         collectedCoinsTo *= 2;
         countingUpCoins = true;
@@ -280,6 +303,7 @@ void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string,
         id == GameOverNewUI::kDoubleCoinsRewardId)
         grant = true;
     if (type == VeskSdk::AdEventType::FullAdClosed && game && game->GameOverDoubleShowAD) {
+        if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
         game->GameOverDoubleShowAD = false;
         grant = true;
     }

@@ -33,7 +33,10 @@ public:
     Ref<Node> showGo;
     // The result panel's entrance; its end starts the coin count-up.
     Ref<Tweener> show_anim;
+    // The subscriber's bonus: its line, the line's entrance and the coins that burst from the count.
     Ref<Node> vipGo;
+    Ref<Tweener> vip_anim;
+    Ref<Node> coinEffectAnr;
     Ref<GameOverNewUI> selectUI;
     Ref<CheckRewardVideo> m_checkrewardvideo;  // The multiplied payout's video button.
     Ref<Node> hightScoreTip;

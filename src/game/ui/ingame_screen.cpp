@@ -1,5 +1,4 @@
 #include "game/ui/ingame_screen.h"
-#include "game/platform/ad_strategy.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,8 @@
 // NumberSprite writes a number of up to three digits with the digit sprites "A_sz0".."A_sz9".
 #pragma once
 
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "game/economy/trial_manager.h"
 #include "game/platform/sdk_results.h"

@@ -52,7 +52,7 @@ void UIWidgetResizer::AdjustAnchorBackgroundToResolution() {
     Ref<UiRoot> root = screens && screens->root ? screens->root : node().GetInParent<UiRoot>();
     if (!root || !_anchorBackground) return;
     _anchorBackground->size = {std::round(_anchorBackground->size.x),
-                               static_cast<float>(root->manualHeight() - _pixelsOutsideTheBackground)};
+                               static_cast<float>(root->activeHeight() - _pixelsOutsideTheBackground)};
 }
 
 template <class T>

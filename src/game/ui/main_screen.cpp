@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/level_exp_manager.h"
@@ -69,8 +70,8 @@ void MainScreen::OnDisable() {
 
 void MainScreen::Show() {
     UIBaseScreen::Show();
-    AdStrategy::Instance()->ShowYummexIconAd("cross", "mainscreen");
     RefreshLabel();
+    AdStrategy::Instance()->ShowYummexIconAd("cross", "mainscreen");
     NotificationsObserver::Instance().NotifyNotificationDataChange();
     PlayerInfo& player = PlayerInfo::Instance();
     if (player.tutorialCompleted()) {
@@ -229,9 +230,11 @@ void MainScreen::UpdatehelmLabel() {
 void MainScreen::OnFreeReward(VeskSdk::AdEventType type, int, std::string, int kind) {
     if (kind != kCrossPromotionKind) return;
     if (type == VeskSdk::AdEventType::AdShown) {
+        const AppConfig& config = AppConfig::Instance();
         VeskSdk::Instance().TrackEvent(
             "gt_ad_show", Format("ad_type,crossad,ad_position,mainscreen,ad_reason,mainscreen,ad_reasonid,0,"
-                                 "ad_position_type,cross,code_id,0,lev,{0}",
+                                 "ad_position_type,{0},code_id,{1},lev,{2}",
+                                 config.crossAdPositionLabel, config.crossAdCodeId,
                                  PlayerInfo::Instance().amountOfLevel()));
     } else if (type == VeskSdk::AdEventType::AdLoadCompleted) {
         VeskSdk::Instance().TrackEvent(

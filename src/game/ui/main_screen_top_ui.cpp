@@ -1,8 +1,10 @@
 #include "game/ui/main_screen_top_ui.h"
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/player_info.h"
 #include "game/economy/level_exp_manager.h"
+#include "game/online/server_manager.h"
 #include "game/ui/kit_widgets.h"
 
 namespace game {
@@ -14,6 +16,7 @@ std::string MainScreenTopUI::ExpText(int experience, float needed) {
 void MainScreenTopUI::Awake() {
     if (coinAdd) coinAdd->SetActive(false);
     if (keyAdd) keyAdd->SetActive(false);
+    RefreshHeadUI();
 }
 
 void MainScreenTopUI::OnEnable() {
@@ -26,6 +29,10 @@ void MainScreenTopUI::OnEnable() {
     OnKeysChanged();
     OnLevelChanged();
     OnExpChanged();
+    RefreshHeadUI();
+    ServerManager& server = ServerManager::Instance();
+    server.onPictureURLChange.Unsubscribe(this);
+    server.onPictureURLChange.Subscribe(this, &MainScreenTopUI::RefreshHeadUI);
 }
 
 void MainScreenTopUI::OnDisable() {
@@ -34,6 +41,12 @@ void MainScreenTopUI::OnDisable() {
     player.onKeysChanged.Unsubscribe(this);
     player.onLevelChanged.Unsubscribe(this);
     player.onExpChanged.Unsubscribe(this);
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
+}
+
+void MainScreenTopUI::RefreshHeadUI() {
+    if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl(); picture && headTexture)
+        headTexture->SetMainTexture(picture->Image());
 }
 
 void MainScreenTopUI::OnCoinsChanged() {

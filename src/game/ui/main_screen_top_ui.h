@@ -1,5 +1,5 @@
-// The main menu's own top bar: coins, gems, level and the experience bar, following the profile
-// while it is shown. It has no buy buttons.
+// The main menu's own top bar: coins, gems, level, the experience bar and the player's picture,
+// following the profile and the picture's address while it is shown.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 namespace engine {
 class Label;
 class Sprite;
+class UiTexture;
 }  // namespace engine
 
 namespace game {
@@ -18,13 +19,16 @@ class ProgressBar;
 class MainScreenTopUI : public Component {
 public:
     Ref<Label> keyAmountLabel, coinAmountLabel, levelAmountLabel, expAmountLabel;
+    Ref<UiTexture> headTexture;
     Ref<ProgressBar> expSlider;
-    Ref<Node> coinAdd, keyAdd;
+    Ref<Node> coinAdd, keyAdd;  // Switched off when set: the bar then has no buy buttons.
 
     void OnCoinsChanged();
     void OnKeysChanged();
     void OnLevelChanged();
     void OnExpChanged();
+    // The player's picture, once the server has given its address; kept as it is until then.
+    void RefreshHeadUI();
 
     // Experience against the next level's need, floats in their shortest form: "3/8".
     static std::string ExpText(int experience, float needed);

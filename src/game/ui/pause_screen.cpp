@@ -11,6 +11,8 @@
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/ui/kit_widgets.h"
+#include "game/ui/popups/settings_popup.h"
 #include "game/ui/shop/task_list.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -20,20 +22,16 @@ namespace {
 constexpr int kLastMissionSetMultiplier = 30;
 constexpr const char* kNativeAdLabel = "暂停原生";  // The placement's label in the ad analytics.
 
-struct PauseFlags {
-    bool isInPause = false;
-};
-
 }  // namespace
 
 void PauseScreen::OnEnable() {
-    Shared<PauseFlags>().isInPause = true;
+    SettingsPopup::IsInPause() = true;
     VeskSdkListener::OnAdEvent().Unsubscribe(this, &PauseScreen::OnFreeReward);
     VeskSdkListener::OnAdEvent().Subscribe(this, &PauseScreen::OnFreeReward);
 }
 
 void PauseScreen::OnDisable() {
-    Shared<PauseFlags>().isInPause = false;
+    SettingsPopup::IsInPause() = false;
     VeskSdkListener::OnAdEvent().Unsubscribe(this, &PauseScreen::OnFreeReward);
     AdStrategy::Instance()->CloseNativeAd();
 }
@@ -109,15 +107,27 @@ void PauseScreen::OnMenuClick() {
         screens->GoToMainMenuFromGame(Ref<Node>(&node()));
 }
 
-void ResumeButtonHelper::OnApplicationPause(bool paused) {
-    buttonEnabled = false;
-    if (!paused) StartRoutine(UnlockAfterResume());
+void ResumeButtonHelper::SetButtonEnabled(bool enabled) {
+    buttonEnabled = enabled;
+    if (!_cachedOverlayHelper)
+        _cachedOverlayHelper = node().GetInChildren<FatButton>(Search::IncludeInactive);
+    if (_cachedOverlayHelper) _cachedOverlayHelper->SetInteractable(enabled);
 }
 
+void ResumeButtonHelper::OnApplicationPause(bool paused) {
+    SetButtonEnabled(false);
+    if (!paused && node().ActiveInHierarchy()) StartRoutine(UnlockAfterResume());
+}
+
+void ResumeButtonHelper::OnEnable() {
+    if (!buttonEnabled) StartRoutine(UnlockAfterResume());
+}
+
+// Real time, ended at the end of a frame.
 Routine ResumeButtonHelper::UnlockAfterResume() {
     const float started = Time::RealNow();
     while (Time::RealNow() - started < kLockSeconds) co_await NextFrame{};
-    buttonEnabled = true;
+    SetButtonEnabled(true);
 }
 
 }  // namespace game

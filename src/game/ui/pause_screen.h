@@ -12,6 +12,7 @@
 
 namespace game {
 
+class FatButton;
 class TaskList;
 
 class PauseScreen : public UIBaseScreen {
@@ -37,19 +38,25 @@ private:
     void ShowNativeAd();
 };
 
+// While it is locked the resume button is grey and takes no touch, so that the tap that brought the
+// application back does not also end the pause.
 class ResumeButtonHelper : public Component {
 public:
     static constexpr float kLockSeconds = 1;
 
     bool isButtonEnabled() const { return buttonEnabled; }
-    void DisableButton() { buttonEnabled = false; }
-    void EnableButton() { buttonEnabled = true; }
+    void DisableButton() { SetButtonEnabled(false); }
+    void EnableButton() { SetButtonEnabled(true); }
 
 protected:
     void OnApplicationPause(bool paused) override;
+    // A lock whose second was cut short by the screen going away is taken up again when it is back.
+    void OnEnable() override;
 
 private:
     Routine UnlockAfterResume();
+    void SetButtonEnabled(bool enabled);
+    Ref<FatButton> _cachedOverlayHelper;
     bool buttonEnabled = true;
 };
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kPulseSpeed = 8.2343f;
 constexpr float kSpringStrength = 10;
+constexpr float kReleaseFadePerSecond = 2;
 constexpr Color kCoolingGrey{0.5f, 0.5f, 0.5f, 1};
 
 struct SlideinEvents {
@@ -210,7 +211,7 @@ bool SlideinPowerupButton::touchable() const {
 
 void SlideinPowerupButton::Show(Vec3 from, Vec3 to, std::function<void(PropType)> onFinished) {
     SetTouchable(true);
-    if (_background) _background->color = INACTIVE_BUTTON_BACKGROUND_COLOR;
+    ResetPowerupButtonColor();
     node().SetLocalPosition(from);
     SpringPosition& spring = SpringPosition::Begin(node(), to, kSpringStrength);
     const PropType type = propType;
@@ -230,6 +231,37 @@ void SlideinPowerupButton::Hide(bool immediately, Vec3 to) {
     } else {
         SpringPosition::Begin(node(), to, kSpringStrength).onFinished = nullptr;
     }
+}
+
+void SlideinPowerupButton::OnPress(bool isPressed) {
+    UIButtonSender::OnPress(isPressed);
+    if (isPressed)
+        OnPressButton();
+    else
+        OnReleaseButton();
+}
+
+void SlideinPowerupButton::OnPressButton() {
+    if (RunPaused() || !_background) return;
+    fadeBack_ = 1;
+    _background->color = ACTIVE_BUTTON_BACKGROUND_COLOR;
+}
+
+void SlideinPowerupButton::OnReleaseButton() {
+    if (RunPaused() || !_background) return;
+    fadeBack_ = 0;
+}
+
+void SlideinPowerupButton::ResetPowerupButtonColor() {
+    fadeBack_ = 1;
+    if (_background) _background->color = INACTIVE_BUTTON_BACKGROUND_COLOR;
+}
+
+// Game time: the fade stands still with the run.
+void SlideinPowerupButton::Update() {
+    if (fadeBack_ >= 1 || !_background) return;
+    fadeBack_ = std::min(1.0f, fadeBack_ + Time::Delta() * kReleaseFadePerSecond);
+    _background->color = Lerp(ACTIVE_BUTTON_BACKGROUND_COLOR, INACTIVE_BUTTON_BACKGROUND_COLOR, fadeBack_);
 }
 
 void SlideinPowerupButton::Send() {

@@ -96,11 +96,21 @@ public:
     void Hide(bool immediately, Vec3 to);
     bool touchable() const;
     void Send() override;
+    // The back lights up while a finger is on the button and fades back over half a second after.
+    void OnPressButton();
+    void OnReleaseButton();
+    void ResetPowerupButtonColor();
+    void OnPress(bool isPressed) override;
+
+protected:
+    void OnDisable() override { ResetPowerupButtonColor(); }
+    void Update() override;
 
 private:
     void SetTouchable(bool on);
     Ref<SlideinPowerupHelper> _helper;
     bool hasInit = false;
+    float fadeBack_ = 1;  // 0 just released, 1 back to the resting colour.
 };
 
 class SlideinPowerupHelper : public Component {

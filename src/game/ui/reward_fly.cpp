@@ -62,7 +62,8 @@ Routine Fly::Begain() {
     for (int waited = 0; static_cast<float>(waited) < minVelocityFrame; ++waited) co_await NextFrame{};
     bool ended = false;
     for (float p = 0; p < 1;) {
-        p += duration > 0 ? Time::Delta() / duration : 1;
+        // Held at 1, so that an end point of 1 or more is never passed.
+        p = std::min(1.0f, p + (duration > 0 ? Time::Delta() / duration : 1));
         for (Particle& particle : system->Particles())
             particle.position = Lerp(particle.position, Vec3{}, p * p);
         if (!ended && p > whenPlayEnd) {

@@ -1,5 +1,7 @@
 #include "game/ui/run_screen_links.h"
 
+#include <utility>
+
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/run_services.h"
@@ -60,6 +62,11 @@ void RunScreenLinks::Awake() {
     screens.isIntroEnd = [] {
         const Ref<Game> game = Game::Instance();
         return game && game->IsIntroEnd;
+    };
+    // The recording guide sent the player away: coming back from it is no reason to pause.
+    screens.takeGuideRecorded = [] {
+        const Ref<Game> game = Game::Instance();
+        return game && std::exchange(game->okguiderecorded, false);
     };
     screens.setButtonClicked = [] {
         if (const Ref<Game> game = Game::Instance()) game->wasButtonClicked = true;

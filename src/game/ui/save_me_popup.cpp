@@ -4,11 +4,14 @@
 
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
+#include "game/economy/characters.h"
+#include "game/economy/helmets.h"
 #include "game/economy/purchase_handler.h"
 #include "game/economy/task_target.h"
 #include "game/economy/tasks_manager.h"
@@ -65,6 +68,13 @@ void ClearSaveMeFlags() {
 bool NetworkReachable() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     return screens && screens->CheckNetwork();
+}
+
+// Where the analytics place a character or board: its position in the catalogue's display order.
+template <class List, class Value>
+int PositionIn(const List& list, Value value) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void Place(const Ref<Node>& button, bool shown, Vec3 at) {
@@ -177,8 +187,9 @@ void SaveMeButton::OnEnable() {
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &SaveMeButton::OnFreeReward);
     const PlayerInfo& player = PlayerInfo::Instance();
-    characterID = std::to_string(player.currentCharacter());
-    helmetID = std::to_string(static_cast<int>(player.currentHelmet()));
+    characterID = std::to_string(PositionIn(
+        Characters::characterOrder(), static_cast<Characters::CharacterType>(player.currentCharacter())));
+    helmetID = std::to_string(PositionIn(Helmets::helmOrder(), player.currentHelmet()));
 }
 
 void SaveMeButton::OnDisable() {
@@ -268,6 +279,12 @@ void SaveMeButton::ReviveGameSuc() {
     SaveMeManager::IncrementNumberOfUsedKeys();
     ClosePopup();
     ClearSaveMeFlags();
+}
+
+void SaveMeButton::CenterUnit(Node& unit, float x) {
+    unit.SetLocalPosition({});
+    const Bounds bounds = WidgetBounds(unit, unit);
+    unit.SetLocalPosition({x - bounds.Center().x, 0, 0});
 }
 
 void SaveMeCancelButton::OnClick() {

@@ -76,6 +76,8 @@ public:
     void OnFreeReviveClick();
     void OnFreeReward(VeskSdk::AdEventType type, int id, std::string tag, int eventType);
     void ReviveGameSuc();
+    // Puts `unit` at the origin, then moves it along x until its widgets are centred on `x`.
+    static void CenterUnit(Node& unit, float x);
 
 protected:
     void OnEnable() override;

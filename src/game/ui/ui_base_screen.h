@@ -66,7 +66,6 @@ public:
     // profile by itself; empty when there is no template.
     Ref<CoinBoxSizer> InitializeCoinbox(bool fundsEnabled, bool coinsEnabled, bool keysEnabled,
                                         bool updateAutomatically);
-    Ref<UIFooterHandler> footer() const { return _footerHandler; }
 
     // Taller than 16:9 in portrait.
     static bool IsOutOfProportion();

@@ -163,7 +163,7 @@ void UIButtonOverlayOff::GoToSelectedState() {
     if (buttonColorScheme.selected) {
         if (fillSprite) fillSprite->color = *buttonColorScheme.selected;
     } else {
-        Log::Warning("No 'selected' color found for button type: {} ({})", static_cast<int>(buttonType),
+        Log::Warning("No 'selected' color found for button type: {} ({})", EnumName(buttonType),
                      node().Path());
     }
 }

@@ -1,6 +1,7 @@
 #include "game/ui/ui_pos_scales_and_atlas.h"
 
 #include "engine/widgets/ui_root.h"
+#include "game/economy/free_reward_manager.h"
 
 namespace game {
 
@@ -12,6 +13,13 @@ const UITuning& UIPosScalesAndAtlas::Values() {
     static const UITuning kDefaults;
     if (const Ref<UIPosScalesAndAtlas> table = Instance()) return *table;
     return kDefaults;
+}
+
+void UIPosScalesAndAtlas::Start() {
+    if (Instance().Get() != this) return;
+    FreeRewardManager& rewards = FreeRewardManager::Instance();
+    rewards.freeViewCoinReward = freeViewCoinReward;
+    rewards.freeViewGemReward = freeViewGemReward;
 }
 
 // The interface is 2 world units high, so a unit is 2 / activeHeight of them.

@@ -78,6 +78,10 @@ public:
 
     // A finger at a target: its world position plus an offset in interface units, turned about z.
     static void PlaceFinger(Node& finger, const Node& target, Vec3 offset, float rotZ);
+
+protected:
+    // The table that serves the readers hands the free video's amounts to the reward manager.
+    void Start() override;
 };
 
 }  // namespace game

@@ -50,7 +50,6 @@ public:
     Ref<Node> popupAnchor;
     Ref<Node> superPopupAnchor;
     Ref<UiRoot> root;
-    Ref<Node> MenuElements3D;
     bool LoadMenuOnStart = false;
     bool doSaveAndDelayRemainingPopups = false;
     bool ignoreLastPopupClosed = false;

@@ -215,6 +215,8 @@ void UIScreenController::PopupClosed(const std::string& name) {
     }
 }
 
+// The stage's models are paused rather than restarted, so that a celebration's or a high score's
+// idle goes on where it was when the last popup closes.
 void UIScreenController::ActivateAnchors(bool active) {
     const ScreenLinks& links = ScreenLinks::Instance();
     if (links.activateModelStage)

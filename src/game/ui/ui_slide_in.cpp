@@ -108,9 +108,9 @@ void UISlideInTaskHelper::Setup(const std::string& message, LanguageKey kind) {
     SlideIn();
 }
 
-void UISlideInText::Setup(const std::string& message) {
+void UISlideInTopRunTip::SetupSlideTopRunTip(const std::string& text) {
     node().SetActive(true);
-    if (messageLabel) messageLabel->SetText(message);
+    if (tipLabel) tipLabel->SetText(text);
     SlideIn();
 }
 

@@ -76,8 +76,6 @@ private:
     int _queuedTaskSetSlideIns = 0;
 };
 
-// A mission, achievement or top-run text in one label; the collection and leaderboard parts may
-// replace these with richer views of their own.
 // The banner of a finished mission or achievement: its text over what it was.
 class UISlideInTaskHelper : public UISlideIn {
 public:
@@ -89,10 +87,11 @@ private:
     void Setup(const std::string& message, LanguageKey kind);
 };
 
-class UISlideInText : public UISlideIn {
+// The banner of a tip about the leaderboard, such as a redeemed code.
+class UISlideInTopRunTip : public UISlideIn {
 public:
-    Ref<Label> messageLabel;
-    void Setup(const std::string& message);
+    Ref<Label> tipLabel;
+    void SetupSlideTopRunTip(const std::string& text);
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ void UISliderInController::ShowSlideIn() {
     queueSliderIn.erase(queueSliderIn.begin());
     switch (next.type()) {
         case SlideInType::TopRunTip:
-            if (topRunTipSlide) topRunTipSlide->Setup(next.payload());
+            if (topRunTipSlide) topRunTipSlide->SetupSlideTopRunTip(next.payload());
             break;
         case SlideInType::Task:
             if (taskHelperSlide) taskHelperSlide->SetupSlideInTask(next.payload());

@@ -17,7 +17,7 @@ class UIMessageHelper;
 class UISlideInErrorMessage;
 class UISlideInTaskHelper;
 class UISlideInTaskSetHelper;
-class UISlideInText;
+class UISlideInTopRunTip;
 class UISlideInUnlock;
 
 class UISliderInController : public Component {
@@ -46,7 +46,7 @@ public:
     Ref<UISlideInTaskSetHelper> taskSetHelperSlide;
     Ref<UISlideInUnlock> unlockSlide;
     Ref<UISlideInErrorMessage> errorMessageSlide;
-    Ref<UISlideInText> topRunTipSlide;
+    Ref<UISlideInTopRunTip> topRunTipSlide;
 
     bool slideInActive = false;
     bool messageIsShowing = false;

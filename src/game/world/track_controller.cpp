@@ -12,7 +12,6 @@
 #include "game/core/player_info.h"
 #include "game/powerups/flypack.h"
 #include "game/powerups/mine_car.h"
-#include "game/powerups/powerup_services.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/run_services.h"
@@ -62,11 +61,6 @@ void TrackController::Awake() {
     services.restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
     // A fatal hit freezes the movers close ahead, so that none runs through the fallen runner.
     services.activateAutoPilot = [](float /*characterZ*/) { MovingO::ActivateAutoPilot(); };
-    // Back at the menu, the coins laid in the air for a flight or a pogo go back to the pool.
-    services.releaseAirCoins = [] {
-        ReleaseAirCoins();
-        ReleaseJumpCoins();
-    };
     flypack = Flypack::Instance();
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ = lastFlypackSpawnZ = 0;
 }

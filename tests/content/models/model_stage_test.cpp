@@ -164,6 +164,34 @@ TEST_F(ModelStage, ABoardCelebrationDressesTheShownCharacterInAnOutfitItHas) {
     EXPECT_TRUE(Idling(*built->Get<CharacterModel>()));
 }
 
+// A board's unlock turns its rider through three poses held 2.5 s each, the first at once; a
+// character's unlock shown meanwhile moves the same routine on to the character's poses.
+TEST_F(ModelStage, ABoardUnlockCyclesThroughItsPoses) {
+    struct Pose {
+        Vec3 rotation, position;
+    };
+    const Ref<Node> built = stage->ActivateCelebrationHelmWithStripes(Helmets::HelmType::normal,
+                                                                      ModelScreen::CelebrationHelmUnlock);
+    ASSERT_TRUE(built);
+    const auto expect = [&built](const Pose& pose) {
+        EXPECT_NEAR(glm::abs(glm::dot(built->LocalRotation(), Euler(pose.rotation))), 1.0f, 1e-4);
+        EXPECT_NEAR(glm::distance(built->LocalPosition(), pose.position), 0.0f, 1e-3);
+    };
+    expect({{27, 205, 16}, {45, 0, 130}});
+    Wait(2.5f);
+    expect({{350, 90, 350}, {0, -10, 170}});
+    Wait(2.5f);
+    expect({{10, 210, 0}, {0, 0, 120}});
+    Wait(2.5f);
+    expect({{27, 205, 16}, {45, 0, 130}});
+    stage->ShowCharacterInCelebration(CharacterType::spike, 0, ModelScreen::CelebrationCharacterUnlock);
+    Wait(2.5f);
+    expect({{0, 180, 0}, {-5, -110, 200}});
+    stage->DeactivateCelebrationPopupModels();
+    Wait(3);
+    EXPECT_EQ(Models(stage->TutorialPopupAnchor), 0);
+}
+
 TEST_F(ModelStage, TheScreenControllerPausesTheIdlesWhileItHidesTheStage) {
     stage->ShowMenuCharacterModel(CharacterType::clown, 0);
     Step();

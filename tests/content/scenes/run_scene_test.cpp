@@ -1,14 +1,27 @@
 #include "content/cities/track_pieces.h"
 #include "content/content.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/load_scene.h"
+#include "game/powerups/character_attachment_collection.h"
+#include "game/powerups/coin_magnet.h"
+#include "game/powerups/helmet.h"
+#include "game/powerups/super_shoes.h"
+#include "game/powerups/traversing_city.h"
+#include "game/run/camera_culling.h"
 #include "game/run/character.h"
+#include "game/run/character_camera.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/run/revive.h"
 #include "game/run/running.h"
 #include "game/world/air_coins.h"
 #include "game/world/coin.h"
+#include "game/world/coin_bag.h"
+#include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
 #include "game/world/track_object.h"
+#include "game/world/track_piece.h"
 #include "support/gl_test.h"
 #include "support/png_file.h"
 
@@ -27,6 +40,12 @@ protected:
         game->StartGame();
         Wait(3);
         return Character::Instance();
+    }
+
+    // Until the stumble every run begins with is over, so that another is no second stumble.
+    void WaitForTheStartsStumble(Character& runner) {
+        for (int tries = 0; tries < 80 && runner.IsStumbling(); ++tries) Wait(0.1f);
+        ASSERT_FALSE(runner.IsStumbling());
     }
 };
 
@@ -121,6 +140,206 @@ TEST_F(SharedSceneRun, AFlightLaysItsCoinsInTheAirAndTheMenuTakesThemBack) {
     Game::Instance()->StartTopMenu();
     Wait(1);
     EXPECT_TRUE(flight->coins.empty());
+}
+
+// The runner as the scene builds it counts what it does into the run's statistics, through which
+// the missions hear of it.
+TEST_F(SharedSceneRun, TheRunnersMovesAreCountedIntoTheRun) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const GameStats& stats = GameStats::Instance();
+    ASSERT_EQ(stats.jumps(), 0);
+    runner->Jump();
+    Wait(1);
+    runner->Roll();
+    Wait(1);
+    runner->ChangeTrack(1, 0.2f);
+    Wait(1);
+    EXPECT_EQ(stats.jumps(), 1);
+    EXPECT_EQ(stats.rolls(), 1);
+    EXPECT_EQ(stats.rollsCenterTrack(), 1) << "rolled in the middle lane";
+    EXPECT_EQ(stats.trackChanges, 1);
+}
+
+// A stumble jolts the view for a moment: the camera behind a runner in the middle lane leaves the
+// track's centre line and comes back to it.
+TEST_F(SharedSceneRun, AStumbleShakesTheCamera) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    const Ref<CharacterCamera> view = CharacterCamera::Instance();
+    ASSERT_TRUE(view && view->CameraShakeController);
+    Wait(1);
+    const auto sideways = [&] { return std::abs(view->node().Position().x - runner->node().Position().x); };
+    EXPECT_LT(sideways(), 0.001f) << "at rest the camera is right behind the runner";
+    runner->HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower,
+                          "bush");
+    float most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        most = std::max(most, sideways());
+    }
+    EXPECT_GT(most, 0.1f) << "the stumble shook it";
+    Wait(1);
+    EXPECT_LT(sideways(), 0.001f) << "and it settled again";
+}
+
+// The revive's burst shows round the runner for the moment before the run goes on, and is put away.
+TEST_F(SharedSceneRun, TheReviveBurstsRoundTheRunner) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<Revive> revive = Revive::Instance();
+    ASSERT_TRUE(revive && revive->reviveParticle);
+    const Ref<ParticleSystem> burst = revive->reviveParticle;
+    EXPECT_FALSE(burst->node().ActiveInHierarchy());
+    revive->SendRevive();
+    int most = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        if (!burst->node().ActiveInHierarchy()) break;
+        most = std::max(most, burst->ParticleCount());
+        if (frame == 3)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "revive.png");
+        const float from = glm::length(burst->node().Position() - runner->node().Position());
+        EXPECT_LT(from, 10) << "at the runner";
+    }
+    EXPECT_GT(most, 20);
+    Wait(0.5f);
+    EXPECT_FALSE(burst->node().ActiveInHierarchy()) << "put away once the runner is back";
+}
+
+// The view fades to white and back, as a change of city asks: the middle of the picture turns white,
+// then the run shows again and the fade's sheet is put away.
+TEST_F(SharedSceneRun, TheViewFadesThroughWhiteAndBack) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<CameraCulling> fade = Camera::Main()->node().Get<CameraCulling>();
+    ASSERT_TRUE(fade && fade->sheet);
+    ASSERT_EQ(TraversingCity::Instance()->cameraCulling, fade) << "a change of city fades the view";
+    const Color before = At(Draw(), kWidth / 2, kHeight * 11 / 20);
+    EXPECT_FALSE(Near(before, kWhite, 0.1f));
+    fade->SetToAndThenBack();
+    Wait(0.45f);
+    const Image white = Draw();
+    if (const auto directory = PictureDirectory()) WritePng(white, *directory / "fade_white.png");
+    EXPECT_TRUE(Near(At(white, kWidth / 2, kHeight * 11 / 20), kWhite, 0.02f))
+        << "white at its height: " << At(white, kWidth / 2, kHeight * 11 / 20).r;
+    Wait(0.6f);
+    EXPECT_FALSE(Near(At(Draw(), kWidth / 2, kHeight * 11 / 20), kWhite, 0.1f)) << "the run shows again";
+    EXPECT_FALSE(fade->Enabled());
+    EXPECT_FALSE(fade->sheet->Enabled());
+    if (const auto directory = PictureDirectory()) {
+        fade->SetToAndThenBack();
+        Wait(0.15f);
+        WritePng(Draw(540, 960), *directory / "fade_half.png");
+    }
+}
+
+// An object laid as a piece lays it, `ahead` of the runner at world x `x`; its holder.
+Node& Lay(const std::string& kind, float x, float ahead, std::map<std::string, std::string> values = {}) {
+    LayoutObject object;
+    object.kind = kind;
+    object.position = {x, 0, Character::Instance()->node().Position().z + ahead};
+    object.values = std::move(values);
+    Node& holder = Node::Create("laid " + kind);
+    holder.Add<TrackPiece>();
+    cities::PieceObjectKinds().at(kind)(holder, object);
+    for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
+        relay->Activate();
+    return holder;
+}
+
+void LayCoins(float x, float ahead, int count) {
+    Lay("coins", x, ahead, {{"count", std::to_string(count)}});
+}
+
+// The runner carries the magnets' reach: with the coin magnet, and with the super shoes' suction,
+// a row of coins in the next lane comes to the runner in the middle one; without either it stays.
+TEST_F(SharedSceneRun, TheMagnetsPullInTheCoinsOfTheNextLane) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<Game> game = Game::Instance();
+    GameStats& stats = GameStats::Instance();
+    for (const char* puller : {"nothing", "magnet", "shoes"}) {
+        SCOPED_TRACE(puller);
+        TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+        const std::string which = puller;
+        if (which == "magnet") game->GetAttachment().Add(CoinMagnet::Instance());
+        if (which == "shoes") game->GetAttachment().Add(SuperShoes::Instance());
+        Step();
+        const int before = stats.coins();
+        LayCoins(-20, 150, 5);
+        Wait(1.1f);
+        if (const auto directory = PictureDirectory())
+            WritePng(Draw(540, 960), *directory / (which + "_pull.png"));
+        Wait(1.4f);
+        EXPECT_EQ(runner->trackIndex, 1) << "the runner kept to the middle lane";
+        // The pullers reach the coins of the pieces beside the cleared lane as well.
+        if (which == "nothing") {
+            EXPECT_EQ(stats.coins() - before, 0);
+        } else {
+            EXPECT_GE(stats.coins() - before, 5);
+        }
+        if (which == "magnet") {
+            EXPECT_GE(stats.coinsCoinMagnet(), 5);
+        }
+        game->GetAttachment().StopWithNoEnding();
+        Step(2);
+    }
+}
+
+// A coin bag's burst spreads round the runner before it is drawn in: its coins move apart, across and up.
+TEST_F(SharedSceneRun, ACoinBagBurstsIntoARingRoundTheRunner) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+    const Ref<CoinBag> bag = Lay("coinbag", runner->node().Position().x, 120).GetInChildren<CoinBag>();
+    ASSERT_TRUE(bag);
+    for (int frame = 0; frame < 120 && !bag->Bursting(); ++frame) Step();
+    ASSERT_TRUE(bag->Bursting()) << "the runner took the bag";
+    float widest = 0;
+    for (int frame = 0; frame < 40 && bag->Bursting(); ++frame) {
+        Step();
+        float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+        for (const Ref<TrackObject>& coin : bag->coinObjs) {
+            if (!coin) continue;
+            const Vec3 at = coin->node().Position();
+            left = std::min(left, at.x), right = std::max(right, at.x);
+            low = std::min(low, at.y), high = std::max(high, at.y);
+        }
+        widest = std::max(widest, std::min(right - left, high - low));
+        if (frame == 20)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "coin_bag.png");
+    }
+    EXPECT_GT(widest, 12) << "the ring stood round the runner, across and up";
+}
+
+// A hoverboard that breaks on a train throws splinters from under the runner, which go on running.
+TEST_F(SharedSceneRun, ABreakingBoardThrowsSplinters) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    const Ref<Game> game = Game::Instance();
+    ASSERT_TRUE(runner->helmetCrashParticleSystem);
+    const Ref<ParticleSystem> splinters = runner->helmetCrashParticleSystem->Get<ParticleSystem>();
+    ASSERT_TRUE(splinters);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+    game->GetAttachment().Add(Helmet::Instance());
+    Wait(0.5f);
+    Lay("train", runner->node().Position().x, 150);
+    int most = 0, shot = -1;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        most = std::max(most, splinters->ParticleCount());
+        if (shot < 0 && splinters->ParticleCount() > 0) shot = frame + 10;
+        if (frame == shot)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "board_crash.png");
+    }
+    EXPECT_FALSE(game->isDead) << "the board took the crash";
+    EXPECT_GT(most, 20) << "and broke in splinters";
 }
 
 }  // namespace

@@ -273,5 +273,43 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
     }
 }
 
+// Two chests' gems wait after a run; the first is doubled by a video. The second stays pending, so
+// that a game closed before its box is opened still holds it, and it is paid once when opened.
+TEST_F(RewardPopupPictures, ADoubledChestRewardLeavesTheNextChestPending) {
+    Open("english");
+    PlayerInfo& player = PlayerInfo::Instance();
+    ProfileServices::Instance().hasNetwork = [] { return true; };
+    screens->PushScreen("GameoverUI");
+    Wait(1);
+    game::RewardManager::canShowMultipleQueuedCelebrations() = true;
+    for (const int amount : {6, 9}) {
+        CelebrationReward gems;
+        gems.CelebrationRewardOrigin = CelebrationRewardOrigin::Chest;
+        gems.rewardType = CelebrationRewardType::keys;
+        gems.amount = amount;
+        game::RewardManager::AddRewardToUnlock(gems);
+    }
+    const int keysBefore = player.amountOfKeys();
+    screens->QueuePopup("CelebrationPopup");
+    Until("CelebrationPopup");
+    Wait(1);
+    Tap("openButton");
+    Wait(5);
+    ASSERT_TRUE(Celebration()->doubleOffer());
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished,
+                                 CelebrationPopup::kDoubleRewardId, "", 2);
+    Wait(0.3f);
+    EXPECT_EQ(player.amountOfKeys(), keysBefore + 12);
+    ASSERT_EQ(game::RewardManager::rewardsToUnlockCount(), 1);
+    EXPECT_EQ(player.pendingRewards().front().amount, 9);
+
+    ASSERT_EQ(driver->Run("tap 270 300"), "");
+    Wait(1);
+    Tap("openButton");
+    Wait(5);
+    EXPECT_EQ(player.amountOfKeys(), keysBefore + 21);
+    EXPECT_EQ(game::RewardManager::rewardsToUnlockCount(), 0);
+}
+
 }  // namespace
 }  // namespace content

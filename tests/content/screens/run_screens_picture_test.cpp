@@ -77,6 +77,11 @@ TEST_F(RunScreenPictures, MenuRunPauseSaveMeAndGameOver) {
         screens->SwitchScreen("FrontUI");
         Step(3);
         Shot(c.width, c.height, name + "_front");
+        // What the menu opened by itself on a new day (the daily bonus) is closed before the run.
+        for (int i = 0; i < 8 && !screens->GetCurrentPopupName().empty(); ++i) {
+            screens->ClosePopup();
+            Wait(0.5f);
+        }
 
         GameStats::Instance().SetScore(48215);
         GameStats::Instance().SetCoins(120);
@@ -117,6 +122,18 @@ TEST_F(RunScreenPictures, MenuRunPauseSaveMeAndGameOver) {
         Wait(0.6f);
         EXPECT_TRUE(over->selectUI->footerShown()) << name;
         Shot(c.width, c.height, name + "_claimed");
+
+        // A subscriber's coins count on to twice the run's, with the bonus line and its coins.
+        PlayerInfo::Instance().SetHasSubscribed(true);
+        screens->SwitchScreen("IngameUI");
+        Step(2);
+        screens->SwitchScreen("GameoverUI");
+        Wait(2.9f);  // The bonus count has begun.
+        EXPECT_TRUE(over->vipGo->ActiveInHierarchy()) << name;
+        Shot(c.width, c.height, name + "_gameover_vip");
+        Wait(3);
+        EXPECT_EQ(over->collectedCoinLabel->text(), "240") << name;
+        PlayerInfo::Instance().SetHasSubscribed(false);
     }
 }
 

@@ -101,6 +101,22 @@ TEST_F(Controls, TweensRunOnUnscaledTimeAndEndExactly) {
     EXPECT_FALSE(move.Enabled());
 }
 
+// A tween on the game clock holds at its start while the game is paused and runs once it goes on.
+TEST_F(Controls, AGameClockTweenWaitsOutAPause) {
+    Sprite& badge = AddSprite(root->node(), "badge", "coin", {64, 64});
+    badge.SetAlpha(0);
+    TweenAlpha& fade = TweenAlpha::Begin(badge.node(), 0.25f, 1);
+    fade.ignoreTimeScale = false;
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_EQ(badge.alpha(), 0);
+    EXPECT_TRUE(fade.Enabled());
+    Time::SetScale(1);
+    Wait(0.3f);
+    EXPECT_EQ(badge.alpha(), 1);
+    EXPECT_FALSE(fade.Enabled());
+}
+
 TEST_F(Controls, APingPongTweenTurnsAtEachEnd) {
     Sprite& glow = AddSprite(root->node(), "glow", "coin", {64, 64});
     TweenScale& pulse = glow.node().Add<TweenScale>();

@@ -14,6 +14,7 @@
 #include "game/powerups/flypack.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/mine_car.h"
+#include "game/powerups/powerup_services.h"
 #include "game/powerups/raft.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
@@ -224,6 +225,40 @@ TEST_F(RunRendering, ABoardPlaysInStepAndFallsBackToItsDefaultClip) {
     Step();
     EXPECT_FALSE(boardRef) << "the board is dropped on foot";
     EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"run"});
+}
+
+TEST_F(RunRendering, TheRiddenBoardIsTheEquippedModelAndAFlightHidesItsMount) {
+    content::AddModelFactories(Node::Create("factories"));
+    PowerupServices& services = PowerupServices::Instance();
+    ASSERT_TRUE(services.addHelmetModel) << "the renderer supplies the ridden board";
+    const Ref<Node> board = services.addHelmetModel();
+    ASSERT_TRUE(board) << "the equipped board has a model";
+    CharacterModel& model = *rendering->GetCharacterModel();
+    EXPECT_EQ(board->Parent(), model.GetHelmetRoot());
+    EXPECT_TRUE(board->GetInChildren<MeshRenderer>()) << "a board the runner can be seen on";
+    EXPECT_TRUE(board->Get<ClipPlayer>()) << "its own player mirrors the runner's clips";
+
+    services.showPart(ModelPart::BoardMount, false);
+    EXPECT_FALSE(board->ActiveSelf()) << "hidden while a flight pauses the board";
+    services.showPart(ModelPart::BoardMount, true);
+    EXPECT_TRUE(board->ActiveSelf());
+}
+
+TEST_F(RunRendering, TheShadowHiddenByAJumpIsBackOnLandingAndAtTheMenu) {
+    PowerupServices& services = PowerupServices::Instance();
+    const Ref<MeshRenderer> shadow = rendering->GetCharacterModel()->meshBlobShadow;
+    ASSERT_TRUE(shadow && shadow->Enabled());
+    services.showPart(ModelPart::BlobShadow, false);
+    EXPECT_FALSE(shadow->Enabled());
+    rendering->SpringJumpOnStop();
+    EXPECT_TRUE(shadow->Enabled()) << "a pogo or bound jump's landing";
+    services.showPart(ModelPart::BlobShadow, false);
+    rendering->OnSpeedupStop();
+    EXPECT_TRUE(shadow->Enabled()) << "a burst's end";
+    services.showPart(ModelPart::BlobShadow, false);
+    game->StartTopMenu();
+    Step();
+    EXPECT_TRUE(shadow->Enabled()) << "the menu's stage";
 }
 
 TEST_F(RunRendering, TheRaftIsLetGoAtTheRidesEnd) {

@@ -2,6 +2,7 @@
 #include "game/economy/prop_type.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
+#include "game/run/character_stats.h"
 #include "game/run/run_fixture.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace {
 
 using RunGuard = RunTest;
 using RunScore = RunTest;
+using RunnerCounts = RunTest;
 using FreshRunStatistics = AppTest;
 
 TEST_F(FreshRunStatistics, ReadZeroBeforeAnyRunHasReset) {
@@ -184,6 +186,61 @@ TEST_F(RunScore, TheBoardRemembersTheLastSixTrainsItGrinded) {
     running->LandedOnTrain(*trains[0]);  // Forgotten by now.
     EXPECT_EQ(Stats().grindedTrains(), 8);
     EXPECT_EQ(Reported(TaskTarget::LandOnTrainInRow), 9);
+}
+
+// What the runner meets is counted into the run and told to the missions: a bump by the name of
+// what was bumped, none for the runner's own side bumps; a crash by its kind; a barrier passed by
+// its kind, a high one as a jump over a barrier too.
+TEST_F(RunnerCounts, BumpsCrashesAndPassedBarriersByKind) {
+    character->node().Add<CharacterStats>();
+    Step();
+    const struct {
+        const char* name;
+        std::optional<TaskTarget> target;
+    } bumps[] = {
+        {"lightSignal", TaskTarget::BumpLightSignal},
+        {"bush", TaskTarget::BumpBush},
+        {"powerbox", TaskTarget::BumpBush},
+        {"blocker_jump", TaskTarget::BumpBarrier},
+        {"blocker_roll", TaskTarget::BumpBarrier},
+        {"blocker_standard", TaskTarget::BumpBarrier},
+        {"side", std::nullopt},
+        {"collider", std::nullopt},
+        {"collider stumble", TaskTarget::BumpTrain},
+        {"train", TaskTarget::BumpTrain},
+        {"", TaskTarget::BumpTrain},
+    };
+    for (const auto& bump : bumps) {
+        SCOPED_TRACE(bump.name);
+        reports.clear();
+        character->OnStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Middle,
+                             bump.name);
+        if (bump.target) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].first, *bump.target);
+        } else {
+            EXPECT_TRUE(reports.empty());
+        }
+    }
+
+    // In the menu no state takes the crash, so only the counting is seen.
+    GameStats& stats = Stats();
+    reports.clear();
+    character->OnCriticalHit(CriticalHitType::MovingBus);
+    character->OnCriticalHit(CriticalHitType::FallIntoWater);
+    character->OnCriticalHit(CriticalHitType::None);
+    EXPECT_EQ(stats.movingBusHit(), 1);
+    EXPECT_EQ(stats.busHit(), 0);
+    EXPECT_EQ(stats.fallIntoWater(), 1);
+    EXPECT_EQ(Reported(TaskTarget::CrashBuses), 1);
+
+    character->OnPassedObstacle(ObstacleType::JumpHighBarrier);
+    character->OnPassedObstacle(ObstacleType::RollBarrier);
+    character->OnPassedObstacle(ObstacleType::None);
+    EXPECT_EQ(stats.jumpBarrier(), 1);
+    EXPECT_EQ(stats.jumpHighBarrier(), 1);
+    EXPECT_EQ(stats.rollUnderBarrier(), 1);
+    EXPECT_EQ(Reported(TaskTarget::DodgeBarriers), 2);
 }
 
 }  // namespace

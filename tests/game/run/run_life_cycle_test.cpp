@@ -5,6 +5,7 @@
 #include "game/economy/prop_type.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
+#include "game/powerups/powerup_services.h"
 #include "game/run/run_fixture.h"
 
 namespace game {
@@ -204,6 +205,11 @@ TEST_F(RunLifeCycle, QuittingToTheMenuMidRunLeavesNothingBehind) {
     character->HandleStumble(StumbleType::Side, StumbleHorizontalHit::Left, StumbleVerticalHit::Middle,
                              "side");
     game->cityOnceShowCount = 1;
+    game->haveVideoRecorded = ScreenRecordResult::Success;  // This run's recording, ready to share.
+    // Coins a flight or a pogo stick laid in the air go back to the pool.
+    int airRows = 0, jumpRows = 0;
+    PowerupServices::Instance().releaseAirCoins = [&airRows] { ++airRows; };
+    PowerupServices::Instance().releaseJumpCoins = [&jumpRows] { ++jumpRows; };
     game->StartTopMenu();
     Wait(2);
     EXPECT_FALSE(game->GetCharacterState());
@@ -216,9 +222,12 @@ TEST_F(RunLifeCycle, QuittingToTheMenuMidRunLeavesNothingBehind) {
     EXPECT_FALSE(boss->isShowing);
     EXPECT_FALSE(boss->Enabled());
     EXPECT_FALSE(loop->IsPlaying());
+    EXPECT_GE(airRows, 1);
+    EXPECT_GE(jumpRows, 1);
 
     StartRun();
     EXPECT_EQ(game->cityOnceShowCount, 0);
+    EXPECT_EQ(game->haveVideoRecorded, ScreenRecordResult::Fail) << "the next run has recorded nothing yet";
     Wait(1);
     EXPECT_FALSE(game->isDead);
     EXPECT_EQ(Stats().score(), 0);

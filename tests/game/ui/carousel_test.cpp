@@ -1,6 +1,9 @@
 #include "game/ui/carousel.h"
+#include "engine/host/screen.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/ui_root.h"
+#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -55,6 +58,80 @@ TEST_F(Carousel, SnapsTheNearestChildIntoTheMiddleAlongItsOwnAxisOnly) {
     EXPECT_NEAR(center->node().Parent()->LocalPosition().y, 0, 1e-4f);  // Never moved across.
     EXPECT_EQ(center->centeredObject(), item);
     EXPECT_NE(center->restingObject(), item);  // An immediate centring runs no spring.
+}
+
+// A row of four items 200 apart in a 600-wide window, under the screen controller's root, on a
+// screen of 720 pixels across so that a pixel is a unit.
+class ClickedCarousel : public AppTest {
+protected:
+    ClickedCarousel() {
+        Screen::Instance().Resize(720, 1280);
+        UiRoot& uiRoot = UiRoot::Create("UI Root");
+        Node::Instantiate(
+            [&uiRoot](Node& node) {
+                UIScreenController& controller = node.Add<UIScreenController>();
+                controller.screenAnchor = Ref<Node>(node.AddChild("screens"));
+                controller.root = Ref<UiRoot>(uiRoot);
+            },
+            "UI");
+        Node& window = uiRoot.node().AddChild("carousel");
+        Panel& panel = window.Add<Panel>();
+        panel.clipping = true;
+        panel.baseClipRegion = {0, 0, 600, 400};
+        view = window.Add<ScrollView>();
+        view->movement = ScrollView::Movement::Horizontal;
+        Node& row = window.AddChild("row");
+        for (int i = 0; i < 4; ++i) row.AddChild("item" + std::to_string(i), {i * 200.0f, 0, 0});
+        center = row.Add<CenterOnChild>();
+        Step();
+        Wait(2);  // The first spring, onto the first item, comes to rest.
+    }
+
+    Ref<Node> Item(int i) const { return center->node().Find("item" + std::to_string(i)); }
+    // Where item i stands across the view, in units from its middle.
+    float Across(int i) const { return Item(i)->Position().x / (2.0f / 1280); }
+
+    Ref<ScrollView> view;
+    Ref<CenterOnChild> center;
+};
+
+TEST_F(ClickedCarousel, AClickSpringsToTheItemUnderItAndASecondClickOnItSelectsIt) {
+    ASSERT_EQ(center->centeredObject(), Item(0));
+    ASSERT_EQ(center->restingObject(), Item(0));
+    EXPECT_TRUE(center->CenterOnClosestChildAtPosition({360, 640})) << "already centred and at rest";
+    EXPECT_FALSE(center->characterWasClicked);
+
+    // A click 200 pixels right of the middle lands on the next item.
+    EXPECT_FALSE(center->CenterOnClosestChildAtPosition({560, 640}));
+    EXPECT_TRUE(center->characterWasClicked);
+    EXPECT_EQ(center->centeredObject(), Item(1));
+    EXPECT_FALSE(center->restingObject());
+    Step(3);
+    // Clicked again while the spring runs: the same item is picked, and this time it counts.
+    EXPECT_TRUE(center->CenterOnClosestChildAtPosition({360 + Across(1), 640}));
+    Wait(2);
+    EXPECT_NEAR(Across(1), 0, 1);
+    EXPECT_EQ(center->restingObject(), Item(1));
+    center->CharacterFocusedFromClick();
+    EXPECT_FALSE(center->characterWasClicked);
+}
+
+TEST_F(ClickedCarousel, ReleasingAFlingRecentresWhereTheFlingWouldCarryTheRow) {
+    // Let go with the row moving left: at release the first item is nearest the middle, but the
+    // fling would carry the row on to the third.
+    view->currentMomentum = {-450 / (view->momentumAmount * 0.1f), 0, 0};
+    view->onDragFinished();
+    EXPECT_EQ(center->centeredObject(), Item(2));
+    EXPECT_EQ(view->currentMomentum, Vec3{});
+    Wait(2);
+    EXPECT_NEAR(Across(2), 0, 1);
+
+    // Centring on request stops a fling too.
+    view->currentMomentum = {-50, 0, 0};
+    center->CenterOnTransform(Item(3), false);
+    EXPECT_EQ(view->currentMomentum, Vec3{});
+    center->CenterOnTransform(Ref<Node>(view->node()), false);  // not a child of the row
+    EXPECT_EQ(center->centeredObject(), Item(3));
 }
 
 }  // namespace

@@ -2,22 +2,34 @@
 #include "engine/host/input.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/anchor.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/core/strings.h"
+#include "game/economy/catalogues.h"
+#include "game/economy/characters.h"
+#include "game/economy/helmets.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/ad_strategy.h"
+#include "game/platform/check_reward_video.h"
 #include "game/platform/platform_fixture.h"
 #include "game/platform/platform_screens.h"
 #include "game/powerups/helmet.h"
 #include "game/run/save_me_manager.h"
+#include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
+#include "game/ui/ui_slide_in.h"
+#include "game/ui/ui_slider_in_controller.h"
 #include "game/world/chest_effects.h"
 
 namespace game {
@@ -149,6 +161,97 @@ TEST_F(IngameHud, AHoverboardTrialStartsOnTheBoardForFreeWithItsBar) {
     EXPECT_EQ(hud->sliderLbl->text(), "12/50");
 }
 
+// A character trial counts the time run: once the run reaches the aim the bar goes and the goal is
+// announced, once.
+TEST_F(IngameHud, ACharacterTrialFillsWithTheTimeRunAndIsAnnouncedOnce) {
+    TrialManager& trials = Node::Create("trials").Add<TrialManager>();
+    Step();
+    TrialInfo trial;
+    trial.type = TrialInfo::TrialType::Character;
+    trial.taskAim = 1;  // Seconds.
+    trials.currentTrialInfo = trial;
+    trials.Begin();
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    EXPECT_TRUE(hud->slider->node().ActiveInHierarchy());
+    EXPECT_EQ(hud->sliderLbl->text(), "0/1");
+    Wait(0.5f);
+    EXPECT_GT(hud->slider->value(), 0.4f);
+    EXPECT_LT(hud->slider->value(), 0.6f);
+
+    const Ref<UISliderInController> banners = UISliderInController::Instance();
+    Wait(0.6f);
+    EXPECT_FALSE(hud->slider->node().ActiveInHierarchy());
+    EXPECT_EQ(hud->sliderLbl->text(), "1/1");
+    EXPECT_EQ(banners->errorMessageSlide->messageLabel->text(),
+              Strings::Get(LanguageKey::UI_TOP_TIP_FILL_COMPLETED));
+    EXPECT_TRUE(banners->errorMessageSlide->node().ActiveSelf());
+    Wait(2.2f);
+    EXPECT_FALSE(banners->errorMessageSlide->node().ActiveSelf()) << "the goal was announced again";
+    EXPECT_TRUE(banners->queueSliderIn.empty());
+}
+
+// While a booster raises the multiplier the label climbs one step a quarter second of game time,
+// flashing blue, and settles in the booster's colour; with double score it jumps at once.
+TEST_F(IngameHud, TheBoosterCountsTheMultiplierUpAStepAQuarterSecond) {
+    LoadCatalogues();  // The booster adds the points of its upgrade.
+    StartFromMenu();
+    const Ref<Label> label = Hud()->multiplierLabel;
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int before = player.scoreMultiplier();
+    EXPECT_EQ(label->text(), "x" + std::to_string(before));
+    Stats().SetScoreBooster5Activated(true);
+    const int target = player.scoreMultiplier();
+    ASSERT_GE(target, before + 3);
+    EXPECT_EQ(label->text(), "x" + std::to_string(before + 1));
+    Wait(0.3f);
+    EXPECT_EQ(label->text(), "x" + std::to_string(before + 2));
+    EXPECT_LT(label->color.r, 0.9f);  // On its way from white to blue.
+
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_EQ(label->text(), "x" + std::to_string(before + 2));
+    Time::SetScale(1);
+    Wait(0.25f * static_cast<float>(target - before) + 0.3f);
+    EXPECT_EQ(label->text(), "x" + std::to_string(target));
+    const Color settled = label->color;
+    Wait(0.5f);
+    EXPECT_EQ(label->color, settled) << "the label kept flashing at its target";
+    EXPECT_NEAR(settled.r, Hud()->SCOREBOOSTER_ACTIVE_COLOR.r, 0.03f);
+    EXPECT_NEAR(settled.g, Hud()->SCOREBOOSTER_ACTIVE_COLOR.g, 0.03f);
+
+    player.SetDoubleScore(true);
+    EXPECT_EQ(label->text(), "x" + std::to_string(player.scoreMultiplier()));
+}
+
+// The HUD stays invisible and idle through the intro; when the run starts it shows, and once the
+// intro's pan has ended the hoverboard button comes in, once.
+TEST_F(IngameHud, HiddenThroughTheIntroThenTheHoverboardButtonComesInOnce) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::helmet, 1 - player.GetUpgradeAmount(PropType::helmet));
+    const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint("start");
+    ASSERT_TRUE(at);
+    Input::Instance().Press(*at);
+    Step();
+    Input::Instance().Release(*at);
+    Step();
+    const Ref<IngameScreen> hud = Hud();
+    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "IngameUI");
+    EXPECT_FALSE(hud->started());
+    EXPECT_FLOAT_EQ(hud->panel->alpha, 0);
+    StepUntil([&] { return hud->started(); });
+    EXPECT_FLOAT_EQ(hud->panel->alpha, 1);
+    Step();
+    EXPECT_EQ(hud->scoreLabel->text().size(), 6u);
+    StepUntil([&] { return !game->isReadyForSlideinPowerups; });
+    Wait(1);
+    using Slide = HelmetButtonHelp::AnimatingState;
+    EXPECT_EQ(hud->helmetBtnHelp->animatingState, Slide::OnScreen);
+    hud->helmetBtnHelp->AnimateOut();
+    Wait(1);
+    EXPECT_EQ(hud->helmetBtnHelp->animatingState, Slide::OffScreen) << "the button came in a second time";
+}
+
 TEST_F(IngameHud, WithoutATrialThereIsNoBar) {
     StartFromMenu();
     EXPECT_FALSE(Hud()->slider->node().ActiveInHierarchy());
@@ -233,7 +336,96 @@ TEST_F(IngameHud, AVideoReviveIsCountedAndKeepsTheNextInterstitialAway) {
     EXPECT_TRUE(AdStrategy::Instance()->reviveByView);
 }
 
+// The revive's analytics place the character and the board by their positions in the catalogues'
+// display order, which differ from their stored values.
+TEST_F(IngameHud, ARevivesAnalyticsNameTheCharacterAndBoardByTheirPlaceInTheCatalogue) {
+    LoadCatalogues();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const std::vector<Characters::CharacterType>& order = Characters::characterOrder();
+    ASSERT_GE(order.size(), 2u);
+    const Characters::CharacterType second = order[1];
+    ASSERT_NE(static_cast<int>(second), 1) << "a character whose place is not its value";
+    player.SetCurrentCharacter(static_cast<int>(second));
+    const std::vector<Helmets::HelmType>& boards = Helmets::helmOrder();
+    ASSERT_GE(boards.size(), 3u);
+    player.SetCurrentHelmet(boards[2]);
+    player.SetAmountOfKeys(10);
+    StartFromMenu();
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+    Wait(0.4f);
+    const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+    popup->FreeBtn->SetActive(false);
+    popup->UseKeysBtn->SetActive(true);
+    Step();
+    bridge->calls.clear();
+    popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
+    ASSERT_EQ(bridge->Events("gt_revive").size(), 1u);
+    EXPECT_TRUE(bridge->Events("gt_revive")[0].starts_with(
+        "ectype_type,endless,ectype_role_id,1,ectype_board_id,2 ,method,key,lev"))
+        << bridge->Events("gt_revive")[0];
+}
+
+using NumberSprites = AppTest;
+
+// The sign stands at the origin and the digits follow it; three digits overlap by ten pixels at
+// each joint.
+TEST_F(NumberSprites, OneTwoOrThreeDigitsFollowTheSign) {
+    Node& root = Node::Create("number");
+    NumberSprite& number = root.Add<NumberSprite>();
+    const auto add = [&root](const char* name, float width) {
+        Sprite& sprite = root.AddChild(name).Add<Sprite>();
+        sprite.size = {width, 50};
+        return Ref<Sprite>(sprite);
+    };
+    number.x = add("x", 40);
+    number.num1 = add("units", 30);
+    number.num2 = add("tens", 30);
+    number.num3 = add("hundreds", 30);
+    struct Case {
+        int number;
+        std::vector<std::pair<std::string, float>> shown;  // Units, tens, hundreds: name and x.
+    };
+    for (const Case& shown : {Case{7, {{"A_sz7", 40}}}, Case{42, {{"A_sz2", 70}, {"A_sz4", 40}}},
+                              Case{105, {{"A_sz5", 70}, {"A_sz0", 50}, {"A_sz1", 30}}}}) {
+        SCOPED_TRACE(shown.number);
+        number.SetLevelNumber(shown.number);
+        const Ref<Sprite> digits[] = {number.num1, number.num2, number.num3};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(digits[i]->Enabled(), i < shown.shown.size());
+            if (i >= shown.shown.size()) continue;
+            EXPECT_EQ(digits[i]->spriteName, shown.shown[i].first);
+            EXPECT_FLOAT_EQ(digits[i]->node().LocalPosition().x, shown.shown[i].second);
+        }
+    }
+}
+
 using GameOverAds = IngameHud;
+
+// The multiplied payout's video button is announced with its placement as the results come, and
+// takes no touch until the lower panel offers it.
+TEST_F(GameOverAds, ThePayoutsVideoButtonIsAnnouncedUntouchableWithTheResults) {
+    StartFromMenu();
+    GameStats::Instance().SetCoins(30);
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    Wait(1.2f);
+    bridge->calls.clear();
+    SaveMeCancelButton::CloseSaveMe();
+    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "GameoverUI");
+    Step();
+    const std::vector<std::string> shown = bridge->Events("gt_ad_button_show");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("ad_type,videoad,ad_position,doublecoin,ad_reason,gameoverscreen,"))
+        << shown[0];
+    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    EXPECT_FALSE(over->m_checkrewardvideo->btn_collider->Enabled());
+    StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+    Wait(0.5f);
+    EXPECT_TRUE(over->m_checkrewardvideo->btn_collider->Enabled());
+}
 
 // The results get their own banner, counted under the game over's placement, and it goes with them.
 TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
@@ -258,6 +450,40 @@ TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
     over->Hide();
     EXPECT_EQ(bridge->Named("closeBanner").size(), 2u);
     EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
+}
+
+// The payout button shrinks away once its video is asked for; the next game over brings it back
+// whole, its video look's pulse notwithstanding.
+TEST_F(GameOverAds, ThePayoutButtonIsWholeAgainAtTheNextGameOver) {
+    bridge->answers["hasRewardAd"] = true;
+    PlatformScreens::Instance().checkNetwork = [] { return true; };
+    PlayerInfo::Instance().SetGameOverDoubleConfirmNoRemind(true);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        StartFromMenu();
+        Wait(3);  // Past the intro of this run, whatever the last one left.
+        GameStats::Instance().SetCoins(30);
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        Wait(1.2f);
+        SaveMeCancelButton::CloseSaveMe();
+        StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+        const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+        ASSERT_TRUE(over);
+        StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+        Wait(1);
+        const Ref<Node> payout = Ref<Node>(over->selectUI->doubleViewGo->node());
+        EXPECT_GT(payout->LocalScale().x, 0.9f);
+        over->selectUI->OnDoubleClick();
+        Wait(0.5f);
+        EXPECT_LT(payout->LocalScale().x, 0.1f) << "it shrank away once the video was asked for";
+        for (int i = 0; i < 4 && !screens->GetCurrentPopupName().empty(); ++i) {
+            screens->ClosePopup();
+            Wait(0.4f);
+        }
+        screens->SwitchScreen("FrontUI");
+        Wait(1);
+    }
 }
 
 }  // namespace

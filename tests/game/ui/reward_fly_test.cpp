@@ -60,5 +60,33 @@ TEST_F(RewardFly, ParticlesWithNoWaitingFramesAreDrawnInAndTheFlightEnds) {
     EXPECT_EQ(system.ParticleCount(), 0);
 }
 
+// The end effect plays once the draw-in passes its point; a point of 1 or more is never passed.
+TEST_F(RewardFly, TheEndEffectPlaysOnlyForAPointInsideTheDrawIn) {
+    for (const float point : {0.5f, 1.0f, 1.5f}) {
+        SCOPED_TRACE(point);
+        Node& holder = Node::Create("burst");
+        Fly& fly = holder.Add<Fly>();
+        ParticleSystem& system = holder.AddChild("fly").Add<ParticleSystem>();
+        system.Stop(true);
+        fly.fly = Ref<ParticleSystem>(system);
+        ParticleSystem& end = holder.AddChild("end").Add<ParticleSystem>();
+        end.Stop(true);
+        fly.end = Ref<ParticleSystem>(end);
+        fly.target = Ref<Node>(Node::Create("target"));
+        fly.maxVelocityFrame = 0;
+        fly.slowVelocityFrame = 0;
+        fly.minVelocityFrame = 0;
+        fly.duration = 0.23f;  // The last step overshoots a progress of 1.
+        fly.whenPlayEnd = point;
+        Step();
+        fly.StartRoutine(fly.Begain());
+        Wait(0.6f);
+        EXPECT_FALSE(fly.isPlaying());
+        EXPECT_EQ(end.IsPlaying(), point < 1);
+        holder.Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/economy/economy_services.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/ad_strategy.h"
@@ -24,6 +25,8 @@
 #include "game/ui/helmet_button_help.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/pause_screen.h"
+#include "game/ui/popups/settings_popup.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
@@ -48,15 +51,7 @@ protected:
     std::string Top() const { return screens->GetTopScreenName().value_or(""); }
     std::string Popup() const { return screens->GetCurrentPopupName(); }
 
-    // A touch where the player would put a finger: fails if the button is hidden or covered.
-    void Tap(const std::string& name) {
-        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name);
-        ASSERT_TRUE(at) << name << " cannot be tapped";
-        Input::Instance().Press(*at);
-        Step();
-        Input::Instance().Release(*at);
-        Step(2);
-    }
+    void Tap(const std::string& name) { TapButton(name); }
     bool CanTap(const std::string& name) const {
         return TouchDispatch::Instance().TapPoint(name).has_value();
     }
@@ -260,6 +255,39 @@ TEST_F(RunScreens, LosingFocusMidRunSavesAndFreezesItAndComingBackOpensThePause)
     Wait(2.4f);  // The countdown, then half a second of running.
     EXPECT_FALSE(game->isPaused());
     EXPECT_GT(Position().z, z);
+
+    // Back from the recording guide the run goes on at once, and the mark is used up.
+    game->okguiderecorded = true;
+    app->SetFocused(false);
+    Step();
+    app->SetFocused(true);
+    Step(2);
+    EXPECT_EQ(Top(), "IngameUI");
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FALSE(game->okguiderecorded);
+}
+
+// Back from the background on the pause screen, the resume button is grey and takes no touch for a
+// second of real time, so that the tap that woke the game does not also end the pause.
+TEST_F(RunScreens, TheResumeButtonIsLockedForASecondAfterComingBack) {
+    StartFromMenu();
+    Tap("pause");
+    ASSERT_EQ(Top(), "PauseUI");
+    const Ref<ResumeButtonHelper> resume =
+        screens->GetScreenFromCache("PauseUI")->node().GetInChildren<ResumeButtonHelper>();
+    ASSERT_TRUE(resume);
+    app->SetPaused(true);
+    Step();
+    app->SetPaused(false);
+    Step();
+    EXPECT_FALSE(resume->isButtonEnabled());
+    EXPECT_FALSE(CanTap("resume"));
+    Wait(0.8f);
+    EXPECT_FALSE(resume->isButtonEnabled());
+    Wait(0.4f);
+    EXPECT_TRUE(resume->isButtonEnabled());
+    Tap("resume");
+    EXPECT_EQ(Top(), "IngameUI");
 }
 
 TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
@@ -267,9 +295,11 @@ TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
     StartFromMenu();
     Stats().SetCoins(30);
     Tap("pause");
+    EXPECT_TRUE(SettingsPopup::IsInPause()) << "the settings opened from here know the run is paused";
     Tap("menu");
     StepUntil([this] { return Top() == "FrontUI"; }, 2);
     EXPECT_EQ(Top(), "FrontUI");
+    EXPECT_FALSE(SettingsPopup::IsInPause());
     EXPECT_FALSE(game->isPaused());
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
 }
@@ -294,6 +324,51 @@ TEST_F(RunScreens, ATrialCharacterGoesBackAfterItsRun) {
     DeclineAndWaitForPayout();
     EXPECT_EQ(player.currentCharacter(), own);
     EXPECT_FALSE(game->IsInTest());
+}
+
+// The game over credits the trial with the run's share of its goal, which the profile keeps for the
+// next trial run: milliseconds run with a lent character, coins collected on a lent board.
+TEST_F(RunScreens, TheGameOverCreditsTheTrialWithTheRunsShare) {
+    ConnectEconomyToProfile();  // as loading the catalogues does
+    for (const TrialInfo::TrialType kind : {TrialInfo::TrialType::Character, TrialInfo::TrialType::Helmet}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Node& node = Node::Create("trials");
+        node.SetActive(false);
+        TrialManager& trials = node.Add<TrialManager>();
+        TrialInfo offer;
+        offer.type = kind;
+        offer.characterType = Characters::CharacterType::clown;
+        offer.helmetType = Helmets::HelmType::snowhelm;
+        offer.aim = 3;
+        offer.taskAim = kind == TrialInfo::TrialType::Character ? 600 : 100000;  // no goal is met
+        trials.infos = {offer};
+        trials.orders = {0, 0, 0};
+        node.SetActive(true);
+        Step();
+        ASSERT_TRUE(trials.currentTrialInfo);
+        PlayerInfo& player = PlayerInfo::Instance();
+        const int before = player.CurrentTrialInfoProgress();
+        // A lent board would absorb the crash: the board's trial is taken up once the run is on.
+        if (kind == TrialInfo::TrialType::Character) trials.Begin();
+        StartFromMenu();
+        if (kind == TrialInfo::TrialType::Helmet) trials.IsTestHelm = true;
+        Stats().SetCoinsWithHelmet(40);
+        Wait(2);
+        DieAndWaitForSaveMe();
+        DeclineAndWaitForPayout();
+        const int credited = player.CurrentTrialInfoProgress() - before;
+        if (kind == TrialInfo::TrialType::Helmet) {
+            EXPECT_EQ(credited, 40);
+        } else {
+            EXPECT_GT(credited, 2000) << "milliseconds since play began";
+            EXPECT_LT(credited, 30000);
+        }
+        EXPECT_FALSE(trials.IsInTest()) << "the lent item goes back after the credit";
+        Tap("menu");
+        StepUntil([this] { return Top() == "FrontUI"; }, 2);
+        node.Destroy();
+        Step();
+    }
 }
 
 // The run and the game over carry the banner while they are on top; the pause screen does not.
@@ -352,6 +427,18 @@ TEST_F(RunScreens, TheClockStopsAtTheFirstOutcome) {
     EXPECT_NE(Top(), "GameoverUI");
 }
 
+// A revive button's contents can be centred on a point whatever their own offset.
+TEST_F(RunScreens, ARevivesUnitIsCentredOnThePointGiven) {
+    Node& unit = Node::Create("unit");
+    unit.SetLocalPosition({300, 20, 0});
+    unit.AddChild("icon", {50, 0, 0}).Add<Sprite>().size = {100, 40};
+    unit.AddChild("price", {150, 10, 0}).Add<Sprite>().size = {60, 40};
+    SaveMeButton::CenterUnit(unit, 10);
+    // The widgets span 0 to 180 around the unit, so their middle, 90, comes to 10.
+    EXPECT_FLOAT_EQ(unit.LocalPosition().x, -80);
+    EXPECT_FLOAT_EQ(unit.LocalPosition().y, 0);
+}
+
 TEST_F(RunScreens, TheSaveMeClockTimesOutIntoTheGameOver) {
     StartFromMenu();
     DieAndWaitForSaveMe();
@@ -400,6 +487,38 @@ TEST_F(RunScreens, TheScoreBoosterOfferSpendsOneFromTheStockAndRaisesTheMultipli
     EXPECT_EQ(raised, 1);
     Wait(1);
     EXPECT_FALSE(CanTap("scorebooster"));  // Once per slide-in.
+}
+
+// An offer's back lights up under the finger and fades back over half a second once it is lifted;
+// while the run is paused, fingers leave it as it is.
+TEST_F(RunScreens, AnOffersBackLightsUnderTheFingerAndFadesBack) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::headstart2000,
+                                 1 - player.GetUpgradeAmount(PropType::headstart2000));
+    StartFromMenu();
+    const Ref<SlideinPowerupHelper> offers = Cached<IngameScreen>("IngameUI")->slideinPowerupHelper;
+    offers->ShowPowerups();
+    Wait(1);
+    const Ref<SlideinPowerupButton> button = offers->powerupButtons[0];
+    ASSERT_TRUE(button && button->_background);
+    const Color resting = button->INACTIVE_BUTTON_BACKGROUND_COLOR;
+    const Color lit = button->ACTIVE_BUTTON_BACKGROUND_COLOR;
+    EXPECT_EQ(button->_background->color, resting);
+
+    button->OnPress(true);
+    EXPECT_EQ(button->_background->color, lit);
+    button->OnPress(false);
+    Wait(0.25f);
+    const Color half = button->_background->color;
+    EXPECT_GT(half.r, resting.r);
+    EXPECT_LT(half.r, lit.r);
+    Wait(0.3f);
+    EXPECT_EQ(button->_background->color, resting);
+
+    game->TriggerPause(true);
+    button->OnPress(true);
+    EXPECT_EQ(button->_background->color, resting);
+    game->TriggerPause(false);
 }
 
 TEST_F(RunScreens, TheHoverboardButtonStartsABoardFromTheStockAndSlidesAwayWhileItRides) {

@@ -1,5 +1,8 @@
 #include "engine/widgets/sprite.h"
+#include "game/core/global_init.h"
+#include "game/core/player_info.h"
 #include "game/core/profile_services.h"
+#include "game/economy/catalogues.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_buttons.h"
 #include "game/ui/ui_footer_handler.h"
@@ -98,6 +101,60 @@ TEST_F(ScreenButtons, TheFooterHighlightsOneItem) {
     footer.OnButtonClick(9);
     EXPECT_TRUE(Logged("No button was selected in the footer?"));
     EXPECT_FALSE(footer.helm.isFilled);
+}
+
+// The hoverboard dot follows what the player can afford while the footer is up, and not after it
+// went; coming back it reads the profile afresh.
+TEST_F(ScreenButtons, TheFootersDotsFollowTheProfileWhileItIsUp) {
+    LoadCatalogues();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfLevel(30);
+    player.SetAmountOfCoins(0);
+    player.SetAmountOfKeys(0);
+    Node& holder = Node::Create("footer");
+    UIFooterHandler& footer = holder.Add<UIFooterHandler>();
+    for (Ref<Node>& tip : footer.tips) tip = Ref<Node>(holder.AddChild("tip"));
+    holder.SetActive(false);
+    holder.SetActive(true);
+    ASSERT_FALSE(footer.tips[1]->ActiveSelf());
+
+    player.SetAmountOfCoins(1'000'000);
+    player.SetAmountOfKeys(10'000);
+    player.onLevelChanged();
+    EXPECT_TRUE(footer.tips[1]->ActiveSelf());
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        holder.SetActive(false);
+        holder.SetActive(true);
+    }
+    holder.SetActive(false);
+    player.SetAmountOfCoins(0);
+    player.SetAmountOfKeys(0);
+    player.onLevelChanged();
+    EXPECT_TRUE(footer.tips[1]->ActiveSelf()) << "a footer that is down followed the profile";
+    holder.SetActive(true);
+    EXPECT_FALSE(footer.tips[1]->ActiveSelf());
+}
+
+// The switch shows the state of the music, and a click on the state it is in changes nothing.
+TEST_F(ScreenButtons, TheMusicSwitchShowsAndSetsTheMusicOption) {
+    Settings::SetOptionSound(true);
+    Node& holder = Node::Create("music");
+    Node& on = holder.AddChild("on");
+    Node& off = holder.AddChild("off");
+    SoundButton& button = holder.Add<SoundButton>();
+    button.on = Ref<Node>(on);
+    button.off = Ref<Node>(off);
+    button.ClickON();
+    EXPECT_TRUE(Settings::optionSound());
+    EXPECT_TRUE(on.ActiveSelf());
+    EXPECT_FALSE(off.ActiveSelf());
+    button.ClickOFF();
+    EXPECT_FALSE(Settings::optionSound());
+    EXPECT_FALSE(on.ActiveSelf());
+    EXPECT_TRUE(off.ActiveSelf());
+    button.ClickON();
+    EXPECT_TRUE(Settings::optionSound());
+    EXPECT_TRUE(on.ActiveSelf());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
 #include "game/economy/in_app.h"
 #include "game/economy/reward_manager.h"
 #include "game/ui/screen_links.h"
+#include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_buttons.h"
 #include "game/ui/ui_screen_controller.h"
@@ -130,6 +133,63 @@ TEST_F(ScreenController, SwitchingHandsOverOnlyOnceTheOldTopHasHidden) {
     EXPECT_THAT(journal, ElementsAre("B show"));
     EXPECT_THAT(events, ElementsAre("changed B"));
     EXPECT_THAT(screens->screenStack(), ElementsAre("A", "B", "D", "B"));
+}
+
+// The menu and the run show the world; every other screen covers it with the shared background,
+// whose warm picture goes behind the shop and collection screens.
+TEST_F(ScreenController, FullScreensCoverTheWorldWithOneOfTwoPictures) {
+    Camera& world = Node::Create("world").Add<Camera>();
+    screens->mainCamera = Ref<Camera>(world);
+    Resources::Instance().AddTemplate("Prefabs/Screens/NotebookPanel", [](Node& node) {
+        ShopBackgroundScreen& panel = node.Add<ShopBackgroundScreen>();
+        panel.background1 = Ref<Node>(node.AddChild("background1"));
+        panel.background2 = Ref<Node>(node.AddChild("background2"));
+    });
+    DefineScreens({"FrontUI", "PauseUI", "CharacterScreen"});
+    const auto shown = [this] {
+        const Ref<ShopBackgroundScreen> panel =
+            screens->GetScreenFromCache("NotebookPanel").As<ShopBackgroundScreen>();
+        if (!panel || !panel->isActive) return std::string("world");
+        return std::string(panel->background1->ActiveSelf() ? "1" : "") +
+               (panel->background2->ActiveSelf() ? "2" : "");
+    };
+    struct Case {
+        const char* screen;
+        std::string behind;
+    };
+    for (const Case& c : {Case{"FrontUI", "world"}, Case{"CharacterScreen", "2"}, Case{"PauseUI", "1"},
+                          Case{"FrontUI", "world"}}) {
+        SCOPED_TRACE(c.screen);
+        screens->SwitchScreen(c.screen);
+        EXPECT_EQ(shown(), c.behind);
+        EXPECT_EQ(world.Enabled(), c.behind == "world");
+    }
+}
+
+// A collect text fades in where it was asked for, rises fifty units and is gone in a little over a
+// second of game time.
+TEST_F(ScreenController, ACollectTextRisesFadesAndGoes) {
+    Node& above = screens->node().AddChild("above");
+    screens->superPopupAnchor = Ref<Node>(above);
+    screens->SpawnCollectText(above.TransformPoint({30, 40, 0}), "+50");
+    const Ref<Node> text = above.Find("CollectText");
+    ASSERT_TRUE(text);
+    const Ref<Label> label = text->Get<Label>();
+    EXPECT_EQ(label->text(), "+50");
+    EXPECT_FLOAT_EQ(label->alpha(), 0);
+    EXPECT_NEAR(text->LocalPosition().x, 30, 1e-3f);
+    EXPECT_NEAR(text->LocalPosition().y, 40, 1e-3f);
+
+    Time::SetScale(0);
+    Wait(2);
+    EXPECT_TRUE(text);
+    EXPECT_FLOAT_EQ(label->alpha(), 0);
+    Time::SetScale(1);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(label->alpha(), 1);
+    EXPECT_GT(text->LocalPosition().y, 50);
+    Wait(0.6f);
+    EXPECT_FALSE(text);
 }
 
 TEST_F(ScreenController, BackShowsTheLowerScreenAtOnceAndRefusesTheLast) {

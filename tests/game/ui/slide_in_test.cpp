@@ -1,5 +1,9 @@
 #include "engine/scene/resources.h"
+#include "engine/widgets/anchor.h"
 #include "engine/widgets/label.h"
+#include "game/core/player_info.h"
+#include "game/economy/catalogues.h"
+#include "game/economy/characters.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_message_helper.h"
 #include "game/ui/ui_screen_controller.h"
@@ -25,9 +29,9 @@ protected:
                 UISlideInTaskHelper& task = root.AddChild("task").Add<UISlideInTaskHelper>();
                 task.line1 = Ref<Label>(task.node().Add<Label>());
                 slider.taskHelperSlide = Ref<UISlideInTaskHelper>(task);
-                UISlideInText& tip = root.AddChild("tip").Add<UISlideInText>();
-                tip.messageLabel = Ref<Label>(tip.node().Add<Label>());
-                slider.topRunTipSlide = Ref<UISlideInText>(tip);
+                UISlideInTopRunTip& tip = root.AddChild("tip").Add<UISlideInTopRunTip>();
+                tip.tipLabel = Ref<Label>(tip.node().Add<Label>());
+                slider.topRunTipSlide = Ref<UISlideInTopRunTip>(tip);
                 UISlideInErrorMessage& error = root.AddChild("error").Add<UISlideInErrorMessage>();
                 error.messageLabel = Ref<Label>(error.node().Add<Label>());
                 slider.errorMessageSlide = Ref<UISlideInErrorMessage>(error);
@@ -124,6 +128,36 @@ TEST_F(SlideIns, AMessageShowsForTwoSecondsSquashesAndHandsOverOnTheGameClock) {
     Wait(3);
     banners->QueueMessage("Collect coins");
     EXPECT_TRUE(label->Enabled());
+}
+
+// During a run the banners come down below the ad strip; over any other screen they keep to the edge.
+TEST_F(SlideIns, OverTheRunTheBannersMakeRoomForTheAdStrip) {
+    Anchor& anchor = banners->node().Add<Anchor>();
+    screens->bannerHeight = 50;
+    for (const char* name : {"IngameUI", "GameoverUI"})
+        Resources::Instance().AddTemplate(std::string("Prefabs/screens/") + name,
+                                          [](Node& node) { node.Add<UIBaseScreen>(); });
+    screens->SwitchScreen("IngameUI");
+    EXPECT_EQ(anchor.pixelOffset, Vec2(0, -50));
+    screens->SwitchScreen("GameoverUI");
+    EXPECT_EQ(anchor.pixelOffset, Vec2(0, 0));
+}
+
+// A token that reaches or passes the character's price counts toward the characters owned; one
+// below it does not, and neither shows a banner.
+TEST_F(SlideIns, ATokenAtTheCharactersPriceCountsItAsOwned) {
+    LoadCatalogues();
+    using Characters::CharacterType;
+    PlayerInfo& player = PlayerInfo::Instance();
+    const int price = Characters::Get(CharacterType::lee).Price;
+    ASSERT_GT(price, 1);
+    const int owned = player.stats[Stat::OwnCharacters];
+    player.CollectSymbol(CharacterType::lee, price - 1 - player.GetCollectedSymbols(CharacterType::lee));
+    EXPECT_EQ(player.stats[Stat::OwnCharacters], owned);
+    player.CollectSymbol(CharacterType::lee, 1);
+    EXPECT_EQ(player.stats[Stat::OwnCharacters], owned + 1);
+    EXPECT_TRUE(banners->queueSliderIn.empty());
+    EXPECT_FALSE(banners->errorMessageSlide->node().ActiveSelf());
 }
 
 }  // namespace

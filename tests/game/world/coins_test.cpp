@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/core/player_info.h"
-#include "game/run/run_services.h"
 #include "game/world/air_coins.h"
 #include "game/world/coin_bag.h"
 #include "game/world/coin_layouts.h"
@@ -174,9 +173,7 @@ TEST_F(Coins, PogoRowsLayOneCoinALane) {
     EXPECT_EQ(at[1], Vec3(0, 60, 500));
     EXPECT_EQ(at[2], Vec3(20, 60, 500));
     EXPECT_EQ(at[3], at[0]);
-    // The run's return to the menu hands them back through the hook the track controller fills in.
-    RunServices::Call(RunServices::Instance().releaseAirCoins);
-    EXPECT_TRUE(rows.coins.empty());
+    rows.ReleaseCoins();
     EXPECT_EQ(Borrowed(), 0);
 }
 

@@ -103,7 +103,8 @@ TEST_F(DriverTest, ABadCommandSaysWhy) {
 }
 
 TEST_F(DriverTest, CommandsThatNeedTheGameSayWhatIsMissing) {
-    EXPECT_THAT(Run("until MainMenu"), HasSubstr("no screen controller"));
+    // Before the game has loaded no controller answers: waited out, as nothing on top.
+    EXPECT_THAT(Run("until MainMenu 1"), HasSubstr("MainMenu was not on top after 1 s; nothing is"));
     EXPECT_THAT(Run("tap start"), HasSubstr("no widgets"));
     EXPECT_THAT(Run("bot 5"), HasSubstr("no bot"));
     EXPECT_THAT(Run("veteran"), HasSubstr("no profile"));

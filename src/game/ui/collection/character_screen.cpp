@@ -14,7 +14,7 @@
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
 #include "game/ui/collection/menu_carousel.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -35,6 +35,10 @@ float SmoothStep(float from, float to, float t) {
 bool HasCustomThemes(CharacterType type) {
     const std::vector<CharacterTheme>* themes = CharacterThemes::TryGetCustomThemesForChar(type);
     return themes && !themes->empty();
+}
+
+Ref<UIModelController> Stage() {
+    return UIModelController::Instance();
 }
 
 Ref<Node> BuildSample(CharacterType type, int themeIndex) {
@@ -156,8 +160,7 @@ void CharacterScreen::AfterShow() {
 
 void CharacterScreen::Hide() {
     if (characterThemeShifter) characterThemeShifter->onThemeButtonPressed.Unsubscribe(this);
-    MenuModelStage::Instance().ClearModels();
-    stand.Clear();
+    if (const Ref<UIModelController> stage = Stage()) stage->ClearModels();
     _screenManagerInstance->onCharacterUnlocked.Unsubscribe(this);
     _screenManagerInstance->onCharacterSelected.Unsubscribe(this);
     UIBaseScreen::Hide();
@@ -181,6 +184,8 @@ void CharacterScreen::CenterOnCharacter(CharacterType type) {
         position = count - 1;
     }
     if (position < 0) return;
+    // The flag promises the selected character, so a carousel left on another one moves to it; one
+    // already there shows the manager's character again.
     if (carousel->centeredObject() && *carousel->centeredObject() == position) {
         ChangeCurrentCharacterShow(_screenManagerInstance->currenCharacterShown(),
                                    _screenManagerInstance->currentCThemeShownIndex);
@@ -209,12 +214,10 @@ void CharacterScreen::Update() {
     if (popup && _charactersEnabled) {
         _charactersEnabled = false;
         if (characterAnchor) characterAnchor->SetActive(false);
-        stand.SetVisible(false);
         for (const Ref<OverlayIndex>& overlay : characterIndices) overlay->Hide();
     } else if (!popup && !_charactersEnabled) {
         _charactersEnabled = true;
         if (characterAnchor) characterAnchor->SetActive(true);
-        stand.SetVisible(true);
         RefreshMarkers();
     }
 }
@@ -231,8 +234,7 @@ void CharacterScreen::RefreshMarkers() {
 void CharacterScreen::ChangeCurrentCharacterShow(CharacterType type, int themeIndex) {
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
-    MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
-    stand.ShowCharacter(type, themeIndex);
+    if (const Ref<UIModelController> stage = Stage()) stage->ShowMenuCharacterModel(type, themeIndex);
     UpdateTexts(type, themeIndex);
     RefreshMarkers();
     ShowThemeRow(type, themeIndex);
@@ -269,7 +271,7 @@ void CharacterScreen::OnHandleDir(int direction) {
     int next = position;
     if (direction == MenuCarousel::Left && position < last) next = position + 1;
     if (direction == MenuCarousel::Right && position > 0) next = position - 1;
-    if (next != position) carousel->CenterOn(next, false);
+    if (next != position) carousel->CenterOn(next, true);  // a swipe steps at once
 }
 
 // Selecting by a tap needs the outfit owned as well as the character: a trial may have left an outfit
@@ -282,7 +284,7 @@ void CharacterScreen::ScrollClicked(int cell) {
     if (!player.IsCollectionComplete(shown) || outfit != player.GetIndexForLastSelectedTheme(shown) ||
         !player.IsThemeUnlockedForCharacter(shown, outfit))
         return;
-    MenuModelStage::Instance().SelectThemeForCurrentCharacterModel(outfit);
+    if (const Ref<UIModelController> stage = Stage()) stage->SelectThemeForCurrentCharacterModel(outfit);
     UpdateSelectedCharacter();
     if (const Ref<AudioPlayer> audio = AudioPlayer::Instance()) audio->PlaySound(selectSound, true);
 }
@@ -290,8 +292,7 @@ void CharacterScreen::ScrollClicked(int cell) {
 void CharacterScreen::ThemeButtonClicked(int index) {
     const CharacterType shown = _screenManagerInstance->currenCharacterShown();
     _screenManagerInstance->currentCThemeShownIndex = index;
-    MenuModelStage::Instance().ShowMenuCharacterModel(shown, index);
-    stand.ShowCharacter(shown, index);
+    if (const Ref<UIModelController> stage = Stage()) stage->ShowMenuCharacterModel(shown, index);
     UpdateTexts(shown, index);
     if (characterThemeShifter) characterThemeShifter->UpdateUIForCharacter(shown, index);
     if (PlayerInfo::Instance().tutorialStep() != 1 || !_characterSelectButton) return;
@@ -313,9 +314,10 @@ void CharacterScreen::ThemeButtonClicked(int index) {
 }
 
 void CharacterScreen::UpdateSelectedCharacter() {
-    const MenuModelStage& stage = MenuModelStage::Instance();
-    const CharacterType type = stage.currentCharacterModelShown();
-    const int outfit = stage.currentCThemeShownIndex();
+    const Ref<UIModelController> stage = Stage();
+    if (!stage) return;
+    const CharacterType type = stage->currentCharacterModelShown();
+    const int outfit = stage->currentCThemeShownIndex();
     PlayerInfo& player = PlayerInfo::Instance();
     if (!player.IsCollectionComplete(type) || !player.IsThemeUnlockedForCharacter(type, outfit)) {
         Log::Warning("Trying to select a character or theme we don't currently own.");
@@ -339,8 +341,7 @@ void CharacterScreen::UpdateSelectedCharacter() {
 void CharacterScreen::OnCharacterUnlocked(CharacterType type, int themeIndex) {
     _screenManagerInstance->SetCurrenCharacterShown(type);
     _screenManagerInstance->currentCThemeShownIndex = themeIndex;
-    MenuModelStage::Instance().ShowMenuCharacterModel(type, themeIndex);
-    stand.ShowCharacter(type, themeIndex);
+    if (const Ref<UIModelController> stage = Stage()) stage->ShowMenuCharacterModel(type, themeIndex);
     UpdateTexts(type, themeIndex);
 }
 

@@ -7,7 +7,6 @@
 
 #include "game/economy/characters.h"
 #include "game/ui/carousel.h"
-#include "game/ui/collection/stage_stand_in.h"
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
@@ -36,8 +35,6 @@ public:
     Template
         tipTemplate;  // Builds the sprite of a cell's "tip", the dot shown while its item can be had now.
     Vec3 tipOffset{56, 190, 0};
-    StageStandIn stand;
-    Ref<Node> modelCamera;  // Draws the carousel layer over the interface.
 
     static bool& forceCenterOnCurrentlySelectedCharacter();
 

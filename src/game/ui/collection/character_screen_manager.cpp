@@ -11,7 +11,7 @@
 #include "game/economy/trial_manager.h"
 #include "game/platform/app_counter.h"
 #include "game/ui/collection/character_screen.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace game {
@@ -22,6 +22,18 @@ constexpr std::array<const char*, 13> kUnlockCounters{
     "get_roles1st",  "get_roles2nd",  "get_roles3rd", "get_roles4th", "get_roles5th",
     "get_roles6th",  "get_roles7th",  "get_roles8th", "get_roles9th", "get_roles10th",
     "get_roles11th", "get_roles12th", "get_roles13th"};
+
+// The stage writes the choice and re-dresses the runner; without one (a run played with no
+// interface) the profile still takes it.
+void SelectCharacterForPlay(Characters::CharacterType type, int themeIndex) {
+    if (const Ref<UIModelController> stage = UIModelController::Instance()) {
+        stage->SelectCharacterForPlay(type, themeIndex);
+        return;
+    }
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetCurrentCharacter(static_cast<int>(type));
+    player.SetCurrentThemeIndex(themeIndex);
+}
 
 }  // namespace
 
@@ -40,7 +52,7 @@ void CharacterScreenManager::WireEconomy() {
     economy.characterPurchaseFailure = [] { Instance().CharacterPurchaseFailure(); };
     economy.clearPurchaseInProgress = [] { Instance().CharacterPurchaseFailure(); };
     ProfileServices::Instance().selectCharacterForPlay = [](Characters::CharacterType type, int theme) {
-        MenuModelStage::Instance().SelectCharacterForPlay(type, theme);
+        SelectCharacterForPlay(type, theme);
     };
 }
 
@@ -77,7 +89,7 @@ int CharacterScreenManager::GetLastSelectedThemeForCharacterType(Characters::Cha
 }
 
 void CharacterScreenManager::SelectCharacter(Characters::CharacterType type, int themeIndex) {
-    MenuModelStage::Instance().SelectCharacterForPlay(type, themeIndex);
+    SelectCharacterForPlay(type, themeIndex);
     CharacterScreen::forceCenterOnCurrentlySelectedCharacter() = true;
     onCharacterSelected();
 }

@@ -12,7 +12,7 @@
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game.h"
 #include "game/ui/collection/character_screen_manager.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/ui_screen_controller.h"
@@ -49,8 +49,12 @@ const VideoPlacement& CharacterScreenSelectButton::TryPlacement() {
 }
 
 const VideoPlacement& CharacterScreenSelectButton::UnlockPlacement() {
-    static const VideoPlacement placement{14, "click_video_try_unlock_role", "tryunlockrole",
-                                          "characterscreen", "unlockrole"};
+    static const VideoPlacement placement{14,
+                                          "click_video_try_unlock_role",
+                                          "show_video_role_free_gems",
+                                          "tryunlockrole",
+                                          "characterscreen",
+                                          "unlockrole"};
     return placement;
 }
 
@@ -139,9 +143,10 @@ void CharacterScreenSelectButton::ReloadButton() {
 void CharacterScreenSelectButton::ShowState(ButtonStates state) {
     const PlayerInfo& player = PlayerInfo::Instance();
     if (state == State::select) {
-        const bool chosen =
-            player.currentCharacter() == static_cast<int>(currentlyShownModelType) &&
-            player.currentThemeIndex() == MenuModelStage::Instance().currentCThemeShownIndex();
+        const Ref<UIModelController> stage = UIModelController::Instance();
+        const int shownOutfit = stage ? stage->currentCThemeShownIndex() : currentlyShownThemeIndex;
+        const bool chosen = player.currentCharacter() == static_cast<int>(currentlyShownModelType) &&
+                            player.currentThemeIndex() == shownOutfit;
         if (!chosen) state = State::unselect;
     }
     _activeState = state;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/widgets/atlas.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
 #include "game/core/player_info.h"
 #include "game/economy/characters.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 
 namespace game {
 namespace {
@@ -17,10 +16,8 @@ void Show(const Ref<Sprite>& sprite, bool shown) {
     if (sprite) sprite->node().SetActive(shown);
 }
 
-void SetSprite(const Ref<Sprite>& sprite, const std::string& name, const std::string& fallback) {
-    if (!sprite) return;
-    const bool known = !sprite->atlas || sprite->atlas->Find(name);
-    sprite->spriteName = known || fallback.empty() ? name : fallback;
+void SetSprite(const Ref<Sprite>& sprite, const std::string& name) {
+    if (sprite) sprite->spriteName = name;
 }
 
 bool ChosenOutfit(Characters::CharacterType type, int themeIndex) {
@@ -37,8 +34,8 @@ void CharacterThemeButton::Awake() {
 
 void CharacterThemeButton::SetColors(const std::string& backgroundSprite, const std::string& iconSprite,
                                      int index, bool unlocked, bool selected, bool canUnlock) {
-    SetSprite(_background, backgroundSprite, fallbackBackground);
-    SetSprite(_icon, iconSprite, fallbackIcon);
+    SetSprite(_background, backgroundSprite);
+    SetSprite(_icon, iconSprite);
     _index = index;
     Show(_locked, !unlocked);
     Show(_select, selected);
@@ -162,7 +159,8 @@ Ref<CharacterThemeButton> UICharacterThemeShifter::ButtonFor(int themeIndex) con
 void UICharacterThemeShifter::UpdateUIForCharacter(Characters::CharacterType type, int themeIndex) {
     if (themeIndex == _activeTheme && type == _cachedCharacter) return;
     _activeTheme = themeIndex;
-    _cachedCharacter = MenuModelStage::Instance().currentCharacterModelShown();
+    const Ref<UIModelController> stage = UIModelController::Instance();
+    _cachedCharacter = stage ? stage->currentCharacterModelShown() : type;
     PlayerInfo::Instance().ThemeSeen(_cachedCharacter, themeIndex);
     // The marker stays where it is for an outfit past the row's buttons.
     if (const Ref<CharacterThemeButton> button = ButtonFor(themeIndex); button && _selectedMarker)

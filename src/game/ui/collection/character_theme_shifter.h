@@ -19,8 +19,6 @@ public:
     Ref<Sprite> _background, _icon, _locked, _select;
     Ref<Tweener> _anim;  // Loops while selected.
     Ref<Sprite> _tip;
-    // Drawn where the catalogue names a sprite the atlas lacks.
-    std::string fallbackBackground, fallbackIcon;
 
     Event<int> onPress;
 

@@ -12,7 +12,7 @@
 #include "game/ui/collection/character_screen.h"
 #include "game/ui/collection/helmet_select_button.h"
 #include "game/ui/collection/menu_carousel.h"
-#include "game/ui/collection/menu_model_stage.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace game {
@@ -122,7 +122,7 @@ void HelmScreen::RefreshMarkers() {
 void HelmScreen::Show() {
     UIBaseScreen::Show();
     _modelsEnabled = false;
-    MenuModelStage::Instance().ActivateHelmetModel();
+    if (const Ref<UIModelController> stage = UIModelController::Instance()) stage->ActivateHelmetModel();
     ShowHelmetInMenu(true);
     RefreshMarkers();
 }
@@ -130,13 +130,12 @@ void HelmScreen::Show() {
 void HelmScreen::GainFocus() {
     UIBaseScreen::GainFocus();
     _modelsEnabled = false;
-    MenuModelStage::Instance().ActivateHelmetModel();
+    if (const Ref<UIModelController> stage = UIModelController::Instance()) stage->ActivateHelmetModel();
     ShowHelmetInMenu(true);
 }
 
 void HelmScreen::Hide() {
-    MenuModelStage::Instance().ClearModels();
-    stand.Clear();
+    if (const Ref<UIModelController> stage = UIModelController::Instance()) stage->ClearModels();
     UIBaseScreen::Hide();
 }
 
@@ -168,12 +167,10 @@ void HelmScreen::Update() {
     const bool popup = screens && screens->isShowingPopup();
     if (popup && _modelsEnabled) {
         if (scrollAnchor) scrollAnchor->SetActive(false);
-        stand.SetVisible(false);
         _modelsEnabled = false;
         for (const Ref<OverlayIndex>& overlay : helmIndices) overlay->Hide();
     } else if (!popup && !_modelsEnabled) {
         if (scrollAnchor) scrollAnchor->SetActive(true);
-        stand.SetVisible(true);
         ShowHelmetInMenu(true);
         _modelsEnabled = true;
         RefreshMarkers();
@@ -181,9 +178,8 @@ void HelmScreen::Update() {
 }
 
 void HelmScreen::ShowHelmetInMenu(bool animate) {
-    MenuModelStage& stage = MenuModelStage::Instance();
-    stage.ShowHelmetMenuModel(_currentHelmShown, animate);
-    stand.ShowRider(stage.currentCharacterModelShown(), stage.currentCThemeShownIndex(), _currentHelmShown);
+    if (const Ref<UIModelController> stage = UIModelController::Instance())
+        stage->ShowHelmetMenuModel(_currentHelmShown, animate);
     const Helmets::Helm row = Helmets::Get(_currentHelmShown);
     if (nameLabel) nameLabel->SetText(Strings::Get(row.name));
     const std::string title = Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_SKILL_TITLE_H);
@@ -204,7 +200,7 @@ void HelmScreen::OnHandleDir(int direction) {
     int next = position;
     if (direction == MenuCarousel::Left && position < last) next = position + 1;
     if (direction == MenuCarousel::Right && position > 0) next = position - 1;
-    if (next != position) carousel->CenterOn(next, false);
+    if (next != position) carousel->CenterOn(next, true);  // a swipe steps at once
 }
 
 void HelmScreen::ScrollClicked(int cell) {

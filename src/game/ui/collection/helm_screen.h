@@ -6,7 +6,6 @@
 
 #include "game/economy/helmets.h"
 #include "game/ui/carousel.h"
-#include "game/ui/collection/stage_stand_in.h"
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
@@ -39,7 +38,6 @@ public:
     float minScale = 5, maxScale = 7;
     Template tipTemplate;
     Vec3 tipOffset{56, 90, 0};
-    StageStandIn stand;
 
     Helmets::HelmType currentHelmShown() const { return _currentHelmShown; }
     const std::vector<HelmState>& scrollHelms() const { return _scrollHelms; }

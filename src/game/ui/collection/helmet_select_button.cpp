@@ -32,8 +32,8 @@ void SetActive(const Ref<Sprite>& sprite, bool active) {
 }  // namespace
 
 const VideoPlacement& HelmetSelectButton::TryPlacement() {
-    static const VideoPlacement placement{13, "click_video_try_helmet", "tryhelmet", "helmetscreen",
-                                          "滑板试玩"};
+    static const VideoPlacement placement{13,          "click_video_try_helmet", "show_video_try_helmet",
+                                          "tryhelmet", "helmetscreen",           "滑板试玩"};
     return placement;
 }
 

@@ -73,7 +73,6 @@ private:
     ChestType _chestType = ChestType::None;
     const ChestTemplate* _template = nullptr;
     bool _purchaseInProgress = false;
-    bool _subscribed = false;
 };
 
 }  // namespace game

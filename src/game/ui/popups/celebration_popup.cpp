@@ -555,7 +555,7 @@ Ref<CelebrationPopupLabelTemplate> CelebrationPopup::InitRewardLabelTemplate(
     return block;
 }
 
-void CelebrationPopup::PayoutReward(const CelebrationReward& reward) {
+void CelebrationPopup::PayoutReward(const CelebrationReward& reward, bool first) {
     PlayerInfo& player = PlayerInfo::Instance();
     VeskSdk& sdk = VeskSdk::Instance();
     switch (reward.rewardType) {
@@ -588,7 +588,9 @@ void CelebrationPopup::PayoutReward(const CelebrationReward& reward) {
             break;
         default: break;
     }
-    RewardManager::RewardPayedOut(reward);
+    // The second payment of a double leaves the pending list alone: the reward left it at the first,
+    // and removing it again would take another chest's reward, unshown, in its place.
+    if (first) RewardManager::RewardPayedOut(reward);
     player.SaveIfDirty();
 }
 
@@ -673,7 +675,7 @@ void CelebrationPopup::OnFreeReward(AdEventType type, int rewardId, std::string,
             break;
         default: break;
     }
-    PayoutReward(*reward);
+    PayoutReward(*reward, false);
     ShowDoubleOffer(false);
     SetControls(true, true);
 }

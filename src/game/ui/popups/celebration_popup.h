@@ -85,10 +85,7 @@ public:
     static bool IsDoubleable(CelebrationRewardType type);
 
     // State, read by tests.
-    const std::vector<CelebrationReward>& rewardsToUnlock() const { return rewardsToUnlock_; }
-    int currentReward() const { return _currentReward; }
     bool waitingForInput() const { return isWaitingForInput; }
-    bool celebrationStarted() const { return celebrationHasStarted; }
     const CelebrationReward* doubleOffer() const { return canDoubleReward ? &*canDoubleReward : nullptr; }
     Ref<CelebrationPopupLabelTemplate> labelBlock() const { return celPopLabelTemple; }
 
@@ -112,7 +109,8 @@ private:
     void _FinishOpening();
     Template ChooseRewardModel(const CelebrationReward& reward) const;
     Ref<CelebrationPopupLabelTemplate> InitRewardLabelTemplate(const CelebrationReward& reward);
-    void PayoutReward(const CelebrationReward& reward);
+    // Pays the reward; `first` false is the second payment of a double.
+    void PayoutReward(const CelebrationReward& reward, bool first = true);
     Routine CountUpCoins(int amount, Ref<CelebrationPopupLabelTemplate> block);
     void DecideDoubleOffer(const CelebrationReward& reward);
     void ShowDoubleOffer(bool shown);

@@ -22,6 +22,7 @@
 #include "game/ui/coin_box_sizer.h"
 #include "game/ui/collection/collection_video.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/popups/player_level_popup.h"
 #include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/widget_setters.h"
@@ -120,12 +121,14 @@ void GetFreeRewardPopup::Init() {
 
 void GetFreeRewardPopup::OnEnable() {
     ResetVideoButton(m_checkrewardvideo);
+    ServerManager::Instance().onPictureURLChange.Subscribe(this, &GetFreeRewardPopup::RefreshHeadUI);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &GetFreeRewardPopup::OnFreeReward);
 }
 
 void GetFreeRewardPopup::OnDisable() {
     if (m_checkrewardvideo) m_checkrewardvideo->SetclickVideoBtn(false);
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
 }
 
@@ -146,10 +149,8 @@ void GetFreeRewardPopup::Show() {
     }
     if (popupData.method == "levelup") ShowLevelUp();
 
-    for (const Ref<Node>& icon : icons) SetActive(icon, false);
-    const int kind = static_cast<int>(popupData.rewardType);
-    if (kind >= 1 && kind <= static_cast<int>(icons.size())) {
-        const Ref<Node>& icon = icons[static_cast<std::size_t>(kind - 1)];
+    for (const Ref<Node>* icon : Icons()) SetActive(*icon, false);
+    if (const Ref<Node> icon = IconOf(popupData.rewardType)) {
         SetActive(icon, true);
         if (flyHelper && !IsExperience(popupData.rewardType)) {
             flyHelper->item = icon;
@@ -216,14 +217,23 @@ void GetFreeRewardPopup::Hide() {
     UIBaseScreen::Hide();
 }
 
+std::array<Ref<Node>*, 10> GetFreeRewardPopup::Icons() {
+    return {&coinIcon,      &keyIcon,    &headstartIcon, &scoreboosterIcon, &leeIcon,
+            &turtlefokIcon, &helmetIcon, &sebIcon,       &mebIcon,          &lebIcon};
+}
+
+Ref<Node> GetFreeRewardPopup::IconOf(RewardType type) {
+    static_assert(static_cast<int>(RewardType::leb) == 10, "one icon per kind from coins to leb");
+    const int kind = static_cast<int>(type);
+    return kind >= 1 && kind <= 10 ? *Icons()[static_cast<std::size_t>(kind - 1)] : Ref<Node>();
+}
+
 int GetFreeRewardPopup::ExpPoint() const {
     return template_ ? template_->ExpPoint : ExpPointOf(popupData.rewardType);
 }
 
 void GetFreeRewardPopup::RefreshHeadUI() {
-    if (!headTexture) return;
-    if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl())
-        if (std::shared_ptr<Texture> image = picture->Image()) headTexture->SetMainTexture(std::move(image));
+    ShowAvatar(headTexture);
 }
 
 void GetFreeRewardPopup::RefreshLbal() {
@@ -273,9 +283,8 @@ void GetFreeRewardPopup::GetBtnOnClick() {
     countUp_ = StartRoutine(CountUp(data.num * ExpPoint()));
     flyExp_ = StartRoutine(FlyExp(data, countUp_));
     // The box itself flies up into the bar as its points are drawn in.
-    const int kind = static_cast<int>(data.rewardType);
-    if (flyHelper && kind >= 1 && kind <= static_cast<int>(icons.size())) {
-        flyHelper->item = icons[static_cast<std::size_t>(kind - 1)];
+    if (flyHelper && IconOf(data.rewardType)) {
+        flyHelper->item = IconOf(data.rewardType);
         flyHelper->end = itemEnd;
         flyHelper->Selecte(propPs, propBoomPs);
         flyHelper->Flying(fly_duration, {});

@@ -35,8 +35,9 @@ public:
     Ref<Label> getLbl, doubleLbl;
     Ref<Fly> fly;
     Ref<FlyHelper> flyHelper;
-    // One icon per reward kind, in the order of RewardType from coins to leb.
-    std::array<Ref<Node>, 10> icons;
+    // One icon per reward kind.
+    Ref<Node> coinIcon, keyIcon, headstartIcon, scoreboosterIcon, leeIcon, turtlefokIcon, helmetIcon, sebIcon,
+        mebIcon, lebIcon;
     Ref<Label> amountOfItemLbl;
     Ref<Node> bgPs;  // what plays behind the reward while it is shown
     Ref<Node> anchor;
@@ -69,6 +70,10 @@ public:
     void RefreshExp(int level, int amount);
     void RefreshLevel(int level);
     void AddExps(int add);
+    // The icon of a reward kind; an empty handle for a kind without one.
+    Ref<Node> IconOf(RewardType type);
+    // The ten icons, in the order of RewardType from coins to leb.
+    std::array<Ref<Node>*, 10> Icons();
 
     // Where an experience bar starts when `gained` points are already in the profile: the level and
     // points the player had before them, walking back over levels as needed.

@@ -29,17 +29,21 @@ const Color kLockedGrey = Color::Hex(0x8A8F99);
 
 using Kind = OnlineReward::OnlineRewardType;
 
-std::vector<OnlineZone> NoZones;
+const std::vector<OnlineZone> kNoZones;
 
 const std::vector<OnlineZone>& Zones() {
     const Ref<OnlineRewardManager> manager = OnlineRewardManager::Instance();
-    return manager ? manager->zones : NoZones;
+    return manager ? manager->zones : kNoZones;
 }
 
+// Where the count goes while no manager is in the scene, so that nothing outlives the App.
+struct NoManager {
+    int payedOut = 0;
+};
+
 int& PayedOut() {
-    static int none = 0;
     const Ref<OnlineRewardManager> manager = OnlineRewardManager::Instance();
-    return manager ? manager->PayedOut : none;
+    return manager ? manager->PayedOut : Shared<NoManager>().payedOut;
 }
 
 template <class W>
@@ -279,7 +283,11 @@ void OnlineRewardsPopup::RefreshRewardsShowed(int index) {
 
 void OnlineRewardsPopup::RefreshGetButton() {
     const bool ready = PayedOut() > 0;
+    getReady_ = ready;
     if (getSpr) getSpr->color = ready ? kWhite : kCyan;
+    // A kit button shows its own grey look while nothing can be collected.
+    if (getGo)
+        if (const Ref<FatButton> look = getGo->Get<FatButton>()) look->SetGreyed(!ready);
     if (getLbl) getLbl->color = ready ? getLblOriginColor : kLockedGrey;
     if (getCollider) getCollider->SetEnabled(ready);
     if (getTween) {
@@ -300,6 +308,8 @@ void OnlineRewardsPopup::Update() {
         RefreshGetButton();
         ++_recentIndex;
     }
+    // The menu's button counts a zone reached in its own update, which may come after this one.
+    if ((PayedOut() > 0) != getReady_) RefreshGetButton();
 }
 
 void OnlineRewardsPopup::OnGetClick() {

@@ -96,6 +96,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    bool getReady_ = false;  // what the collect button shows
 };
 
 }  // namespace game

@@ -24,15 +24,16 @@ void SetActive(const Ref<Label>& label, bool active) {
 
 }  // namespace
 
-// The picture comes when its download ends, so an open popup looks again each frame until then.
 void ShowAvatar(const Ref<UiTexture>& headTexture) {
-    if (!headTexture || headTexture->mainTexture()) return;
+    if (!headTexture) return;
     if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl())
         if (std::shared_ptr<Texture> image = picture->Image()) headTexture->SetMainTexture(std::move(image));
 }
 
 void PlayerLevelPopup::OnEnable() {
     RefreshInfo();
+    // The picture comes when its download ends; an open popup takes it then.
+    ServerManager::Instance().onPictureURLChange.Subscribe(this, &PlayerLevelPopup::RefreshHeadUI);
     if (tip) tip->SetText(Strings::Get(LanguageKey::UI_POPUP_PLAYER_LEVEL_INFO));
     if (scoretip) scoretip->SetText(Strings::Get(LanguageKey::UI_POPUP_PLAYER_LEVEL_SCORE_MULTIPLE));
     if (expDescripe) expDescripe->SetText(Strings::Get(LanguageKey::UI_POPUP_PLAYER_LEVEL_EXP_DESCRIPTION));
@@ -59,8 +60,8 @@ void PlayerLevelPopup::Show() {
     RefreshHeadUI();
 }
 
-void PlayerLevelPopup::Update() {
-    if (isActive) RefreshHeadUI();
+void PlayerLevelPopup::OnDisable() {
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
 }
 
 void PlayerLevelPopup::RefreshInfo() {
@@ -86,8 +87,12 @@ void NewLevelVersionTip::Show() {
     if (scoreMulite) scoreMulite->SetText(Strings::Get(LanguageKey::UI_POPUP_PLAYER_LEVEL_SCORE_MULTIPLE));
 }
 
-void NewLevelVersionTip::Update() {
-    if (isActive) RefreshHeadUI();
+void NewLevelVersionTip::OnEnable() {
+    ServerManager::Instance().onPictureURLChange.Subscribe(this, &NewLevelVersionTip::RefreshHeadUI);
+}
+
+void NewLevelVersionTip::OnDisable() {
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void Update() override;
+    void OnDisable() override;
 };
 
 class NewLevelVersionTip : public UIBaseScreen {
@@ -52,7 +52,8 @@ public:
     void RefreshHeadUI() { ShowAvatar(headTexture); }
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace game

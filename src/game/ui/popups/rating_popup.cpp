@@ -1,10 +1,14 @@
 #include "game/ui/popups/rating_popup.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "engine/host/preferences.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
+#include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/online/server_manager.h"
 #include "game/platform/vesk_sdk.h"
@@ -19,12 +23,14 @@ void CloseTop() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->ClosePopup();
 }
 
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
+std::optional<std::int64_t> WholeNumber(const std::string& text) {
+    std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
+
+constexpr std::int64_t kMost = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -108,16 +114,18 @@ void RatingPopup::SubmitSuggestion() {
     });
 }
 
+// Summed wide and kept within an int, as the payment does: a server's numbers cannot overflow them.
 std::pair<int, int> RedeemPopup::Sums(const std::vector<RecodeManager::Good>* goods) {
-    std::pair<int, int> sums{0, 0};
-    if (!goods) return sums;
-    for (const RecodeManager::Good& good : *goods) {
-        const std::optional<int> number = WholeNumber(good._num);
-        if (!number || good._id.empty()) continue;
-        if (good._id == "1") sums.first += *number;
-        if (good._id == "2") sums.second += *number;
-    }
-    return sums;
+    std::int64_t coins = 0, gems = 0;
+    if (goods)
+        for (const RecodeManager::Good& good : *goods) {
+            const std::optional<std::int64_t> number = WholeNumber(good._num);
+            if (!number || good._id.empty()) continue;
+            if (good._id != "1" && good._id != "2") continue;
+            std::int64_t& sum = good._id == "1" ? coins : gems;
+            sum = std::clamp(sum + std::clamp(*number, -kMost, kMost), -kMost, kMost);
+        }
+    return {static_cast<int>(coins), static_cast<int>(gems)};
 }
 
 void RedeemPopup::Show() {
@@ -129,8 +137,10 @@ void RedeemPopup::Show() {
     SetText(gemNum, "X" + std::to_string(gemAmount));
 }
 
+// Saved at once: the server has used the code up, so a game closed now must not lose its goods.
 void RedeemPopup::GetRecodeReward() {
     RecodeManager::Instance().GetRecodeGoods();
+    PlayerInfo::Instance().SaveIfDirty();
     CloseTop();
 }
 

@@ -35,6 +35,7 @@ public:
     Ref<Node> redeemGo, soundGo, recordGo;
     std::string inputName;
 
+    // Set by the pause screen while it is up.
     static bool& IsInPause();
 
     void Show() override;

@@ -18,6 +18,7 @@
 #include "game/run/save_me_manager.h"
 #include "game/ui/collection/collection_video.h"
 #include "game/ui/collection/ui_model_controller.h"
+#include "game/ui/popups/reward_effects.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/widget_setters.h"
@@ -182,7 +183,8 @@ void TrialPopup::ReloadUI() {
                                             : K::UI_POPUP_TRY_HOVERBOARD_FILL_R_CONTENT3));
     SetText(tryLbl, Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_FREE));
     SetText(messageLbl, Format(Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_BOTTOM_INFO), _trialInfo->aim));
-    if (thingIcon && !_trialInfo->icon.empty()) thingIcon->spriteName = _trialInfo->icon;
+    // An offer whose own picture is not in the atlas shows the menu's icon of its kind.
+    if (thingIcon) SetSpriteOr(*thingIcon, _trialInfo->icon, board ? "menu_hoverboard" : "menu_character");
     RefreshSlots(PlayerInfo::Instance().CurrentTrialInfoLevel(), _trialInfo->aim);
     RefreshVideoButton(m_checkrewardvideo, Placement());
 }

@@ -103,7 +103,10 @@ void CoinButtonHelper::OnClick() {
     if (row == InAppData::inAppData().end()) return;
     const InAppProfile& product = row->second;
     ShopManager::Instance().SetShopType(Title(product), product.iconName, Amount(product),
-                                        UIBuyPopup::kRealMoney, product.price, [this] { Pay(); });
+                                        UIBuyPopup::kRealMoney, product.price,
+                                        [self = Ref<CoinButtonHelper>(this)] {
+                                            if (self) self->Pay();
+                                        });
 }
 
 void CoinButtonHelper::Pay() {

@@ -38,7 +38,6 @@ public:
     bool finished() const { return finished_; }
     float speed() const { return v_; }
     float travelled() const { return travelled_; }
-    float totalTime() const { return tT_; }
 
 private:
     float step(float u, float acceleration, float time) const;

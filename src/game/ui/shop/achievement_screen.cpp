@@ -56,6 +56,8 @@ void AchievementScreen::Init() {
         if (cell && cell->getRewardBtn) cell->getRewardBtn->name = Format("claim{0:D3}", i);
         achievementCells[static_cast<std::size_t>(i)] = cell;
         orders[static_cast<std::size_t>(i)] = i;
+        // The cells come and go with the screen's own way in and out.
+        if (animatorCtrl) animatorCtrl->AddAnimator(child.Get<StateMachine>());
     }
     if (table) table->Reposition();
     if (scrollView) scrollView->InvalidateBounds();

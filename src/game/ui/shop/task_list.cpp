@@ -8,11 +8,13 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/tween.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/level_exp_manager.h"
 #include "game/economy/purchase_handler.h"
 #include "game/online/brenn_app.h"
+#include "game/online/server_manager.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/check_reward_video.h"
 #include "game/platform/vesk_sdk.h"
@@ -92,11 +94,20 @@ void TaskList::OnEnable() {
     SetText(nextTaskFreeBtnLabel, Strings::Get(LanguageKey::UI_POPUP_TASK_AD_MORE_MISSION_TIP));
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
     VeskSdkListener::OnAdEvent().Subscribe(this, &TaskList::OnFreeView);
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
+    ServerManager::Instance().onPictureURLChange.Subscribe(this, &TaskList::RefreshHeadUI);
 }
 
 void TaskList::OnDisable() {
     ResetVideoButton(m_checkrewardvideo);
     VeskSdkListener::OnAdEvent().Unsubscribe(this);
+    ServerManager::Instance().onPictureURLChange.Unsubscribe(this);
+}
+
+void TaskList::RefreshHeadUI() {
+    if (!headTexture) return;
+    if (const PictureUrl* picture = ServerManager::Instance().GetPictureUrl())
+        if (std::shared_ptr<Texture> image = picture->Image()) headTexture->SetMainTexture(std::move(image));
 }
 
 void TaskList::Show() {
@@ -111,6 +122,7 @@ void TaskList::Show() {
         oriLevel = player.amountOfLevel();
         SetText(levelLabel, Format("LV. {0}", oriLevel));
         ShowExp(oriLevel, static_cast<float>(oriExp));
+        RefreshHeadUI();
         SetText(buyLbl, Strings::Get(LanguageKey::TASK_POPUP_REFRESH_MISSION));
     }
     for (const Ref<Label>& label : rewardTitleLabel)
@@ -396,10 +408,9 @@ void TaskList::AfterShow() {
     Node& clone = freeGo->Clone(nextTaskViewGo);
     clone.SetLocalPosition({0, freeGo->LocalPosition().y, 0});
     clone.SetLocalScale(1);
-    const Vec3 offset = UIPosScalesAndAtlas::Values().taskPopupButtoneFingerOffset;
-    const float angle = UIPosScalesAndAtlas::Values().taskPopupButtoneFingerRotZ;
-    const float height = screens->root ? static_cast<float>(screens->root->activeHeight()) : 1280;
-    screens->ShowTutorial(Ref<Node>(clone), offset / height * 2.0f, angle);
+    // The overlay turns the offset from interface units into the screen's own.
+    screens->ShowTutorial(Ref<Node>(clone), UIPosScalesAndAtlas::Values().taskPopupButtoneFingerOffset,
+                          UIPosScalesAndAtlas::Values().taskPopupButtoneFingerRotZ);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class Label;
 class Tweener;
+class UiTexture;
 }  // namespace engine
 
 namespace game {
@@ -44,8 +45,9 @@ public:
     Ref<Label> nextTaskDescription, nextTaskTime;
     Ref<Node> freeViewGo, freeGo, buyGo;
     Ref<Label> buyLbl, waitNextTaskBtnLabel, adLbl, nextTaskFreeBtnLabel;
-    Ref<Node> fly;     // The reward flourish, placed at the claimed row.
-    Vec3 flyTarget{};  // Where it goes: the currency bar, in the same space.
+    Ref<Node> fly;               // The reward flourish, placed at the claimed row.
+    Vec3 flyTarget{};            // Where it goes: the currency bar, in the same space.
+    Ref<UiTexture> headTexture;  // The player's own picture.
     Ref<Label> levelLabel, expLabel;
     Ref<ProgressBar> expSlider;
     Ref<Button> closeCollider;
@@ -61,6 +63,7 @@ public:
     void Show();
     void AfterShow();
     void RefreshContents(bool waiting);
+    void RefreshHeadUI();
 
     void OnClickGetReward(int row);
     void OnClickSkipWaitTime();

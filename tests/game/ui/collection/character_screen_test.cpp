@@ -1,16 +1,20 @@
 #include "game/ui/collection/character_screen.h"
+#include "content/style/style.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "game/economy/character_themes.h"
+#include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
+#include "game/economy/upgrades.h"
 #include "game/platform/app_counter.h"
+#include "game/platform/platform_fixture.h"
 #include "game/platform/vesk_sdk_listener.h"
+#include "game/platform/video_loading_popup.h"
 #include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/menu_carousel.h"
-#include "game/ui/collection/menu_model_stage.h"
 #include "game/ui/kit_widgets.h"
 
 namespace game {
@@ -165,6 +169,24 @@ TEST_F(CharacterScreenTest, TokenVideosPayGemsUntilTheHundredthWinsTheCharacter)
     EXPECT_EQ(player.amountOfKeys(), 99 * 2) << "another placement's video pays nothing here";
 }
 
+// The forced-unlock video is counted and reported under its own placement, not the try video's.
+TEST_F(CharacterScreenTest, TheTokenVideoReportsItsOwnPlacement) {
+    OpenScreen();
+    auto bridge = std::make_shared<RecordingBridge>();
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
+    Browse(CharacterType::lee, 0);
+    ASSERT_TRUE(button->rightGo->ActiveSelf());
+    EXPECT_THAT(counters, testing::Contains("show_video_role_free_gems"));
+    button->OnRight();
+    EXPECT_THAT(counters, testing::Contains("click_video_try_unlock_role"));
+    const std::vector<std::string> clicks = bridge->Events("gt_ad_button_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_THAT(clicks[0], testing::StartsWith("ad_type,videoad,ad_position,tryunlockrole,ad_reason,"
+                                               "characterscreen,ad_reasonid,0,ad_position_type,unlockrole,"));
+    EXPECT_EQ(VideoLoadingPopup::Latest().rewardId, 14);
+}
+
 TEST_F(CharacterScreenTest, TheGuidedStepEndsOnTheBuyPressEvenWithoutCoins) {
     PlayerInfo::Instance().SetTutorialStep(1);
     OpenScreen();
@@ -221,6 +243,8 @@ TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::slick);
     screen->OnHandleDir(MenuCarousel::Left);
+    EXPECT_FLOAT_EQ(screen->carousel->scrollOffset(), -screen->carousel->cellWidth)
+        << "a swipe steps at once";
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
     Browse(CharacterType::valmira);
@@ -260,6 +284,32 @@ TEST_F(CharacterScreenTest, TheTryButtonOffersOnlyWhatThePlayerLacks) {
     PlayerInfo::Instance().UnlockTheme(CharacterType::slick, 1);
     Browse(CharacterType::slick, 1);
     EXPECT_FALSE(button->tryButton->ActiveSelf());
+}
+
+// Every picture the catalogues name for the collection screens is in the interface's atlas: the
+// character and outfit buttons, the token, the upgrade and consumable rows and the achievements.
+TEST_F(CharacterScreenTest, EverySpriteTheCataloguesNameIsDrawn) {
+    Open();
+    std::vector<std::string> missing;
+    const auto check = [&missing](const std::string& name) {
+        if (!name.empty() && !content::style::HasSprite(name)) missing.push_back(name);
+    };
+    for (const auto& [type, row] : Characters::characterData()) {
+        check(row.buttonBgSpriteName);
+        check(row.buttonIconSpriteName);
+        check(row.symbolSprite2dName);
+    }
+    for (const auto& [type, themes] : CharacterThemes::characterCustomThemes())
+        for (const CharacterTheme& theme : themes) {
+            check(theme.buttonBgSpriteName);
+            check(theme.buttonIconSpriteName);
+        }
+    for (const auto& [type, row] : Upgrades::upgrades()) check(row.iconName);
+    for (int i = 0; i < Achievements::NUMBER_OF_ACHIEVEMENTS; ++i)
+        if (const AchievementInfo* info =
+                TasksManager::Instance().GetAchievementInfo(i + TasksManager::kMissions))
+            check(info->icon);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 class OutfitRow : public CharacterScreenTest {};

@@ -53,15 +53,6 @@ protected:
         return image;
     }
 
-    void TapButton(const std::string& name) {
-        const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint(name);
-        ASSERT_TRUE(at) << name << " cannot be tapped";
-        Input::Instance().Press(*at);
-        Step();
-        Input::Instance().Release(*at);
-        Step(2);
-    }
-
     UIScreenController* screens = nullptr;
     Camera* sky = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "engine/widgets/sprite.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/app_counter.h"
+#include "game/platform/platform_fixture.h"
+#include "game/platform/video_loading_popup.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/helmet_popup.h"
 #include "game/ui/collection/helmet_select_button.h"
@@ -135,8 +137,22 @@ TEST_F(HelmScreenTest, TheTryButtonShowsForABoardOnTrialThatIsNotOwned) {
     Push("HelmScreen");
     screen = dynamic_cast<HelmScreen*>(screens->GetScreenFromCache("HelmScreen").Get());
     button = screen->selectBtn.Get();
+    OnAppCounter().Subscribe(&watcher, [this](std::string name) { counters.push_back(name); });
+    auto bridge = std::make_shared<RecordingBridge>();
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
     Browse(HelmType::snowhelm);
     EXPECT_TRUE(button->tryGo->ActiveSelf());
+    EXPECT_THAT(counters, testing::Contains("show_video_try_helmet"));
+    EXPECT_THAT(
+        bridge->Events("gt_ad_button_show"),
+        testing::Contains(testing::StartsWith("ad_type,videoad,ad_position,tryhelmet,ad_reason,"
+                                              "helmetscreen,ad_reasonid,0,ad_position_type,滑板试玩,")));
+    button->OnTryClick();
+    EXPECT_THAT(counters, testing::Contains("click_video_try_helmet"));
+    EXPECT_EQ(VideoLoadingPopup::Latest().rewardId, 13);
+    screens->CloseAllPopups();
+    Step(30);
     Browse(HelmType::bouncer);
     EXPECT_FALSE(button->tryGo->ActiveSelf());
     PlayerInfo::Instance().UnlockHelmet(HelmType::snowhelm);

@@ -144,6 +144,18 @@ TEST_F(OfferPopupsTest, EveryStoreRowSellsItsOwnProduct) {
     confirm->OnButtonClick();
     EXPECT_THAT(bridge->bills, testing::ElementsAre(15));
     EXPECT_EQ(screens->GetCurrentPopupName(), "BuyPopup") << "the payment's answer decides what follows";
+
+    // A pack button gone while its confirmation stays open asks for nothing, and nothing breaks.
+    Node& loose = Node::Create("loosePack");
+    CoinButtonHelper& pack = loose.Add<CoinButtonHelper>();
+    pack.index = 3;
+    pack.OnClick();
+    const std::function<void()> buy = ShopManager::Instance().GetShopPopupData().buyCallback;
+    ASSERT_TRUE(buy);
+    loose.Destroy();
+    Wait(0.1f);
+    buy();
+    EXPECT_THAT(bridge->bills, testing::ElementsAre(15));
 }
 
 TEST_F(OfferPopupsTest, ADiscountButtonPutsBackItsPlainLook) {
@@ -324,11 +336,33 @@ TEST_F(OfferPopupsTest, TheRatingAnswerIsRemembered) {
     EXPECT_TRUE(rating->Suggestion_obj->ActiveSelf()) << "an empty field sends nothing";
 }
 
+// The server has used the code up once it answered: the goods collected are on disk at once.
+TEST_F(OfferPopupsTest, ARedeemedCodesGoodsSurviveAKillRightAfterCollecting) {
+    Start();
+    PlayerInfo::Instance().SetAmountOfCoins(100);
+    PlayerInfo::Instance().SaveIfDirty();
+    RecodeManager& codes = RecodeManager::Instance();
+    codes.result = RecodeManager::RecodeResult::Success;
+    codes.goods = std::vector<RecodeManager::Good>{{"", "1", "300"}, {"", "2", "5"}};
+    auto* redeem = Popup<RedeemPopup>("RedeemPopup");
+    ASSERT_NE(redeem, nullptr);
+    EXPECT_EQ(redeem->coinNum->text(), "X300");
+    const int keys = PlayerInfo::Instance().amountOfKeys();
+    redeem->GetRecodeReward();
+    KillAndRelaunch();
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 400);
+    EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), keys + 5);
+}
+
 TEST(RedeemPopupSums, CountCoinsAndGemsAndSkipWhatIsNoNumber) {
     const std::vector<RecodeManager::Good> goods = {{"", "1", "300"}, {"", "1", "200"}, {"", "2", "5"},
                                                     {"", "2", "abc"}, {"", "3", "9"},   {"", "", "7"}};
     EXPECT_EQ(RedeemPopup::Sums(&goods), std::make_pair(500, 5));
     EXPECT_EQ(RedeemPopup::Sums(nullptr), std::make_pair(0, 0));
+    // Numbers from the server past an int's reach are held at its end, never overflowing the sum.
+    const std::vector<RecodeManager::Good> huge = {
+        {"", "1", "2147483647"}, {"", "1", "2147483647"}, {"", "2", "99999999999999999"}, {"", "2", "5"}};
+    EXPECT_EQ(RedeemPopup::Sums(&huge), std::make_pair(2147483647, 2147483647));
 }
 
 TEST_F(OfferPopupsTest, ASubscriberSeesThePurchasedButtonThatDoesNothing) {

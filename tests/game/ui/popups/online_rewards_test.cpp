@@ -1,8 +1,9 @@
-// The online-time rewards: the clock, the bar across the zones, the bursts, and one zone paid per
-// collect in the order of the zones.
+// The online-time rewards: the clock, the bar across the zones, the bursts, one zone paid per
+// collect in the order of the zones, and the collect button's look following what is due.
 #include "engine/widgets/sprite.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/ui/collection/collection_fixture.h"
+#include "game/ui/kit_widgets.h"
 #include "game/ui/popups/online_rewards_popup.h"
 
 namespace game {
@@ -63,6 +64,69 @@ TEST_F(OnlineRewardsTest, EachCollectPaysTheEarliestReachedZone) {
     popup->OnGetClick();
     EXPECT_FALSE(player.GetOnlineZonePayedOut(2)) << "not reached yet";
     EXPECT_EQ(player.amountOfCoins(), 200);
+}
+
+// The menu's button counts a reached zone in its own update: the open popup's collect button turns
+// from grey to its colour whenever that count comes, and back once the zone is paid.
+TEST_F(OnlineRewardsTest, TheCollectButtonIsGreyWhileNothingIsDue) {
+    Open();
+    OnlineRewardManager& manager = Node::Create("online").Add<OnlineRewardManager>();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetTutorialStep(13);
+    player.GetOnlineTime();
+    manager.PayedOut = 0;
+    screens->PushPopup("OnlineRewardsPopup");
+    Wait(0.6f);
+    auto* popup = dynamic_cast<OnlineRewardsPopup*>(screens->GetScreenFromCache("OnlineRewardsPopup").Get());
+    ASSERT_NE(popup, nullptr);
+    const Ref<FatButton> look = popup->getGo->Get<FatButton>();
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->face->spriteName, "btn_face_grey");
+
+    now = now.AddSeconds(6 * 60);
+    Wait(0.1f);
+    manager.PayedOut = 1;  // as the menu's button counts it, after the popup's own look at the clock
+    Wait(0.1f);
+    EXPECT_EQ(look->face->spriteName, "btn_face_green");
+    popup->OnGetClick();
+    EXPECT_TRUE(player.GetOnlineZonePayedOut(0));
+    EXPECT_EQ(look->face->spriteName, "btn_face_grey");
+}
+
+// The menu's button: at each showing it counts the zones reached and unpaid, moves the guided start
+// on to the gifts, then counts one more zone a frame as they are reached, and leaves once all are paid.
+TEST_F(OnlineRewardsTest, TheMenuButtonCountsReachedGiftsAndLeavesOnceAllArePaid) {
+    Open();
+    OnlineRewardManager& manager = Node::Create("online").Add<OnlineRewardManager>();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetTutorialStep(3);
+    player.SetHasTaskCompleted(false);
+    player.GetOnlineTime();
+    now = now.AddSeconds(20 * 60);  // zones 0 and 1 reached
+    player.SetOnlineZonePayedOut(0, true);
+
+    Node& node = Node::Create("onlineButton");
+    Node& badge = node.AddChild("tip");
+    node.SetActive(false);
+    OnlineButton& button = node.Add<OnlineButton>();
+    button.tip = Ref<Node>(badge);
+    node.SetActive(true);
+    EXPECT_EQ(button.lastIndex, 2);
+    EXPECT_EQ(manager.PayedOut, 1) << "zone 0 is paid already";
+    EXPECT_EQ(player.tutorialStep(), 8);
+    Step();
+    EXPECT_TRUE(badge.ActiveSelf());
+
+    now = now.AddSeconds(40 * 60);  // zones 2 and 3 too, counted one a frame
+    Step();
+    EXPECT_EQ(manager.PayedOut, 2);
+    Step();
+    EXPECT_EQ(manager.PayedOut, 3);
+    EXPECT_EQ(button.lastIndex, 4);
+
+    for (int zone = 0; zone < 4; ++zone) player.SetOnlineZonePayedOut(zone, true);
+    Step();
+    EXPECT_FALSE(node.ActiveSelf());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The rules of the reward popups apart from their looks: level rewards, the data each showing of the
 // reward popup keeps, the experience bar's walk over levels, the celebration's timings and offers,
-// its texts, the ring cloner and the level-up tiles.
+// its texts, the ring cloner, the level-up tiles and the avatar of the level popups.
+#include "engine/host/image.h"
 #include "engine/host/preferences.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/catalogues.h"
@@ -12,10 +15,13 @@
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/helmets.h"
 #include "game/economy/level_exp_manager.h"
+#include "game/online/image_manager.h"
+#include "game/online/server_manager.h"
 #include "game/ui/popups/celebration_label.h"
 #include "game/ui/popups/celebration_popup.h"
 #include "game/ui/popups/get_free_reward_popup.h"
 #include "game/ui/popups/level_up_popup.h"
+#include "game/ui/popups/player_level_popup.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -215,6 +221,37 @@ TEST_F(RewardPopupRules, TheMultiplierDigitsShowOneTwoOrThreePlaces) {
             if (digit->Enabled()) shown.push_back(digit->spriteName);
         EXPECT_EQ(shown, c.shown) << c.n;
     }
+}
+
+// The avatar's download usually ends after the popup has opened: the open popups take it then, and
+// a closed one does not.
+TEST_F(RewardPopupRules, OpenLevelPopupsTakeTheAvatarWhenItsDownloadEnds) {
+    const std::string url = "http://pictures.test/me.png";
+    Preferences::SetString("Network_PictureUrl_7", url);
+    ServerManager& server = ServerManager::Instance();
+    ServerData& me = *server.serverDatas.emplace("7", std::make_unique<ServerData>("7")).first->second;
+    me.pictureUrl = std::make_unique<PictureUrl>("7");
+    server.currentServerData = &me;
+
+    Node& level = Node::Create("PlayerLevelPopup");
+    PlayerLevelPopup& levelPopup = level.Add<PlayerLevelPopup>();
+    levelPopup.headTexture = Ref<UiTexture>(level.AddChild("head").Add<UiTexture>());
+    Node& reward = Node::Create("GetFreeRewardPopup");
+    GetFreeRewardPopup& rewardPopup = reward.Add<GetFreeRewardPopup>();
+    rewardPopup.headTexture = Ref<UiTexture>(reward.AddChild("head").Add<UiTexture>());
+    Node& tip = Node::Create("NewLevelVersionTip");
+    NewLevelVersionTip& tipPopup = tip.Add<NewLevelVersionTip>();
+    tipPopup.headTexture = Ref<UiTexture>(tip.AddChild("head").Add<UiTexture>());
+    tip.SetActive(false);
+    levelPopup.RefreshHeadUI();
+    EXPECT_FALSE(levelPopup.headTexture->mainTexture());
+
+    const auto picture = std::make_shared<Texture>(Image(16, 16));
+    ImageManager::Instance().Add(url, picture);
+    server.onPictureURLChange();
+    EXPECT_EQ(levelPopup.headTexture->mainTexture(), picture);
+    EXPECT_EQ(rewardPopup.headTexture->mainTexture(), picture);
+    EXPECT_FALSE(tipPopup.headTexture->mainTexture());
 }
 
 }  // namespace

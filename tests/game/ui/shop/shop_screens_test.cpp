@@ -22,6 +22,8 @@
 #include "game/ui/shop/ui_shop_screen.h"
 #include "game/ui/shop/upgrade_row.h"
 #include "game/ui/shop/upgrade_screen.h"
+#include "game/ui/tutorial_panel.h"
+#include "game/ui/ui_pos_scales_and_atlas.h"
 
 namespace game {
 namespace {
@@ -132,6 +134,38 @@ TEST_F(ShopScreens, TheLastClaimOfASetBeginsTheFourHourWait) {
     list.OnClickBuy();
     EXPECT_FALSE(player.waitingNextTaskSet());
     EXPECT_EQ(player.amountOfKeys(), 1);
+}
+
+// In the first wait the guide points at a copy of the free skip, its finger set off as tuned, and
+// the copy takes the skip.
+TEST_F(ShopScreens, TheFirstWaitPointsAtTheFreeSkip) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    TaskList& list = OpenMissions();
+    for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
+    list.RefreshContents(false);
+    for (int i = 0; i < TaskList::kRows; ++i) {
+        list.OnClickGetReward(i);
+        Wait(1);
+    }
+    ASSERT_TRUE(player.waitingNextTaskSet());
+    ASSERT_FALSE(player.hasFreeToNextTaskSet());
+    for (int closed = 0; closed < 5 && screens->GetCurrentPopupName() != "Task_popup"; ++closed) {
+        screens->ClosePopup();  // the level-up the claims earned
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(list.hasShowFreeTutrial);
+    auto* overlay = dynamic_cast<TutorialPanel*>(screens->GetScreenFromCache("TutorialPanel").Get());
+    ASSERT_NE(overlay, nullptr);
+    const Ref<Node> copy = overlay->Target();
+    ASSERT_TRUE(copy);
+    const float unit = 2.0f / static_cast<float>(screens->root->activeHeight());
+    const Vec3 offset = (overlay->mFinger->Position() - copy->Position()) / unit;
+    const Vec3 tuned = UIPosScalesAndAtlas::Values().taskPopupButtoneFingerOffset;
+    EXPECT_NEAR(offset.x, tuned.x, 0.5f);
+    EXPECT_NEAR(offset.y, tuned.y, 0.5f);
+    copy->Get<Button>()->onClick();
+    EXPECT_FALSE(player.waitingNextTaskSet());
+    EXPECT_TRUE(player.hasFreeToNextTaskSet());
 }
 
 TEST_F(ShopScreens, UpgradeRowsShowTheirTiersAndNeverSellPastTheLast) {
