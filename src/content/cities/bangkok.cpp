@@ -23,7 +23,8 @@ void RegisterBangkok(Resources& resources) {
                                     .lockedTaskSet = 4,
                                     .streetMusic = sounds::kBangkokMusic,
                                     .watersideMusic = sounds::kBangkokKlongMusic,
-                                    .light = kLight});
+                                    .light = kLight,
+                                    .distort = {0.00006f, 0.0002f, 80, 0}});
 }
 
 }  // namespace content::cities

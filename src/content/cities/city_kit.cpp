@@ -99,6 +99,7 @@ void RegisterSurfaceCity(Resources& resources, const SurfaceCity& city) {
         asset.cityName = copy.name;
         asset.order = copy.order;
         asset.lockedTaskSet = copy.lockedTaskSet;
+        asset.distort = copy.distort;
         asset.minLength = 6000;
         asset.minIntervalLength = 6000;
         asset.maxIntervalLength = 16000;

@@ -3,6 +3,7 @@
 // mine's passages and its cart ride).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "content/prelude.h"
@@ -28,6 +29,7 @@ struct SurfaceCity {
     int order = 0, lockedTaskSet = 0;
     std::string_view streetMusic, watersideMusic;
     CityLight light;
+    std::array<float, 4> distort{};  // How the world bends away toward the horizon (`City::distort`).
 };
 void RegisterSurfaceCity(Resources& resources, const SurfaceCity& city);
 

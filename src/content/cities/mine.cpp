@@ -17,6 +17,7 @@ constexpr CityLight kLight{Color::Hex(0x1B1430), Color::Hex(0x2E2140), Color::He
 City MineCity() {
     City city;
     city.order = 3;
+    city.distort = {-0.00004f, 0.00022f, 60, 0};  // The passages fall away steeply into the dark.
     city.lockedTaskSet = -1;  // Not tied to a level: the run opens it after a player's first runs.
     city.minLength = 3000;
     city.minIntervalLength = 3000;

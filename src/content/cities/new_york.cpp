@@ -19,6 +19,8 @@ constexpr float kCleanUpDistance = 300;
 // Laid lengths after which a sub-scene may, and then must, hand over to the next.
 constexpr int kStreetMinLength = 4000, kStreetMaxLength = 6500;
 constexpr int kStationMinLength = 2000, kStationMaxLength = 3200;
+// The street bends gently away to the right and down toward the horizon.
+constexpr float kBendSideways = 0.00005f, kBendDown = 0.00018f, kBendStart = 80;
 
 City NewYorkCity() {
     City city;
@@ -26,6 +28,7 @@ City NewYorkCity() {
     city.order = 0;
     city.lockedTaskSet = 0;
     city.allowSnow = true;
+    city.distort = {kBendSideways, kBendDown, kBendStart, 0};
     city.minLength = 6000;
     city.minIntervalLength = 6000;
     city.maxIntervalLength = 20000;

@@ -23,7 +23,8 @@ void RegisterParis(Resources& resources) {
                                     .lockedTaskSet = 2,
                                     .streetMusic = sounds::kParisMusic,
                                     .watersideMusic = sounds::kParisCanalMusic,
-                                    .light = kLight});
+                                    .light = kLight,
+                                    .distort = {-0.00005f, 0.00016f, 80, 0}});
 }
 
 }  // namespace content::cities

@@ -9,12 +9,12 @@
 
 namespace content::cities {
 
-void RegisterStandInObjects(std::map<std::string, PieceObjectBuilder, std::less<>>& kinds);
+void RegisterRuleObjects(std::map<std::string, PieceObjectBuilder, std::less<>>& kinds);
 
 namespace {
 
 struct Kinds {
-    Kinds() { RegisterStandInObjects(builders); }
+    Kinds() { RegisterRuleObjects(builders); }
     std::map<std::string, PieceObjectBuilder, std::less<>> builders;
 };
 

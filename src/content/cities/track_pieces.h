@@ -1,6 +1,5 @@
 // Turns the track layouts under data/Tracks into the nodes of their pieces. Each kind of object a
-// layout names has a builder here; whoever models a kind registers a builder of its own over the
-// stand-in.
+// layout names has a builder here; whoever models a kind registers a builder of its own for it.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// The builders a track layout's lines name, over the plain stand-ins: each places the object's
-// template at the line's lane and z, with the line's own values.
+// The builders of the layout lines that place modelled objects: each places the object's template
+// at the line's lane and z, with the line's own values.
 //
 //     coins        lane mid z 40 count 8 step 15        a flat row; `arc H` lays it as a jump arc
 //     coin         lane left z 90                       one coin
@@ -9,6 +9,7 @@
 //     train        lane right z 120 cars 3
 //     movingtrain  lane mid z 900 cars 2 speed 1 stop 100    `stop` makes it brake and stand there
 //     ramp, bus, car, flowerbed, signal, bush, powerbox, waterboard
+//     cone         lane left z 260                      a traffic cone, kicked away by a runner in its lane
 //     pogo         lane mid z 300                       a pogo stick, with the mystery box at its landing
 //     raft         lane mid z 120                       a raft, ridden until the run stops it
 #include <algorithm>
@@ -122,7 +123,8 @@ void Vehicle(Node& parent, const LayoutObject& object) {
 
 constexpr char kCoin[] = "CoinPlaceholder", kCoinBag[] = "CoinBag", kRamp[] = "Ramp", kBus[] = "Bus",
                kCar[] = "Car", kFlowerBed[] = "FlowerBed", kSignal[] = "LightSignal", kBush[] = "Bush",
-               kPowerBox[] = "PowerBox", kWaterBoard[] = "WaterBoard", kPogo[] = "Pogo", kRaft[] = "Raft";
+               kPowerBox[] = "PowerBox", kCone[] = "TrafficCone", kWaterBoard[] = "WaterBoard",
+               kPogo[] = "Pogo", kRaft[] = "Raft";
 
 }  // namespace
 
@@ -142,6 +144,7 @@ void RegisterTrackObjectKinds() {
     kinds["signal"] = Simple<kSignal>;
     kinds["bush"] = Simple<kBush>;
     kinds["powerbox"] = Simple<kPowerBox>;
+    kinds["cone"] = Simple<kCone>;
     kinds["waterboard"] = Simple<kWaterBoard>;
     kinds["pogo"] = Simple<kPogo>;
     kinds["raft"] = Simple<kRaft>;

@@ -349,6 +349,28 @@ std::shared_ptr<Mesh> BushMesh() {
     return kit.GroundShade(0, 6, 0.6f).Build();
 }
 
+std::shared_ptr<Mesh> TrafficConeMesh() {
+    const Color orange = Color::Hex(0xF26B1D);
+    MeshBuilder kit;
+    kit.Box({8, 1, 8}, kRubber, {.at = {0, 0.5f, 0}}, 0.3f);
+    // Orange and white bands up to a blunt tip: bottom radius, top radius, height, colour.
+    struct Band {
+        float bottom, top, height;
+        Color color;
+    };
+    const Band bands[] = {{3.2f, 2.6f, 3.2f, orange},
+                          {2.6f, 2.1f, 2.2f, kWhite},
+                          {2.1f, 1.5f, 2.4f, orange},
+                          {1.5f, 1.1f, 1.6f, kWhite},
+                          {1.1f, 0.5f, 2.0f, orange}};
+    float y = 1;
+    for (const Band& band : bands) {
+        kit.Cone(band.bottom, band.top, band.height, band.color, {.at = {0, y + band.height / 2, 0}}, 10);
+        y += band.height;
+    }
+    return kit.GroundShade(0, 4, 0.6f).Build();
+}
+
 std::shared_ptr<Mesh> PowerBoxMesh() {
     MeshBuilder kit;
     kit.Box({14, 1.2f, 8}, kStone, {.at = {0, 0.6f, 0}}, 0.3f);

@@ -77,6 +77,7 @@ std::shared_ptr<Mesh> LightSignalMesh();
 std::shared_ptr<Mesh> SignalLampsMesh();
 std::shared_ptr<Mesh> BushMesh();
 std::shared_ptr<Mesh> PowerBoxMesh();
+std::shared_ptr<Mesh> TrafficConeMesh();
 std::shared_ptr<Mesh> WaterBoardMesh();
 std::shared_ptr<Mesh> RampMesh(float rise);
 

@@ -15,6 +15,7 @@
 #include "game/world/coin_bag.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/coin_pool.h"
+#include "game/world/kicked_in_fly.h"
 #include "game/world/moving_o.h"
 #include "game/world/pickups.h"
 #include "game/world/track_object.h"
@@ -188,6 +189,17 @@ void BuildTrip(Node& root, const char* name, Vec3 size, const char* mesh, std::s
     Model(root, mesh, make);
 }
 
+// A traffic cone left on the track: the runner kicks it away down the track, and runs on.
+void BuildTrafficCone(Node& root) {
+    root.Add<TrackObject>();
+    root.layer = layer::Default;
+    auto& box = Box(root, {8, 12, 8}, {0, 6, 0}, true);
+    auto& kicked = root.Add<KickedInFly>();
+    kicked.col = box;
+    kicked.kickedClip = std::string(sounds::kKickedFly);
+    Model(root, "TrafficCone", TrafficConeMesh);
+}
+
 void BuildWaterBoard(Node& root) {
     // The board's own node is moved by its set-up, so it sits under a holder that the layout places.
     Node& holder = root.AddChild("waterBoard");
@@ -230,6 +242,11 @@ void BuildWall(Node& root, SwipeDir side) {
     wall.swipeDir = side;
     wall.trackIndex = side == SwipeDir::Left ? 0 : 2;
     wall.height = 20;
+    // The hint, for a player's first walls in each city: a line and an arrow pointing at the wall.
+    wall.displayText = true;
+    wall.text = "TUTORIAL_WALL_RUN";
+    wall.displayMesh = true;
+    wall.meshDir = side == SwipeDir::Left ? 90 : -90;
 }
 
 }  // namespace
@@ -375,6 +392,7 @@ void RegisterTrackObjects(Resources& resources) {
     add("Bush", [](Node& root) { BuildTrip(root, "bush", {kObstacleWidth, 12, 8}, "Bush", BushMesh); });
     add("PowerBox", [](Node& root) { BuildTrip(root, "powerbox", {14, 14, 8}, "PowerBox", PowerBoxMesh); });
     add("WaterBoard", BuildWaterBoard);
+    add("TrafficCone", BuildTrafficCone);
     add("Ramp", BuildRamp);
     add("CoinLine", BuildCoinLine);
     add("CoinPlaceholder", BuildCoinPlaceholder);

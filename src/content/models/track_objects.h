@@ -33,7 +33,7 @@ std::string VehicleFolder(std::string_view city);
 // and the power-ups of powerup_pickups.h. The trains, buses and cars again under each city's
 // VehicleFolder, in its livery.
 void RegisterTrackObjects(Resources& resources);
-// The builders of the layout lines that place these objects, over the stand-ins.
+// The builders of the layout lines that place these objects.
 void RegisterTrackObjectKinds();
 
 }  // namespace content::models

@@ -6,6 +6,7 @@
 #include "content/sounds/sound_table.h"
 #include "game/core/init_assets.h"
 #include "game/core/routine_host.h"
+#include "game/world/air_coins.h"
 #include "game/world/track_controller.h"
 
 namespace content {
@@ -23,6 +24,8 @@ void BuildMergeScene(Node& root) {
     AddModelFactories(root);
     root.InstantiateChild(models::BuildCoinPool, "CoinPool");
     BuildRun(root);
+    // After the run, whose jetpack bends the flight's coin path with its lane change.
+    root.AddChild("InAirCoinsManager").Add<game::InAirCoinsManager>();
     BuildStation(root, root.Find("Character"), root.Find("Main Camera"));
     BuildInterface(true);
 }

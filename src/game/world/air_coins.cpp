@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "game/powerups/flypack.h"
 #include "game/world/coin_pool.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
 
 namespace game {
 namespace {
+
+constexpr float kFlightLaneChange = 60;  // Along z, when there is no jetpack to ask.
 
 // A coin left under the pool, placed in world space.
 Ref<TrackObject> LayLoose(CoinPool& pool, Vec3 position) {
@@ -32,6 +35,7 @@ void GiveBack(std::vector<Ref<TrackObject>>& coins) {
 
 void InAirCoinsManager::Awake() {
     coinPool = CoinPool::Instance();
+    flypack = Flypack::Instance();
     trackController = TrackController::Instance();
 }
 
@@ -45,16 +49,18 @@ void InAirCoinsManager::Spawn(float startZ, float length, float height) {
     if (!trackController) trackController = TrackController::Instance();
     if (!coinPool) coinPool = CoinPool::Instance();
     if (!trackController || !coinPool) return;
+    if (!flypack) flypack = Flypack::Instance();
+    const float laneChange = flypack ? flypack->characterChangeTrackLength : kFlightLaneChange;
     curve.Clear();
     const float end = startZ + length;
     const int lanes = trackController->NumberOfTracks();
     int lane = 1;
-    for (float z = startZ; z < end; z += stayInTrackDistance + characterChangeTrackLength) {
+    for (float z = startZ; z < end; z += stayInTrackDistance + laneChange) {
         const float x = trackController->GetTrackX(lane);
         AddKey(z, x);
         AddKey(z + stayInTrackDistance, x);
         lane = std::clamp(lane + Random::Range(-1, 2), 0, lanes - 1);
-        AddKey(z + stayInTrackDistance + characterChangeTrackLength, trackController->GetTrackX(lane));
+        AddKey(z + stayInTrackDistance + laneChange, trackController->GetTrackX(lane));
     }
     laying_.Stop();
     laying_ = StartRoutine(LayCoins(Ref<InAirCoinsManager>(*this), startZ, length, height));

@@ -13,6 +13,7 @@ namespace game {
 
 class BoundJumpCoinManager;
 class CoinPool;
+class Flypack;
 class TrackController;
 class TrackObject;
 
@@ -26,8 +27,8 @@ public:
 
     float stayInTrackDistance = 60;
     float coinDistance = 30;
-    float characterChangeTrackLength = 30;  // The z length of a lane change in flight.
     Ref<CoinPool> coinPool;
+    Ref<game::Flypack> flypack;  // Its lane change's length along z bends the path.
     Ref<game::TrackController> trackController;
     std::vector<Ref<TrackObject>> coins;
     Curve curve;  // Track x by z.

@@ -37,7 +37,9 @@ struct SubScene {
 // Loaded by its track from "City/" + the track's name.
 struct City {
     LanguageKey cityName{};
-    std::array<float, 4> distort{};  // The global shader vector "_Distort" while the city is laid.
+    // The global shader vector "_Distort" while the city is laid: how far the world bends sideways
+    // (x) and down (y) per square unit ahead, from `z` units ahead of the camera on.
+    std::array<float, 4> distort{};
     std::vector<SubScene> subScenes;
     int minLength = 0;
     int minIntervalLength = 0;

@@ -74,7 +74,11 @@ void CoinPool::Put(const std::vector<Ref<TrackObject>>& list) {
 }
 
 std::vector<Ref<PickupRotate>>& CoinPool::activeRotatePickups() {
-    return PickupRotate::ActiveRotators();
+    // The pool's own list, shared by the whole scene: pickups may register before the pool wakes.
+    struct Spinners {
+        std::vector<Ref<PickupRotate>> list;
+    };
+    return Shared<Spinners>().list;
 }
 
 void CoinPool::AddActiveRotatePickups(PickupRotate& pickup) {

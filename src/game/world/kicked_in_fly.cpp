@@ -34,11 +34,12 @@ Routine KickedInFly::KickOff(Ref<KickedInFly> self) {
     const Quat q0 = object.Rotation();
     const Quat q1 = q0 * Euler({-30, 0, 90});
     for (float r = 0; r < 1;) {
-        const float z = Lerp(start.z, kLandingZ, r);
-        // The lateral drift is a share of the distance flown; at z 0 there is no share to take.
-        const float x = z != 0 ? Lerp(start.x / z, 0.05f, r) * z : start.x;
-        const float y = Lerp(0.0f, 0.2f, r) * z;
-        object.SetPosition({x, y, z});
+        // Measured from where it was kicked, not from the world's origin: far down the track an
+        // absolute landing place would lie behind the runner and fling the object back past it.
+        const float flown = Lerp(0.0f, kFlightLength, r);
+        const float x = Lerp(start.x, kDrift * kFlightLength, r);
+        const float y = start.y + kClimb * flown * r;
+        object.SetPosition({x, y, start.z + flown});
         object.SetRotation(glm::normalize(glm::lerp(q0, q1, r)));
         r += Time::Delta() / kFlightSeconds;
         co_await NextFrame{};

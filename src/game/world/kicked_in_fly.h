@@ -24,7 +24,9 @@ public:
     Ref<Collider> col;
 
     static constexpr float kFlightSeconds = 1.6f;
-    static constexpr float kLandingZ = 2000;  // Absolute z it flies to.
+    static constexpr float kFlightLength = 2000;  // Along z, beyond where it was kicked.
+    static constexpr float kDrift = 0.05f;        // Sideways, a share of the flight's length.
+    static constexpr float kClimb = 0.2f;         // Up, a share of the way flown, growing with it.
 
 protected:
     void Awake() override;

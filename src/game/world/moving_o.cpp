@@ -86,7 +86,9 @@ void MovingO::OnDeactivate() {
 
 void MovingTrain::Awake() {
     MovingO::Awake();
-    if (type == Type::Along && Collider && speed + 1 > 0) {
+    // A train that brakes stands at its origin, whole, by the time the runner can reach it: only a
+    // moving one is met over the shortened stretch.
+    if (type == Type::Along && !willStop && Collider && speed + 1 > 0) {
         const Vec3 size = Collider->size(), centre = Collider->center();
         Collider->SetSize({size.x, size.y, size.z / (speed + 1)});
         Collider->SetCenter(

@@ -1,7 +1,8 @@
 // Obstacles that come toward the runner: trains along or across the track, animals breaking into a
 // run, a snapping crocodile. They do not move in time: each frame the body, the mover's first child,
 // is placed `speed` times the runner's remaining distance beyond the mover's origin, so it meets the
-// origin exactly when the runner does. The hit box stays on the mover itself.
+// origin exactly when the runner does. The hit box stays on the mover itself; a train running along
+// the track shrinks it to the stretch where runner and body meet, unless it stops before the runner.
 #pragma once
 
 #include <string>

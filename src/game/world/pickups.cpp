@@ -9,6 +9,7 @@
 #include "game/economy/celebration_reward.h"
 #include "game/economy/reward_manager.h"
 #include "game/run/game_stats.h"
+#include "game/world/coin_pool.h"
 #include "game/world/pickup_particles.h"
 
 namespace game {
@@ -43,16 +44,6 @@ void SuperChestPickup::NotifyPickup(PickupParticles& pickupParticles) {
     canPickup = false;
 }
 
-std::vector<Ref<PickupRotate>>& PickupRotate::ActiveRotators() {
-    return Shared<std::vector<Ref<PickupRotate>>>();
-}
-
-void PickupRotate::RotateAll() {
-    std::vector<Ref<PickupRotate>>& rotators = ActiveRotators();
-    std::erase_if(rotators, [](const Ref<PickupRotate>& rotator) { return !rotator; });
-    for (const Ref<PickupRotate>& rotator : rotators) rotator->PhasedRotate();
-}
-
 void PickupRotate::Awake() {
     BaseO::Awake();
     SetEnabled(false);
@@ -60,15 +51,12 @@ void PickupRotate::Awake() {
 
 void PickupRotate::OnActivate() {
     z_ = node().Position().z;
-    std::vector<Ref<PickupRotate>>& rotators = ActiveRotators();
-    if (std::none_of(rotators.begin(), rotators.end(),
-                     [this](const Ref<PickupRotate>& r) { return r.Get() == this; }))
-        rotators.emplace_back(this);
+    CoinPool::AddActiveRotatePickups(*this);
     SetEnabled(true);
 }
 
 void PickupRotate::OnDeactivate() {
-    std::erase_if(ActiveRotators(), [this](const Ref<PickupRotate>& r) { return r.Get() == this; });
+    CoinPool::RemoveActiveRotatePickups(*this);
     SetEnabled(false);
 }
 

@@ -37,9 +37,6 @@ public:
 // turns like a wave. The coin pool steps every active one once a frame.
 class PickupRotate : public BaseO {
 public:
-    static std::vector<Ref<PickupRotate>>& ActiveRotators();
-    static void RotateAll();
-
     void OnActivate() override;
     void OnDeactivate() override;
     void PhasedRotate();

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "game/core/global_init.h"
 #include "game/core/init_assets.h"
 #include "game/core/player_info.h"
@@ -13,6 +17,7 @@
 #include "game/run/run_services.h"
 #include "game/world/chest_pickup.h"
 #include "game/world/city.h"
+#include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
 #include "game/world/spawn_upgrade.h"
 #include "game/world/track.h"
@@ -51,8 +56,11 @@ TrackController::TrackController() : trackPieces(std::make_unique<TrackPieceCont
 TrackController::~TrackController() = default;
 
 void TrackController::Awake() {
+    RunServices& services = RunServices::Instance();
     // The power-up spawn choice starts over with the track at each run start.
-    RunServices::Instance().restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
+    services.restartSpawnUpgrades = [] { SpawnUpgradeManager::Instance().Restart(); };
+    // A fatal hit freezes the movers close ahead, so that none runs through the fallen runner.
+    services.activateAutoPilot = [](float /*characterZ*/) { MovingO::ActivateAutoPilot(); };
     flypack = Flypack::Instance();
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ = lastFlypackSpawnZ = 0;
 }
@@ -61,6 +69,11 @@ void TrackController::AddTrack(const std::string& city, Track& track) {
     const bool known = std::any_of(trackDict.begin(), trackDict.end(),
                                    [&city](const auto& entry) { return entry.first == city; });
     if (!known) trackDict.emplace_back(city, Ref<Track>(track));
+    // The menu before the first run shows the world bent as every run's start shows it.
+    if (!currentTrack && StartTrack() == Ref<Track>(track) && track.city) {
+        const auto& [x, y, z, w] = track.city->distort;
+        RenderSettings::Instance().SetGlobalVector("_Distort", Vec4(x, y, z, w));
+    }
 }
 
 void TrackController::Restart() {
@@ -110,9 +123,17 @@ void TrackController::SetStartCity() {
         return;
     }
     currentTrack = start;
+    ApplyDistort();
     TakeSubScene(currentTrack->CurrentSubScene());
     willChangeMainMusic = false;
     currentTrack->ChangeBackgroundMusic();
+}
+
+void TrackController::ApplyDistort() const {
+    const City* city = GetCurrentCity();
+    if (!city) return;
+    const auto& [x, y, z, w] = city->distort;
+    RenderSettings::Instance().SetGlobalVector("_Distort", Vec4(x, y, z, w));
 }
 
 void TrackController::TakeSubScene(SubScene* subScene) {
@@ -345,8 +366,11 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
     if (curChangeCityRender) {
         IsLerpDistort = true;
         startLerpDistance = curChangeCityRender->Position().z - kMusicLead;
+        if (const Ref<ParticleSystem> sparkle = curChangeCityRender->Get<ParticleSystem>()) sparkle->Play();
+        SetExitBlendColor(1);
     }
     currentTrack = track;
+    ApplyDistort();
     if (nextTrackOrder == forceNextCityOrder) {
         PlayerInfo::Instance().SetForceNextCityOrder(0);
         forceNextCityOrder = 0;
@@ -385,8 +409,14 @@ void TrackController::Update() {
 }
 
 void TrackController::CityBlend(float rate) {
+    SetExitBlendColor(1 - rate);
     if (const Ref<InitAssets> assets = InitAssets::Instance()) assets->ApplyThemeBlend(rate);
-    OnCityBlend(rate);
+}
+
+void TrackController::SetExitBlendColor(float alpha) {
+    if (!curChangeCityRender) return;
+    if (const Ref<MeshRenderer> look = curChangeCityRender->Get<MeshRenderer>())
+        look->OwnMaterial().SetColor("_BlendColor", Color{1, 1, 1, alpha});
 }
 
 Vec3 TrackController::GetPosition(float x, float z) const {

@@ -84,11 +84,9 @@ public:
     int taskSet = 0;
     bool IsLerpDistort = false;
     float startLerpDistance = 0;
-    Ref<Node> curChangeCityRender;
+    Ref<Node> curChangeCityRender;  // The exit being blended: its mesh and its sparkle.
     bool IsRunningOnTutorialTrack = false;
     std::vector<Ref<TrackPiece>> trackPiecesForDeactivation;  // Scratch list of the clean-up.
-    // The city-exit blend, 0 to 1, while the runner leaves a city: the exit's colour fades with it.
-    Event<float> OnCityBlend;
 
     // The randomizer pass over a freshly laid piece: keeps and drops randomizer branches, switches
     // everything kept on, 4 a frame, then settles the power-up spawn points. Spawn points are only
@@ -113,6 +111,8 @@ protected:
 
 private:
     void SetStartCity();
+    // The world bends away at the horizon by the current city's measure.
+    void ApplyDistort() const;
     // A city without the sub-scene leaves nothing to draw, with an error in the log.
     void TakeSubScene(SubScene* subScene);
     void LayTracksUpTo(float characterZ, float trackAheadDistance, bool jetpackMode);
@@ -126,7 +126,9 @@ private:
     void ChangeSubscene(int subId);
     void ChangeCity(Ref<Track> track, bool isContinue);
     bool LeftMineCity() const;
+    // The city-exit blend, 0 to 1, while the runner leaves a city: the exit's colour fades with it.
     void CityBlend(float rate);
+    void SetExitBlendColor(float alpha);
 
     std::vector<RandomizerLists> spareRandomizerLists_;
 };

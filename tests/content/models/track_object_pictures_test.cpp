@@ -87,6 +87,7 @@ TEST_F(TrackObjectPictures, EveryModelIsThereAndWithinItsBudget) {
         {"light signal", LightSignalMesh(), 700},
         {"bush", BushMesh(), 1200},
         {"power box", PowerBoxMesh(), 600},
+        {"traffic cone", TrafficConeMesh(), 300},
         {"water board", WaterBoardMesh(), 600},
         {"ramp", RampMesh(kTrainHeight), 1200},
         {"magnet", MagnetPickupMesh(), 400},
@@ -131,6 +132,7 @@ TEST_F(TrackObjectPictures, TheSheetsShowEveryObject) {
     Place(build("Coin"), {0, kTrainHeight, 290});
     Place(build("CoinBag"), {-20, 0, 10});
     Place(build("Gem"), {20, 0, 12});
+    Place(build("TrafficCone"), {20, 0, 175});
     Shoot("track_objects.png", {0, 42, -75}, {0, 4, 90}, 58);
     Shoot("track_objects_side.png", {-75, 30, 40}, {0, 8, 110}, 50);
     EXPECT_GT(Renderer::Instance().LastStats().triangles, 3000);

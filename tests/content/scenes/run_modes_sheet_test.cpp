@@ -12,6 +12,7 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
@@ -28,11 +29,13 @@
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/world/city.h"
+#include "game/world/kicked_in_fly.h"
 #include "game/world/pickup_particles.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
+#include "game/world/wall.h"
 #include "support/drive_state.h"
 #include "support/gl_test.h"
 #include "support/phone_canvas.h"
@@ -329,6 +332,59 @@ TEST_F(RunModesSheet, LeavingAnyModeForTheMenuByTouchesLeavesNothingForTheNextRu
         Do("tap pause");
         Do("tap menu");
     }
+}
+
+// A wall laid beside a newcomer in its lane tells the newcomer to swipe toward it: the line in the
+// slide-in bar and the arrow under the camera, pointing at the wall.
+TEST_F(RunModesSheet, AWallTellsANewcomerToRunAlongIt) {
+    LoadToTheMenu();
+    Game::Instance()->StartGame();
+    Do("bot 8");
+    ASSERT_EQ(RunState(), "Running");
+    const Ref<Character> runner = Character::Instance();
+    for (int move = 0; move < 2 && runner->trackIndex > 0; ++move) {
+        runner->ChangeTrack(-1, 0.1f);
+        Do("wait 0.3");
+    }
+    ASSERT_EQ(runner->trackIndex, 0);
+    Node& laid = Lay("wall", -40, {{"lane", "left"}});
+    Do("wait 0.3");
+    const Ref<Wall> wall = laid.GetInChildren<Wall>();
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->willShowMesh) << wall->cityName << " " << wall->Enabled();
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Ref<Node> arrow = camera->node().Find("Arrow");
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+    const Vec3 pointing = arrow->LocalRotation() * kUp;
+    EXPECT_LT(pointing.x, -0.9f) << "toward the wall on the left";
+    if (PictureDirectory()) Picture("wall_hint");
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+// A traffic cone in the runner's lane is kicked away down the track, and the run goes on.
+TEST_F(RunModesSheet, AConeInTheLaneIsKickedAwayAndTheRunGoesOn) {
+    LoadToTheMenu();
+    Game::Instance()->StartGame();
+    Do("bot 8");
+    ASSERT_EQ(RunState(), "Running");
+    const Ref<Character> runner = Character::Instance();
+    Node& laid = Lay("cone", 30);
+    const Ref<KickedInFly> cone = laid.GetInChildren<KickedInFly>();
+    ASSERT_TRUE(cone);
+    const float stood = cone->node().Position().z;
+    if (PictureDirectory()) Picture("cone_before");
+    PlayUntil([&] { return runner->z > stood + 5; }, 2, 1.0f / 60);
+    Do("wait 0.1");
+    if (PictureDirectory()) Picture("cone_kicked");
+    Do("wait 0.2");
+    EXPECT_FALSE(cone->col->Enabled());
+    EXPECT_GT(cone->node().Position().z, runner->z + 50) << "flown on ahead";
+    EXPECT_GT(cone->node().Position().y, 5);
+    EXPECT_EQ(RunState(), "Running");
+    EXPECT_FALSE(runner->IsStumbling());
+    EXPECT_EQ(State()["faults"], 0);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "game/run/game_stats.h"
 #include "game/run/revive.h"
 #include "game/run/running.h"
+#include "game/world/air_coins.h"
+#include "game/world/coin.h"
 #include "game/world/coin_bag.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
@@ -115,6 +117,29 @@ TEST_F(SharedSceneRun, OnlyTheStepsOfAStairBarJumping) {
     runner->Roll();  // Rolling off the last step.
     runTo(z + 700);
     EXPECT_FALSE(running->inStair);
+}
+
+// A flight in the shipped game lays its coins high along the way it flies, and a return to the menu
+// in the middle of it hands them back to the pool.
+TEST_F(SharedSceneRun, AFlightLaysItsCoinsInTheAirAndTheMenuTakesThemBack) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<InAirCoinsManager> flight = SceneInstance<InAirCoinsManager>();
+    ASSERT_TRUE(flight) << "the shared scene holds the flight's coins";
+    const int before = GameStats::Instance().coins();
+    Game::Instance()->Megaheadstart();
+    Wait(3);
+    EXPECT_GT(GameStats::Instance().coins(), before) << "the runner takes those in its lane";
+    ASSERT_GT(flight->coins.size(), 30u);
+    for (const Ref<TrackObject>& coin : flight->coins) {
+        ASSERT_TRUE(coin);
+        EXPECT_GT(coin->node().Position().y, 50);
+        EXPECT_TRUE(coin->node().Get<Coin>()->canPickup || coin->node().Position().z < runner->z + 10);
+    }
+    if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "flight_coins.png");
+    Game::Instance()->StartTopMenu();
+    Wait(1);
+    EXPECT_TRUE(flight->coins.empty());
 }
 
 // The runner as the scene builds it counts what it does into the run's statistics, through which

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/run/run_services.h"
 #include "game/world/activators.h"
 #include "game/world/kicked_in_fly.h"
 #include "game/world/moving_o.h"
@@ -119,10 +120,14 @@ TEST_F(Obstacles, ATrainComesTowardTheRunnerAndAStoppingOneStandsBeforeIt) {
     Node& stops = Train(*this, 1500, -20, true);
     Activate(runs);
     Activate(stops);
-    // The hit box stays put, shrunk to where runner and body meet.
+    // The hit box stays put, shrunk to where runner and body meet; a train that stops stands whole
+    // at its origin when the runner reaches it, and keeps its whole box.
     const Ref<BoxCollider> box = runs.Get<BoxCollider>();
     EXPECT_EQ(box->size().z, 90);
     EXPECT_EQ(box->center().z, 45.5f);
+    const Ref<BoxCollider> standingBox = stops.Get<BoxCollider>();
+    EXPECT_EQ(standingBox->size().z, 180);
+    EXPECT_EQ(standingBox->center().z, 90);
     const Ref<Node> body = Ref<Node>(runs.Child(0));
     const Ref<Node> stoppingBody = Ref<Node>(stops.Child(0));
     EXPECT_EQ(body->LocalPosition().z, 1500);
@@ -148,6 +153,7 @@ TEST_F(Obstacles, ATrainComesTowardTheRunnerAndAStoppingOneStandsBeforeIt) {
 }
 
 TEST_F(Obstacles, AtDeathOnlyTheMoversCloseToTheRunnerFreeze) {
+    // The run reaches the movers through the hook the track controller fills in.
     struct Case {
         float ahead;
         bool frozen;
@@ -157,7 +163,7 @@ TEST_F(Obstacles, AtDeathOnlyTheMoversCloseToTheRunnerFreeze) {
         // The hit box of a train of speed 1 starts half a unit past its origin once shrunk.
         Node& train = Train(*this, character->z + c.ahead - 0.5f, 20, false);
         Activate(train);
-        MovingO::ActivateAutoPilot();
+        RunServices::Call(RunServices::Instance().activateAutoPilot, character->z);
         EXPECT_EQ(train.Get<MovingTrain>()->autoPilot, c.frozen);
         Deactivate(train);
         train.Destroy();
@@ -173,24 +179,31 @@ TEST_F(Obstacles, AMoverWithoutABodyHasNothingToMove) {
     EXPECT_TRUE(MovingO::activeMovings().empty());
 }
 
+// Kicked near the start or far down the track, it flies on ahead of where it stood, up and aside.
 TEST_F(Obstacles, AKickedObstacleFliesOffOnceALaying) {
-    Node& node = Laid("kickable", {20, 0, 300}, [](Node& n) {
-        n.Add<BoxCollider>();
-        n.Add<KickedInFly>();
-    });
-    const Ref<KickedInFly> kicked = node.Get<KickedInFly>();
-    Activate(node);
-    EXPECT_TRUE(kicked->BeTouched());
-    EXPECT_FALSE(kicked->col->Enabled());
-    Step(30);
-    EXPECT_GT(node.Position().z, 300);
-    EXPECT_GT(node.Position().y, 0);
-    Step(80);
-    EXPECT_NEAR(node.Position().z, KickedInFly::kLandingZ, 40);
-    EXPECT_FALSE(kicked->col->Enabled());
-    Activate(node);
-    EXPECT_TRUE(kicked->col->Enabled());
-    EXPECT_EQ(node.Position(), Vec3(20, 0, 300));
+    for (const float z : {300.0f, 50000.0f}) {
+        SCOPED_TRACE(z);
+        Node& node = Laid("kickable", {20, 0, z}, [](Node& n) {
+            n.Add<BoxCollider>();
+            n.Add<KickedInFly>();
+        });
+        const Ref<KickedInFly> kicked = node.Get<KickedInFly>();
+        Activate(node);
+        EXPECT_TRUE(kicked->BeTouched());
+        EXPECT_FALSE(kicked->col->Enabled());
+        Step(30);
+        EXPECT_GT(node.Position().z, z);
+        EXPECT_GT(node.Position().y, 0);
+        Step(80);
+        EXPECT_NEAR(node.Position().z, z + KickedInFly::kFlightLength, 40);
+        EXPECT_LT(node.Position().y, KickedInFly::kClimb * KickedInFly::kFlightLength + 1);
+        EXPECT_FALSE(kicked->col->Enabled());
+        Activate(node);
+        EXPECT_TRUE(kicked->col->Enabled());
+        EXPECT_EQ(node.Position(), Vec3(20, 0, z));
+        node.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

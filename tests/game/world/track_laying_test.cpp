@@ -3,6 +3,10 @@
 #include <set>
 
 #include "engine/host/preferences.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/world/chest_pickup.h"
@@ -352,6 +356,8 @@ protected:
         City city;
         city.order = order;
         city.lockedTaskSet = lockedTaskSet;
+        const float bend = static_cast<float>(order);
+        city.distort = {0.001f * bend, 0.002f * bend, 10 * bend, 0};
         Resources::Instance().Add<City>("City/" + name, [city] { return city; });
         Node::Instantiate(
             [name](Node& node) {
@@ -431,6 +437,35 @@ TEST_F(TrackCities, APortalTakenMovesLayingToTheNextCityAfterAGap) {
     controller->ChangeToNextCity(true);
     EXPECT_TRUE(Logged("7 has not exit!!!"));
     EXPECT_EQ(controller->currentTrack->cityName, "Paris");
+}
+
+TEST_F(TrackCities, EachCityBendsTheWorldByItsOwnMeasure) {
+    const RenderSettings& settings = RenderSettings::Instance();
+    EXPECT_EQ(settings.distort, Vec2(0, 0));
+    controller->nextTrackOrder = 2;
+    controller->ChangeToNextCity(true);
+    EXPECT_EQ(settings.distort, Vec2(0.002f, 0.004f));
+    EXPECT_EQ(settings.distortStart, 20);
+    // A new run starts in the start city, bent as it is.
+    controller->Restart();
+    EXPECT_EQ(settings.distort, Vec2(0, 0));
+    EXPECT_EQ(settings.distortStart, 0);
+}
+
+TEST_F(TrackCities, LeavingACityLightsItsExitForTheBlend) {
+    Node& exit = Node::Create("exit");
+    exit.SetPosition({0, 0, 1500});
+    auto& look = exit.Add<MeshRenderer>();
+    look.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
+    look.OwnMaterial().SetColor("_BlendColor", Color{0, 0, 0, 0});  // Faded out by an earlier visit.
+    const Ref<ParticleSystem> sparkle = exit.Add<ParticleSystem>();
+    track->changeCity = exit;
+    controller->nextTrackOrder = 1;
+    controller->ChangeToNextCity(true);
+    EXPECT_TRUE(controller->IsLerpDistort);
+    EXPECT_EQ(controller->startLerpDistance, 1500 - 360);
+    EXPECT_TRUE(sparkle->IsPlaying());
+    EXPECT_EQ(look.OwnMaterial().GetColor("_BlendColor"), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(TrackCities, LeavingTheMineLeavesNoGap) {
