@@ -81,6 +81,14 @@ void SceneryKeeper::Start() {
     for (const Ref<PieceScenery>& piece : node().GetAllInChildren<PieceScenery>(Search::IncludeInactive))
         pieces_.push_back(piece);
     std::ranges::stable_sort(pieces_, {}, [](const Ref<PieceScenery>& piece) { return BuildOrder(*piece); });
+    // Every piece is built where the first stands, beside the station, whose rails it gives the
+    // menu; the others wait out of sight, each at its own height, until they are laid.
+    for (std::size_t i = 1; i < pieces_.size(); ++i) {
+        const Ref<TrackPiece> piece = pieces_[i]->node().Get<TrackPiece>();
+        if (!piece) continue;
+        const Vec3 at = piece->node().Position();
+        piece->node().SetPosition({at.x, piece->parkedY, at.z});
+    }
 }
 
 void SceneryKeeper::LateUpdate() {

@@ -5,13 +5,22 @@
 
 #include "engine/physics/collider.h"
 #include "game/world/base_o.h"
+#include "game/world/city.h"
 #include "game/world/randomizer.h"
 #include "game/world/track.h"
 #include "game/world/track_object.h"
 
 namespace game {
+namespace {
+
+struct ParkingPlaces {
+    int taken = 0;
+};
+
+}  // namespace
 
 void TrackPiece::Awake() {
+    parkedY = SubScene::kOutOfSight - kParkingStep * static_cast<float>(Shared<ParkingPlaces>().taken++);
     objects = node().GetAllInChildren<TrackObject>(Search::IncludeInactive);
     if (!zMaximumActive) zMaximum = std::numeric_limits<float>::max();
 
