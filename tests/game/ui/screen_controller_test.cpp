@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_dispatch.h"
@@ -130,6 +131,23 @@ TEST_F(ScreenController, SwitchingHandsOverOnlyOnceTheOldTopHasHidden) {
     EXPECT_THAT(journal, ElementsAre("B show"));
     EXPECT_THAT(events, ElementsAre("changed B"));
     EXPECT_THAT(screens->screenStack(), ElementsAre("A", "B", "D", "B"));
+}
+
+// A full screen's picture covers the view, so the run's camera stops drawing beneath it, though that
+// camera comes in with the shared scene, after the interface wakes; the menu and the run show it.
+TEST_F(ScreenController, AFullScreensPictureSwitchesOffTheRunsCameraBeneathIt) {
+    Define(std::string(UIScreenController::kPanelsFolder) + UIScreenController::kBackgroundPanel);
+    DefineScreens({"FrontUI", "CharacterScreen"});
+    Node& eye = Node::Create("Main Camera");
+    eye.tag = "MainCamera";
+    const Camera& camera = eye.Add<Camera>();
+    screens->PushScreen("FrontUI");
+    EXPECT_TRUE(camera.Enabled());
+    screens->PushScreen("CharacterScreen");
+    EXPECT_FALSE(camera.Enabled());
+    EXPECT_TRUE(screens->GetScreenFromCache(UIScreenController::kBackgroundPanel)->isActive);
+    screens->BackToPrevious();
+    EXPECT_TRUE(camera.Enabled());
 }
 
 TEST_F(ScreenController, BackShowsTheLowerScreenAtOnceAndRefusesTheLast) {
