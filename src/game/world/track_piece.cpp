@@ -5,7 +5,6 @@
 
 #include "engine/physics/collider.h"
 #include "game/world/base_o.h"
-#include "game/world/city.h"
 #include "game/world/randomizer.h"
 #include "game/world/track.h"
 #include "game/world/track_object.h"

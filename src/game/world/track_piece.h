@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/prelude.h"
+#include "game/world/city.h"
 #include "game/world/track_piece_type.h"
 
 namespace game {
@@ -54,7 +55,7 @@ public:
     // Where the piece waits while not laid, out of sight and a place of its own: pieces waiting
     // together would touch each other's floors with all their triggers, tens of thousands of
     // overlaps that the contact world would follow for nothing.
-    float parkedY = 0;
+    float parkedY = SubScene::kOutOfSight;
 
 protected:
     // The creation step: gathers the objects, registers with the city's sub-scene, and has every
