@@ -8,6 +8,7 @@
 #include "content/models/track_objects.h"
 #include "engine/physics/physics.h"
 #include "game/core/player_info.h"
+#include "game/run/game.h"
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
@@ -88,6 +89,24 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     Step();
     EXPECT_EQ(Built(*paris), 0);
     EXPECT_FALSE(stillLaid->node().Find("Scenery"));
+}
+
+// A run gone on into another city lets the start city's scenery go, and the menu after it has the
+// start city built again.
+TEST_F(SceneryKeeping, TheStartCityIsLetGoWhileARunIsInAnotherCity) {
+    Step(Pieces(*newYork) + 1);
+    ASSERT_EQ(Built(*newYork), Pieces(*newYork));
+    const Ref<Game> game = Node::Create("game").Add<Game>();
+    Step();
+    game->IsInGame.SetValue(true);
+    controller->currentTrack = paris->Get<Track>();
+    Step(Pieces(*newYork));
+    EXPECT_EQ(Built(*newYork), 0);
+    EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the city the run is in";
+
+    game->IsInGame.SetValue(false);
+    Step(Pieces(*newYork) + 1);
+    EXPECT_EQ(Built(*newYork), Pieces(*newYork));
 }
 
 // Every piece not laid stands beside the station: while a run lays the track, only the laid pieces'
