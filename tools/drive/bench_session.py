@@ -8,7 +8,9 @@ run played by the bot until it dies or BOT_SECONDS pass. A new player has no oth
 popups of the day, and a run of BOT_SECONDS in which the bot passes portals into other cities.
 Prints the bench's line of JSON and the cities the run went through.
 
-    tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE] [--travelled]
+    tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE] [--travelled] [--seed=N]
+
+The seed is 1 unless given.
 """
 import json
 import pathlib
@@ -21,11 +23,12 @@ ONWARDS = ["continue", "skip", "collect", "get", "know", "close"]
 
 def main():
     travelled = "--travelled" in sys.argv
-    args = [a for a in sys.argv if a != "--travelled"]
+    seed = next((a.split("=", 1)[1] for a in sys.argv if a.startswith("--seed=")), "1")
+    args = [a for a in sys.argv if a != "--travelled" and not a.startswith("--seed=")]
     driver = args[1]
     bot_seconds = int(args[2]) if len(args) > 2 else 120
     log = open(args[3] if len(args) > 3 else "/dev/null", "w")
-    options = ["--seed", "1"]
+    options = ["--seed", seed]
     if travelled:
         data = tempfile.mkdtemp()
         subprocess.run([sys.executable, pathlib.Path(__file__).parents[1] / "fuzz/rich_profile.py", data], check=True)

@@ -5,6 +5,7 @@
 
 #include "content/cities/scenery.h"
 #include "game/core/load_scene.h"
+#include "game/run/game.h"
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
@@ -63,7 +64,12 @@ bool SceneryKeeper::Wanted() const {
     const Ref<Track> track = node().Get<Track>();
     // With no run to follow (a picture of a city, say) the whole city is wanted.
     if (!controller || !track) return true;
-    if (controller->currentTrack == track || controller->StartTrack() == track) return true;
+    if (controller->currentTrack == track) return true;
+    // The start city waits at the menu for the next run. A run gone on into another city lets it go
+    // like any other, and builds it again ahead of a portal back or once the run is over: with the
+    // cities a long run passes it held three cities' scenery at once.
+    const Ref<Game> game = Game::Instance();
+    if (controller->StartTrack() == track && !(game && game->IsInGame.Value())) return true;
     // A portal to this city is laid: the runner may be here within a few seconds.
     return track->city &&
            std::ranges::any_of(controller->activeTrackPieces, [&](const Ref<TrackPiece>& piece) {
@@ -81,6 +87,14 @@ void SceneryKeeper::Start() {
     for (const Ref<PieceScenery>& piece : node().GetAllInChildren<PieceScenery>(Search::IncludeInactive))
         pieces_.push_back(piece);
     std::ranges::stable_sort(pieces_, {}, [](const Ref<PieceScenery>& piece) { return BuildOrder(*piece); });
+    // Every piece is built where the first stands, beside the station, whose rails it gives the
+    // menu; the others wait out of sight, each at its own height, until they are laid.
+    for (std::size_t i = 1; i < pieces_.size(); ++i) {
+        const Ref<TrackPiece> piece = pieces_[i]->node().Get<TrackPiece>();
+        if (!piece) continue;
+        const Vec3 at = piece->node().Position();
+        piece->node().SetPosition({at.x, piece->parkedY, at.z});
+    }
 }
 
 void SceneryKeeper::LateUpdate() {

@@ -3,10 +3,10 @@
 //
 // Each piece carries the layout its dressing is drawn from (`PieceScenery`). Once the loading
 // screen is gone, the keeper on the city's track builds one piece a frame while the city is wanted:
-// the start city always, another from the moment a portal to it is laid, so that it is ready when
-// the runner arrives. A piece laid before its turn is built at once, and the scenery of a city left
-// behind is let go as its pieces stop being laid. While a run lays the track, only the laid pieces'
-// scenery is shown.
+// the city the track lays, the start city outside a run, another from the moment a portal to it is
+// laid, so that it is ready when the runner arrives. A piece laid before its turn is built at once,
+// and the scenery of a city left behind is let go as its pieces stop being laid. While a run lays
+// the track, only the laid pieces' scenery is shown.
 #pragma once
 
 #include <vector>

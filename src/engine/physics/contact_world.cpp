@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 #include "engine/scene/app.h"
@@ -232,6 +233,26 @@ void ContactWorld::Erase(const Overlap& overlap) {
     if (second != bySecond_.end() && *second == overlap) bySecond_.erase(second);
 }
 
+// A piece laid leaves the triggers of every piece still waiting where it was built, hundreds of
+// overlaps ending at once: those go out in one pass, where erasing each would move the whole list
+// every time.
+void ContactWorld::EraseAll(std::vector<Overlap>& sorted) {
+    if (sorted.size() <= kFewOverlaps) {
+        for (const Overlap& overlap : sorted) Erase(overlap);
+        return;
+    }
+    const auto sweep = [](std::vector<Overlap>& list, const std::vector<Overlap>& gone, auto less) {
+        auto next = gone.begin();
+        std::erase_if(list, [&](const Overlap& overlap) {
+            while (next != gone.end() && less(*next, overlap)) ++next;
+            return next != gone.end() && *next == overlap;
+        });
+    };
+    sweep(overlaps_, sorted, std::less<Overlap>{});
+    std::sort(sorted.begin(), sorted.end(), Overlap::BySecond);
+    sweep(bySecond_, sorted, Overlap::BySecond);
+}
+
 Vec3 ContactWorld::Motion(const Collider& collider) const {
     if (!collider.moved_ || !collider.sweeps_) return {};
     const Vec3 motion = collider.WorldShape().Anchor() - collider.sweepFrom_;
@@ -292,13 +313,20 @@ void ContactWorld::Step() {
         if (std::binary_search(overlaps_.begin(), overlaps_.end(), overlap)) return;
         if (Touch(mover, other, true)) scratch_.push_back(overlap);
     };
+    // Two movers may have crossed where neither stands now, but only if one of them swept: one
+    // that was put where it is, or came in, meets only what its place meets. A scene coming in
+    // brings a thousand colliders in one frame, none of them sweeping.
+    sweeping_.clear();
+    for (Collider* mover : moved_) {
+        if (mover->TakesPart() && Motion(*mover) != Vec3{}) sweeping_.push_back(mover);
+    }
     for (Collider* mover : moved_) {
         if (!mover->TakesPart()) continue;
         Gather(Swept(*mover));
         for (Collider* other : gathered_) consider(*mover, *other);
-        // Two movers may have crossed where neither stands now.
-        for (Collider* other : moved_) {
-            if (other->id_ <= mover->id_ || !other->TakesPart()) continue;
+        // One that stands still and was not gathered lies outside this one's sweep.
+        for (Collider* other : sweeping_) {
+            if (other->id_ <= mover->id_) continue;
             if (!std::ranges::binary_search(gathered_, other->id_, {},
                                             [](const Collider* c) { return c->id_; }))
                 consider(*mover, *other);
@@ -323,10 +351,8 @@ void ContactWorld::Step() {
     }
     std::sort(ended_.begin(), ended_.end());
     contacts_.clear();
-    for (const Overlap& overlap : ended_) {
-        Erase(overlap);
-        contacts_.push_back({false, *overlap.a, *overlap.b});
-    }
+    for (const Overlap& overlap : ended_) contacts_.push_back({false, *overlap.a, *overlap.b});
+    EraseAll(ended_);
     for (const Overlap& overlap : scratch_) contacts_.push_back({true, *overlap.a, *overlap.b});
     InsertAll(scratch_);
     counting_.overlaps = static_cast<int>(overlaps_.size());

@@ -29,7 +29,8 @@ public:
     static constexpr int kMostCells = 64;
     // A collider that moves further than this in one frame was put somewhere, not swept there.
     static constexpr float kTeleportDistance = 100;
-    // Up to this many overlaps beginning in one step go in one by one; more are merged in.
+    // Up to this many overlaps beginning or ending in one step go in or out one by one; more are
+    // merged in or swept out in one pass.
     static constexpr std::size_t kFewOverlaps = 16;
 
     static ContactWorld& Instance();
@@ -112,6 +113,8 @@ private:
     // Puts in overlaps sorted by the first index; leaves `sorted` in the order of the second.
     void InsertAll(std::vector<Overlap>& sorted);
     void Erase(const Overlap& overlap);
+    // Takes out overlaps sorted by the first index; leaves `sorted` in the order of the second.
+    void EraseAll(std::vector<Overlap>& sorted);
 
     static std::uint64_t CellKey(int x, int z) {
         return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(z);
@@ -125,6 +128,7 @@ private:
     std::vector<Collider*> large_;
     std::vector<Collider*> unbinned_;  // Moved since they were last put in their cells.
     std::vector<Collider*> moved_;     // Moved since the last step.
+    std::vector<Collider*> sweeping_;  // Of those, the ones that swept some way, by id.
     std::vector<Collider*> gathered_;
     std::vector<Overlap> overlaps_;  // Sorted.
     std::vector<Overlap> bySecond_;  // The same, sorted by Overlap::BySecond.

@@ -114,6 +114,7 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
                      image.pixels.empty() ? nullptr : image.pixels.data());
         if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         gpu.version = texture.Version();
+        if (texture.releaseAfterUpload) texture.ReleaseUploaded();
     }
     const bool linear = texture.filter == Texture::Filter::Linear;
     const GLint magnify = linear ? GL_LINEAR : GL_NEAREST;

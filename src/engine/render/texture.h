@@ -38,11 +38,16 @@ public:
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = false;
+    // For pixels nothing reads back or changes once drawn, an atlas say: the renderer lets go of
+    // them after the first upload, keeping the size. With the software rasteriser the graphics
+    // card's copy is in the same memory, so keeping ours held every such page twice.
+    bool releaseAfterUpload = false;
+    void ReleaseUploaded() const { std::vector<std::uint8_t>().swap(image_.pixels); }
 
     mutable std::shared_ptr<void> gpu;  // The renderer's.
 
 private:
-    Image image_;
+    mutable Image image_;
     std::uint64_t version_ = 1;
 };
 

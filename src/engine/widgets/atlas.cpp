@@ -72,6 +72,7 @@ std::shared_ptr<Material> MakeUiMaterial(std::shared_ptr<Texture> texture) {
 
 Atlas::Atlas(Image page, std::vector<AtlasSprite> sprites, float pixelSize)
     : texture_(std::make_shared<Texture>(std::move(page))), pixelSize_(pixelSize) {
+    texture_->releaseAfterUpload = true;
     material_ = MakeUiMaterial(texture_);
     for (AtlasSprite& sprite : sprites) {
         std::string name = sprite.name;

@@ -320,6 +320,9 @@ void UIScreenController::_ShowScreen(const std::string& name, UIBaseScreen& scre
 }
 
 void UIScreenController::_SetBackground(const std::string& name) {
+    // The run's camera comes in with the shared scene, after the interface wakes: without it the
+    // world went on being drawn, unseen, beneath every full screen's picture.
+    if (!mainCamera) mainCamera = Camera::Main();
     if (Holds(_screenNamesWithoutBackground, name)) {
         if (const Ref<UIBaseScreen> panel = GetScreenFromCache(kBackgroundPanel)) panel->Hide();
         if (mainCamera) mainCamera->SetEnabled(true);

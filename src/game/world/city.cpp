@@ -20,7 +20,7 @@ void SubScene::Restart(bool isChangeCity) {
             for (const Ref<TrackPiece>& piece : list) {
                 if (!piece) continue;
                 Vec3 position = piece->node().Position();
-                position.y = kOutOfSight;
+                position.y = piece->parkedY;
                 piece->node().SetPosition(position);
             }
         }

@@ -16,11 +16,12 @@ enum class LanguageKey;
 class TrackPiece;
 
 struct SubScene {
-    static constexpr float kOutOfSight = -1000;  // Height of a piece that is not laid.
+    static constexpr float kOutOfSight = -1000;  // Height of the highest piece not laid.
 
     // Puts the piece into the list of its kind, in ascending zMinimum; among equals the later first.
     void AddToDict(TrackPiece& tp);
-    // Without isChangeCity every piece drops out of sight to y -1000. LastZ goes back to 0 either way.
+    // Without isChangeCity every piece drops out of sight to its own height below y -1000 (its
+    // `parkedY`). LastZ goes back to 0 either way.
     void Restart(bool isChangeCity);
     std::map<TrackPieceType, std::vector<Ref<TrackPiece>>>& TrackPieces() { return trackPieces; }
 

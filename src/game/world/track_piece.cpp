@@ -10,8 +10,16 @@
 #include "game/world/track_object.h"
 
 namespace game {
+namespace {
+
+struct ParkingPlaces {
+    int taken = 0;
+};
+
+}  // namespace
 
 void TrackPiece::Awake() {
+    parkedY = SubScene::kOutOfSight - kParkingStep * static_cast<float>(Shared<ParkingPlaces>().taken++);
     objects = node().GetAllInChildren<TrackObject>(Search::IncludeInactive);
     if (!zMaximumActive) zMaximum = std::numeric_limits<float>::max();
 

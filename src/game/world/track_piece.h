@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/prelude.h"
+#include "game/world/city.h"
 #include "game/world/track_piece_type.h"
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     // revive.
     static constexpr int kLateLayer = 16;
     static constexpr float kHiddenY = -1000;  // Local height of a hidden obstacle.
+    // Between the heights at which two pieces wait while not laid: more than any piece stands tall.
+    static constexpr float kParkingStep = 250;
 
     // A place to respawn: height `y`, and `Z` from the start of the piece (or, when answered by
     // GetNextCheckPoint, along the track).
@@ -49,6 +52,10 @@ public:
     int nextCityOrder = -1;  // For a CityTransition piece: the city its portal leads to.
     bool changeCityOnce = false;
     std::vector<std::pair<Ref<Node>, Vec3>> hiddenObstacles;  // With the local position to restore.
+    // Where the piece waits while not laid, out of sight and a place of its own: pieces waiting
+    // together would touch each other's floors with all their triggers, tens of thousands of
+    // overlaps that the contact world would follow for nothing.
+    float parkedY = SubScene::kOutOfSight;
 
 protected:
     // The creation step: gathers the objects, registers with the city's sub-scene, and has every

@@ -6,7 +6,9 @@
 #include "content/cities/cities.h"
 #include "content/cities/scenery_keeper.h"
 #include "content/models/track_objects.h"
+#include "engine/physics/physics.h"
 #include "game/core/player_info.h"
+#include "game/run/game.h"
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
@@ -89,6 +91,24 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     EXPECT_FALSE(stillLaid->node().Find("Scenery"));
 }
 
+// A run gone on into another city lets the start city's scenery go, and the menu after it has the
+// start city built again.
+TEST_F(SceneryKeeping, TheStartCityIsLetGoWhileARunIsInAnotherCity) {
+    Step(Pieces(*newYork) + 1);
+    ASSERT_EQ(Built(*newYork), Pieces(*newYork));
+    const Ref<Game> game = Node::Create("game").Add<Game>();
+    Step();
+    game->IsInGame.SetValue(true);
+    controller->currentTrack = paris->Get<Track>();
+    Step(Pieces(*newYork));
+    EXPECT_EQ(Built(*newYork), 0);
+    EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the city the run is in";
+
+    game->IsInGame.SetValue(false);
+    Step(Pieces(*newYork) + 1);
+    EXPECT_EQ(Built(*newYork), Pieces(*newYork));
+}
+
 // Every piece not laid stands beside the station: while a run lays the track, only the laid pieces'
 // scenery and beds are drawn, and the start city's first bed, which the menu shows.
 TEST_F(SceneryKeeping, OnlyLaidPiecesAreShownWhileARunLaysTheTrack) {
@@ -119,6 +139,33 @@ TEST_F(SceneryKeeping, OnlyLaidPiecesAreShownWhileARunLaysTheTrack) {
     Step();
     EXPECT_TRUE(shown(parisPiece->node(), "TrackBed")) << "shown in the frame it is laid";
     EXPECT_TRUE(shown(parisPiece->node(), "Scenery"));
+}
+
+// A piece waits out of sight at a height of its own until it is laid, and again after a run, so that
+// the triggers of pieces waiting are not kept touching every other piece's floor.
+TEST_F(SceneryKeeping, PiecesWaitingApartTouchNoOtherPiece) {
+    const auto piecesMet = [] { return Physics::Stats().overlaps; };
+    Step();
+    const int waiting = piecesMet();
+    // The first piece of each city beside the station, their triggers on their floors: hundreds. All
+    // pieces waiting in one place made some 25,000.
+    EXPECT_LT(waiting, 1000);
+
+    controller->Restart();
+    controller->LayTrackPieces(0);
+    Step();
+    controller->Restart();
+    Step();
+    std::vector<float> heights;
+    for (const Ref<TrackPiece>& piece : newYork->GetAllInChildren<TrackPiece>(Search::IncludeInactive)) {
+        EXPECT_EQ(piece->node().Position().y, piece->parkedY) << piece->node().name;
+        heights.push_back(piece->parkedY);
+    }
+    for (const Ref<TrackPiece>& piece : paris->GetAllInChildren<TrackPiece>(Search::IncludeInactive))
+        heights.push_back(piece->parkedY);
+    std::ranges::sort(heights);
+    EXPECT_EQ(std::ranges::adjacent_find(heights), heights.end()) << "each at a height of its own";
+    EXPECT_LE(piecesMet(), waiting);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Triggers = ContactTest;
 
 TEST_F(Triggers, AnOverlapBeginsAndEndsOnceOnBothNodesBetweenFrames) {
@@ -289,6 +290,43 @@ TEST_F(Triggers, ManyOverlapsBeginningTogetherJoinThoseGoingOn) {
     Step();
     EXPECT_EQ(contacts.size(), 4u);
     EXPECT_EQ(Physics::Stats().overlaps, 58);
+}
+
+// A piece laid moves off the floors of every piece waiting where it was built, so many overlaps end in
+// one frame: each is told once, and those going on are still found from either of their colliders.
+TEST_F(Triggers, ManyOverlapsEndingTogetherLeaveTheOthersWhole) {
+    Listening(Box("low", {0, -1, 0}, {400, 2, 400}));
+    Node& high = Listening(Box("high", {0, 1.5f, 0}, {400, 2, 400}));
+    std::vector<Node*> zones;
+    for (int i = 0; i < 30; ++i)
+        zones.push_back(&Listening(Box("zone", {static_cast<float>(i) * 8 - 120, 0, 0}, {4, 4, 4}, true)));
+    Step();
+    ASSERT_EQ(Physics::Stats().overlaps, 60);
+
+    contacts.clear();
+    high.SetPosition({0, 500, 0});
+    Step();
+    EXPECT_EQ(std::ranges::count(contacts, "zone exits high"), 30);
+    EXPECT_EQ(std::ranges::count(contacts, "high exits zone"), 30);
+    EXPECT_EQ(contacts.size(), 60u);
+    EXPECT_EQ(Physics::Stats().overlaps, 30);
+
+    contacts.clear();
+    zones[5]->SetPosition({-120 + 5 * 8, 40, 0});
+    Step();
+    EXPECT_THAT(contacts, UnorderedElementsAre("zone exits low", "low exits zone"));
+    high.SetPosition({0, 1.5f, 0});
+    contacts.clear();
+    Step();
+    EXPECT_EQ(std::ranges::count(contacts, "zone enters high"), 29);
+    EXPECT_EQ(Physics::Stats().overlaps, 58);
+
+    contacts.clear();
+    zones[9]->SetPosition({-120 + 9 * 8, 40, 0});
+    Step();
+    EXPECT_EQ(std::ranges::count(contacts, "zone exits low"), 1);
+    EXPECT_EQ(std::ranges::count(contacts, "zone exits high"), 1);
+    EXPECT_EQ(Physics::Stats().overlaps, 56);
 }
 
 }  // namespace

@@ -158,7 +158,8 @@ TEST_F(Drawing, CopiesOfOneMeshGoAsOneDrawAndWhatIsOutOfSightIsSkipped) {
 }
 
 // A texture of a red and a blue half, on a square whose coordinates span it once from left to
-// right. Scale and offset move what is sampled; a repeating texture wraps round.
+// right. Scale and offset move what is sampled; a repeating texture wraps round. It is kept on the
+// card alone once there, as an atlas is, and sampled there as before.
 TEST_F(Drawing, TheTextureScaleAndOffsetMoveWhatASurfaceShows) {
     AddCamera({});
     Image halves;
@@ -168,6 +169,7 @@ TEST_F(Drawing, TheTextureScaleAndOffsetMoveWhatASurfaceShows) {
     auto texture = std::make_shared<Texture>(halves);
     texture->filter = Texture::Filter::Nearest;
     texture->wrap = Texture::Wrap::Repeat;
+    texture->releaseAfterUpload = true;
     auto square = std::make_shared<Mesh>();
     for (const Vec2 corner : {Vec2{-2, -2}, Vec2{-2, 2}, Vec2{2, 2}, Vec2{2, -2}}) {
         Vertex vertex;
@@ -190,6 +192,8 @@ TEST_F(Drawing, TheTextureScaleAndOffsetMoveWhatASurfaceShows) {
     Image image = Draw();
     EXPECT_TRUE(Near(At(image, left, middle), kRed));
     EXPECT_TRUE(Near(At(image, right, middle), kBlue));
+    EXPECT_TRUE(texture->Pixels().pixels.empty());
+    EXPECT_EQ(texture->Width(), 2);
 
     material.SetVector("_MainTex_ST", Vec4(1, 1, 0.5f, 0));  // Half a width on: the halves swap.
     image = Draw();

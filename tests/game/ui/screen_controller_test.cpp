@@ -192,6 +192,23 @@ TEST_F(ScreenController, ACollectTextRisesFadesAndGoes) {
     EXPECT_FALSE(text);
 }
 
+// A full screen's picture covers the view, so the run's camera stops drawing beneath it, though that
+// camera comes in with the shared scene, after the interface wakes; the menu and the run show it.
+TEST_F(ScreenController, AFullScreensPictureSwitchesOffTheRunsCameraBeneathIt) {
+    Define(std::string(UIScreenController::kPanelsFolder) + UIScreenController::kBackgroundPanel);
+    DefineScreens({"FrontUI", "CharacterScreen"});
+    Node& eye = Node::Create("Main Camera");
+    eye.tag = "MainCamera";
+    const Camera& camera = eye.Add<Camera>();
+    screens->PushScreen("FrontUI");
+    EXPECT_TRUE(camera.Enabled());
+    screens->PushScreen("CharacterScreen");
+    EXPECT_FALSE(camera.Enabled());
+    EXPECT_TRUE(screens->GetScreenFromCache(UIScreenController::kBackgroundPanel)->isActive);
+    screens->BackToPrevious();
+    EXPECT_TRUE(camera.Enabled());
+}
+
 TEST_F(ScreenController, BackShowsTheLowerScreenAtOnceAndRefusesTheLast) {
     DefineScreens({"A"});
     DefineScreens({"B"}, true);
