@@ -102,7 +102,9 @@ void AddExperienceFly(Node& root, Node& frame, game::OpenBoxPopup& popup) {
 void BuildBoxOpenPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     game::OpenBoxPopup& popup = root.Add<game::OpenBoxPopup>();
-    style::AddBlocker(root);
+    // A deep dim: the tap hint and skip stand over whatever screen opened the chest, the shop's
+    // cards and footer among them, and must not read as part of it.
+    style::AddBlocker(root).color = Color::Hex(0x10182E, 0.88f);
     chests::AddChestCamera(root);
 
     Node& frame = root.AddChild("frame");
