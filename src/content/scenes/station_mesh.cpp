@@ -214,6 +214,8 @@ void EndWall(MeshBuilder& kit) {
     const auto pier = [&kit](float from, float to) {
         kit.Box({to - from, kEndWallHeight, 4}, kBrick,
                 {.at = {Mid(from, to), kEndWallHeight / 2, kEndWallZ}});
+        for (float y = 8; y < kEndWallHeight - 4; y += 8)
+            kit.Box({to - from, 0.6f, 4.4f}, kBrickDark, {.at = {Mid(from, to), y, kEndWallZ}});
     };
     pier(kPlatformOuter - 2, -kLaneMouth);
     pier(kLaneMouth, kSidingX - kSidingMouth);
@@ -222,6 +224,12 @@ void EndWall(MeshBuilder& kit) {
     const float width = kFarGround + 4 - (kPlatformOuter - 2),
                 middle = Mid(kPlatformOuter - 2, kFarGround + 4);
     kit.Box({width, 1.2f, 4.6f}, kNavy, {.at = {middle, 40, kEndWallZ}});
+    // The station clock over the lanes' arch.
+    const Vec3 clock{0, 47, kEndWallZ + 2.4f};
+    kit.Cylinder(6.4f, 1, kNavy, {.at = clock, .turn = {90, 0, 0}}, 12);
+    kit.Cylinder(5.4f, 1, kCream, {.at = clock + Vec3{0, 0, 0.3f}, .turn = {90, 0, 0}}, 12);
+    kit.Box({0.8f, 4.2f, 0.4f}, kNavy, {.at = clock + Vec3{0, 1.8f, 0.9f}});
+    kit.Box({3.2f, 0.8f, 0.4f}, kNavy, {.at = clock + Vec3{1.4f, 0, 0.9f}});
     kit.Box({width + 1, 2, 6}, kSnow, {.at = {middle, kEndWallHeight + 0.6f, kEndWallZ}}, 0.4f);
 }
 
