@@ -21,7 +21,7 @@ namespace {
 namespace bp = bone_path;
 
 // The lanes come out of the tunnel at the far end of the station.
-constexpr float kStationTrackFrom = -180;
+constexpr float kStationTrackFrom = -200;
 
 // Seconds.
 constexpr float kWalkCycle = 0.8f;

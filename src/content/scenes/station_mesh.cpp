@@ -35,7 +35,7 @@ const Color kGround = Color::Hex(0xC3C8CF);
 
 // The platform runs along the left of the lanes over this stretch.
 constexpr float kPlatformInner = -30, kPlatformOuter = -86;
-constexpr float kStationBack = -150, kStationFront = 0;
+constexpr float kStationBack = -176, kStationFront = 0;  // Whole tiles from end to end.
 constexpr float kTile = 8;
 constexpr float kCanopyHeight = 34;
 constexpr float kSidingX = 52;
