@@ -27,12 +27,14 @@ constexpr Color kRailSide = Color::Hex(0x77818C);
 constexpr Color kKerb = Color::Hex(0xB9B2AA);
 
 // Ballast, sleepers and rails for the three lanes, at and just above the floor the runner treads,
-// with a low kerb closing the bed on each side; one mesh for each length of stretch. Only the faces
-// the camera can see are laid: rails and kerbs are a top and an inner side.
-std::shared_ptr<Mesh> BedMesh(float length, Color kerbTop) {
+// with a low kerb closing the bed on each side unless `kerbs` is false; one mesh for each length of
+// stretch. Only the faces the camera can see are laid: rails and kerbs are a top and an inner side.
+std::shared_ptr<Mesh> BedMesh(float length, Color kerbTop, bool kerbs = true) {
     const Color32 key = Color32::From(kerbTop);
-    const std::string path = fmt::format("Track/Bed/{}/{:02X}{:02X}{:02X}", length, key.r, key.g, key.b);
-    return Resources::Instance().Cached<Mesh>(path, [length, kerbTop] {
+    const std::string path = kerbs
+                                 ? fmt::format("Track/Bed/{}/{:02X}{:02X}{:02X}", length, key.r, key.g, key.b)
+                                 : fmt::format("Track/Bed/{}/open", length);
+    return Resources::Instance().Cached<Mesh>(path, [length, kerbTop, kerbs] {
         MeshBuilder kit;
         kit.MaxEdge(kNoSplit);
         for (float from = 0; from < length; from += kBend) {
@@ -51,6 +53,7 @@ std::shared_ptr<Mesh> BedMesh(float length, Color kerbTop) {
                 }
             }
             for (const float side : {-1.0f, 1.0f}) {
+                if (!kerbs) break;
                 const float kerb = side * (kBedWidth / 2 + 1.25f);
                 kit.Quad({3, span}, kerbTop, {.at = {kerb, kKerbHeight, middle}});
                 kit.Quad({kKerbHeight, span}, kKerb,
@@ -66,6 +69,14 @@ std::shared_ptr<Material> BedMaterial() {
 }
 
 }  // namespace
+
+void AddOpenTrackBed(Node& parent, float from, float to) {
+    for (float z = from; z < to; z += kStretch) {
+        auto& renderer = parent.AddChild("TrackBed", {0, 0, z}).Add<MeshRenderer>();
+        renderer.mesh = BedMesh(std::min(kStretch, to - z), kSnowKerb, false);
+        renderer.SetSharedMaterial(BedMaterial());
+    }
+}
 
 void AddTrackBed(Node& piece, float length, Color kerbTop) {
     // In stretches of one length and a shorter last one: the stretches share their mesh, are drawn

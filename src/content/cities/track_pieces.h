@@ -22,6 +22,11 @@ std::map<std::string, PieceObjectBuilder, std::less<>>& PieceObjectKinds();
 inline constexpr Color kSnowKerb = Color::Hex(0xF4F8FC);
 void AddTrackBed(Node& piece, float length, Color kerbTop = kSnowKerb);
 
+// The same ballast, sleepers and rails from z `from` to `to` of `parent`, drawn only, with no kerbs
+// and no floor: the track a scene lays before the first piece, which it meets with no seam when
+// `to` is where that piece begins.
+void AddOpenTrackBed(Node& parent, float from, float to);
+
 // The piece as a child of `track`, named after it; throws LayoutError for an object kind that has
 // no builder, or a value a builder cannot use. Its scenery is left to a `PieceScenery` on it, built
 // when its city's keeper decides (scenery_keeper.h).

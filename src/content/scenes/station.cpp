@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/cities/track_pieces.h"
 #include "content/models/character_bones.h"
 #include "content/models/models.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,6 +19,9 @@ namespace content {
 namespace {
 
 namespace bp = bone_path;
+
+// The lanes come out of the tunnel at the far end of the station.
+constexpr float kStationTrackFrom = -200;
 
 // Seconds.
 constexpr float kWalkCycle = 0.8f;
@@ -545,6 +549,8 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         renderer.mesh = part;
         renderer.SetSharedMaterial(material);
     }
+    // The lanes are the run's own bed, so that the first piece laid at z 0 goes on from them.
+    cities::AddOpenTrackBed(scenery, kStationTrackFrom, 0);
 
     PointsManager& player = RunnerScript(root, runner);
     PointsManager& guard = GuardScript(root);

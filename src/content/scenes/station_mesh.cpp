@@ -1,9 +1,11 @@
-// The station's one mesh: the platform on the left of the track, its canopy and back wall, the
-// track behind the start, and the train waiting on the siding to the right.
+// The station's one mesh: the platform on the left of the track, its canopy and back wall, and the
+// train waiting on the siding to the right. All of it lies behind the start line, where the run's
+// first piece and its street begin; the lanes are the run's own track bed, laid by the station.
 #include "content/scenes/station.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
@@ -29,14 +31,17 @@ const Color kTrainBody = Color::Hex(0xDCE3EA);
 const Color kLivery = Color::Hex(0xC8384F);
 const Color kWindow = Color::Hex(0x2B3D5C);
 const Color kLamp = Color::Hex(0xFFE9A8);
+const Color kGround = Color::Hex(0xC3C8CF);
 
 // The platform runs along the left of the lanes over this stretch.
 constexpr float kPlatformInner = -30, kPlatformOuter = -86;
-constexpr float kStationBack = -150, kStationFront = 70;
+constexpr float kStationBack = -176, kStationFront = 0;  // Whole tiles from end to end.
 constexpr float kTile = 8;
 constexpr float kCanopyHeight = 34;
 constexpr float kSidingX = 52;
-constexpr float kTrackEnd = -4;  // The run lays its own track from here on.
+constexpr float kBedEdge = 41;      // Where the run's track bed, laid from the back of the station, ends.
+constexpr float kFarGround = 82;    // The ground reaches under the houses beyond the siding.
+constexpr float kBufferLength = 6;  // The siding ends at the start line in a buffer stop this long.
 
 float Mid(float a, float b) {
     return (a + b) / 2;
@@ -118,8 +123,8 @@ void Bench(MeshBuilder& kit, float z) {
     kit.Box({0.6f, 3.4f, 13}, kWood, {.at = {x - 1.8f, 5.6f, z}, .turn = {0, 0, -12}});
 }
 
-// Laid as the run's own track bed is: sleepers flat on the ballast, and of each rail its top and
-// the side toward the middle of the lane, which are all that a camera above the track sees.
+// The siding's track: sleepers flat on a bed of ballast, and of each rail its top and the side
+// toward the middle of the lane, which are all that a camera above the track sees.
 void Lane(MeshBuilder& kit, float x, float from, float to) {
     kit.Box({14, 0.6f, to - from}, kBallast, {.at = {x, 0.0f, Mid(from, to)}});
     for (float z = from + 2; z < to; z += 6) kit.Quad({12, 2}, kSleeper, {.at = {x, 0.36f, z}});
@@ -152,9 +157,85 @@ void Train(MeshBuilder& kit, float z) {
     }
 }
 
+// Where the siding ends: two posts and a striped beam across the rails, on a block of concrete.
+void BufferStop(MeshBuilder& kit, float z) {
+    const float x = kSidingX;
+    kit.Box({14, 2, kBufferLength}, Color::Hex(0x9A958C), {.at = {x, 1, z + kBufferLength / 2}}, 0.3f);
+    for (const float side : {-4.0f, 4.0f})
+        kit.Box({1.6f, 7, 1.6f}, kSteelDark, {.at = {x + side, 5, z + 2}, .turn = {-20, 0, 0}});
+    kit.Box({14, 2.6f, 1.6f}, kEdge, {.at = {x, 7.5f, z + 1}}, 0.3f);
+    for (const float stripe : {-4.5f, 0.0f, 4.5f})
+        kit.Box({1.8f, 2.7f, 1.7f}, kNavy, {.at = {x + stripe, 7.5f, z + 1}});
+    kit.Cylinder(1.1f, 1.2f, kLivery, {.at = {x, 9.8f, z + 1}}, 8);
+}
+
+// The wall across the far end of the station, which closes the view down the track: brick with a
+// stone arch over the lanes and a smaller one over the siding, dark tunnel mouths behind them.
+constexpr float kEndWallZ = kStationBack - 12, kEndWallHeight = 60;
+constexpr float kLaneMouth = 36, kSidingMouth = 11;  // Half-widths of the openings.
+
+struct Mouth {
+    float x, halfWidth, spring, rise;
+};
+
+void Arch(MeshBuilder& kit, const Mouth& mouth) {
+    constexpr int kSteps = 8;
+    constexpr float kRing = 2.6f;
+    std::vector<Vec2> above;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const float x = (t * 2 - 1) * mouth.halfWidth;
+        const float u = x / mouth.halfWidth;
+        above.push_back({mouth.x + x, mouth.spring + mouth.rise * (1 - u * u)});
+    }
+    above.push_back({mouth.x + mouth.halfWidth, kEndWallHeight});
+    above.push_back({mouth.x - mouth.halfWidth, kEndWallHeight});
+    kit.Extrude(above, 4, kBrick, {.at = {0, 0, kEndWallZ}});
+    // The stone ring round the arch, block by block, and its jambs.
+    for (int i = 0; i < kSteps; ++i) {
+        const Vec2 a = above[static_cast<std::size_t>(i)], b = above[static_cast<std::size_t>(i) + 1];
+        kit.Beam({a.x, a.y + kRing / 2, kEndWallZ + 2.2f}, {b.x, b.y + kRing / 2, kEndWallZ + 2.2f},
+                 {kRing, 1.2f}, i % 2 ? kCream : kTileDark);
+    }
+    for (const float side : {-1.0f, 1.0f})
+        kit.Box({kRing, mouth.spring, 1.2f}, kTileDark,
+                {.at = {mouth.x + side * (mouth.halfWidth + kRing / 2), mouth.spring / 2, kEndWallZ + 2.2f}});
+    // The dark of the tunnel behind the mouth, wider than it, so that no sky shows past its edges.
+    constexpr float kDepth = 10, kMargin = 10;
+    kit.Box({mouth.halfWidth * 2 + kMargin * 2, mouth.spring + mouth.rise + kMargin, 1}, Color::Hex(0x1B1430),
+            {.at = {mouth.x, (mouth.spring + mouth.rise + kMargin) / 2, kEndWallZ - kDepth}});
+}
+
+void EndWall(MeshBuilder& kit) {
+    const Mouth lanes{0, kLaneMouth, 22, 12}, siding{kSidingX, kSidingMouth, 16, 6};
+    Arch(kit, lanes);
+    Arch(kit, siding);
+    // The brick between and beside the openings, full height.
+    const auto pier = [&kit](float from, float to) {
+        kit.Box({to - from, kEndWallHeight, 4}, kBrick,
+                {.at = {Mid(from, to), kEndWallHeight / 2, kEndWallZ}});
+        for (float y = 8; y < kEndWallHeight - 4; y += 8)
+            kit.Box({to - from, 0.6f, 4.4f}, kBrickDark, {.at = {Mid(from, to), y, kEndWallZ}});
+    };
+    pier(kPlatformOuter - 2, -kLaneMouth);
+    pier(kLaneMouth, kSidingX - kSidingMouth);
+    pier(kSidingX + kSidingMouth, kFarGround + 4);
+    // Courses, and snow along the top.
+    const float width = kFarGround + 4 - (kPlatformOuter - 2),
+                middle = Mid(kPlatformOuter - 2, kFarGround + 4);
+    kit.Box({width, 1.2f, 4.6f}, kNavy, {.at = {middle, 40, kEndWallZ}});
+    // The station clock over the lanes' arch.
+    const Vec3 clock{0, 47, kEndWallZ + 2.4f};
+    kit.Cylinder(6.4f, 1, kNavy, {.at = clock, .turn = {90, 0, 0}}, 12);
+    kit.Cylinder(5.4f, 1, kCream, {.at = clock + Vec3{0, 0, 0.3f}, .turn = {90, 0, 0}}, 12);
+    kit.Box({0.8f, 4.2f, 0.4f}, kNavy, {.at = clock + Vec3{0, 1.8f, 0.9f}});
+    kit.Box({3.2f, 0.8f, 0.4f}, kNavy, {.at = clock + Vec3{1.4f, 0, 0.9f}});
+    kit.Box({width + 1, 2, 6}, kSnow, {.at = {middle, kEndWallHeight + 0.6f, kEndWallZ}}, 0.4f);
+}
+
 void FarSide(MeshBuilder& kit) {
     // Brick fronts beyond the siding, with windows, ledges of snow and a water tank on a roof.
-    for (float z = kStationBack; z < kStationFront + 40; z += 44) {
+    for (float z = kStationBack; z + 42 <= kStationFront; z += 44) {
         const float height = 54 + static_cast<float>(static_cast<int>(z) % 3) * 8;
         const float x = kSidingX + 26;
         kit.Box({14, height, 42}, static_cast<int>(z) % 2 ? kBrick : kBrickDark,
@@ -205,14 +286,15 @@ std::shared_ptr<Mesh> Build() {
     for (float z = kStationBack + 20; z < kStationFront; z += 40) Pillar(kit, z);
     Sign(kit, -90, Color::Hex(0x2F9BF0));
     Sign(kit, -30, kLivery);
-    for (const float z : {-100.0f, -30.0f, 30.0f}) Bench(kit, z);
-    // The ground between the platform and the siding, under the lanes.
-    kit.Box({kSidingX + 30 - kPlatformInner, 1, kStationFront - kStationBack + 60}, Color::Hex(0xB7AFA3),
-            {.at = {Mid(kPlatformInner, kSidingX + 30), -0.8f, Mid(kStationBack, kStationFront) + 30}});
-    for (const float lane : {-20.0f, 0.0f, 20.0f}) Lane(kit, lane, kStationBack, kTrackEnd);
-    Lane(kit, kSidingX, kStationBack, kStationFront + 60);
-    Train(kit, 10);
+    for (const float z : {-100.0f, -30.0f}) Bench(kit, z);
+    // The ground from the lanes' bed to the siding and beyond, in the colour of the street's.
+    kit.Quad({kFarGround - kBedEdge, kStationFront - kStationBack}, kGround,
+             {.at = {Mid(kBedEdge, kFarGround), 0.04f, Mid(kStationBack, kStationFront)}});
+    Lane(kit, kSidingX, kStationBack, kStationFront - kBufferLength);
+    BufferStop(kit, kStationFront - kBufferLength);
+    Train(kit, -42);
     FarSide(kit);
+    EndWall(kit);
     return kit.GroundShade(-1, 10, 0.82f).Build();
 }
 

@@ -24,6 +24,7 @@ constexpr Vec2 kLargeCard{280, 350};
 constexpr Vec2 kSmallCard{190, 236};
 constexpr int kMostCards = 5;
 constexpr float kStartScale = 0.7f;
+constexpr float kExperiencePuffSeconds = 0.25f;
 
 // The rays behind the waiting chest turn once in twelve seconds.
 ClipHandle RaysClip() {
@@ -86,7 +87,12 @@ void AddExperienceFly(Node& root, Node& frame, game::OpenBoxPopup& popup) {
     Node& source = frame.AddChild("fly", kCardAt);
     game::Fly& fly = source.Add<game::Fly>();
     fly.target = Ref<Node>(target);
-    fly.start = Ref<ParticleSystem>(chests::AddEffect(source, "start", chests::Effect::Puff));
+    // One puff as the experience leaves the card: the effect loops unless told otherwise, and nothing
+    // stops it, so a looping one stayed as a white cloud over the finished prizes.
+    ParticleSystem& puff = chests::AddEffect(source, "start", chests::Effect::Puff);
+    puff.looping = false;
+    puff.duration = kExperiencePuffSeconds;
+    fly.start = Ref<ParticleSystem>(puff);
     ParticleSystem& flying = chests::AddEffect(source, "flying", chests::Effect::Sparkle);
     flying.rate = 0;
     flying.radius = 20 * chests::kWorldPerUnit;
@@ -102,7 +108,9 @@ void AddExperienceFly(Node& root, Node& frame, game::OpenBoxPopup& popup) {
 void BuildBoxOpenPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     game::OpenBoxPopup& popup = root.Add<game::OpenBoxPopup>();
-    style::AddBlocker(root);
+    // A deep dim: the tap hint and skip stand over whatever screen opened the chest, the shop's
+    // cards and footer among them, and must not read as part of it.
+    style::AddBlocker(root).color = Color::Hex(0x10182E, 0.88f);
     chests::AddChestCamera(root);
 
     Node& frame = root.AddChild("frame");

@@ -91,8 +91,9 @@ void AddChestButton(Node& body, game::BoxPreviewPopup& popup) {
                                               style::TextKind::OnButton, style::kContentTop + 2));
     chest.timeLbl = Ref<Label>(style::AddText(*open.face, "", {260, 60}, 40, {0, 4, 0},
                                               style::TextKind::OnButton, style::kContentTop + 2));
+    // Beside the button on its right, the finger pointing back at it (the drawn finger points up).
     Node& pointer = free.AddChild("pointer", {200, 0, 0});
-    style::AddIcon(pointer, "finger", 80, {}, style::kTop).node().SetLocalEulerAngles({0, 0, -90});
+    style::AddIcon(pointer, "finger", 80, {}, style::kTop).node().SetLocalEulerAngles({0, 0, 90});
     TweenPosition& bob = pointer.Add<TweenPosition>();
     bob.from = {196, 0, 0};
     bob.to = {222, 0, 0};

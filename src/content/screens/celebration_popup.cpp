@@ -74,9 +74,11 @@ void BuildCelebrationPopup(Node& root) {
     game::CelebrationPopup& popup = root.Add<game::CelebrationPopup>();
     popup._backgroundPanel = Ref<Panel>(background);
 
-    // A tap anywhere speeds a running reveal up.
+    // A tap anywhere speeds a running reveal up. The dim is nearly opaque, so that the rays stand
+    // on navy whatever screen lies beneath: over the orange of the collection screens a lighter one
+    // turned muddy brown.
     Sprite& dim = style::AddBlocker(root);
-    dim.color = Color::Hex(0x10182E, 0.78f);
+    dim.color = Color::Hex(0x10182E, 0.92f);
     popup.continueButton = dim.node().Get<TouchArea>();
     TouchEvents::On(dim.node()).onClick.Subscribe(&popup, &game::CelebrationPopup::SkipNow);
 

@@ -25,6 +25,7 @@ constexpr float kCellWidth = 180;
 constexpr float kEntranceScale = 0.6f;
 constexpr Vec3 kCarouselAt{0, -330, 0};   // The figures' feet.
 constexpr Vec3 kButtonRowAt{0, -300, 0};  // The big button sits below this by the tuning offset.
+constexpr Vec3 kTryInfoAt{52, 60, 0};     // From the try button's centre.
 
 CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec3 at,
                                       const std::string& icon) {
@@ -127,9 +128,11 @@ void AddSelectButton(Node& root, game::CharacterScreen& screen) {
     button.watchLbl = Ref<Label>(*tryVideo.top);
     button.tryLbl = Ref<Label>(*tryVideo.bottom);
     button.m_checkrewardvideo_5try = Ref<game::CheckRewardVideo>(*tryVideo.video);
-    // What a try gives, on a small button that comes and goes with the try button.
+    // What a try gives, on a small button at the try button's upper corner, which comes and goes with
+    // it: clear of the carousel's shelf above, and of the video icon, moved aside for it.
+    tryVideo.icon->node().SetLocalPosition({-26, 26, 0});
     style::KitButton tryInfo =
-        style::AddButton(*tryVideo.kit.node, "tryInfo", style::ButtonColor::Blue, "?", {88, 88}, {0, 125, 0});
+        style::AddButton(*tryVideo.kit.node, "tryInfo", style::ButtonColor::Blue, "?", {88, 88}, kTryInfoAt);
     auto& openInfo = tryInfo.node->Add<game::UIButtonChangeScreen>();
     openInfo.screenChangeType = game::UIButtonChangeScreen::ScreenChangeType::QueuePopup;
     openInfo.ScreenNameToOpen = "TryCharacterPopup";

@@ -101,7 +101,7 @@ VideoButton AddVideoButton(Node& parent, const std::string& name, Vec3 at) {
     VideoButton made;
     made.kit = style::AddButton(parent, name, style::ButtonColor::Blue, "", {150, 130}, at);
     Node& face = *made.kit.face;
-    style::AddIcon(face, "menu_video", 50, {0, 26, 0}, style::kContentTop);
+    made.icon = &style::AddIcon(face, "menu_video", 50, {0, 26, 0}, style::kContentTop);
     made.top = &style::AddText(face, "", {140, 30}, 24, {0, -14, 0}, style::TextKind::OnButton);
     made.bottom = &style::AddText(face, "", {140, 30}, 24, {0, -40, 0}, style::TextKind::OnButton);
     game::CheckRewardVideo& video = made.kit.node->Add<game::CheckRewardVideo>();

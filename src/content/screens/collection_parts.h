@@ -47,6 +47,7 @@ game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cel
 // A blue button with the video icon and two lines of text, driven by its video component.
 struct VideoButton {
     style::KitButton kit;
+    Sprite* icon = nullptr;
     Label* top = nullptr;
     Label* bottom = nullptr;
     game::CheckRewardVideo* video = nullptr;

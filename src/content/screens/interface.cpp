@@ -107,6 +107,12 @@ Node& BuildInterface(bool loadMenuOnStart) {
             screens.LoadMenuOnStart = loadMenuOnStart;
             node.Add<RunScreenLinks>();
             UIPosScalesAndAtlas& tuning = node.Add<UIPosScalesAndAtlas>();
+            // The menu's finger stands just above the play button and the character button, pointing
+            // straight down at them: the character button is at the screen's left edge, where a
+            // finger beside it would leave the screen.
+            tuning.mainScreenPlayFingerOffset = {0, 150, 0};
+            tuning.mainScreenCharFingerOffset = {0, 150, 0};
+            tuning.mainScreenCharFingerRotZ = 100;
             // The outfit buttons stand at the screen's left edge: the finger comes from the right, at
             // the first outfit that the guided start asks the player to buy.
             tuning.characterScreenShifterFingerOffset = {100, -57, 0};

@@ -112,11 +112,13 @@ void BuildTryCharacterPopup(Node& root) {
         style::AddPopupFrame(root, popup, Strings::Get(LanguageKey::UI_POPUP_TRY_ROLE_TRY_TITLE), {580, 560});
     popup.titleLbl = *frame.title;
     Node& body = *frame.body;
-    style::AddIcon(body, "menu_character", 150, {-150, 110, 0});
-    style::AddIcon(body, "menu_video", 96, {40, 90, 0}, style::kContentTop);
-    Sprite& free = style::AddSprite(body, "free", "pill", {220, 64}, {150, 150, 0}, style::kContent);
-    popup.freeLbl = style::AddText(free.node(), Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_FREE),
-                                   {190, 44}, 28, {0, 2, 0}, style::TextKind::OnButton, style::kContentTop);
+    // Read left to right: a video, and then the character to run as. The words below it are a caption,
+    // not a button: the try itself is the character screen's video button.
+    style::AddIcon(body, "menu_video", 110, {-150, 140, 0}, style::kContentTop);
+    style::AddIcon(body, "menu_play", 48, {-30, 140, 0}, style::kContentTop).color = style::kNavy;
+    style::AddIcon(body, "menu_character", 150, {110, 140, 0});
+    popup.freeLbl = style::AddText(body, Strings::Get(LanguageKey::UI_POPUP_TRY_HOVERBOARD_FREE), {440, 48},
+                                   36, {0, 30, 0}, style::TextKind::OnPanel, style::kContentTop);
     Sprite& well = style::AddInset(body, {500, 200}, {0, -120, 0});
     popup.descripeLbl = style::AddText(well.node(), Strings::Get(LanguageKey::UI_POPUP_TRY_ROLE_DESCRIPTION),
                                        {460, 170}, 28, {}, style::TextKind::OnPanel, style::kContentTop);

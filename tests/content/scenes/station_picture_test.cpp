@@ -1,6 +1,7 @@
 // The station behind the menu, drawn: the platform with its figures from the menu camera, and the
 // start of a run as a strip of frames, the camera moving from the menu view to the run's place
 // behind the runner while the runner walks down into the middle lane.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -99,6 +100,12 @@ TEST_F(StationPicture, TheMenuStageAndTheHandOverToTheRun) {
     if (directory) WritePng(menu, *directory / "station_menu.png");
     // The platform, five figures and the train, within the frame's budget.
     EXPECT_LT(StationMesh()->TriangleCount(), 11000) << StationMesh()->TriangleCount();
+    // Past the start line lie the run's pieces and their street: nothing of the station may stand in
+    // them, or its platform and the street's props and kerbs go through each other.
+    float farthest = -1000;
+    for (const std::shared_ptr<Mesh>& part : StationMesh()->parts)
+        for (const auto& vertex : part->vertices) farthest = std::max(farthest, vertex.position.z);
+    EXPECT_LE(farthest, 0.01f);
     EXPECT_LT(Renderer::Instance().LastStats().triangles, 20000);
 
     bool runStarted = false;
