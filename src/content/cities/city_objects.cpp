@@ -16,6 +16,8 @@
 #include "game/powerups/powerup_pickups.h"
 #include "game/world/base_o.h"
 #include "game/world/moving_o.h"
+#include "game/world/on_trigger_object.h"
+#include "game/world/trigger_o.h"
 #include "game/world/track_object.h"
 #include "game/world/tunnel.h"
 #include "game/world/wall.h"
@@ -129,21 +131,36 @@ std::shared_ptr<Mesh> CrocodileMesh() {
     return kit.Build();
 }
 
-// A crocodile crawling out of the canal toward the runner. Its hit box waits where the two meet;
-// low enough to jump.
+// Seconds between a lying crocodile noticing the runner and the two meeting.
+constexpr float kLungeWarning = 1;
+
+// A crocodile crawling out of the canal toward the runner, or, with `lunge N`, one lying still N
+// beyond its place until the runner comes near and then darting back to meet it there. Either way
+// its hit box waits where the two meet; low enough to jump.
 void Crocodile(Node& parent, const LayoutObject& object) {
     const float speed = object.Number("speed", 0.4f);
     if (speed <= 0) throw LayoutError(object.file, object.line, "a crocodile needs a speed above 0");
+    const float lunge = object.Number("lunge", 0);
+    if (lunge < 0) throw LayoutError(object.file, object.line, "a crocodile lunges from 0 or more ahead");
     Node& root = parent.AddChild("crocodile", object.position);
-    Node& body = root.AddChild("body");
+    // The body comes first: the lunge moves the first child.
+    Node& body = root.AddChild("body", {0, 0, lunge});
     Look(body.AddChild("model", {0, 0, 0}), Cached("Crocodile", CrocodileMesh), models::WorldMaterial());
     root.tag = "HitBarrier";
     root.layer = layer::Obstacle;
     Box(root, {13, 7, 30}, {0, 3.5f, 0}, false);
     root.Add<FlagObject>();
     root.Add<TrackObject>();
-    auto& croc = root.Add<MovingOCrocodile>();
-    croc.speed = speed;
+    if (!object.Has("lunge")) {
+        root.Add<MovingOCrocodile>().speed = speed;
+        return;
+    }
+    // What the runner crosses, in its lane only, as it comes within the warning of the place.
+    Node& relay = root.AddChild("relay");
+    Box(relay, {kLaneWidth, 30, 4}, {0, 15, 0}, true);
+    auto& croc = root.Add<TriggerOMoveOCrocodile>();
+    croc.onTrigger = relay.Add<OnTriggerObject>();
+    croc.interval = kLungeWarning;
 }
 
 // The city the layout belongs to, from its folder: "Tracks/NewYork/tunnel_run" is New York's.
