@@ -17,8 +17,8 @@
 #include "game/world/base_o.h"
 #include "game/world/moving_o.h"
 #include "game/world/on_trigger_object.h"
-#include "game/world/trigger_o.h"
 #include "game/world/track_object.h"
+#include "game/world/trigger_o.h"
 #include "game/world/tunnel.h"
 #include "game/world/wall.h"
 
@@ -140,27 +140,37 @@ constexpr float kLungeWarning = 1;
 void Crocodile(Node& parent, const LayoutObject& object) {
     const float speed = object.Number("speed", 0.4f);
     if (speed <= 0) throw LayoutError(object.file, object.line, "a crocodile needs a speed above 0");
+    const bool lunges = object.Has("lunge");
     const float lunge = object.Number("lunge", 0);
     if (lunge < 0) throw LayoutError(object.file, object.line, "a crocodile lunges from 0 or more ahead");
-    Node& root = parent.AddChild("crocodile", object.position);
-    // The body comes first: the lunge moves the first child.
-    Node& body = root.AddChild("body", {0, 0, lunge});
-    Look(body.AddChild("model", {0, 0, 0}), Cached("Crocodile", CrocodileMesh), models::WorldMaterial());
-    root.tag = "HitBarrier";
-    root.layer = layer::Obstacle;
-    Box(root, {13, 7, 30}, {0, 3.5f, 0}, false);
-    root.Add<FlagObject>();
-    root.Add<TrackObject>();
-    if (!object.Has("lunge")) {
-        root.Add<MovingOCrocodile>().speed = speed;
-        return;
-    }
-    // What the runner crosses, in its lane only, as it comes within the warning of the place.
-    Node& relay = root.AddChild("relay");
-    Box(relay, {kLaneWidth, 30, 4}, {0, 15, 0}, true);
-    auto& croc = root.Add<TriggerOMoveOCrocodile>();
-    croc.onTrigger = relay.Add<OnTriggerObject>();
-    croc.interval = kLungeWarning;
+    const Vec3 at = object.position;
+    // Made whole before it wakes, so that the lunge finds its relay.
+    parent.InstantiateChild(
+        [at, speed, lunges, lunge](Node& root) {
+            root.SetLocalPosition(at);
+            // The body comes first: the lunge moves the first child.
+            Node& body = root.AddChild("body", {0, 0, lunge});
+            Look(body.AddChild("model", {0, 0, 0}), Cached("Crocodile", CrocodileMesh),
+                 models::WorldMaterial());
+            root.tag = "HitBarrier";
+            root.layer = layer::Obstacle;
+            Box(root, {13, 7, 30}, {0, 3.5f, 0}, false);
+            root.Add<FlagObject>();
+            root.Add<TrackObject>();
+            if (!lunges) {
+                root.Add<MovingOCrocodile>().speed = speed;
+                return;
+            }
+            // What the runner crosses, in its lane only, as it comes within the warning of the place;
+            // on Default, so that crossing it is never a crash.
+            Node& relay = root.AddChild("relay");
+            relay.layer = layer::Default;
+            Box(relay, {kLaneWidth, 30, 4}, {0, 15, 0}, true);
+            auto& croc = root.Add<TriggerOMoveOCrocodile>();
+            croc.onTrigger = relay.Add<OnTriggerObject>();
+            croc.interval = kLungeWarning;
+        },
+        "crocodile");
 }
 
 // The city the layout belongs to, from its folder: "Tracks/NewYork/tunnel_run" is New York's.
