@@ -1,12 +1,14 @@
 // The track objects that only some layouts hold, met where the shipped layouts lay them: the super
-// chests on the train roofs, the crocodile lying in wait in the klong, the ladder of barriers that is
-// laid mirrored half the time, and the car that parks on one side of the slalom or the other.
+// chests on the train roofs, the crocodile lying in wait in the klong, the market's street dog, the
+// ladder of barriers that is laid mirrored half the time, and the slalom's car parked on one side or
+// the other.
 #include <set>
 
 #include "../../game/world/track_objects_fixture.h"
 #include "content/cities/cities.h"
 #include "content/models/track_objects.h"
 #include "game/world/activators.h"
+#include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
 #include "game/world/trigger_o.h"
 
@@ -99,6 +101,25 @@ TEST_F(ShippedObjects, TheKlongsLurkingCrocodileLiesStillThenMeetsTheRunnerAtIts
     croc->node().Get<TrackObject>()->Activate();
     EXPECT_FALSE(croc->Lunging());
     EXPECT_EQ(body.LocalPosition().z, lying);
+}
+
+TEST_F(ShippedObjects, TheMarketsDogStandsUntilTheRunnerNearsThenRunsToMeetItAtItsPlace) {
+    Node& piece = Piece("Bangkok", "street_dog");
+    const Ref<game::MovingAnimal> dog = piece.GetInChildren<game::MovingAnimal>(Search::IncludeInactive);
+    ASSERT_TRUE(dog);
+    Node& body = *dog->child;
+    const float place = dog->node().Position().z;
+    const float standing = dog->originLPosZForChild;
+    EXPECT_GT(standing, 100);  // Seen standing well before it runs.
+    Keep(dog->node());
+    dog->node().Get<TrackObject>()->Activate();
+    RunTo(place - standing / dog->speed - 20);
+    EXPECT_EQ(body.LocalPosition().z, standing);
+    RunTo(place - 30);
+    EXPECT_NEAR(body.LocalPosition().z, (place - character->z) * dog->speed, 2.5f);
+    dog->node().Get<TrackObject>()->Deactivate();
+    dog->node().Get<TrackObject>()->Activate();
+    EXPECT_EQ(body.LocalPosition().z, standing);
 }
 
 TEST_F(ShippedObjects, TheBarrierLadderIsLaidAsWrittenOrFlippedSideForSide) {
