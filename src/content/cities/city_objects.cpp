@@ -16,7 +16,9 @@
 #include "game/powerups/powerup_pickups.h"
 #include "game/world/base_o.h"
 #include "game/world/moving_o.h"
+#include "game/world/on_trigger_object.h"
 #include "game/world/track_object.h"
+#include "game/world/trigger_o.h"
 #include "game/world/tunnel.h"
 #include "game/world/wall.h"
 
@@ -39,6 +41,9 @@ constexpr Color kWaterLight = Color::Hex(0x7FD8EA);
 constexpr Color kCroc = Color::Hex(0x4E8A3A);
 constexpr Color kCrocBelly = Color::Hex(0xC9D27A);
 constexpr Color kCrocEye = Color::Hex(0xF6E04B);
+constexpr Color kDog = Color::Hex(0xD0893E);
+constexpr Color kDogDark = Color::Hex(0x5A3418);
+constexpr Color kDogLight = Color::Hex(0xF3D9A8);
 constexpr Color kStone = Color::Hex(0xE3D3B4);
 constexpr Color kPortalFrame = Color::Hex(0x3B3F8F);
 constexpr Color kPortalGlow = Color::Hex(0x7CF2FF);
@@ -129,21 +134,91 @@ std::shared_ptr<Mesh> CrocodileMesh() {
     return kit.Build();
 }
 
-// A crocodile crawling out of the canal toward the runner. Its hit box waits where the two meet;
-// low enough to jump.
+// Seconds between a lying crocodile noticing the runner and the two meeting.
+constexpr float kLungeWarning = 1;
+
+// A crocodile crawling out of the canal toward the runner, or, with `lunge N`, one lying still N
+// beyond its place until the runner comes near and then darting back to meet it there. Either way
+// its hit box waits where the two meet; low enough to jump.
 void Crocodile(Node& parent, const LayoutObject& object) {
     const float speed = object.Number("speed", 0.4f);
     if (speed <= 0) throw LayoutError(object.file, object.line, "a crocodile needs a speed above 0");
-    Node& root = parent.AddChild("crocodile", object.position);
-    Node& body = root.AddChild("body");
-    Look(body.AddChild("model", {0, 0, 0}), Cached("Crocodile", CrocodileMesh), models::WorldMaterial());
-    root.tag = "HitBarrier";
-    root.layer = layer::Obstacle;
-    Box(root, {13, 7, 30}, {0, 3.5f, 0}, false);
-    root.Add<FlagObject>();
-    root.Add<TrackObject>();
-    auto& croc = root.Add<MovingOCrocodile>();
-    croc.speed = speed;
+    const bool lunges = object.Has("lunge");
+    const float lunge = object.Number("lunge", 0);
+    if (lunge < 0) throw LayoutError(object.file, object.line, "a crocodile lunges from 0 or more ahead");
+    const Vec3 at = object.position;
+    // Made whole before it wakes, so that the lunge finds its relay.
+    parent.InstantiateChild(
+        [at, speed, lunges, lunge](Node& root) {
+            root.SetLocalPosition(at);
+            // The body comes first: the lunge moves the first child.
+            Node& body = root.AddChild("body", {0, 0, lunge});
+            Look(body.AddChild("model", {0, 0, 0}), Cached("Crocodile", CrocodileMesh),
+                 models::WorldMaterial());
+            root.tag = "HitBarrier";
+            root.layer = layer::Obstacle;
+            Box(root, {13, 7, 30}, {0, 3.5f, 0}, false);
+            root.Add<FlagObject>();
+            root.Add<TrackObject>();
+            if (!lunges) {
+                root.Add<MovingOCrocodile>().speed = speed;
+                return;
+            }
+            // What the runner crosses, in its lane only, as it comes within the warning of the place;
+            // on Default, so that crossing it is never a crash.
+            Node& relay = root.AddChild("relay");
+            relay.layer = layer::Default;
+            Box(relay, {kLaneWidth, 30, 4}, {0, 15, 0}, true);
+            auto& croc = root.Add<TriggerOMoveOCrocodile>();
+            croc.onTrigger = relay.Add<OnTriggerObject>();
+            croc.interval = kLungeWarning;
+        },
+        "crocodile");
+}
+
+// A street dog of the market, facing the runner: a tan body with a dark back and ears, low enough
+// to jump.
+std::shared_ptr<Mesh> DogMesh() {
+    MeshBuilder kit;
+    kit.GroundShade(0, 3);
+    kit.RoundedBox({5.5f, 5, 12}, 1.8f, kDog, {.at = {0, 5.5f, 0}});
+    kit.Box({4.2f, 1, 9}, kDogDark, {.at = {0, 8.2f, 0.5f}}, 0.4f);
+    kit.Box({4.4f, 1.6f, 8}, kDogLight, {.at = {0, 3.4f, 0}}, 0.5f);
+    // The head, raised toward the runner, with its muzzle, nose and ears.
+    kit.RoundedBox({5, 4.6f, 4.6f}, 1.4f, kDog, {.at = {0, 9, -6.8f}});
+    kit.RoundedBox({3, 2.2f, 3}, 0.8f, kDogLight, {.at = {0, 8, -9.6f}});
+    kit.Box({1.4f, 1, 0.8f}, Color::Hex(0x1A1A1A), {.at = {0, 8.8f, -11.1f}}, 0.2f);
+    for (float x : {-1.4f, 1.4f}) {
+        kit.Sphere(0.55f, Color::Hex(0x1A1A1A), {.at = {x, 10, -9.1f}}, 5);
+        kit.Box({1.4f, 2.6f, 1}, kDogDark, {.at = {x * 1.6f, 11.6f, -6.2f}, .turn = {0, 0, x * 12}}, 0.3f);
+    }
+    for (float x : {-1.8f, 1.8f})
+        for (float z : {-4.0f, 4.0f}) kit.Box({1.5f, 3.6f, 1.6f}, kDog, {.at = {x, 1.8f, z}}, 0.3f);
+    kit.Box({1, 1, 5}, kDogDark, {.at = {0, 8, 7.5f}, .turn = {-35, 0, 0}}, 0.3f);
+    return kit.Build();
+}
+
+// A street dog standing `from` beyond its place until the runner comes close enough, then running
+// at it to meet it there. Its hit box waits at the place; low enough to jump.
+void Dog(Node& parent, const LayoutObject& object) {
+    const float speed = object.Number("speed", 1);
+    if (speed <= 0) throw LayoutError(object.file, object.line, "a dog needs a speed above 0");
+    const float from = object.Number("from", 150);
+    if (from <= 0) throw LayoutError(object.file, object.line, "a dog stands more than 0 beyond its place");
+    const Vec3 at = object.position;
+    parent.InstantiateChild(
+        [at, speed, from](Node& root) {
+            root.SetLocalPosition(at);
+            Node& body = root.AddChild("body", {0, 0, from});
+            Look(body.AddChild("model"), Cached("Dog", DogMesh), models::WorldMaterial());
+            root.tag = "HitBarrier";
+            root.layer = layer::Obstacle;
+            Box(root, {10, 7, 16}, {0, 3.5f, 0}, false);
+            root.Add<FlagObject>();
+            root.Add<TrackObject>();
+            root.Add<MovingAnimal>().speed = speed;
+        },
+        "dog");
 }
 
 // The city the layout belongs to, from its folder: "Tracks/NewYork/tunnel_run" is New York's.
@@ -513,6 +588,7 @@ void RegisterCityObjectKinds() {
     kinds["boundpad"] = BoundPad;
     kinds["water"] = Water;
     kinds["crocodile"] = Crocodile;
+    kinds["dog"] = Dog;
     kinds["wall"] = RunnableWall;
     kinds["portal"] = Portal;
     kinds["mineexit"] = MineExit;

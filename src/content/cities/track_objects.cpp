@@ -24,6 +24,9 @@ constexpr float kObstacleWidth = 17;
 constexpr float kThreeLanes = 60;
 constexpr Color kGold = Color::Hex(0xFFC629);
 constexpr Color kChestWood = Color::Hex(0x8A5A33);
+constexpr Color kSuperChestBody = Color::Hex(0x8E3FA8);
+constexpr Color kSuperChestGem = Color::Hex(0xC65CF2);
+constexpr Color kSuperChestEdge = Color::Hex(0x3A1850);
 
 std::shared_ptr<Material> SharedMaterial() {
     return Resources::Instance().Cached<Material>("Track/Chest/material",
@@ -104,6 +107,8 @@ void Spawn(Node& parent, const LayoutObject& object) {
     spawn.gem = node.Find("key");
 }
 
+Ref<Node> LightShaft(Node& parent, std::string_view name, Color foot, Color top);
+
 void Chest(Node& parent, const LayoutObject& object) {
     Node& node = parent.AddChild("chest", object.position);
     node.Add<TrackObject>();
@@ -120,19 +125,55 @@ void Chest(Node& parent, const LayoutObject& object) {
         kit.Box({9.4f, 1, 6.4f}, kGold, {.at = {0, 5.8f, 0}});
     });
     chest.meshRenderer = look.Get<MeshRenderer>();
-    // A shaft of gold light over the chest, added to what lies behind it, so that it reads from far
-    // down the track without hiding anything; brightest at its foot.
-    Node& curtain = node.AddChild("lightCurtain");
+    chest.lightCurtain = LightShaft(node, "light", Color::Hex(0x8A6A1C), Color::Hex(0x4A3A10));
+}
+
+// The shaft of light that stands over a chest, added to what lies behind it, so that it reads from
+// far down the track without hiding anything; brightest at its foot.
+Ref<Node> LightShaft(Node& parent, std::string_view name, Color foot, Color top) {
+    Node& curtain = parent.AddChild("lightCurtain");
     auto& shaft = curtain.Add<MeshRenderer>();
-    shaft.mesh = Resources::Instance().Cached<Mesh>("Track/Chest/light", [] {
+    shaft.mesh = Resources::Instance().Cached<Mesh>(fmt::format("Track/Chest/{}", name), [foot, top] {
         MeshBuilder kit;
         kit.NoGroundShade();
-        kit.Cone(6, 3.5f, 20, Color::Hex(0x8A6A1C), {.at = {0, 10, 0}}, 8);
-        kit.Cone(3.5f, 1.5f, 40, Color::Hex(0x4A3A10), {.at = {0, 40, 0}}, 8);
+        kit.Cone(6, 3.5f, 20, foot, {.at = {0, 10, 0}}, 8);
+        kit.Cone(3.5f, 1.5f, 40, top, {.at = {0, 40, 0}}, 8);
         return kit.BuildMesh();
     });
     shaft.SetSharedMaterial(models::GlowMaterial());
-    chest.lightCurtain = curtain;
+    return curtain;
+}
+
+// A super chest on the track: bigger than a chest piece's, in the gems' purple with gold bands and a
+// gem on its lid, under a violet shaft. `type reward` (the default) gives the chest's prizes at the
+// end of the run and stays where it stands; `type count` only counts it among the run's pickups.
+void SuperChest(Node& parent, const LayoutObject& object) {
+    const std::string type = object.Text("type", "reward");
+    if (type != "reward" && type != "count")
+        throw LayoutError(object.file, object.line,
+                          fmt::format("no super chest is of type \"{}\": reward or count", type));
+    Node& node = parent.AddChild("superChest", object.position);
+    node.Add<TrackObject>();
+    IPickup& chest = type == "reward" ? static_cast<IPickup&>(node.Add<SuperChestPickup>())
+                                      : static_cast<IPickup&>(node.Add<PickupSuperChest>());
+    auto& collider = node.Add<BoxCollider>();
+    collider.SetSize({12, 12, 10});
+    collider.SetCenter({0, 6, 0});
+    collider.isTrigger = true;
+    chest.pickupCollider = collider;
+    Node& look = node.AddChild("superChestModel");
+    Show(look, "superChest", [](MeshBuilder& kit) {
+        kit.Box({12.4f, 0.8f, 8.4f}, kSuperChestEdge, {.at = {0, 0.4f, 0}}, 0.3f);
+        kit.Box({12, 7, 8}, kSuperChestBody, {.at = {0, 4.3f, 0}}, 0.6f);
+        kit.RoundedBox({12, 4, 8}, 2, kSuperChestBody, {.at = {0, 9.6f, 0}});
+        for (float x : {-4.2f, 4.2f}) kit.Box({1.4f, 11.6f, 8.6f}, kGold, {.at = {x, 6.2f, 0}}, 0.3f);
+        kit.Box({12.6f, 1.2f, 8.6f}, kGold, {.at = {0, 7.8f, 0}}, 0.3f);
+        kit.Box({3, 3.4f, 1}, kSuperChestEdge, {.at = {0, 6.6f, -4.2f}}, 0.3f);
+        kit.Box({1.8f, 2.2f, 0.6f}, kGold, {.at = {0, 6.6f, -4.6f}}, 0.2f);
+        kit.Sphere(1.6f, kSuperChestGem, {.at = {0, 12.4f, 0}}, 6);
+    });
+    chest.meshRenderer = look.Get<MeshRenderer>();
+    LightShaft(node, "superLight", Color::Hex(0x52206C), Color::Hex(0x281036));
 }
 
 void Zone(Node& parent, const LayoutObject& object) {
@@ -167,6 +208,7 @@ void TutorialZone(Node& parent, const LayoutObject& object) {
 void RegisterRuleObjects(std::map<std::string, PieceObjectBuilder, std::less<>>& kinds) {
     kinds["spawn"] = Spawn;
     kinds["chest"] = Chest;
+    kinds["superchest"] = SuperChest;
     kinds["zone"] = Zone;
     kinds["tutorial"] = TutorialZone;
 }

@@ -3,6 +3,7 @@
 #include "content/cities/scenery.h"
 #include "content/cities/scenery_keeper.h"
 
+#include "game/world/activators.h"
 #include "game/world/randomizer.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
@@ -20,9 +21,19 @@ struct Kinds {
 
 void BuildObjects(Node& parent, const std::vector<LayoutObject>& objects);
 
+// A mirror holds its objects directly, at their places along the piece, and flips them about its
+// own centre line, the middle lane's.
+void BuildMirror(Node& parent, const LayoutObject& object) {
+    Node& group = parent.AddChild("mirror", {0, 0, 0});
+    BuildObjects(group, object.group->options.front());
+    group.Add<TrackObject>();
+    group.Add<Mirror>();
+}
+
 void BuildGroup(Node& parent, const LayoutObject& object) {
-    Node& group = parent.AddChild("random", {0, 0, object.position.z});
     const LayoutGroup& layout = *object.group;
+    if (layout.kind == LayoutGroup::Kind::Mirror) return BuildMirror(parent, object);
+    Node& group = parent.AddChild("random", {0, 0, object.position.z});
     std::vector<Ref<Node>> options;
     for (std::size_t i = 0; i < layout.options.size(); ++i) {
         Node& option = group.AddChild("option " + std::to_string(i), {0, 0, 0});
@@ -33,6 +44,8 @@ void BuildGroup(Node& parent, const LayoutObject& object) {
     }
     if (layout.kind == LayoutGroup::Kind::One) {
         group.Add<RandomizerOne>();
+    } else if (layout.kind == LayoutGroup::Kind::Target) {
+        group.Add<RandomizerTarget>().Targets = options;
     } else {
         group.Add<RandomizerHold>().children = options;
     }

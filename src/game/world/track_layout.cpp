@@ -110,10 +110,12 @@ private:
         const std::string_view first = words[0];
         if (kHeaderKeys.contains(first)) return Header(words);
         if (first == "checkpoint") return Checkpoint(words);
-        if (first == "random") return OpenGroup(words);
+        if (first == "random" || first == "mirror") return OpenGroup(words);
         if (first == "or") {
             if (open_.empty()) Fail("\"or\" outside a random group");
             if (words.size() > 1) Fail("\"or\" stands on a line of its own");
+            if (open_.back().object.group->kind == LayoutGroup::Kind::Mirror)
+                Fail("a mirror group has no options");
             open_.back().object.group->options.emplace_back();
             return;
         }
@@ -121,6 +123,7 @@ private:
             if (open_.empty()) Fail("\"end\" without a random group");
             LayoutObject group = std::move(open_.back().object);
             open_.pop_back();
+            if (group.group->kind == LayoutGroup::Kind::Mirror) AddFlipped(*group.group);
             Target().push_back(std::move(group));
             return;
         }
@@ -175,16 +178,35 @@ private:
     }
 
     void OpenGroup(const std::vector<std::string_view>& words) {
-        if (words.size() != 2 || (words[1] != "one" && words[1] != "hold"))
-            Fail("a random group is \"random one\" or \"random hold\"");
+        const bool mirror = words[0] == "mirror";
+        if (mirror && words.size() != 1) Fail("\"mirror\" stands on a line of its own");
+        if (!mirror &&
+            (words.size() != 2 || (words[1] != "one" && words[1] != "hold" && words[1] != "target")))
+            Fail("a random group is \"random one\", \"random hold\" or \"random target\"");
+        if (mirror && !open_.empty()) Fail("a mirror group cannot be inside another group");
         LayoutObject object;
-        object.kind = "random";
+        object.kind = std::string(words[0]);
         object.line = lineNumber_;
         object.file = layout_.file;
         object.group = std::make_shared<LayoutGroup>();
-        object.group->kind = words[1] == "one" ? LayoutGroup::Kind::One : LayoutGroup::Kind::Hold;
+        object.group->kind = mirror               ? LayoutGroup::Kind::Mirror
+                             : words[1] == "one"  ? LayoutGroup::Kind::One
+                             : words[1] == "hold" ? LayoutGroup::Kind::Hold
+                                                  : LayoutGroup::Kind::Target;
         object.group->options.emplace_back();
         open_.push_back({std::move(object), lineNumber_});
+    }
+
+    // The mirror's objects flipped across the middle lane. What moves itself across the lanes as it
+    // is laid would undo the flip, so a mirror holds none of it.
+    void AddFlipped(LayoutGroup& mirror) const {
+        std::vector<LayoutObject> flipped = mirror.options.front();
+        for (LayoutObject& object : flipped) {
+            if (object.group) Fail(object.line, "a mirror group cannot hold another group");
+            if (object.Has("lanes")) Fail(object.line, "a mirror group cannot hold lanes that change");
+            object.position.x = -object.position.x;
+        }
+        mirror.options.push_back(std::move(flipped));
     }
 
     LayoutObject Object(const std::vector<std::string_view>& words) const {

@@ -54,7 +54,7 @@ struct LayoutObject {
     std::string kind;
     Vec3 position{};
     std::map<std::string, std::string> values;  // The kind's own keys.
-    std::shared_ptr<LayoutGroup> group;         // For `random`: its options.
+    std::shared_ptr<LayoutGroup> group;         // For `random` and `mirror`: its options.
     int line = 0;
 
     // The value of `key`, or `fallback` when the line has none; a value that is no number throws.
@@ -67,8 +67,12 @@ struct LayoutObject {
     std::string city;  // The piece's city, whose look the object takes (its trains' livery, say).
 };
 
+// `random one`, `random hold` and `random target` keep one option each time the piece is laid;
+// `mirror` lays its objects as written or flipped across the middle lane. A mirror's second option
+// is its first as flipped, so that whoever goes through every option meets both ways it is laid; only
+// the first is built.
 struct LayoutGroup {
-    enum class Kind { One, Hold };
+    enum class Kind { One, Hold, Target, Mirror };
     Kind kind = Kind::One;
     std::vector<std::vector<LayoutObject>> options;
 };

@@ -293,7 +293,7 @@ TEST_F(CityTracks, ASeasonedPlayersLongRunsPassPortalsIntoEveryCityAndBack) {
 }
 
 // A person's way through a layout. Each lane holds what blocks it (trains, buses, high barriers,
-// signals, bushes, water), what must be jumped (low barriers, cars, flower beds, crocodiles) and
+// signals, bushes, water), what must be jumped (low barriers, cars, flower beds, crocodiles, dogs) and
 // what must be rolled under; the runner changes lane over 30 units, jumps for 0.894 s, rolls for
 // 0.6 s, and waits a quarter of a second after each move before the next; on a stair it cannot jump,
 // and the mine's cart takes no move at all there.
@@ -349,6 +349,8 @@ void Place(Lanes& lanes, const LayoutObject& object, std::vector<std::pair<int, 
         lanes.jump[lane].push_back({z - 5, z + 5, 8.8f});
     } else if (kind == "crocodile") {
         lanes.jump[lane].push_back({z - 15, z + 15, 7});
+    } else if (kind == "dog") {
+        lanes.jump[lane].push_back({z - 8, z + 8, 7});
     } else if (kind == "zone" && object.Text("type", "") == "OneWay") {
         lanes.oneWay.push_back({z, z + object.Number("length", 40)});
     } else if (kind == "stair") {
@@ -492,7 +494,7 @@ TEST_F(CityTracks, EveryLayoutHasAWayThroughFromEveryLaneAtBothSpeeds) {
 // On a stair's steps no jump starts and the floor holds the runner down, so a low obstacle met there
 // head on would hold the runner against it for good: nothing that must be jumped stands on them.
 TEST_F(CityTracks, NothingToBeJumpedStandsOnAStairsSteps) {
-    const std::set<std::string> low{"car", "flowerbed", "crocodile"};
+    const std::set<std::string> low{"car", "flowerbed", "crocodile", "dog"};
     int stairs = 0;
     for (const std::string city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
         for (const std::string& path : Resources::Instance().TextsIn("Tracks/" + city)) {

@@ -78,6 +78,8 @@ void AddBlocks(const LayoutObject& object, int lane, std::vector<Block>& blocks)
         blocks.push_back({lane, z + 4, z + object.Number("length", 80) - 4, -1, 3});
     } else if (kind == "crocodile") {
         centred(30, 0, 7);  // Its hit box lies where the two meet; low enough to jump.
+    } else if (kind == "dog") {
+        centred(16, 0, 7);  // Likewise.
     }
 }
 

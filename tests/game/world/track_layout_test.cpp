@@ -66,6 +66,31 @@ TEST(TrackLayoutText, ReadsTheHeaderObjectsGroupsAndCheckpoints) {
     EXPECT_TRUE(inner.group->options[1].empty());  // An empty option: nothing there.
 }
 
+TEST(TrackLayoutText, AMirrorOffersItsObjectsAsWrittenAndFlippedAndATargetGroupItsOptions) {
+    const TrackLayout layout = ParseTrackLayout(std::string(kHeader) +
+                                                    "mirror\n"
+                                                    "  barrier lane left z 100 type jump\n"
+                                                    "  coins x 6 z 150\n"
+                                                    "end\n"
+                                                    "random target\n"
+                                                    "  car lane left z 300\n"
+                                                    "or\n"
+                                                    "  car lane right z 300\n"
+                                                    "end\n",
+                                                "T");
+    ASSERT_EQ(layout.objects.size(), 2u);
+    const LayoutGroup& mirror = *layout.objects[0].group;
+    EXPECT_EQ(mirror.kind, LayoutGroup::Kind::Mirror);
+    ASSERT_EQ(mirror.options.size(), 2u);
+    EXPECT_EQ(mirror.options[0][0].position, Vec3(-20, 0, 100));
+    EXPECT_EQ(mirror.options[1][0].position, Vec3(20, 0, 100));
+    EXPECT_EQ(mirror.options[1][1].position, Vec3(-6, 0, 150));
+    EXPECT_EQ(mirror.options[1][0].Text("type", ""), "jump");
+    const LayoutGroup& target = *layout.objects[1].group;
+    EXPECT_EQ(target.kind, LayoutGroup::Kind::Target);
+    EXPECT_EQ(target.options.size(), 2u);
+}
+
 struct BadLayout {
     std::string body;
     int line;
@@ -109,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{std::string(kHeader) + "end\n", 4, "\"end\" without a random group"},
         BadLayout{std::string(kHeader) + "or\n", 4, "\"or\" outside a random group"},
         BadLayout{std::string(kHeader) + "random some\n", 4,
-                  "a random group is \"random one\" or \"random hold\""},
+                  "a random group is \"random one\", \"random hold\" or \"random target\""},
+        BadLayout{std::string(kHeader) + "mirror\ntrain lane mid z 10\nor\n", 6,
+                  "a mirror group has no options"},
+        BadLayout{std::string(kHeader) + "mirror\ncone lanes left,right z 10\nend\n", 5,
+                  "a mirror group cannot hold lanes that change"},
+        BadLayout{std::string(kHeader) + "random one\nmirror\n", 5,
+                  "a mirror group cannot be inside another group"},
         BadLayout{std::string(kHeader) + "checkpoint y 3\n", 4, "a checkpoint needs its z"},
         BadLayout{std::string(kHeader) + "once maybe\n", 4, "once wants true or false, not \"maybe\""}));
 

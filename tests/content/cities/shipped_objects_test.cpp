@@ -1,0 +1,162 @@
+// The track objects that only some layouts hold, met where the shipped layouts lay them: the super
+// chests on the train roofs, the crocodile lying in wait in the klong, the market's street dog, the
+// ladder of barriers that is laid mirrored half the time, and the slalom's car parked on one side or
+// the other.
+#include <set>
+
+#include "../../game/world/track_objects_fixture.h"
+#include "content/cities/cities.h"
+#include "content/models/track_objects.h"
+#include "game/world/activators.h"
+#include "game/world/moving_o.h"
+#include "game/world/randomizer.h"
+#include "game/world/trigger_o.h"
+
+namespace content::cities {
+namespace {
+
+class ShippedObjects : public game::TrackObjectsTest {
+protected:
+    ShippedObjects() {
+        models::RegisterTrackObjects(Resources::Instance());
+        models::RegisterTrackObjectKinds();
+        RegisterCities(Resources::Instance());
+    }
+
+    // The piece as its city builds it, moved to `z` as laying it would.
+    Node& Piece(const std::string& city, const std::string& name, float z = 0) {
+        const Ref<Node> track = Resources::Instance().Instantiate("Cities/" + city);
+        const Ref<Node> piece = track->Find(name);
+        if (!piece) throw std::runtime_error("no piece " + city + "/" + name);
+        piece->SetPosition({0, 0, z});
+        return *piece;
+    }
+
+    // Shows the object's branch of the piece, as the randomizer pass does for the option it keeps.
+    static void Keep(Node& object) {
+        for (Ref<Node> node = object; node; node = node->Parent()) node->SetActive(true);
+    }
+};
+
+TEST_F(ShippedObjects, EachSurfaceCityLaysASuperChestOnATrainRoofThatPays) {
+    struct Case {
+        const char* city;
+        const char* piece;
+        bool rewards;  // Left standing once taken, its prize owed, or only counted.
+    };
+    for (const Case c : {Case{"NewYork", "roof_run", true}, Case{"Paris", "barge_roofs", false},
+                         Case{"Bangkok", "temple_roofs", true}}) {
+        SCOPED_TRACE(c.city);
+        Node& piece = Piece(c.city, c.piece);
+        const std::vector<Ref<game::IPickup>> chests = [&] {
+            std::vector<Ref<game::IPickup>> found;
+            for (const Ref<game::IPickup>& pickup :
+                 piece.GetAllInChildren<game::IPickup>(Search::IncludeInactive))
+                if (pickup->node().name == "superChest") found.push_back(pickup);
+            return found;
+        }();
+        ASSERT_EQ(chests.size(), 1u);
+        game::IPickup& chest = *chests[0];
+        EXPECT_EQ(chest.node().Position().y, 29);  // On the roof, where the ramp leads.
+        EXPECT_EQ(static_cast<bool>(chest.node().Get<game::SuperChestPickup>()), c.rewards);
+        Keep(chest.node());
+        chest.node().Get<TrackObject>()->Activate();
+        EXPECT_TRUE(chest.pickupCollider->Enabled());
+        EXPECT_TRUE(chest.meshRenderer->Enabled());
+        const int before = GameStats::Instance().superChestPickups();
+        chest.NotifyPickup(*character->CharacterPickupParticleSystem);
+        chest.NotifyPickup(*character->CharacterPickupParticleSystem);
+        EXPECT_EQ(GameStats::Instance().superChestPickups(), before + 1);
+        EXPECT_EQ(chest.meshRenderer->Enabled(), c.rewards);
+    }
+}
+
+TEST_F(ShippedObjects, TheKlongsLurkingCrocodileLiesStillThenMeetsTheRunnerAtItsPlace) {
+    game->currentSpeed = 110;
+    Node& piece = Piece("Bangkok", "crocodile_lurk");
+    const Ref<game::TriggerOMoveOCrocodile> croc =
+        piece.GetInChildren<game::TriggerOMoveOCrocodile>(Search::IncludeInactive);
+    ASSERT_TRUE(croc);
+    Node& body = *croc->child;
+    const float place = croc->node().Position().z;
+    Keep(croc->node());
+    croc->node().Get<TrackObject>()->Activate();
+    const float lying = body.LocalPosition().z;
+    EXPECT_GT(lying, 40);  // Far enough beyond its place to be seen lying there.
+
+    // The relay lies where the runner is a warning's time away at this speed, and sets it off.
+    EXPECT_NEAR(croc->onTrigger->node().Position().z, place - 110 * croc->interval, 0.01f);
+    RunTo(place - 110 * croc->interval);
+    EXPECT_FALSE(croc->Lunging());
+    EXPECT_EQ(body.LocalPosition().z, lying);
+    croc->onTrigger->OnEnter(*character->characterCollider);
+    ASSERT_TRUE(croc->Lunging());
+    RunTo(place - 20);
+    const float left = place - character->z;
+    EXPECT_NEAR(body.LocalPosition().z, left * croc->rate, 0.01f);
+    EXPECT_LT(body.LocalPosition().z, lying / 4);
+
+    // Laid again, it lies in wait again.
+    croc->node().Get<TrackObject>()->Deactivate();
+    croc->node().Get<TrackObject>()->Activate();
+    EXPECT_FALSE(croc->Lunging());
+    EXPECT_EQ(body.LocalPosition().z, lying);
+}
+
+TEST_F(ShippedObjects, TheMarketsDogStandsUntilTheRunnerNearsThenRunsToMeetItAtItsPlace) {
+    Node& piece = Piece("Bangkok", "street_dog");
+    const Ref<game::MovingAnimal> dog = piece.GetInChildren<game::MovingAnimal>(Search::IncludeInactive);
+    ASSERT_TRUE(dog);
+    Node& body = *dog->child;
+    const float place = dog->node().Position().z;
+    const float standing = dog->originLPosZForChild;
+    EXPECT_GT(standing, 100);  // Seen standing well before it runs.
+    Keep(dog->node());
+    dog->node().Get<TrackObject>()->Activate();
+    RunTo(place - standing / dog->speed - 20);
+    EXPECT_EQ(body.LocalPosition().z, standing);
+    RunTo(place - 30);
+    EXPECT_NEAR(body.LocalPosition().z, (place - character->z) * dog->speed, 2.5f);
+    dog->node().Get<TrackObject>()->Deactivate();
+    dog->node().Get<TrackObject>()->Activate();
+    EXPECT_EQ(body.LocalPosition().z, standing);
+}
+
+TEST_F(ShippedObjects, TheBarrierLadderIsLaidAsWrittenOrFlippedSideForSide) {
+    Node& piece = Piece("NewYork", "barrier_ladder");
+    const Ref<game::Mirror> mirror = piece.GetInChildren<game::Mirror>(Search::IncludeInactive);
+    ASSERT_TRUE(mirror);
+    ASSERT_GE(mirror->children.size(), 9u);    // The whole ladder, its coins among it.
+    Node& highBarrier = *mirror->children[1];  // Written on the left lane.
+    std::set<float> seen;
+    for (int laying = 0; laying < 40; ++laying) {
+        mirror->node().Get<TrackObject>()->Activate();
+        seen.insert(highBarrier.LocalPosition().x);
+        EXPECT_EQ(mirror->children[0]->LocalPosition().x, 0);  // The middle lane stays.
+        mirror->node().Get<TrackObject>()->Deactivate();
+    }
+    EXPECT_EQ(seen, (std::set<float>{-20, 20}));
+}
+
+TEST_F(ShippedObjects, TheSlalomsCarParksOnOneSideOrTheOther) {
+    Node& piece = Piece("Paris", "flower_slalom");
+    const Ref<game::RandomizerTarget> target =
+        piece.GetInChildren<game::RandomizerTarget>(Search::IncludeInactive);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(target->Targets.size(), 2u);
+    std::set<std::size_t> kept;
+    for (int laying = 0; laying < 40; ++laying) {
+        for (const Ref<Node>& option : target->Targets) option->SetActive(true);
+        std::vector<Ref<Node>> visit;
+        target->PerformRandomizer(visit);
+        ASSERT_EQ(visit.size(), 1u);
+        for (std::size_t i = 0; i < target->Targets.size(); ++i) {
+            EXPECT_EQ(target->Targets[i]->ActiveSelf(), target->Targets[i] == visit[0]);
+            if (target->Targets[i] == visit[0]) kept.insert(i);
+        }
+    }
+    EXPECT_EQ(kept.size(), 2u);
+}
+
+}  // namespace
+}  // namespace content::cities
