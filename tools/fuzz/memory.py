@@ -14,7 +14,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 # The buttons that lead from a run's end to the next run.
-ONWARD = ["close", "claim", "again", "start", "ok", "continue", "collect", "skip", "no", "cancel", "back"]
+ONWARD = ["close", "claim", "get", "know", "again", "start", "ok", "continue", "collect", "skip", "no", "cancel", "back"]
 
 
 def resident_mb(pid: int) -> float:

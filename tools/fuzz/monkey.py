@@ -20,8 +20,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 CHUNK = 30  # Game seconds of monkey between two looks at the state.
 STUCK_LOOKS = 3  # Looks in a row without a button, or with the clock standing, make a stuck spell.
 # The buttons that lead back towards the main menu, the likeliest first.
-WAY_BACK = ["close", "back", "home", "menu", "claim", "get", "know", "ok", "continue", "collect", "skip", "no",
-            "cancel", "pause"]
+WAY_BACK = ["close", "closeForm", "back", "home", "menu", "claim", "get", "know", "ok", "continue", "collect",
+            "skip", "no", "cancel", "pause"]
 HOME_STEPS = 24
 
 

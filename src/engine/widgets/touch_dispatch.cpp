@@ -55,6 +55,9 @@ Rect TouchArea::LocalRect() const {
 bool TouchArea::Contains(Vec3 world) const {
     const Rect r = LocalRect();
     if (r.width <= 0 || r.height <= 0) return false;
+    // A node scaled to nothing, such as a button its tween has shrunk away, covers no point: the
+    // inverse of its pose would bring every point onto its middle.
+    if (glm::determinant(glm::mat3(node().WorldMatrix())) == 0) return false;
     const Vec3 local = node().InverseTransformPoint(world);
     if (local.x < r.x || local.x > r.x + r.width || local.y < r.y || local.y > r.y + r.height) return false;
     const Ref<Panel> panel = node().GetInParent<Panel>();

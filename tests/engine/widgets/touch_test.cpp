@@ -147,6 +147,22 @@ TEST_F(Touches, TheDriverFindsOnlyButtonsAPlayerCouldTap) {
     EXPECT_THAT(TouchDispatch::Instance().TappableButtons(), ElementsAre("start", "shop"));
 }
 
+// A button shrunk away by its tween stays active, but a finger finds it nowhere: neither where it
+// stood nor over its neighbours.
+TEST_F(Touches, AButtonScaledToNothingCoversNoPoint) {
+    Node& screen = AddPanel(root->node(), "screen", 1);
+    AddButton(screen, "claim", {300, 120}, {-200, 0, 0});
+    Button& shrunk = AddButton(screen, "double", {300, 120}, {200, 0, 0}, 5);
+    Step();
+    shrunk.node().SetLocalScale(0);
+
+    for (const Vec2 local : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 400)}) {
+        const Ref<TouchArea> hit = TouchDispatch::Instance().HitTest(root->LocalToScreen(local));
+        EXPECT_TRUE(!hit || hit->node().name != "double") << local.x << ", " << local.y;
+    }
+    EXPECT_THAT(TouchDispatch::Instance().TappableButtons(), ElementsAre("claim"));
+}
+
 // Part of a card: counts the card's clicks.
 class ClickCounter : public Component {
 public:
