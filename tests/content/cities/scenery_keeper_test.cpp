@@ -34,6 +34,12 @@ protected:
     static int Pieces(Node& city) {
         return static_cast<int>(city.GetAllInChildren<PieceScenery>(Search::IncludeInactive).size());
     }
+    // The pieces of the sub-scene a run enters the city in, built ahead of its arrival.
+    static int EntryPieces(Node& city) {
+        return static_cast<int>(
+            std::ranges::count_if(city.GetAllInChildren<TrackPiece>(Search::IncludeInactive),
+                                  [](const Ref<TrackPiece>& piece) { return piece->subscene == 0; }));
+    }
     static bool Dressed(const Node& piece) {
         const Ref<PieceScenery> scenery = piece.Get<PieceScenery>();
         return scenery && scenery->Built() && piece.Find("Scenery");
@@ -69,7 +75,8 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     ASSERT_TRUE(portal);
     controller->activeTrackPieces.push_back(portal);
     Step(Pieces(*paris));
-    EXPECT_EQ(Built(*paris), Pieces(*paris));
+    ASSERT_LT(EntryPieces(*paris), Pieces(*paris));
+    EXPECT_EQ(Built(*paris), EntryPieces(*paris)) << "the sub-scene the runner arrives in";
 
     // In Paris, with one of its pieces still laid; then back at the start, where Paris is left.
     controller->activeTrackPieces.clear();
@@ -77,8 +84,8 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     const Ref<TrackPiece> stillLaid =
         paris->Get<Track>()->CurrentSubScene()->TrackPieces()[TrackPieceType::Normal].front();
     controller->activeTrackPieces.push_back(stillLaid);
-    Step(3);
-    EXPECT_EQ(Built(*paris), Pieces(*paris));
+    Step(Pieces(*paris));
+    EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the whole city, once entered";
     controller->currentTrack = newYork->Get<Track>();
     Step(Pieces(*newYork));
     EXPECT_EQ(Built(*paris), 1);
@@ -108,7 +115,7 @@ TEST_F(SceneryKeeping, ACityBeingLeftKeepsOnlyItsLaidPiecesWhileTheNextIsBuilt) 
             [&](const Ref<TrackPiece>& piece) { return piece->node().Parent().Get() == &city; }));
     };
     Step(Pieces(*paris));
-    EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the city ahead";
+    EXPECT_EQ(Built(*paris), EntryPieces(*paris)) << "the city ahead";
     EXPECT_EQ(Built(*newYork), laidIn(*newYork)) << "the city being left";
     for (const Ref<TrackPiece>& piece : controller->activeTrackPieces) EXPECT_TRUE(Dressed(piece->node()));
 
