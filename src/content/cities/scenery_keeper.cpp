@@ -24,6 +24,23 @@ auto BuildOrder(const PieceScenery& scenery) {
     return std::tuple{tutorial ? 0 : 1, piece ? piece->subscene : 0, piece ? piece->zMinimum : 0.0f};
 }
 
+// Whether the piece lies where a run entering its city begins: its first sub-scene, whose pieces the
+// build order puts first.
+bool EnteredBy(const PieceScenery& scenery) {
+    const Ref<TrackPiece> piece = scenery.node().Get<TrackPiece>();
+    return !piece || piece->subscene == 0;
+}
+
+// Whether a portal out of the city `city` is laid.
+bool LeavingBy(const TrackController& controller, const Node& city) {
+    const Ref<Track> track = city.Get<Track>();
+    return std::ranges::any_of(controller.activeTrackPieces, [&](const Ref<TrackPiece>& piece) {
+        return piece && piece->trackPieceType == TrackPieceType::CityTransition &&
+               piece->node().Parent().Get() == &city &&
+               !(track && track->city && piece->nextCityOrder == track->city->order);
+    });
+}
+
 }  // namespace
 
 void PieceScenery::Build() {
@@ -64,14 +81,23 @@ bool SceneryKeeper::Wanted() const {
     const Ref<Track> track = node().Get<Track>();
     // With no run to follow (a picture of a city, say) the whole city is wanted.
     if (!controller || !track) return true;
-    if (controller->currentTrack == track) return true;
+    // The city being run, until a portal out of it is laid: from then on the run is bound for the
+    // other city, and only the pieces this one still lays, each built as it is laid, are drawn of
+    // it. Holding the rest of it while the next city is built would hold two cities' scenery.
+    if (controller->currentTrack == track) return !LeavingBy(*controller, node());
     // The start city waits at the menu for the next run. A run gone on into another city lets it go
     // like any other, and builds it again ahead of a portal back or once the run is over: with the
     // cities a long run passes it held three cities' scenery at once.
     const Ref<Game> game = Game::Instance();
     if (controller->StartTrack() == track && !(game && game->IsInGame.Value())) return true;
     // A portal to this city is laid: the runner may be here within a few seconds.
-    return track->city &&
+    return Awaited();
+}
+
+bool SceneryKeeper::Awaited() const {
+    const Ref<TrackController> controller = TrackController::Instance();
+    const Ref<Track> track = node().Get<Track>();
+    return controller && track && track->city &&
            std::ranges::any_of(controller->activeTrackPieces, [&](const Ref<TrackPiece>& piece) {
                return piece && piece->trackPieceType == TrackPieceType::CityTransition &&
                       piece->nextCityOrder == track->city->order;
@@ -121,7 +147,10 @@ void SceneryKeeper::Keep() {
         if (!LoadScene::InProgress()) {
             const auto next = std::ranges::find_if(
                 pieces_, [](const Ref<PieceScenery>& piece) { return piece && !piece->Built(); });
-            if (next != pieces_.end()) (*next)->Build();
+            // Ahead of the runner's arrival, the sub-scene a city is entered in; the rest once it
+            // is being run, when the city left has let go of its own.
+            const bool entered = controller && controller->currentTrack == node().Get<Track>();
+            if (next != pieces_.end() && (entered || !Awaited() || EnteredBy(**next))) (*next)->Build();
         }
         ShowLaid(controller && controller->StartTrack() == node().Get<Track>());
         return;

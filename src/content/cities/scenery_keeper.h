@@ -4,9 +4,10 @@
 // Each piece carries the layout its dressing is drawn from (`PieceScenery`). Once the loading
 // screen is gone, the keeper on the city's track builds one piece a frame while the city is wanted:
 // the city the track lays, the start city outside a run, another from the moment a portal to it is
-// laid, so that it is ready when the runner arrives. A piece laid before its turn is built at once,
-// and the scenery of a city left behind is let go as its pieces stop being laid. While a run lays
-// the track, only the laid pieces' scenery is shown.
+// laid, so that the sub-scene it is entered in is ready when the runner arrives. A piece laid
+// before its turn is built at once, and the scenery of a city left behind, or about to be once a
+// portal out of it is laid, is let go as its pieces stop being laid. While a run lays the track,
+// only the laid pieces' scenery is shown.
 #pragma once
 
 #include <vector>
@@ -50,6 +51,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Whether a laid portal leads here. Until the run enters, only the pieces of the sub-scene it
+    // enters in are built: the city left still holds what it lays.
+    bool Awaited() const;
     // Before drawing: laid pieces first, then one piece more while the city is wanted.
     void Keep();
     // While a run lays the track, what is drawn of the pieces not laid: nothing, but the start

@@ -34,6 +34,12 @@ protected:
     static int Pieces(Node& city) {
         return static_cast<int>(city.GetAllInChildren<PieceScenery>(Search::IncludeInactive).size());
     }
+    // The pieces of the sub-scene a run enters the city in, built ahead of its arrival.
+    static int EntryPieces(Node& city) {
+        return static_cast<int>(
+            std::ranges::count_if(city.GetAllInChildren<TrackPiece>(Search::IncludeInactive),
+                                  [](const Ref<TrackPiece>& piece) { return piece->subscene == 0; }));
+    }
     static bool Dressed(const Node& piece) {
         const Ref<PieceScenery> scenery = piece.Get<PieceScenery>();
         return scenery && scenery->Built() && piece.Find("Scenery");
@@ -69,7 +75,8 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     ASSERT_TRUE(portal);
     controller->activeTrackPieces.push_back(portal);
     Step(Pieces(*paris));
-    EXPECT_EQ(Built(*paris), Pieces(*paris));
+    ASSERT_LT(EntryPieces(*paris), Pieces(*paris));
+    EXPECT_EQ(Built(*paris), EntryPieces(*paris)) << "the sub-scene the runner arrives in";
 
     // In Paris, with one of its pieces still laid; then back at the start, where Paris is left.
     controller->activeTrackPieces.clear();
@@ -77,18 +84,57 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     const Ref<TrackPiece> stillLaid =
         paris->Get<Track>()->CurrentSubScene()->TrackPieces()[TrackPieceType::Normal].front();
     controller->activeTrackPieces.push_back(stillLaid);
-    Step(3);
-    EXPECT_EQ(Built(*paris), Pieces(*paris));
-    controller->currentTrack = newYork->Get<Track>();
     Step(Pieces(*paris));
+    EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the whole city, once entered";
+    controller->currentTrack = newYork->Get<Track>();
+    Step(Pieces(*newYork));
     EXPECT_EQ(Built(*paris), 1);
     EXPECT_TRUE(Dressed(stillLaid->node()));
-    EXPECT_EQ(Built(*newYork), Pieces(*newYork)) << "the start city is kept";
+    EXPECT_EQ(Built(*newYork), Pieces(*newYork)) << "the start city, let go for its portal, is built again";
 
     controller->activeTrackPieces.clear();
     Step();
     EXPECT_EQ(Built(*paris), 0);
     EXPECT_FALSE(stillLaid->node().Find("Scenery"));
+}
+
+// Once a portal out of the city being run is laid, the run is bound for the next city: the city
+// left keeps only what it lays, each piece dressed as it is laid, so that two whole cities are never
+// held at a crossing. A run that ends before the portal has its city built again.
+TEST_F(SceneryKeeping, ACityBeingLeftKeepsOnlyItsLaidPiecesWhileTheNextIsBuilt) {
+    controller->Restart();
+    controller->LayTrackPieces(0);
+    Step(Pieces(*newYork) + 1);
+    ASSERT_EQ(Built(*newYork), Pieces(*newYork));
+    const Ref<TrackPiece> portal = Piece(*newYork, "portal_paris");
+    ASSERT_TRUE(portal);
+    controller->activeTrackPieces.push_back(portal);
+    const auto laidIn = [&](Node& city) {
+        return static_cast<int>(std::ranges::count_if(
+            controller->activeTrackPieces,
+            [&](const Ref<TrackPiece>& piece) { return piece->node().Parent().Get() == &city; }));
+    };
+    Step(Pieces(*paris));
+    EXPECT_EQ(Built(*paris), EntryPieces(*paris)) << "the city ahead";
+    EXPECT_EQ(Built(*newYork), laidIn(*newYork)) << "the city being left";
+    for (const Ref<TrackPiece>& piece : controller->activeTrackPieces) EXPECT_TRUE(Dressed(piece->node()));
+
+    // The track goes on past the portal until the runner reaches it: what it lays is dressed at once.
+    Ref<TrackPiece> after;
+    for (const Ref<TrackPiece>& piece : newYork->GetAllInChildren<TrackPiece>(Search::IncludeInactive)) {
+        if (!after && !piece->node().Get<PieceScenery>()->Built()) after = piece;
+    }
+    ASSERT_TRUE(after);
+    controller->activeTrackPieces.push_back(after);
+    Step();
+    EXPECT_TRUE(Dressed(after->node()));
+    EXPECT_EQ(Built(*newYork), laidIn(*newYork));
+
+    // The run ends before the portal: the start city is wanted whole again, and Paris is let go.
+    controller->Restart();
+    Step(Pieces(*newYork) + Pieces(*paris));
+    EXPECT_EQ(Built(*newYork), Pieces(*newYork));
+    EXPECT_EQ(Built(*paris), 0);
 }
 
 // A run gone on into another city lets the start city's scenery go, and the menu after it has the
