@@ -46,6 +46,9 @@ void RegisterSurfaceCity(Resources& resources, const SurfaceCity& city);
 //     speedpad   lane mid z 60               a pad on the ground that starts a burst of speed
 //     boundpad   lane mid z 80               a spring pad: `height` (70) and `distance` (400)
 void RegisterCityObjectKinds();
+// Kerbside lamps, signs, windmills, pinwheels and pigeons that wake with their piece
+// (lit_objects.cpp).
+void RegisterRoadsideObjectKinds();
 // The mine's set piece, `blackcat` (mine_set_piece.cpp).
 void RegisterMineSetPiece();
 

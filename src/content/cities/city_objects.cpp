@@ -596,6 +596,7 @@ void RegisterCityObjectKinds() {
     kinds["tunnel"] = TunnelKind;
     kinds["stair"] = Stair;
     RegisterMineSetPiece();
+    RegisterRoadsideObjectKinds();
 }
 
 }  // namespace content::cities

@@ -1,12 +1,15 @@
 // The track objects that only some layouts hold, met where the shipped layouts lay them: the super
 // chests on the train roofs, the crocodile lying in wait in the klong, the market's street dog, the
 // ladder of barriers that is laid mirrored half the time, and the slalom's car parked on one side or
-// the other.
+// the other; and the kerbside lamps, lantern sign, windmill, pinwheels and pigeons that wake with
+// their piece.
 #include <set>
 
 #include "../../game/world/track_objects_fixture.h"
 #include "content/cities/cities.h"
 #include "content/models/track_objects.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/drawable.h"
 #include "game/world/activators.h"
 #include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
@@ -156,6 +159,90 @@ TEST_F(ShippedObjects, TheSlalomsCarParksOnOneSideOrTheOther) {
         }
     }
     EXPECT_EQ(kept.size(), 2u);
+}
+
+TEST_F(ShippedObjects, KerbsideLightsAreDarkUntilTheirPieceIsLaidAndGoOutWhenItIsTakenBack) {
+    struct Case {
+        const char* city;
+        const char* piece;
+        const char* holder;  // The object the piece's laying wakes.
+        std::size_t lights;
+    };
+    for (const Case c : {Case{"Paris", "cafe_cars", "lamp", 1},
+                         Case{"Bangkok", "market_stalls", "lanternSign/lanterns", 5}}) {
+        SCOPED_TRACE(c.piece);
+        Node& piece = Piece(c.city, c.piece);
+        const Ref<Node> holder = piece.Find(c.holder);
+        ASSERT_TRUE(holder);
+        std::vector<Ref<Drawable>> lights;
+        if (const Ref<game::RendererActivator> one = holder->Get<game::RendererActivator>())
+            lights.push_back(one->render);
+        else if (const Ref<game::RenderersActivator> all = holder->Get<game::RenderersActivator>())
+            lights = all->renderers;
+        ASSERT_EQ(lights.size(), c.lights);
+        for (const Ref<Drawable>& light : lights) EXPECT_FALSE(light->Enabled());
+        holder->Get<TrackObject>()->Activate();
+        for (const Ref<Drawable>& light : lights) EXPECT_TRUE(light->Enabled());
+        holder->Get<TrackObject>()->Deactivate();
+        for (const Ref<Drawable>& light : lights) EXPECT_FALSE(light->Enabled());
+    }
+}
+
+TEST_F(ShippedObjects, TheWindmillsSailsAndThePinwheelsTurnOnlyWhileTheirPieceIsLaid) {
+    struct Case {
+        const char* city;
+        const char* piece;
+        const char* holder;
+        std::size_t players;
+    };
+    for (const Case c :
+         {Case{"Paris", "flower_beds", "windmill", 1}, Case{"Bangkok", "market_stalls", "pinwheels", 3}}) {
+        SCOPED_TRACE(c.piece);
+        Node& piece = Piece(c.city, c.piece);
+        const Ref<Node> holder = piece.Find(c.holder);
+        ASSERT_TRUE(holder);
+        std::vector<Ref<ClipPlayer>> players;
+        if (const Ref<game::AnimationActivator> one = holder->Get<game::AnimationActivator>())
+            players.push_back(one->anim);
+        else if (const Ref<game::AnimationsActivator> all = holder->Get<game::AnimationsActivator>())
+            players = all->animations;
+        ASSERT_EQ(players.size(), c.players);
+        for (const Ref<ClipPlayer>& player : players) EXPECT_FALSE(player->IsPlaying());
+        holder->Get<TrackObject>()->Activate();
+        for (const Ref<ClipPlayer>& player : players) ASSERT_TRUE(player->IsPlaying());
+        // The wheel a player turns has moved on a few frames later.
+        Node& wheel = players[0]->node().Child(players[0]->node().ChildCount() - 1);
+        const Quat before = wheel.LocalRotation();
+        Step(10);
+        EXPECT_NE(wheel.LocalRotation(), before);
+        holder->Get<TrackObject>()->Deactivate();
+        for (const Ref<ClipPlayer>& player : players) EXPECT_FALSE(player->IsPlaying());
+    }
+}
+
+TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
+    game->currentSpeed = 110;
+    Node& piece = Piece("Paris", "cafe_cars");
+    const Ref<game::TriggerOAnimation> pigeons =
+        piece.GetInChildren<game::TriggerOAnimation>(Search::IncludeInactive);
+    ASSERT_TRUE(pigeons);
+    EXPECT_FALSE(pigeons->anim->IsPlaying());
+    pigeons->node().Get<TrackObject>()->Activate();
+    EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
+    EXPECT_NEAR(pigeons->onTrigger->node().Position().z,
+                pigeons->node().Position().z - 110 * pigeons->interval, 0.01f);
+    Node& flock = pigeons->anim->node();
+    const Vec3 resting = flock.LocalPosition();
+    pigeons->onTrigger->OnEnter(*character->characterCollider);
+    Step(60);
+    EXPECT_TRUE(pigeons->anim->IsPlaying("fly"));
+    EXPECT_GT(flock.LocalPosition().y, resting.y + 20);  // Up and away.
+    // Laid again, they are back on the kerb, pecking.
+    pigeons->node().Get<TrackObject>()->Deactivate();
+    pigeons->node().Get<TrackObject>()->Activate();
+    Step();
+    EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
+    EXPECT_NEAR(flock.LocalPosition().y, resting.y, 0.5f);
 }
 
 }  // namespace
