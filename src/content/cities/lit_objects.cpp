@@ -1,14 +1,17 @@
 // Roadside things that come alive as their piece is laid: Paris's iron lamps that light, a sign of
-// lanterns, a windmill's sails and a market stall's pinwheels that turn, and pigeons that take
-// wing as the runner comes near. None of them is in the runner's way; they stand on the kerbs.
+// lanterns, a windmill's sails and a market stall's pinwheels that turn, pigeons that take wing as
+// the runner comes near, and a coin on a lotus float that bobs on the klong. None of them is in the
+// runner's way; all but the float stand on the kerbs.
 #include "content/cities/city_kit.h"
 #include "content/cities/track_pieces.h"
 #include "content/models/track_object_models.h"
+#include "content/models/track_objects.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/activators.h"
+#include "game/world/coin_layouts.h"
 #include "game/world/on_trigger_object.h"
 #include "game/world/track_object.h"
 #include "game/world/trigger_o.h"
@@ -259,6 +262,44 @@ void Pigeons(Node& parent, const LayoutObject& object) {
         "pigeons");
 }
 
+std::shared_ptr<Mesh> LotusFloatMesh() {
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    kit.Cylinder(4.5f, 0.6f, Color::Hex(0x2E9E5B), {.at = {0, -0.3f, 0}}, 9);
+    for (int i = 0; i < 6; ++i)
+        kit.Box({1.4f, 0.4f, 3}, Color::Hex(0xF2A8C8), {.at = {0, 0.3f, 0}, .turn = {0, 60.0f * i, 0}}, 0.2f);
+    kit.Sphere(0.8f, kLanternGold, {.at = {0, 0.6f, 0}}, 5);
+    return kit.Build();
+}
+
+// A coin riding a lotus float that bobs on the water; each laying puts the float and its coin back
+// where they were authored, the coin first among its children.
+void FloatCoin(Node& parent, const LayoutObject& object) {
+    Node& root = parent.AddChild("floatCoin", object.position);
+    root.Add<TrackObject>();
+    auto& bob = root.Add<ClipPlayer>();
+    bob.clip = Resources::Instance().Cached<Clip>("Clips/City/lotusBob", [] {
+        auto clip = MakeClip("lotusBob", WrapMode::Loop);
+        clip->Position("float", 0, {0, 8.8f, 0})
+            .Position("float", 0.9f, {0, 10, 0})
+            .Position("float", 1.8f, {0, 8.8f, 0});
+        clip->Rotation("float", 0, {-3, 0, 2})
+            .Rotation("float", 0.9f, {3, 0, -2})
+            .Rotation("float", 1.8f, {-3, 0, 2});
+        return clip;
+    });
+    Node& holder = root.AddChild("float", {0, 8.8f, 0});
+    const Template* coin =
+        Resources::Instance().FindTemplate(std::string(models::kObjectsFolder) + "CoinPlaceholder");
+    if (!coin) throw LayoutError(object.file, object.line, "no coin to lay on the float");
+    holder.InstantiateChild(*coin, "coin");
+    Look(holder.AddChild("lotus", {0, -6.8f, 0}), Cached("LotusFloat", LotusFloatMesh),
+         models::WorldMaterial());
+    holder.Add<TrackObject>();
+    holder.Add<game::MovingCoin>();
+    root.Add<game::AnimationActivator>();
+}
+
 }  // namespace
 
 void RegisterRoadsideObjectKinds() {
@@ -268,6 +309,7 @@ void RegisterRoadsideObjectKinds() {
     kinds["windmill"] = Windmill;
     kinds["pinwheels"] = Pinwheels;
     kinds["pigeons"] = Pigeons;
+    kinds["floatcoin"] = FloatCoin;
 }
 
 }  // namespace content::cities

@@ -2,7 +2,7 @@
 // chests on the train roofs, the crocodile lying in wait in the klong, the market's street dog, the
 // ladder of barriers that is laid mirrored half the time, and the slalom's car parked on one side or
 // the other; and the kerbside lamps, lantern sign, windmill, pinwheels and pigeons that wake with
-// their piece.
+// their piece, and the klong's coin on its bobbing float.
 #include <set>
 
 #include "../../game/world/track_objects_fixture.h"
@@ -11,6 +11,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/drawable.h"
 #include "game/world/activators.h"
+#include "game/world/coin_layouts.h"
 #include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
 #include "game/world/trigger_o.h"
@@ -243,6 +244,28 @@ TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
     Step();
     EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
     EXPECT_NEAR(flock.LocalPosition().y, resting.y, 0.5f);
+}
+
+TEST_F(ShippedObjects, TheKlongsFloatingCoinIsPutBackOnItsFloatEachTimeItsPieceIsLaid) {
+    Node& piece = Piece("Bangkok", "boards_right");
+    const Ref<game::MovingCoin> holder = piece.GetInChildren<game::MovingCoin>(Search::IncludeInactive);
+    ASSERT_TRUE(holder);
+    ASSERT_TRUE(holder->coin);
+    EXPECT_TRUE(holder->coin->Get<game::CoinPlaceholder>());
+    const Vec3 authored = holder->originePos;
+    EXPECT_EQ(authored.y, 8.8f);  // A flat coin's height, over the water.
+    // The float bobs while its piece is laid, its coin riding on it.
+    const Ref<game::AnimationActivator> bob = holder->node().Parent()->Get<game::AnimationActivator>();
+    ASSERT_TRUE(bob);
+    holder->node().Parent()->Get<TrackObject>()->Activate();
+    Step(25);
+    EXPECT_NE(holder->node().LocalPosition(), authored);
+    // Taken back wherever it bobbed to, and with its coin knocked off it, it is laid again as authored.
+    holder->node().Parent()->Get<TrackObject>()->Deactivate();
+    holder->coin->SetLocalPosition({3, 1, 2});
+    holder->node().Get<TrackObject>()->Activate();
+    EXPECT_EQ(holder->node().LocalPosition(), authored);
+    EXPECT_EQ(holder->coin->LocalPosition(), Vec3{});
 }
 
 }  // namespace
