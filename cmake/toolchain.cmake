@@ -14,8 +14,9 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function \
     -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
-# Without fused multiply-adds a seeded run repeats on every machine.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Without fused multiply-adds a seeded run repeats on every machine. The compiler's passes talk through
+# pipes, so a small temporary directory does not fail a build.
+add_compile_options(-pipe -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # These misfire inside the standard library of g++ 12.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
