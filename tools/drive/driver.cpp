@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -77,6 +78,18 @@ double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);  // Counted in kilobytes.
+}
+
+// The bytes the allocator has handed out and not yet had back, in megabytes. Unlike the resident
+// size it leaves out the free space the allocator keeps between live blocks, so long play that
+// raises the resident size but not this only scatters its blocks; it does not keep more of them.
+double HeapInUseMegabytes() {
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return Rounded(static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024));
+#else
+    return 0;
+#endif
 }
 
 template <class Hook>
@@ -344,6 +357,8 @@ void Driver::State(std::string_view arguments) {
         for (const auto& [name, value] : probe.runState()) state[name] = Json::parse(value);
     }
     state["faults"] = app_.faults;
+    // Left out where the allocator does not count (a sanitizer's own one answers nothing).
+    if (const double heap = HeapInUseMegabytes(); heap > 0) state["heapMb"] = heap;
     out_ << state.dump() << std::endl;
 }
 
