@@ -111,6 +111,7 @@ const Driver::Command Driver::kCommands[] = {
     {"key", &Driver::PressKey},  {"type", &Driver::Type},       {"bot", &Driver::Bot},
     {"monkey", &Driver::Monkey}, {"shot", &Driver::Shot},       {"state", &Driver::State},
     {"bench", &Driver::Bench},   {"veteran", &Driver::Veteran}, {"open", &Driver::Open},
+    {"memory", &Driver::Memory},
 };
 
 struct Driver::Timings {
@@ -357,9 +358,18 @@ void Driver::State(std::string_view arguments) {
         for (const auto& [name, value] : probe.runState()) state[name] = Json::parse(value);
     }
     state["faults"] = app_.faults;
-    // Left out where the allocator does not count (a sanitizer's own one answers nothing).
-    if (const double heap = HeapInUseMegabytes(); heap > 0) state["heapMb"] = heap;
     out_ << state.dump() << std::endl;
+}
+
+// Apart from `state`, whose line a seed and a script always repeat: these figures never repeat.
+void Driver::Memory(std::string_view arguments) {
+    if (!arguments.empty()) throw Failure("memory takes nothing");
+    Json memory = Json::object();
+    // Null where the allocator does not count, as under the sanitizers, whose own one answers nothing.
+    const double heap = HeapInUseMegabytes();
+    memory["heapMb"] = heap > 0 ? Json(heap) : Json();
+    memory["peakRssMb"] = PeakResidentMegabytes();
+    out_ << memory.dump() << std::endl;
 }
 
 bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {

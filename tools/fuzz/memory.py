@@ -49,6 +49,14 @@ def main() -> None:
                 return json.loads(line)
         raise SystemExit("the driver ended")
 
+    def live_mb() -> float:
+        process.stdin.write("memory\n")
+        process.stdin.flush()
+        while line := process.stdout.readline():
+            if line.startswith("{"):
+                return json.loads(line)["heapMb"] or 0.0
+        raise SystemExit("the driver ended")
+
     state = look("wait 3")
     played, next_sample, samples, runs = 0.0, 0.0, [], 0
     while played < arguments.seconds:
@@ -62,7 +70,7 @@ def main() -> None:
                 runs += 1
             state = look(f"tap {button}\nwait 1" if button else "key escape\nwait 1")
         if played >= next_sample:
-            samples.append((played, state["frame"], resident_mb(process.pid), state.get("heapMb", 0)))
+            samples.append((played, state["frame"], resident_mb(process.pid), live_mb()))
             print(f"{played:7.0f} s played, frame {state['frame']:7}, run {runs:3}, in {state['city'] or '-':13}: "
                   f"{samples[-1][2]:7.1f} MB resident, {samples[-1][3]:6.1f} MB live", flush=True)
             next_sample += arguments.sample
