@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -79,6 +80,18 @@ double PeakResidentMegabytes() {
     return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);  // Counted in kilobytes.
 }
 
+// The bytes the allocator has handed out and not yet had back, in megabytes. Unlike the resident
+// size it leaves out the free space the allocator keeps between live blocks, so long play that
+// raises the resident size but not this only scatters its blocks; it does not keep more of them.
+double HeapInUseMegabytes() {
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return Rounded(static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024));
+#else
+    return 0;
+#endif
+}
+
 template <class Hook>
 const Hook& Need(const Hook& hook, std::string_view missing) {
     if (!hook) throw Failure(std::string(missing));
@@ -98,6 +111,7 @@ const Driver::Command Driver::kCommands[] = {
     {"key", &Driver::PressKey},  {"type", &Driver::Type},       {"bot", &Driver::Bot},
     {"monkey", &Driver::Monkey}, {"shot", &Driver::Shot},       {"state", &Driver::State},
     {"bench", &Driver::Bench},   {"veteran", &Driver::Veteran}, {"open", &Driver::Open},
+    {"memory", &Driver::Memory},
 };
 
 struct Driver::Timings {
@@ -345,6 +359,17 @@ void Driver::State(std::string_view arguments) {
     }
     state["faults"] = app_.faults;
     out_ << state.dump() << std::endl;
+}
+
+// Apart from `state`, whose line a seed and a script always repeat: these figures never repeat.
+void Driver::Memory(std::string_view arguments) {
+    if (!arguments.empty()) throw Failure("memory takes nothing");
+    Json memory = Json::object();
+    // Null where the allocator does not count, as under the sanitizers, whose own one answers nothing.
+    const double heap = HeapInUseMegabytes();
+    memory["heapMb"] = heap > 0 ? Json(heap) : Json();
+    memory["peakRssMb"] = PeakResidentMegabytes();
+    out_ << memory.dump() << std::endl;
 }
 
 bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {

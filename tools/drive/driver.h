@@ -76,6 +76,7 @@ private:
     void State(std::string_view arguments);
     void Bench(std::string_view arguments);
     void Veteran(std::string_view arguments);
+    void Memory(std::string_view arguments);
 
     bool OnTop(const std::string& name) const;
     std::string TopName() const;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Lets the bot play run after run for a span of game time and follows the driver's resident memory,
-to show whether long play grows. Prints one line a sample and the growth from the first run's end.
+and the bytes its allocator holds for live blocks, to show whether long play grows: a resident size
+that rises while the live bytes stay level is the allocator's free space, not a leak. Prints one line
+a sample and the growth of each from the second sample on.
 
     tools/fuzz/memory.py DRIVER GAME_SECONDS [--sample 120] [--offline]
 """
@@ -47,6 +49,14 @@ def main() -> None:
                 return json.loads(line)
         raise SystemExit("the driver ended")
 
+    def live_mb() -> float:
+        process.stdin.write("memory\n")
+        process.stdin.flush()
+        while line := process.stdout.readline():
+            if line.startswith("{"):
+                return json.loads(line)["heapMb"] or 0.0
+        raise SystemExit("the driver ended")
+
     state = look("wait 3")
     played, next_sample, samples, runs = 0.0, 0.0, [], 0
     while played < arguments.seconds:
@@ -60,14 +70,16 @@ def main() -> None:
                 runs += 1
             state = look(f"tap {button}\nwait 1" if button else "key escape\nwait 1")
         if played >= next_sample:
-            samples.append((played, state["frame"], resident_mb(process.pid)))
-            print(f"{played:7.0f} s played, frame {state['frame']:7}, run {runs:3}: {samples[-1][2]:7.1f} MB", flush=True)
+            samples.append((played, state["frame"], resident_mb(process.pid), live_mb()))
+            print(f"{played:7.0f} s played, frame {state['frame']:7}, run {runs:3}, in {state['city'] or '-':13}: "
+                  f"{samples[-1][2]:7.1f} MB resident, {samples[-1][3]:6.1f} MB live", flush=True)
             next_sample += arguments.sample
     process.stdin.close()
     process.wait()
     if len(samples) > 2:
-        print(f"From {samples[1][2]:.1f} MB after {samples[1][0]:.0f} s to {samples[-1][2]:.1f} MB after "
-              f"{samples[-1][0]:.0f} s, {runs} runs; peak {max(s[2] for s in samples):.1f} MB")
+        print(f"From {samples[1][2]:.1f} MB resident ({samples[1][3]:.1f} MB live) after {samples[1][0]:.0f} s to "
+              f"{samples[-1][2]:.1f} MB ({samples[-1][3]:.1f} MB live) after {samples[-1][0]:.0f} s, {runs} runs; "
+              f"peak {max(s[2] for s in samples):.1f} MB resident, {max(s[3] for s in samples):.1f} MB live")
 
 
 main()

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Random taps and swipes over many seeds, each on a new or a rich profile, with a server, offline or
-without the platform SDK, in turn. A seed fails on a sanitizer report or any abnormal end, on an
+without the platform SDK, in turn; with --veteran, on a seasoned player's profile, for whom every city is
+open, and with --settings, under a settings file (one that names `onlyCity` lays that city alone). A seed fails on a sanitizer report or any abnormal end, on an
 exception the frame loop caught, on a clock that stands while the frames go on, on a long spell
 without a button to press, and when the main menu cannot be reached again afterwards by the buttons
 a player would take back.
 
-    tools/fuzz/monkey.py DRIVER SEEDS GAME_SECONDS [--first SEED] [--jobs 3] [--out FOLDER]
+    tools/fuzz/monkey.py DRIVER SEEDS GAME_SECONDS [--first SEED] [--jobs 3] [--out FOLDER] [--veteran]
+        [--settings FILE]
 """
 import argparse
 import concurrent.futures
@@ -55,16 +57,19 @@ class Drive:
         return self.process.wait()
 
 
-def play(driver: str, seed: int, seconds: float, out: pathlib.Path) -> str:
+def play(driver: str, seed: int, seconds: float, out: pathlib.Path, veteran: bool, settings: str | None) -> str:
     folder = out / f"seed-{seed}"
     data = folder / "data"
     data.mkdir(parents=True, exist_ok=True)
-    profile = "rich" if seed % 2 == 0 else "new"
+    profile = "veteran" if veteran else "rich" if seed % 2 == 0 else "new"
     if profile == "rich":
         subprocess.run([sys.executable, HERE / "rich_profile.py", data], check=True)
     mode = ["online", "--offline", "--no-sdk"][seed % 3]
-    drive = Drive(driver, seed, data, [] if mode == "online" else [mode], folder / "log")
+    flags = ([] if mode == "online" else [mode]) + (["--settings", settings] if settings else [])
+    drive = Drive(driver, seed, data, flags, folder / "log")
     problems, states = [], []
+    if veteran and drive.look("wait 3\nveteran\nwait 1") is None:
+        problems.append("the driver ended before the profile was seasoned")
     standing = bare = 0
     left = seconds
     while left > 0:
@@ -111,7 +116,10 @@ def play(driver: str, seed: int, seconds: float, out: pathlib.Path) -> str:
         problems += sorted({line.strip() for line in log.splitlines() if line.startswith("fault")})[:5]
     (folder / "states").write_text("".join(json.dumps(s) + "\n" for s in states))
     frames = states[-1]["frame"] if states else 0
-    return f"seed {seed} ({profile}, {mode.lstrip('-')}, {frames} frames): " + ("; ".join(problems) or "fine")
+    # The cities whose pieces were laid under the taps, in the order first met.
+    cities = ",".join(dict.fromkeys(s["city"] for s in states if s.get("city")))
+    return (f"seed {seed} ({profile}, {mode.lstrip('-')}, {frames} frames, in {cities or 'no city'}): "
+            + ("; ".join(problems) or "fine"))
 
 
 def main() -> None:
@@ -122,12 +130,16 @@ def main() -> None:
     parser.add_argument("--first", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--out", type=pathlib.Path)
+    parser.add_argument("--veteran", action="store_true")
+    parser.add_argument("--settings", type=pathlib.Path)
     arguments = parser.parse_args()
     out = arguments.out or pathlib.Path(tempfile.mkdtemp(prefix="monkey-"))
     driver = str(pathlib.Path(arguments.driver).resolve())
+    settings = str(arguments.settings.resolve()) if arguments.settings else None
     seeds = range(arguments.first, arguments.first + arguments.seeds)
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        verdicts = list(pool.map(lambda seed: play(driver, seed, arguments.seconds, out), seeds))
+        verdicts = list(pool.map(
+            lambda seed: play(driver, seed, arguments.seconds, out, arguments.veteran, settings), seeds))
     print("\n".join(verdicts))
     print(f"Kept in {out}")
     sys.exit(0 if all(v.endswith("fine") for v in verdicts) else 1)

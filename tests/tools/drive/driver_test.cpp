@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/host/input.h"
@@ -179,6 +180,20 @@ TEST_F(DriverTest, StateIsOneLineOfJsonWithWhatTheGameAdds) {
         R"({"frame":60,"time":1.0,"screen":"IngameUI","popup":null,"buttons":["pause"],"guide":null,"lane":1,"dead":false,)"
         R"("faults":0})"
         "\n");
+}
+
+// The memory figures stay out of the state, which must repeat for a seed, and come on their own line.
+TEST_F(DriverTest, MemoryGivesTheLiveBytesOnALineOfTheirOwn) {
+    EXPECT_EQ(Run("memory"), "");
+    const nlohmann::json memory = nlohmann::json::parse(out.str());
+    EXPECT_GT(memory["peakRssMb"].get<double>(), 0);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(memory["heapMb"].is_null());
+#else
+    EXPECT_GT(memory["heapMb"].get<double>(), 0);
+    EXPECT_LT(memory["heapMb"].get<double>(), memory["peakRssMb"].get<double>());
+#endif
+    EXPECT_THAT(Run("memory now"), HasSubstr("takes nothing"));
 }
 
 // Draws nothing, but counts what it is asked to.
