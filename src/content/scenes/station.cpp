@@ -540,7 +540,7 @@ private:
     // The figures on the platform face down the track (+z), and the menu camera stands ahead of them
     // and to their right (+x): the stage's sun comes low from there, so that the faces and the
     // sides the camera sees catch most of it, chins and cheeks included.
-    const Vec3 stageSun_ = Normalized(Vec3(-0.15f, -0.5f, -0.85f));
+    const Vec3 stageSun_ = Normalized(Vec3(-0.15f, -0.6f, -0.79f));
     Vec3 runSun_{};
     float share_ = 0;  // 0 the run's sun, 1 the stage's.
 };
