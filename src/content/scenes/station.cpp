@@ -8,11 +8,13 @@
 #include "content/models/character_bones.h"
 #include "content/models/models.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "game/presentation/avatar_animations.h"
 #include "game/presentation/station_steps.h"
 #include "game/presentation/top_menu_animations.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
+#include "game/run/game.h"
 #include "game/run/run_services.h"
 
 namespace content {
@@ -512,6 +514,37 @@ private:
     float progress_ = 1;
 };
 
+// The sun of the run falls from behind the runner's back, which the run's camera sees; the menu's
+// camera looks the figures in the face, which that sun would leave in the cool shade. While the menu
+// is up the light comes over the menu camera's shoulder instead, and it swings back to the run's sun
+// during the pan that starts a run.
+class StageLight : public Component {
+public:
+    static constexpr float kSwingSeconds = StationCameraPan::kLength;
+
+protected:
+    void Awake() override { runSun_ = RenderSettings::Instance().sunDirection; }
+
+    void Update() override {
+        const Ref<Game> game = Game::Instance();
+        const float target = game && game->IsInTopMenu.Value() ? 1.0f : 0.0f;
+        if (share_ == target) return;
+        const float step = Time::Delta() / kSwingSeconds;
+        share_ = target > share_ ? std::min(target, share_ + step) : std::max(target, share_ - step);
+        RenderSettings::Instance().sunDirection = Normalized(Lerp(runSun_, stageSun_, share_));
+    }
+
+    void OnDestroy() override { RenderSettings::Instance().sunDirection = runSun_; }
+
+private:
+    // The figures on the platform face down the track (+z), and the menu camera stands ahead of them
+    // and to their right (+x): the stage's sun comes low from there, so that the faces and the
+    // sides the camera sees catch most of it, chins and cheeks included.
+    const Vec3 stageSun_ = Normalized(Vec3(-0.15f, -0.6f, -0.79f));
+    Vec3 runSun_{};
+    float share_ = 0;  // 0 the run's sun, 1 the stage's.
+};
+
 }  // namespace
 
 ClipHandle StationClip(std::string_view name) {
@@ -540,6 +573,7 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         menuCamera->SetPosition(view.position);
         menuCamera->SetRotation(LookRotation(view.lookAt - view.position));
         menuCamera->Add<StationCameraPan>();
+        menuCamera->Add<StageLight>();
     }
     Node& scenery = root.AddChild("StationScenery");
     const auto material = Resources::Instance().Cached<Material>(

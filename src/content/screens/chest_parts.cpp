@@ -4,6 +4,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/popups/chest_reward_card.h"
 
@@ -34,6 +35,9 @@ void AddChestCamera(Node& root) {
     camera.clear = Camera::Clear::DepthOnly;
     camera.cullingMask = 1u << kChestLayer;
     camera.depth = 12;
+    // The chests keep the light of the day whatever the station does with its sun while the menu is
+    // up: from above, behind the viewer's right, so that their lids and fronts catch it.
+    camera.ownLight = RenderSettings{}.sunDirection;
 }
 
 game::UIChestReward& AddPrizeCard(Node& parent, const std::string& name, Vec2 size, Vec3 at, bool large) {

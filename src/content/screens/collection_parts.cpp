@@ -15,6 +15,7 @@ constexpr float kFooterHeight = 150;
 constexpr float kFooterItem = 116;
 // The interface is 2 world units high; its own camera sits this far in front of it.
 constexpr float kCameraDistance = 1000;
+const Vec3 kModelLight{-0.15f, -0.3f, 0.94f};  // In the camera's space: leftward, down and ahead.
 
 struct FooterEntry {
     const char* name;
@@ -80,6 +81,9 @@ void AddModelCamera(Node& root, int layer) {
     // The menu model stage lies in the interface's space too: its figure is drawn with the carousel.
     camera.cullingMask = (1u << layer) | (1u << content::layer::Gui3D);
     camera.depth = 11;
+    // The figures face the viewer: a key light from just above and behind the viewer, a little from
+    // the right, that reaches their faces, chins and cheeks included.
+    camera.ownLight = kModelLight;
 }
 
 game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,

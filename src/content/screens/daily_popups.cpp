@@ -83,14 +83,15 @@ void BuildGetFreeRolePopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     DailyLandingTipPopup& popup = root.Add<DailyLandingTipPopup>();
     collection::AddModelCamera(root, layer::Gui3D);
-    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {600, 860});
+    // The character stands in the glow; where it stands and how large is the model stage's tuning.
+    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {600, 760});
     frame.title->SetText(Strings::Get(LanguageKey::UI_POPUP_DAILY_TITLE));
     frame.close->node().SetActive(false);
     Node& body = *frame.body;
-    style::AddSprite(body, "stage", "glow", {420, 420}, {0, 30, 0}, style::kFrame + 1);
-    popup.titleLbl = style::AddText(body, "", {520, 120}, 32, {0, -190, 0});
+    style::AddSprite(body, "stage", "glow", {420, 420}, {0, 70, 0}, style::kFrame + 1);
+    popup.titleLbl = style::AddText(body, "", {520, 120}, 32, {0, -150, 0});
     style::KitButton know =
-        style::AddButton(body, "know", style::ButtonColor::Green, " ", {300, 110}, {0, -320, 0});
+        style::AddButton(body, "know", style::ButtonColor::Green, " ", {300, 110}, {0, -270, 0});
     popup.knowLbl = *know.label;
     know.button->onClick.Subscribe(&popup, &DailyLandingTipPopup::OnKnowClick);
 }

@@ -120,6 +120,11 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // The buy button has the try button at its right: the finger comes from below it.
             tuning.characterScreenSelectFingerOffset = {115, 12, 0};
             tuning.characterScreenSelectFingerRotZ = 55;
+            // The high score's cheer is seen three-quarters from the front, not from the side.
+            tuning.celebrationHighScoreCharacterModelLocalRot = {0, 150, 0};
+            // The free character of the daily rewards fills the glow it stands in, above the words.
+            tuning.dailyCharacterModelLocalPos = {0, -70, 0};
+            tuning.dailyCharacterModelLocalScl = Vec3(27);
             // The daily reward tiles: navy on the days reached, grey on those ahead.
             tuning.dayLblActive = tuning.rewardLblActive = style::kNavy;
             tuning.dayLblInactive = tuning.rewardLblInactive = style::kGrey;

@@ -96,8 +96,9 @@ void BuildSettingsPopup(Node& root) {
     head.size = {130, 130};
     head.depth = style::kContentTop + 1;
     popup.headTexture = head;
-    popup.playerNameLbl =
-        style::AddText(card.node(), ServerManager::Instance().GetPlayerName(), {260, 60}, 34, {20, 0, 0});
+    // Until the server has given the player's name, the name every new profile has.
+    popup.playerNameLbl = style::AddText(card.node(), ServerManager::DisplayName(ServerManager::kDefaultName),
+                                         {260, 60}, 34, {20, 0, 0});
     style::KitButton rename =
         style::AddIconButton(card.node(), "rename", style::ButtonColor::Blue, "icon_rename", 96, {210, 0, 0});
     popup.changeNameSprs = {rename.node->Get<Sprite>()};

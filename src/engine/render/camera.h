@@ -32,6 +32,10 @@ public:
     float farClip = 1000;
     // Per layer; 0 means farClip. Things farther than this on that layer are not drawn.
     std::array<float, 32> layerCullDistances{};
+    // The way the sun travels, in the camera's own space (x right, y up, z ahead), for a camera that
+    // shows models face on: the world's sun, which lights a run from behind the runner, would leave
+    // their faces in the shade. Zero: the world's sun.
+    Vec3 ownLight{};
 
     static Ref<Camera> Main();  // The enabled camera tagged "MainCamera", if any.
 

@@ -171,7 +171,10 @@ void BindView(const Program& program, const View& view) {
     Uniform(program.viewProjection, view.viewProjection);
     Uniform(program.forward, view.forward);
     Uniform(program.distort, view.bend);
-    Uniform(program.sunDirection, Normalized(settings.sunDirection));
+    const Camera& camera = view.camera;
+    const bool own = camera.ownLight != Vec3(0);
+    Uniform(program.sunDirection,
+            Normalized(own ? camera.node().Rotation() * camera.ownLight : settings.sunDirection));
     Uniform3(program.sunColor, settings.sunColor);
     Uniform3(program.ambient, settings.ambient);
     Uniform(program.fog, Vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));

@@ -156,7 +156,7 @@ RankCellLook LookOf(const TopRun& entry) {
                                               "Rank_icon_place_third"};
     const TopRunInfo& info = ServerManager::Instance().GetTopRunInfo(entry);
     RankCellLook look{.top = entry.rank >= 1 && entry.rank < 4,
-                      .name = info.playerName,
+                      .name = ServerManager::DisplayName(info.playerName),
                       .score = std::to_string(entry.highestScore),
                       .level = Format(Strings::Get("RANK_SCREEN_LV_LABEL"), info.playerLevel),
                       .pictureUrl = info.pictureUrl};
@@ -173,7 +173,8 @@ MyRankLook MyRankRow() {
     ServerManager& server = ServerManager::Instance();
     const PlayerInfo& player = PlayerInfo::Instance();
     MyRankLook look;
-    if (const PlayerName* name = server.GetPlayerNameValue()) look.name = name->Value();
+    if (const PlayerName* name = server.GetPlayerNameValue())
+        look.name = ServerManager::DisplayName(name->Value());
     look.canChangeName = server.CanUploadPlayerName();
     look.level = Format(Strings::Get("RANK_SCREEN_LV_LABEL"), player.amountOfLevel());
     look.score = server.Score_Week() ? std::to_string(server.Score_Week()->score()) : "0";

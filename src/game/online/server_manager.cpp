@@ -5,6 +5,7 @@
 #include "engine/host/preferences.h"
 #include "game/core/player_info.h"
 #include "game/core/routine_host.h"
+#include "game/core/strings.h"
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
 #include "game/online/network.h"
@@ -439,6 +440,10 @@ void ServerManager::UpdateMedals() {
 std::string ServerManager::GetPlayerName() const {
     const PlayerName* name = GetPlayerNameValue();
     return name ? name->Value() : kFallbackName;
+}
+
+std::string ServerManager::DisplayName(const std::string& name) {
+    return name == kDefaultName ? Strings::Get(LanguageKey::UI_POPUP_SETTING_DEFAULT_NAME) : name;
 }
 
 void ServerManager::SynchroniseScore(int score) {

@@ -227,6 +227,9 @@ public:
     void UploadScoreVip(int score);
     void UpdateMedals();
     std::string GetPlayerName() const;
+    // What a board or a label shows for a name: the name a player never chose, the one every new
+    // profile is given and sent, is shown as the word for "player" in the language of the texts.
+    static std::string DisplayName(const std::string& name);
     void SynchroniseScore(int score);
     void SynchroniseRankID(int rank);
     void StartWeek(const std::string& week);  // The clock reached a new week in a running game.

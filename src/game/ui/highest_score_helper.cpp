@@ -96,7 +96,7 @@ void HighestScoreHelper::LoadRival() {
     if (head) head->SetMainTexture(nullptr);
     if (_highestScore && !_highestScore->isAI) {
         const TopRunInfo& info = ServerManager::Instance().GetTopRunInfo(*_topRun);
-        _playerName = info.playerName;
+        _playerName = ServerManager::DisplayName(info.playerName);
         _image = ImageManager::Instance().GetTexture(info.pictureUrl);
     } else {
         _playerName = _topRun->userId;

@@ -50,7 +50,7 @@ void NewHighScoreHandler::Fill() {
     ServerManager& server = ServerManager::Instance();
     const PlayerName* name = server.currentServerData ? server.currentServerData->playerName.get() : nullptr;
     SetText(_myRankLbl, std::to_string(rival.rank));
-    SetText(_myNameLbl, name && !name->Value().empty() ? name->Value() : kNoName);
+    SetText(_myNameLbl, name && !name->Value().empty() ? ServerManager::DisplayName(name->Value()) : kNoName);
     SetText(_myScoreLbl, std::to_string(PlayerInfo::Instance().highestScore()));
     const PictureUrl* picture = server.GetPictureUrl();
     Show(_myHeadTxt, picture ? picture->Image() : nullptr);
@@ -63,7 +63,7 @@ void NewHighScoreHandler::Fill() {
     }
     Show(_otherHeadTxt, nullptr);
     const TopRunInfo& info = server.GetTopRunInfo(rival.userId);
-    SetText(_otherNameLbl, info.playerName);
+    SetText(_otherNameLbl, ServerManager::DisplayName(info.playerName));
     Show(_otherHeadTxt, ImageManager::Instance().GetTexture(info.pictureUrl));
 }
 

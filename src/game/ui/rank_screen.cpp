@@ -176,7 +176,8 @@ void MyRankCell::OnChangeNameClick() {
 void MyRankCell::OpenNamePanel() {
     if (!inputGo) return;
     inputGo->SetActive(true);
-    if (inputField) inputField->SetValue(ServerManager::Instance().GetPlayerName());
+    if (inputField)
+        inputField->SetValue(ServerManager::DisplayName(ServerManager::Instance().GetPlayerName()));
 }
 
 void MyRankCell::SubmitNameClick() {
@@ -185,7 +186,8 @@ void MyRankCell::SubmitNameClick() {
     const std::string name(Trim(inputField->value()));
     ServerManager& server = ServerManager::Instance();
     PlayerName* current = server.GetPlayerNameValue();
-    if (name.empty() || !current || name == current->Value()) return;
+    // The name as it was offered, the default shown in the player's language included, is no change.
+    if (name.empty() || !current || name == ServerManager::DisplayName(current->Value())) return;
     // The label follows once the server has taken the name.
     current->UploadKeyValue_Strict(name);
 }

@@ -132,7 +132,8 @@ TEST(RankScreen, ABoardOf150ShowsItsTop100InAPoolAndThePlayersOwnRow) {
     EXPECT_FALSE(rows.contains(101));
     EXPECT_EQ(Text(screen.myRankCell->rankLbl), "150");
     EXPECT_EQ(Text(screen.myRankCell->scoreLbl), "1005");
-    EXPECT_EQ(Text(screen.myRankCell->playerNameLbl), ServerManager::kDefaultName);
+    // The name every new profile has is shown in the language of the texts.
+    EXPECT_EQ(Text(screen.myRankCell->playerNameLbl), "Player");
 
     // The name panel opened by itself this once; a new name shows once the server has it.
     ASSERT_TRUE(screen.myRankCell->inputGo->ActiveSelf());

@@ -179,7 +179,7 @@ TEST(LocalServer, ABoardOf150ShowsItsTop100AndThePlayersOwnRow) {
     const MyRankLook own = MyRankRow();
     EXPECT_EQ(own.rank, "150");
     EXPECT_EQ(own.score, "1005");
-    EXPECT_EQ(own.name, ServerManager::kDefaultName);
+    EXPECT_EQ(own.name, "Player");            // the default name, shown in the texts' language
     EXPECT_EQ(list.topRunList.size(), 151u);  // The rivals see the whole board.
     EXPECT_EQ(HighestScoreSystem::Instance(), nullptr);
 }

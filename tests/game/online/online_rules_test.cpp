@@ -3,6 +3,7 @@
 #include "engine/host/image.h"
 #include "engine/host/preferences.h"
 #include "game/core/player_info.h"
+#include "game/core/strings.h"
 #include "game/online/brenn_app.h"
 #include "game/online/highest_score_system.h"
 #include "game/online/image_manager.h"
@@ -449,6 +450,22 @@ TEST_F(Rivals, PassingABuiltInRivalSwitchesToTheWeeklyBoard) {
     EXPECT_TRUE(PlayerInfo::Instance().transcendByLeadborad());
     // Never pulled: the built-in rivals stay in use.
     EXPECT_FALSE(system.topRunList.has_value() && system.topRunList->size() > 0);
+}
+
+// The name every new profile is given goes to the server as it stands; boards and labels show it in
+// the language of the texts, and a name the player chose as it was typed.
+TEST_F(Scripted, TheUnchosenNameIsShownInTheTextsLanguageAndAChosenOneAsItIs) {
+    struct Case {
+        const char* language;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"english", "Player"}, Case{"japanese", "プレイヤー"}, Case{"chinese", "玩家"},
+                          Case{"chinese_traditional", "玩家"}}) {
+        Strings::SetLanguage(c.language);
+        EXPECT_EQ(ServerManager::DisplayName(ServerManager::kDefaultName), c.shown) << c.language;
+        EXPECT_EQ(ServerManager::DisplayName("Ada 玩家"), "Ada 玩家") << c.language;
+    }
+    Strings::SetLanguage("english");
 }
 
 }  // namespace

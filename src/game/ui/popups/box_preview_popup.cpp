@@ -137,10 +137,14 @@ void BoxPreviewPopup::AfterShow() {
     const UITuning& tuning = UIPosScalesAndAtlas::Values();
     screens->ShowTutorial(Ref<Node>(copy), tuning.chestPopupButtoneFingerOffset,
                           tuning.chestPopupButtoneFingerRotZ);
+    chestButton->guided = true;
 }
 
 void BoxPreviewPopup::Hide() {
-    if (chestButton) chestButton->onClick.Unsubscribe(this);
+    if (chestButton) {
+        chestButton->onClick.Unsubscribe(this);
+        chestButton->guided = false;
+    }
     UIBaseScreen::Hide();
 }
 
@@ -168,6 +172,7 @@ void BoxPreviewPopup::OnButtonClick() {
                                                Format("guide_id,2,guide_name,chestguide,lev,{0}", Level()));
                 if (const Ref<UIScreenController> screens = UIScreenController::Instance())
                     screens->HideTutorial();
+                chestButton->guided = false;
             }
             VeskSdk::Instance().TrackEvent(
                 "gt_shoptrade",

@@ -138,7 +138,7 @@ void UIChestButton::PollFree() {
         fillSpr->SetEnabled(ready);
         if (boxCollider) boxCollider->SetEnabled(ready);
     }
-    if (tipTween) tipTween->node().SetActive(ready);
+    if (tipTween) tipTween->node().SetActive(ready && !guided);
     SetText(timeLbl, ready ? "" : shop.GetCoolingDownTime());
     _type = ready ? FreeReady : FreeCoolingDown;
 }

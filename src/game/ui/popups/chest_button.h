@@ -33,6 +33,9 @@ public:
     Ref<Label> buyPrice;
     Ref<Label> freeLbl, timeLbl, viewLbl;
     Ref<Tweener> tipTween;  // Its node is the pointer shown while a free chest is ready.
+    // While the guide's finger points at this button (or at its copy) the button's own pointer stays
+    // hidden, so that one finger, not two, says where to tap.
+    bool guided = false;
     Ref<Sprite> fillSpr;
     std::vector<Ref<Sprite>> viewSprs;
     Ref<Node> tipGo;  // The affordable badge; may be absent, as may its number.

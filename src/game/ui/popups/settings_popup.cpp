@@ -70,7 +70,8 @@ void SettingsPopup::RefreshLabel() {
 
 void SettingsPopup::RefreshPlayerNameUI() {
     ServerManager& server = ServerManager::Instance();
-    if (const PlayerName* name = server.GetPlayerNameValue()) SetText(playerNameLbl, name->Value());
+    if (const PlayerName* name = server.GetPlayerNameValue())
+        SetText(playerNameLbl, ServerManager::DisplayName(name->Value()));
     const bool changeable = server.CanUploadPlayerName();
     for (const Ref<Sprite>& sprite : changeNameSprs)
         if (sprite) sprite->color = changeable ? kWhite : kCyan;
@@ -85,7 +86,7 @@ void SettingsPopup::RefreshHeadUI() {
 void SettingsPopup::OnChangeNameClick() {
     SetActive(changeNamePanel, true);
     if (const PlayerName* name = ServerManager::Instance().GetPlayerNameValue())
-        SetText(inputLbl, name->Value());
+        SetText(inputLbl, ServerManager::DisplayName(name->Value()));
     if (inputField) inputField->SetValue("");
 }
 

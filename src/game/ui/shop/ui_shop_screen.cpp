@@ -240,6 +240,8 @@ void UIShopScreen::CloneFreeChestForTutorial() {
     const Ref<UIChestButton> cell = clone.Get<UIChestButton>();
     if (cell) {
         cell->SetChestType(ChestType::Free);
+        cell->guided = true;
+        if (cell->tipTween) cell->tipTween->node().SetActive(false);
         cell->onClick.Clear();
         const Ref<UIShopScreen> self(*this);
         cell->onClick.Subscribe(this, [self] {
