@@ -30,7 +30,8 @@ constexpr Color kTimber = Color::Hex(0x8A5A33);
 constexpr Color kPigeon = Color::Hex(0x8E96A8);
 constexpr Color kPigeonDark = Color::Hex(0x5B6274);
 constexpr float kAllLanes = 64;
-constexpr float kPigeonWarning = 0.8f;  // Seconds: they rise while the runner is still that far off.
+// Seconds: they rise while the runner is still that far off, far enough ahead to be seen going.
+constexpr float kPigeonWarning = 1.5f;
 
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
@@ -202,7 +203,11 @@ std::shared_ptr<Mesh> PigeonMesh() {
     return kit.Build();
 }
 
-// Pecking on the ground; then all rise and wheel away from the track, off the kerb's side.
+constexpr int kPigeonCount = 5;
+constexpr float kPigeonScale = 1.3f;
+
+// Pecking on the ground; then all rise with beating wings and wheel away ahead, up and off the
+// kerb's side, where the runner still sees them go.
 void PigeonClips(ClipPlayer& player, float side) {
     auto& resources = Resources::Instance();
     player.AddClip(resources.Cached<Clip>("Clips/City/pigeonsPeck", [] {
@@ -210,9 +215,9 @@ void PigeonClips(ClipPlayer& player, float side) {
         // The flock itself on the kerb, where a flight left it or not.
         clip->Position("", 0, {0, 0, 0}).Position("", 1.2f, {0, 0, 0});
         clip->Rotation("", 0, {0, 0, 0}).Rotation("", 1.2f, {0, 0, 0});
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kPigeonCount; ++i) {
             const std::string bird = fmt::format("pigeon{}", i);
-            const float t = 0.2f * i;
+            const float t = 0.11f * static_cast<float>(i);
             clip->Rotation(bird, t, {0, 0, 0})
                 .Rotation(bird, t + 0.3f, {25, 0, 0})
                 .Rotation(bird, t + 0.6f, {0, 0, 0});
@@ -221,11 +226,25 @@ void PigeonClips(ClipPlayer& player, float side) {
         return clip;
     }));
     player.AddClip(resources.Cached<Clip>(fmt::format("Clips/City/pigeonsFly{}", side), [side] {
+        constexpr float kFlight = 2.2f, kBeat = 0.12f;
         auto clip = MakeClip("fly", WrapMode::Hold);
         clip->Position("", 0, {0, 0, 0})
-            .Position("", 0.6f, {side * 8, 14, 10})
-            .Position("", 1.6f, {side * 40, 60, 50});
-        clip->Rotation("", 0, {0, 0, 0}).Rotation("", 1.6f, {-30, side * 30, 0});
+            .Position("", 0.4f, {side * 3, 8, 14})
+            .Position("", 1, {side * 10, 26, 45})
+            .Position("", kFlight, {side * 30, 70, 115});
+        // The birds peck facing the track and turn about to fly off away from the runner.
+        clip->Rotation("", 0, {0, 0, 0})
+            .Rotation("", 0.25f, {0, -side * 90, 0})
+            .Rotation("", 0.5f, {0, -side * 170, 0})
+            .Rotation("", kFlight, {0, -side * 200, 0});
+        // Each bird noses up and rocks from wing to wing as it beats them, out of step with the rest.
+        for (int i = 0; i < kPigeonCount; ++i) {
+            const std::string bird = fmt::format("pigeon{}", i);
+            float t = 0.03f * static_cast<float>(i);
+            clip->Rotation(bird, 0, {0, 0, 0});
+            for (int beat = 0; t < kFlight; ++beat, t += kBeat)
+                clip->Rotation(bird, t + kBeat, {-25, 0, beat % 2 ? 22.0f : -22.0f});
+        }
         return clip;
     }));
 }
@@ -237,8 +256,10 @@ void Pigeons(Node& parent, const LayoutObject& object) {
         [at = object.position, side](Node& root) {
             root.SetLocalPosition(at);
             Node& flock = root.AddChild("flock");
-            const Vec3 spots[] = {{0, 0, 0}, {-2.5f, 0, 4}, {2, 0, 7}};
-            for (int i = 0; i < 3; ++i)
+            flock.SetLocalScale(kPigeonScale);  // Plump town birds, to be made out at a distance.
+            const Vec3 spots[kPigeonCount] = {
+                {0, 0, 0}, {-2.5f, 0, 4}, {2, 0, 7}, {-0.5f, 0, 10}, {3, 0, 2.5f}};
+            for (int i = 0; i < kPigeonCount; ++i)
                 Look(flock.AddChild(fmt::format("pigeon{}", i), spots[i]), Cached("Pigeon", PigeonMesh),
                      models::WorldMaterial());
             root.Add<TrackObject>();

@@ -27,14 +27,19 @@ protected:
         RegisterCities(Resources::Instance());
     }
 
-    // The piece as its city builds it, moved to `z` as laying it would.
+    // The piece as its city builds it, moved to `z` as laying it would. The track parks all its
+    // pieces out of sight as it starts, so the piece is moved only once it has.
     Node& Piece(const std::string& city, const std::string& name, float z = 0) {
         const Ref<Node> track = Resources::Instance().Instantiate("Cities/" + city);
         const Ref<Node> piece = track->Find(name);
         if (!piece) throw std::runtime_error("no piece " + city + "/" + name);
+        Step();
         piece->SetPosition({0, 0, z});
         return *piece;
     }
+
+    // How far ahead of its centre the runner's hit capsule reaches into a relay across its lane.
+    static constexpr float kRelayReach = 8;
 
     // Shows the object's branch of the piece, as the randomizer pass does for the option it keeps.
     static void Keep(Node& object) {
@@ -88,12 +93,15 @@ TEST_F(ShippedObjects, TheKlongsLurkingCrocodileLiesStillThenMeetsTheRunnerAtIts
     const float lying = body.LocalPosition().z;
     EXPECT_GT(lying, 40);  // Far enough beyond its place to be seen lying there.
 
-    // The relay lies where the runner is a warning's time away at this speed, and sets it off.
-    EXPECT_NEAR(croc->onTrigger->node().Position().z, place - 110 * croc->interval, 0.01f);
-    RunTo(place - 110 * croc->interval);
+    // The relay lies where the runner is a warning's time away at this speed; the runner running
+    // into it, and nothing before, sets the crocodile off.
+    const float relay = croc->onTrigger->node().Position().z;
+    EXPECT_NEAR(relay, place - 110 * croc->interval, 0.01f);
+    RunTo(relay - kRelayReach);
     EXPECT_FALSE(croc->Lunging());
     EXPECT_EQ(body.LocalPosition().z, lying);
-    croc->onTrigger->OnEnter(*character->characterCollider);
+    RunTo(relay);
+    Step();
     ASSERT_TRUE(croc->Lunging());
     RunTo(place - 20);
     const float left = place - character->z;
@@ -221,7 +229,7 @@ TEST_F(ShippedObjects, TheWindmillsSailsAndThePinwheelsTurnOnlyWhileTheirPieceIs
     }
 }
 
-TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
+TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerCrossesTheirRelayThenFlyOff) {
     game->currentSpeed = 110;
     Node& piece = Piece("Paris", "cafe_cars");
     const Ref<game::TriggerOAnimation> pigeons =
@@ -230,14 +238,25 @@ TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
     EXPECT_FALSE(pigeons->anim->IsPlaying());
     pigeons->node().Get<TrackObject>()->Activate();
     EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
-    EXPECT_NEAR(pigeons->onTrigger->node().Position().z,
-                pigeons->node().Position().z - 110 * pigeons->interval, 0.01f);
+    const float relay = pigeons->onTrigger->node().Position().z;
+    EXPECT_NEAR(relay, pigeons->node().Position().z - 110 * pigeons->interval, 0.01f);
+    // Far enough off that they are still in view when they rise.
+    EXPECT_GE(pigeons->node().Position().z - relay, 150);
     Node& flock = pigeons->anim->node();
     const Vec3 resting = flock.LocalPosition();
-    pigeons->onTrigger->OnEnter(*character->characterCollider);
-    Step(60);
+
+    // The floor and the piece's coins lie across the relay from the start: only the runner counts.
+    RunTo(relay - kRelayReach);
+    Step();
+    EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
+    EXPECT_FALSE(pigeons->anim->IsPlaying("fly"));
+    RunTo(relay);
+    Step();
     EXPECT_TRUE(pigeons->anim->IsPlaying("fly"));
+    driver->steering = false;  // Short of the car parked in its lane.
+    Step(60);
     EXPECT_GT(flock.LocalPosition().y, resting.y + 20);  // Up and away.
+
     // Laid again, they are back on the kerb, pecking.
     pigeons->node().Get<TrackObject>()->Deactivate();
     pigeons->node().Get<TrackObject>()->Activate();
