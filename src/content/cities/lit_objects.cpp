@@ -283,13 +283,26 @@ void Pigeons(Node& parent, const LayoutObject& object) {
         "pigeons");
 }
 
+constexpr Color kLilyPad = Color::Hex(0x2E9E5B);
+constexpr Color kPetal = Color::Hex(0xF2A8C8);
+constexpr Color kPetalTip = Color::Hex(0xE0609A);
+// The float's pad lies on the water's surface, the coin's root at the float's own: the drawn coin
+// stands in the open flower.
+constexpr float kPadTop = 2.1f;
+constexpr float kBobHeight = 1, kBobSeconds = 2;
+
+// A lily pad with a ring of pink petals opening outward around where the coin stands.
 std::shared_ptr<Mesh> LotusFloatMesh() {
     MeshBuilder kit;
     kit.NoGroundShade();
-    kit.Cylinder(4.5f, 0.6f, Color::Hex(0x2E9E5B), {.at = {0, -0.3f, 0}}, 9);
-    for (int i = 0; i < 6; ++i)
-        kit.Box({1.4f, 0.4f, 3}, Color::Hex(0xF2A8C8), {.at = {0, 0.3f, 0}, .turn = {0, 60.0f * i, 0}}, 0.2f);
-    kit.Sphere(0.8f, kLanternGold, {.at = {0, 0.6f, 0}}, 5);
+    // Deep enough to stay in the water at the top of its bob.
+    kit.Cylinder(5.5f, kBobHeight + 0.4f, kLilyPad, {.at = {0, -(kBobHeight + 0.4f) / 2, 0}}, 10);
+    for (int i = 0; i < 8; ++i) {
+        kit.Push({.turn = {0, 45.0f * i + 22.5f, 0}});
+        kit.Box({1.8f, 0.35f, 3.4f}, i % 2 ? kPetal : kPetalTip, {.at = {0, 0.7f, 2.6f}, .turn = {-35, 0, 0}},
+                0.2f);
+        kit.Pop();
+    }
     return kit.Build();
 }
 
@@ -301,20 +314,20 @@ void FloatCoin(Node& parent, const LayoutObject& object) {
     auto& bob = root.Add<ClipPlayer>();
     bob.clip = Resources::Instance().Cached<Clip>("Clips/City/lotusBob", [] {
         auto clip = MakeClip("lotusBob", WrapMode::Loop);
-        clip->Position("float", 0, {0, 8.8f, 0})
-            .Position("float", 0.9f, {0, 10, 0})
-            .Position("float", 1.8f, {0, 8.8f, 0});
+        clip->Position("float", 0, {0, 0, 0})
+            .Position("float", kBobSeconds / 2, {0, kBobHeight, 0})
+            .Position("float", kBobSeconds, {0, 0, 0});
         clip->Rotation("float", 0, {-3, 0, 2})
-            .Rotation("float", 0.9f, {3, 0, -2})
-            .Rotation("float", 1.8f, {-3, 0, 2});
+            .Rotation("float", kBobSeconds / 2, {3, 0, -2})
+            .Rotation("float", kBobSeconds, {-3, 0, 2});
         return clip;
     });
-    Node& holder = root.AddChild("float", {0, 8.8f, 0});
+    Node& holder = root.AddChild("float");
     const Template* coin =
         Resources::Instance().FindTemplate(std::string(models::kObjectsFolder) + "CoinPlaceholder");
     if (!coin) throw LayoutError(object.file, object.line, "no coin to lay on the float");
     holder.InstantiateChild(*coin, "coin");
-    Look(holder.AddChild("lotus", {0, -6.8f, 0}), Cached("LotusFloat", LotusFloatMesh),
+    Look(holder.AddChild("lotus", {0, kPadTop, 0}), Cached("LotusFloat", LotusFloatMesh),
          models::WorldMaterial());
     holder.Add<TrackObject>();
     holder.Add<game::MovingCoin>();

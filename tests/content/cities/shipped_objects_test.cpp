@@ -265,21 +265,44 @@ TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerCrossesTheirRelayThenFly
     EXPECT_NEAR(flock.LocalPosition().y, resting.y, 0.5f);
 }
 
-TEST_F(ShippedObjects, TheKlongsFloatingCoinIsPutBackOnItsFloatEachTimeItsPieceIsLaid) {
+TEST_F(ShippedObjects, TheKlongsFloatingCoinRidesItsBobbingFloatAndIsPutBackOnItEachTimeItsPieceIsLaid) {
+    pool->coinTemplate = models::BuildCoin;  // The coin the game lays, as it is drawn.
     Node& piece = Piece("Bangkok", "boards_right");
     const Ref<game::MovingCoin> holder = piece.GetInChildren<game::MovingCoin>(Search::IncludeInactive);
     ASSERT_TRUE(holder);
     ASSERT_TRUE(holder->coin);
-    EXPECT_TRUE(holder->coin->Get<game::CoinPlaceholder>());
+    const Ref<game::CoinPlaceholder> placeholder = holder->coin->Get<game::CoinPlaceholder>();
+    ASSERT_TRUE(placeholder);
     const Vec3 authored = holder->originePos;
-    EXPECT_EQ(authored.y, 8.8f);  // A flat coin's height, over the water.
-    // The float bobs while its piece is laid, its coin riding on it.
+    EXPECT_EQ(authored.y, 0);  // A coin lying flat, on the water.
+    const Ref<Node> lotus = holder->node().Find("lotus");
+    ASSERT_TRUE(lotus);
+
+    // Laid, the float bobs on the water and the coin the piece borrows rides on it, standing in its
+    // flower: its drawn disc just clear of the pad.
     const Ref<game::AnimationActivator> bob = holder->node().Parent()->Get<game::AnimationActivator>();
     ASSERT_TRUE(bob);
     holder->node().Parent()->Get<TrackObject>()->Activate();
+    holder->coin->Get<TrackObject>()->Activate();
+    ASSERT_TRUE(placeholder->coin);
+    Node& coin = placeholder->coin->node();
+    const Ref<game::Coin> collectable = coin.Get<game::Coin>();
+    ASSERT_TRUE(collectable && collectable->meshRenderer);
+    const auto rests = [&] {
+        const float gap = collectable->meshRenderer->WorldBounds().min.y - lotus->Position().y;
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, 0.5f);
+    };
+    rests();
+    const Vec3 offset = coin.Position() - lotus->Position();
     Step(25);
     EXPECT_NE(holder->node().LocalPosition(), authored);
+    EXPECT_GT(lotus->Position().y, 2);  // Still afloat, over the water's surface.
+    EXPECT_NEAR(glm::length(coin.Position() - lotus->Position() - offset), 0, 0.5f);
+    rests();
+
     // Taken back wherever it bobbed to, and with its coin knocked off it, it is laid again as authored.
+    holder->coin->Get<TrackObject>()->Deactivate();
     holder->node().Parent()->Get<TrackObject>()->Deactivate();
     holder->coin->SetLocalPosition({3, 1, 2});
     holder->node().Get<TrackObject>()->Activate();
