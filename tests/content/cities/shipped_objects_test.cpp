@@ -9,11 +9,15 @@
 #include "content/cities/cities.h"
 #include "content/models/track_objects.h"
 #include "engine/animation/clip_player.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/world/activators.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
+#include "game/world/track.h"
 #include "game/world/trigger_o.h"
 
 namespace content::cities {
@@ -308,6 +312,26 @@ TEST_F(ShippedObjects, TheKlongsFloatingCoinRidesItsBobbingFloatAndIsPutBackOnIt
     holder->node().Get<TrackObject>()->Activate();
     EXPECT_EQ(holder->node().LocalPosition(), authored);
     EXPECT_EQ(holder->coin->LocalPosition(), Vec3{});
+}
+
+TEST_F(ShippedObjects, EveryCitysExitWaitsUnseenForARunLeavingItAndCanFadeOut) {
+    for (const char* city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        SCOPED_TRACE(city);
+        const Ref<Node> trackNode = Resources::Instance().Instantiate("Cities/" + std::string(city));
+        const Ref<game::Track> track = trackNode->Get<game::Track>();
+        ASSERT_TRUE(track && track->changeCity);
+        const Ref<MeshRenderer> look = track->changeCity->Get<MeshRenderer>();
+        ASSERT_TRUE(look && look->mesh);
+        EXPECT_FALSE(look->Enabled());
+        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha);
+        EXPECT_TRUE(track->changeCity->GetInChildren<ParticleSystem>());
+        // Cheap beside a piece's scenery, and wide enough to span the track and its kerbs.
+        EXPECT_LT(look->mesh->TriangleCount(), 1500);
+        const Bounds bounds = look->mesh->LocalBounds();
+        EXPECT_GT(bounds.max.x, 44);
+        EXPECT_LT(bounds.min.x, -44);
+        EXPECT_GT(bounds.min.y, -2);  // On the ground, crystals and all.
+    }
 }
 
 }  // namespace
