@@ -88,6 +88,7 @@ void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance
     track.trackRight = right;
     track.cleanUpDistance = cleanUpDistance;
     node.Add<CityLighting>().light = light;
+    BuildCityExit(node, cityName);
     BuildTrackPieces(node, fmt::format("Tracks/{}", cityName));
 }
 

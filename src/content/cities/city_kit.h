@@ -21,6 +21,10 @@ struct CityLight {
 // "Tracks/" + cityName as a piece.
 void BuildCityTrack(Node& node, std::string_view cityName, float cleanUpDistance, const CityLight& light);
 
+// The city's exit, the gate that fades as a run leaves the city, under the track's node and named
+// as its `changeCity` (city_exit.cpp).
+void BuildCityExit(Node& trackNode, std::string_view cityName);
+
 // A city above ground of two sub-scenes: a street, where the city may end, then a waterside after
 // it, each with its own music. Registers its asset, its track and its scene under `key`.
 struct SurfaceCity {

@@ -30,7 +30,8 @@ constexpr Color kTimber = Color::Hex(0x8A5A33);
 constexpr Color kPigeon = Color::Hex(0x8E96A8);
 constexpr Color kPigeonDark = Color::Hex(0x5B6274);
 constexpr float kAllLanes = 64;
-constexpr float kPigeonWarning = 0.8f;  // Seconds: they rise while the runner is still that far off.
+// Seconds: they rise while the runner is still that far off, far enough ahead to be seen going.
+constexpr float kPigeonWarning = 1.5f;
 
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
@@ -202,7 +203,11 @@ std::shared_ptr<Mesh> PigeonMesh() {
     return kit.Build();
 }
 
-// Pecking on the ground; then all rise and wheel away from the track, off the kerb's side.
+constexpr int kPigeonCount = 5;
+constexpr float kPigeonScale = 1.3f;
+
+// Pecking on the ground; then all rise with beating wings and wheel away ahead, up and off the
+// kerb's side, where the runner still sees them go.
 void PigeonClips(ClipPlayer& player, float side) {
     auto& resources = Resources::Instance();
     player.AddClip(resources.Cached<Clip>("Clips/City/pigeonsPeck", [] {
@@ -210,9 +215,9 @@ void PigeonClips(ClipPlayer& player, float side) {
         // The flock itself on the kerb, where a flight left it or not.
         clip->Position("", 0, {0, 0, 0}).Position("", 1.2f, {0, 0, 0});
         clip->Rotation("", 0, {0, 0, 0}).Rotation("", 1.2f, {0, 0, 0});
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kPigeonCount; ++i) {
             const std::string bird = fmt::format("pigeon{}", i);
-            const float t = 0.2f * i;
+            const float t = 0.11f * static_cast<float>(i);
             clip->Rotation(bird, t, {0, 0, 0})
                 .Rotation(bird, t + 0.3f, {25, 0, 0})
                 .Rotation(bird, t + 0.6f, {0, 0, 0});
@@ -221,11 +226,25 @@ void PigeonClips(ClipPlayer& player, float side) {
         return clip;
     }));
     player.AddClip(resources.Cached<Clip>(fmt::format("Clips/City/pigeonsFly{}", side), [side] {
+        constexpr float kFlight = 2.2f, kBeat = 0.12f;
         auto clip = MakeClip("fly", WrapMode::Hold);
         clip->Position("", 0, {0, 0, 0})
-            .Position("", 0.6f, {side * 8, 14, 10})
-            .Position("", 1.6f, {side * 40, 60, 50});
-        clip->Rotation("", 0, {0, 0, 0}).Rotation("", 1.6f, {-30, side * 30, 0});
+            .Position("", 0.4f, {side * 3, 8, 14})
+            .Position("", 1, {side * 10, 26, 45})
+            .Position("", kFlight, {side * 30, 70, 115});
+        // The birds peck facing the track and turn about to fly off away from the runner.
+        clip->Rotation("", 0, {0, 0, 0})
+            .Rotation("", 0.25f, {0, -side * 90, 0})
+            .Rotation("", 0.5f, {0, -side * 170, 0})
+            .Rotation("", kFlight, {0, -side * 200, 0});
+        // Each bird noses up and rocks from wing to wing as it beats them, out of step with the rest.
+        for (int i = 0; i < kPigeonCount; ++i) {
+            const std::string bird = fmt::format("pigeon{}", i);
+            float t = 0.03f * static_cast<float>(i);
+            clip->Rotation(bird, 0, {0, 0, 0});
+            for (int beat = 0; t < kFlight; ++beat, t += kBeat)
+                clip->Rotation(bird, t + kBeat, {-25, 0, beat % 2 ? 22.0f : -22.0f});
+        }
         return clip;
     }));
 }
@@ -237,8 +256,10 @@ void Pigeons(Node& parent, const LayoutObject& object) {
         [at = object.position, side](Node& root) {
             root.SetLocalPosition(at);
             Node& flock = root.AddChild("flock");
-            const Vec3 spots[] = {{0, 0, 0}, {-2.5f, 0, 4}, {2, 0, 7}};
-            for (int i = 0; i < 3; ++i)
+            flock.SetLocalScale(kPigeonScale);  // Plump town birds, to be made out at a distance.
+            const Vec3 spots[kPigeonCount] = {
+                {0, 0, 0}, {-2.5f, 0, 4}, {2, 0, 7}, {-0.5f, 0, 10}, {3, 0, 2.5f}};
+            for (int i = 0; i < kPigeonCount; ++i)
                 Look(flock.AddChild(fmt::format("pigeon{}", i), spots[i]), Cached("Pigeon", PigeonMesh),
                      models::WorldMaterial());
             root.Add<TrackObject>();
@@ -262,13 +283,26 @@ void Pigeons(Node& parent, const LayoutObject& object) {
         "pigeons");
 }
 
+constexpr Color kLilyPad = Color::Hex(0x2E9E5B);
+constexpr Color kPetal = Color::Hex(0xF2A8C8);
+constexpr Color kPetalTip = Color::Hex(0xE0609A);
+// The float's pad lies on the water's surface, the coin's root at the float's own: the drawn coin
+// stands in the open flower.
+constexpr float kPadTop = 2.1f;
+constexpr float kBobHeight = 1, kBobSeconds = 2;
+
+// A lily pad with a ring of pink petals opening outward around where the coin stands.
 std::shared_ptr<Mesh> LotusFloatMesh() {
     MeshBuilder kit;
     kit.NoGroundShade();
-    kit.Cylinder(4.5f, 0.6f, Color::Hex(0x2E9E5B), {.at = {0, -0.3f, 0}}, 9);
-    for (int i = 0; i < 6; ++i)
-        kit.Box({1.4f, 0.4f, 3}, Color::Hex(0xF2A8C8), {.at = {0, 0.3f, 0}, .turn = {0, 60.0f * i, 0}}, 0.2f);
-    kit.Sphere(0.8f, kLanternGold, {.at = {0, 0.6f, 0}}, 5);
+    // Deep enough to stay in the water at the top of its bob.
+    kit.Cylinder(5.5f, kBobHeight + 0.4f, kLilyPad, {.at = {0, -(kBobHeight + 0.4f) / 2, 0}}, 10);
+    for (int i = 0; i < 8; ++i) {
+        kit.Push({.turn = {0, 45.0f * i + 22.5f, 0}});
+        kit.Box({1.8f, 0.35f, 3.4f}, i % 2 ? kPetal : kPetalTip, {.at = {0, 0.7f, 2.6f}, .turn = {-35, 0, 0}},
+                0.2f);
+        kit.Pop();
+    }
     return kit.Build();
 }
 
@@ -280,20 +314,20 @@ void FloatCoin(Node& parent, const LayoutObject& object) {
     auto& bob = root.Add<ClipPlayer>();
     bob.clip = Resources::Instance().Cached<Clip>("Clips/City/lotusBob", [] {
         auto clip = MakeClip("lotusBob", WrapMode::Loop);
-        clip->Position("float", 0, {0, 8.8f, 0})
-            .Position("float", 0.9f, {0, 10, 0})
-            .Position("float", 1.8f, {0, 8.8f, 0});
+        clip->Position("float", 0, {0, 0, 0})
+            .Position("float", kBobSeconds / 2, {0, kBobHeight, 0})
+            .Position("float", kBobSeconds, {0, 0, 0});
         clip->Rotation("float", 0, {-3, 0, 2})
-            .Rotation("float", 0.9f, {3, 0, -2})
-            .Rotation("float", 1.8f, {-3, 0, 2});
+            .Rotation("float", kBobSeconds / 2, {3, 0, -2})
+            .Rotation("float", kBobSeconds, {-3, 0, 2});
         return clip;
     });
-    Node& holder = root.AddChild("float", {0, 8.8f, 0});
+    Node& holder = root.AddChild("float");
     const Template* coin =
         Resources::Instance().FindTemplate(std::string(models::kObjectsFolder) + "CoinPlaceholder");
     if (!coin) throw LayoutError(object.file, object.line, "no coin to lay on the float");
     holder.InstantiateChild(*coin, "coin");
-    Look(holder.AddChild("lotus", {0, -6.8f, 0}), Cached("LotusFloat", LotusFloatMesh),
+    Look(holder.AddChild("lotus", {0, kPadTop, 0}), Cached("LotusFloat", LotusFloatMesh),
          models::WorldMaterial());
     holder.Add<TrackObject>();
     holder.Add<game::MovingCoin>();

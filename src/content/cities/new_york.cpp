@@ -59,6 +59,7 @@ void BuildNewYorkTrack(Node& node) {
     track.trackLeft = left;
     track.trackRight = right;
     track.cleanUpDistance = kCleanUpDistance;
+    BuildCityExit(node, "NewYork");
     BuildTrackPieces(node, "Tracks/NewYork");
 }
 

@@ -75,7 +75,8 @@ struct View {
     ScissorBox box;
     Vec3 eye, forward;
     Mat4 viewProjection;
-    Vec3 bend;  // Sideways, down, start; none in an orthographic view, which has no horizon.
+    Vec3 bend;    // Sideways, down, start; none in an orthographic view, which has no horizon.
+    Color blend;  // The scene-wide "_BlendColor", for the surfaces that have none of their own.
 
     View(const Camera& camera, const RendererGpu& gpu)
         : camera(camera),
@@ -86,7 +87,8 @@ struct View {
           forward(camera.node().Rotation() * kForward),
           viewProjection(camera.ProjectionMatrix() *
                          glm::inverse(Compose({}, camera.node().Rotation(), Vec3(1)))),
-          bend(camera.orthographic ? Vec3(0) : Vec3(settings.distort, settings.distortStart)) {}
+          bend(camera.orthographic ? Vec3(0) : Vec3(settings.distort, settings.distortStart)),
+          blend(settings.GetGlobalColor("_BlendColor")) {}
 };
 
 bool Banded(const Material& material) {
@@ -182,9 +184,11 @@ void BindView(const Program& program, const View& view) {
 }
 
 void BindMaterial(RendererGpu& gpu, const Program& program, const Material& material, const View& view) {
-    // Glows and effects tint through "_MainColor" and "_TintColor" as well as "_Color".
-    Uniform(program.color,
-            material.color() * material.GetColor("_MainColor") * material.GetColor("_TintColor"));
+    // Glows and effects tint through "_MainColor" and "_TintColor" as well as "_Color"; a surface
+    // fading in or out, through its blend colour.
+    Uniform(program.color, material.color() * material.GetColor("_MainColor") *
+                               material.GetColor("_TintColor") *
+                               material.GetColor("_BlendColor", view.blend));
     Uniform3(program.emission, material.GetColor("_Emission", kClear));
     // Added light fades to nothing in the fog rather than to the fog's colour.
     Uniform3(program.fogColor, material.blend == Blend::Additive ? kBlack : view.settings.fogColor);

@@ -48,6 +48,9 @@ public:
 
     // Named properties. Reading one that was never set gives the fallback. The shaders read:
     //   "_Color", "_MainColor", "_TintColor"  multiplied together into the surface's tint;
+    //   "_BlendColor"                         multiplies it as well: a surface fading in or out
+    //                                         with an alpha blend; without one of its own, the
+    //                                         global value of RenderSettings, white if unset;
     //   "_Emission"                           light of its own, added to a lit surface;
     //   "_MainTex_ST"                         the texture's scale (x, y) and offset (z, w): a
     //                                         coordinate u is sampled at u * scale + offset, so a

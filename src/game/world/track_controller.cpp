@@ -34,6 +34,9 @@ constexpr float kChestFlypackGuard = 300;    // No jetpack this close before a d
 constexpr float kMusicLead = 360;            // A new sub-scene's music starts this far before it.
 constexpr float kCityGap = 180;              // Left empty between two cities.
 constexpr float kCityDropIn = 250;           // How far into a new city the runner is put.
+// The exit of the city left stands this far ahead of where the runner comes down in the next,
+// where the fog hides it, so that it comes out of the fog whole and fades as the runner nears it.
+constexpr float kExitAhead = 600;
 constexpr float kMusicFade = 0.5f;
 
 float MineCityOrder() {
@@ -78,6 +81,10 @@ void TrackController::AddTrack(const std::string& city, Track& track) {
 
 void TrackController::Restart() {
     RandomizerHold::Initialize();
+    // A run that ended during a city change leaves no exit standing.
+    ShowExit(false);
+    IsLerpDistort = false;
+    curChangeCityRender = {};
     if (currentTrack) currentTrack->Restart(false);
     nextChestIndex = 0;
     lastCityZ = lastSubsceneZ = lastPortalZ = trackPieceZ = lastFlypackSpawnZ = 0;
@@ -362,11 +369,15 @@ void TrackController::ChangeToNextCity(bool isContinue) {
 void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
     RandomizerHold::Initialize();
     currentTrack->Restart(true);
+    ShowExit(false);
     curChangeCityRender = currentTrack->changeCity;
     if (curChangeCityRender) {
+        curChangeCityRender->SetPosition({0, 0, ArrivalZ() + kExitAhead});
+        ShowExit(true);
         IsLerpDistort = true;
         startLerpDistance = curChangeCityRender->Position().z - kMusicLead;
-        if (const Ref<ParticleSystem> sparkle = curChangeCityRender->Get<ParticleSystem>()) sparkle->Play();
+        if (const Ref<ParticleSystem> sparkle = curChangeCityRender->GetInChildren<ParticleSystem>())
+            sparkle->Play();
         SetExitBlendColor(1);
     }
     currentTrack = track;
@@ -381,6 +392,15 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
     TakeSubScene(currentTrack->CurrentSubScene());
     trackPieces->Initialize(0);
     currentTrack->ChangeBackgroundMusic();
+}
+
+float TrackController::ArrivalZ() const {
+    if (LeftMineCity()) {
+        const Ref<Game> game = Game::Instance();
+        const Ref<Character> character = game ? game->GetCharacter() : Ref<Character>();
+        return character ? character->z : trackPieceZ;
+    }
+    return trackPieceZ + kCityGap + kCityDropIn;
 }
 
 bool TrackController::LeftMineCity() const {
@@ -406,11 +426,20 @@ void TrackController::Update() {
         IsLerpDistort = false;
     }
     CityBlend(rate);
+    if (!IsLerpDistort) ShowExit(false);  // Faded out, and met.
 }
 
 void TrackController::CityBlend(float rate) {
     SetExitBlendColor(1 - rate);
     if (const Ref<InitAssets> assets = InitAssets::Instance()) assets->ApplyThemeBlend(rate);
+}
+
+void TrackController::ShowExit(bool shown) {
+    if (!curChangeCityRender) return;
+    if (const Ref<MeshRenderer> look = curChangeCityRender->Get<MeshRenderer>()) look->SetEnabled(shown);
+    if (shown) return;
+    if (const Ref<ParticleSystem> sparkle = curChangeCityRender->GetInChildren<ParticleSystem>())
+        sparkle->Stop();
 }
 
 void TrackController::SetExitBlendColor(float alpha) {

@@ -126,9 +126,13 @@ private:
     void ChangeSubscene(int subId);
     void ChangeCity(Ref<Track> track, bool isContinue);
     bool LeftMineCity() const;
+    // Where the runner goes on in the city being entered.
+    float ArrivalZ() const;
     // The city-exit blend, 0 to 1, while the runner leaves a city: the exit's colour fades with it.
     void CityBlend(float rate);
     void SetExitBlendColor(float alpha);
+    // The exit being blended is drawn only while a city change shows it.
+    void ShowExit(bool shown);
 
     std::vector<RandomizerLists> spareRandomizerLists_;
 };

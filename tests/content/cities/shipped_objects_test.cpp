@@ -9,11 +9,15 @@
 #include "content/cities/cities.h"
 #include "content/models/track_objects.h"
 #include "engine/animation/clip_player.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/world/activators.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
+#include "game/world/track.h"
 #include "game/world/trigger_o.h"
 
 namespace content::cities {
@@ -27,14 +31,19 @@ protected:
         RegisterCities(Resources::Instance());
     }
 
-    // The piece as its city builds it, moved to `z` as laying it would.
+    // The piece as its city builds it, moved to `z` as laying it would. The track parks all its
+    // pieces out of sight as it starts, so the piece is moved only once it has.
     Node& Piece(const std::string& city, const std::string& name, float z = 0) {
         const Ref<Node> track = Resources::Instance().Instantiate("Cities/" + city);
         const Ref<Node> piece = track->Find(name);
         if (!piece) throw std::runtime_error("no piece " + city + "/" + name);
+        Step();
         piece->SetPosition({0, 0, z});
         return *piece;
     }
+
+    // How far ahead of its centre the runner's hit capsule reaches into a relay across its lane.
+    static constexpr float kRelayReach = 8;
 
     // Shows the object's branch of the piece, as the randomizer pass does for the option it keeps.
     static void Keep(Node& object) {
@@ -88,12 +97,15 @@ TEST_F(ShippedObjects, TheKlongsLurkingCrocodileLiesStillThenMeetsTheRunnerAtIts
     const float lying = body.LocalPosition().z;
     EXPECT_GT(lying, 40);  // Far enough beyond its place to be seen lying there.
 
-    // The relay lies where the runner is a warning's time away at this speed, and sets it off.
-    EXPECT_NEAR(croc->onTrigger->node().Position().z, place - 110 * croc->interval, 0.01f);
-    RunTo(place - 110 * croc->interval);
+    // The relay lies where the runner is a warning's time away at this speed; the runner running
+    // into it, and nothing before, sets the crocodile off.
+    const float relay = croc->onTrigger->node().Position().z;
+    EXPECT_NEAR(relay, place - 110 * croc->interval, 0.01f);
+    RunTo(relay - kRelayReach);
     EXPECT_FALSE(croc->Lunging());
     EXPECT_EQ(body.LocalPosition().z, lying);
-    croc->onTrigger->OnEnter(*character->characterCollider);
+    RunTo(relay);
+    Step();
     ASSERT_TRUE(croc->Lunging());
     RunTo(place - 20);
     const float left = place - character->z;
@@ -221,7 +233,7 @@ TEST_F(ShippedObjects, TheWindmillsSailsAndThePinwheelsTurnOnlyWhileTheirPieceIs
     }
 }
 
-TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
+TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerCrossesTheirRelayThenFlyOff) {
     game->currentSpeed = 110;
     Node& piece = Piece("Paris", "cafe_cars");
     const Ref<game::TriggerOAnimation> pigeons =
@@ -230,14 +242,25 @@ TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
     EXPECT_FALSE(pigeons->anim->IsPlaying());
     pigeons->node().Get<TrackObject>()->Activate();
     EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
-    EXPECT_NEAR(pigeons->onTrigger->node().Position().z,
-                pigeons->node().Position().z - 110 * pigeons->interval, 0.01f);
+    const float relay = pigeons->onTrigger->node().Position().z;
+    EXPECT_NEAR(relay, pigeons->node().Position().z - 110 * pigeons->interval, 0.01f);
+    // Far enough off that they are still in view when they rise.
+    EXPECT_GE(pigeons->node().Position().z - relay, 150);
     Node& flock = pigeons->anim->node();
     const Vec3 resting = flock.LocalPosition();
-    pigeons->onTrigger->OnEnter(*character->characterCollider);
-    Step(60);
+
+    // The floor and the piece's coins lie across the relay from the start: only the runner counts.
+    RunTo(relay - kRelayReach);
+    Step();
+    EXPECT_TRUE(pigeons->anim->IsPlaying("peck"));
+    EXPECT_FALSE(pigeons->anim->IsPlaying("fly"));
+    RunTo(relay);
+    Step();
     EXPECT_TRUE(pigeons->anim->IsPlaying("fly"));
+    driver->steering = false;  // Short of the car parked in its lane.
+    Step(60);
     EXPECT_GT(flock.LocalPosition().y, resting.y + 20);  // Up and away.
+
     // Laid again, they are back on the kerb, pecking.
     pigeons->node().Get<TrackObject>()->Deactivate();
     pigeons->node().Get<TrackObject>()->Activate();
@@ -246,26 +269,69 @@ TEST_F(ShippedObjects, TheCafesPigeonsPeckUntilTheRunnerComesNearThenFlyOff) {
     EXPECT_NEAR(flock.LocalPosition().y, resting.y, 0.5f);
 }
 
-TEST_F(ShippedObjects, TheKlongsFloatingCoinIsPutBackOnItsFloatEachTimeItsPieceIsLaid) {
+TEST_F(ShippedObjects, TheKlongsFloatingCoinRidesItsBobbingFloatAndIsPutBackOnItEachTimeItsPieceIsLaid) {
+    pool->coinTemplate = models::BuildCoin;  // The coin the game lays, as it is drawn.
     Node& piece = Piece("Bangkok", "boards_right");
     const Ref<game::MovingCoin> holder = piece.GetInChildren<game::MovingCoin>(Search::IncludeInactive);
     ASSERT_TRUE(holder);
     ASSERT_TRUE(holder->coin);
-    EXPECT_TRUE(holder->coin->Get<game::CoinPlaceholder>());
+    const Ref<game::CoinPlaceholder> placeholder = holder->coin->Get<game::CoinPlaceholder>();
+    ASSERT_TRUE(placeholder);
     const Vec3 authored = holder->originePos;
-    EXPECT_EQ(authored.y, 8.8f);  // A flat coin's height, over the water.
-    // The float bobs while its piece is laid, its coin riding on it.
+    EXPECT_EQ(authored.y, 0);  // A coin lying flat, on the water.
+    const Ref<Node> lotus = holder->node().Find("lotus");
+    ASSERT_TRUE(lotus);
+
+    // Laid, the float bobs on the water and the coin the piece borrows rides on it, standing in its
+    // flower: its drawn disc just clear of the pad.
     const Ref<game::AnimationActivator> bob = holder->node().Parent()->Get<game::AnimationActivator>();
     ASSERT_TRUE(bob);
     holder->node().Parent()->Get<TrackObject>()->Activate();
+    holder->coin->Get<TrackObject>()->Activate();
+    ASSERT_TRUE(placeholder->coin);
+    Node& coin = placeholder->coin->node();
+    const Ref<game::Coin> collectable = coin.Get<game::Coin>();
+    ASSERT_TRUE(collectable && collectable->meshRenderer);
+    const auto rests = [&] {
+        const float gap = collectable->meshRenderer->WorldBounds().min.y - lotus->Position().y;
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, 0.5f);
+    };
+    rests();
+    const Vec3 offset = coin.Position() - lotus->Position();
     Step(25);
     EXPECT_NE(holder->node().LocalPosition(), authored);
+    EXPECT_GT(lotus->Position().y, 2);  // Still afloat, over the water's surface.
+    EXPECT_NEAR(glm::length(coin.Position() - lotus->Position() - offset), 0, 0.5f);
+    rests();
+
     // Taken back wherever it bobbed to, and with its coin knocked off it, it is laid again as authored.
+    holder->coin->Get<TrackObject>()->Deactivate();
     holder->node().Parent()->Get<TrackObject>()->Deactivate();
     holder->coin->SetLocalPosition({3, 1, 2});
     holder->node().Get<TrackObject>()->Activate();
     EXPECT_EQ(holder->node().LocalPosition(), authored);
     EXPECT_EQ(holder->coin->LocalPosition(), Vec3{});
+}
+
+TEST_F(ShippedObjects, EveryCitysExitWaitsUnseenForARunLeavingItAndCanFadeOut) {
+    for (const char* city : {"NewYork", "Paris", "Bangkok", "Mine"}) {
+        SCOPED_TRACE(city);
+        const Ref<Node> trackNode = Resources::Instance().Instantiate("Cities/" + std::string(city));
+        const Ref<game::Track> track = trackNode->Get<game::Track>();
+        ASSERT_TRUE(track && track->changeCity);
+        const Ref<MeshRenderer> look = track->changeCity->Get<MeshRenderer>();
+        ASSERT_TRUE(look && look->mesh);
+        EXPECT_FALSE(look->Enabled());
+        EXPECT_EQ(look->SharedMaterial()->blend, Blend::Alpha);
+        EXPECT_TRUE(track->changeCity->GetInChildren<ParticleSystem>());
+        // Cheap beside a piece's scenery, and wide enough to span the track and its kerbs.
+        EXPECT_LT(look->mesh->TriangleCount(), 1500);
+        const Bounds bounds = look->mesh->LocalBounds();
+        EXPECT_GT(bounds.max.x, 44);
+        EXPECT_LT(bounds.min.x, -44);
+        EXPECT_GT(bounds.min.y, -2);  // On the ground, crystals and all.
+    }
 }
 
 }  // namespace

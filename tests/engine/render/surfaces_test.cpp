@@ -93,6 +93,35 @@ TEST_F(Surfaces, WidgetsDrawTextureTimesColourOverTheWorldWithinTheirClip) {
     tinted.node().SetActive(false);
 }
 
+// A surface fades through its blend colour: its own, or else the one the whole scene is given.
+TEST_F(Surfaces, ABlendedSurfaceFadesByItsOwnBlendColourOrElseTheScenesOne) {
+    Camera& camera = AddCamera({});
+    camera.clear = Camera::Clear::SolidColor;
+    camera.background = kBlack;
+    camera.cullingMask = 1u;
+    Node& wall = Node::Create("wall");
+    wall.SetPosition({0, 0, 50});
+    auto& look = wall.Add<MeshRenderer>();
+    MeshBuilder kit;
+    kit.NoGroundShade();
+    kit.Box({400, 400, 1}, kWhite);
+    look.mesh = kit.Build();
+    auto material = std::make_shared<Material>(Shader::Unlit);
+    material->blend = Blend::Alpha;
+    material->renderQueue = render_queue::Transparent;
+    look.SetSharedMaterial(material);
+    const auto middle = [this] { return At(Draw(), kWidth / 2, kHeight / 2); };
+    const auto grey = [](float level) { return Color{level, level, level, 1}; };
+
+    EXPECT_TRUE(Near(middle(), kWhite));
+    RenderSettings::Instance().SetGlobalColor("_BlendColor", kWhite.WithAlpha(0.25f));
+    EXPECT_TRUE(Near(middle(), grey(0.25f)));
+    material->SetColor("_BlendColor", kWhite.WithAlpha(0.5f));
+    EXPECT_TRUE(Near(middle(), grey(0.5f)));
+    material->SetColor("_BlendColor", kWhite.WithAlpha(0));
+    EXPECT_TRUE(Near(middle(), kBlack));
+}
+
 TEST_F(Surfaces, ABoneCarriesTheVerticesWeightedToIt) {
     AddCamera({});
     Node& root = Node::Create("Rig");

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/world/chest_pickup.h"
@@ -452,20 +453,59 @@ TEST_F(TrackCities, EachCityBendsTheWorldByItsOwnMeasure) {
     EXPECT_EQ(settings.distortStart, 0);
 }
 
-TEST_F(TrackCities, LeavingACityLightsItsExitForTheBlend) {
+TEST_F(TrackCities, LeavingACitySetsItsExitUpAheadOfTheRunnerAndFadesItAsTheRunnerNearsIt) {
+    const Ref<Character> runner = Node::Create("runner").Add<Character>();
+    Node::Create("game").Add<Game>();
     Node& exit = Node::Create("exit");
-    exit.SetPosition({0, 0, 1500});
     auto& look = exit.Add<MeshRenderer>();
     look.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
     look.OwnMaterial().SetColor("_BlendColor", Color{0, 0, 0, 0});  // Faded out by an earlier visit.
-    const Ref<ParticleSystem> sparkle = exit.Add<ParticleSystem>();
+    look.SetEnabled(false);
+    const Ref<ParticleSystem> sparkle = exit.AddChild("sparkle").Add<ParticleSystem>();
+    track->changeCity = exit;
+    RunTo(1000);
+    const float end = controller->trackPieceZ;
+    controller->nextTrackOrder = 1;
+    controller->ChangeToNextCity(true);
+
+    // Whole, with its sparks, where the fog hides it from the runner put down 430 on.
+    const float arrival = end + 180 + 250;
+    EXPECT_EQ(exit.Position().z, arrival + 600);
+    EXPECT_TRUE(look.Enabled());
+    EXPECT_TRUE(controller->IsLerpDistort);
+    EXPECT_EQ(controller->startLerpDistance, arrival + 600 - 360);
+    EXPECT_TRUE(sparkle->IsPlaying());
+    EXPECT_EQ(look.OwnMaterial().GetColor("_BlendColor"), (Color{1, 1, 1, 1}));
+
+    // Whole until the runner is 360 from it, then fading in step with the runner, gone when met.
+    struct Case {
+        float ahead, alpha;
+    };
+    for (const Case c : {Case{500, 1}, Case{360, 1}, Case{270, 0.75f}, Case{90, 0.25f}}) {
+        runner->z = exit.Position().z - c.ahead;
+        Step();
+        EXPECT_NEAR(look.OwnMaterial().GetColor("_BlendColor").a, c.alpha, 0.001f) << c.ahead;
+        EXPECT_TRUE(look.Enabled());
+    }
+    runner->z = exit.Position().z + 5;
+    Step();
+    EXPECT_FALSE(controller->IsLerpDistort);
+    EXPECT_EQ(look.OwnMaterial().GetColor("_BlendColor").a, 0);
+    EXPECT_FALSE(look.Enabled());
+    EXPECT_FALSE(sparkle->IsPlaying());
+}
+
+TEST_F(TrackCities, ANewRunLeavesNoExitStandingFromACityChangeCutShort) {
+    Node& exit = Node::Create("exit");
+    auto& look = exit.Add<MeshRenderer>();
+    look.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
     track->changeCity = exit;
     controller->nextTrackOrder = 1;
     controller->ChangeToNextCity(true);
-    EXPECT_TRUE(controller->IsLerpDistort);
-    EXPECT_EQ(controller->startLerpDistance, 1500 - 360);
-    EXPECT_TRUE(sparkle->IsPlaying());
-    EXPECT_EQ(look.OwnMaterial().GetColor("_BlendColor"), (Color{1, 1, 1, 1}));
+    ASSERT_TRUE(look.Enabled());
+    controller->Restart();
+    EXPECT_FALSE(controller->IsLerpDistort);
+    EXPECT_FALSE(look.Enabled());
 }
 
 TEST_F(TrackCities, LeavingTheMineLeavesNoGap) {
