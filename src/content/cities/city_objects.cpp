@@ -25,6 +25,8 @@
 namespace content::cities {
 namespace {
 
+using models::Look;
+
 constexpr float kLaneWidth = 17;
 constexpr float kAllLanes = 64;
 // A runnable wall, as its trigger is authored: 400 long from its z, run at height 20, its face 10.5
@@ -55,13 +57,6 @@ constexpr Color kLantern = Color::Hex(0xFFC85A);
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
     return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/City/{}", name), make);
-}
-
-MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    auto& renderer = node.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(std::move(material));
-    return renderer;
 }
 
 BoxCollider& Box(Node& node, Vec3 size, Vec3 center, bool trigger) {

@@ -19,6 +19,8 @@
 namespace content::cities {
 namespace {
 
+using models::Look;
+
 constexpr Color kIron = Color::Hex(0x2B3442);
 constexpr Color kGlow = Color::Hex(0xFFE39A);
 constexpr Color kLanternRed = Color::Hex(0xE8473C);
@@ -36,13 +38,6 @@ constexpr float kPigeonWarning = 1.5f;
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
     return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/City/{}", name), make);
-}
-
-MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    auto& renderer = node.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(std::move(material));
-    return renderer;
 }
 
 // A full turn about the clip's z axis, at an even pace, for a wheel facing the runner.

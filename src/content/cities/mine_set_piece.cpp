@@ -25,6 +25,8 @@
 namespace content::cities {
 namespace {
 
+using models::Look;
+
 constexpr float kLanes[] = {-20, 0, 20};
 constexpr float kCatAhead = 40;    // The cat sits this far past the trigger's node,
 constexpr float kCatSide = 32;     // beside the right lane, where it runs off without crossing the runner.
@@ -35,13 +37,6 @@ constexpr float kLookSeconds = 1.4f, kBlastSeconds = 1.1f;
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
     return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/Mine/{}", name), make);
-}
-
-MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    auto& renderer = node.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(std::move(material));
-    return renderer;
 }
 
 std::shared_ptr<Mesh> CatMesh() {

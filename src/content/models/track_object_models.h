@@ -12,7 +12,14 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace content::models {
+
+// A renderer on the node that draws the shared mesh in the shared material.
+engine::MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
 
 inline constexpr float kCarriageLength = 60;  // A train's hit box is this times its carriages.
 inline constexpr float kTrainWidth = 16;

@@ -29,13 +29,6 @@ namespace {
 constexpr int kPrewarmedCoins = 60;  // Enough for a piece or two before the pool has to make any.
 constexpr float kPickupRadius = 3.4f;
 
-MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    auto& renderer = node.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(std::move(material));
-    return renderer;
-}
-
 // A mesh made once and shared by every copy, so that copies draw as one batch.
 template <class Make>
 std::shared_ptr<Mesh> Shared(std::string_view name, Make make) {
@@ -250,6 +243,13 @@ void BuildWall(Node& root, SwipeDir side) {
 }
 
 }  // namespace
+
+MeshRenderer& Look(Node& node, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
+}
 
 void BuildCoin(Node& root) {
     root.Add<TrackObject>();
