@@ -99,9 +99,10 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
             glBufferData(GL_ARRAY_BUFFER, BytesOf(packed->vertices), packed->vertices.data(), GL_STATIC_DRAW);
             DescribeVertices(true);
             const bool short16 = packed->indices.empty();
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, short16 ? BytesOf(packed->shortIndices) : BytesOf(packed->indices),
-                         short16 ? static_cast<const void*>(packed->shortIndices.data()) : packed->indices.data(),
-                         GL_STATIC_DRAW);
+            glBufferData(
+                GL_ELEMENT_ARRAY_BUFFER, short16 ? BytesOf(packed->shortIndices) : BytesOf(packed->indices),
+                short16 ? static_cast<const void*>(packed->shortIndices.data()) : packed->indices.data(),
+                GL_STATIC_DRAW);
             gpu.indexType = short16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
             gpu.indexCount =
                 static_cast<GLsizei>(short16 ? packed->shortIndices.size() : packed->indices.size());
@@ -111,8 +112,8 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, BytesOf(mesh.indices), mesh.indices.data(), GL_STATIC_DRAW);
             // An index past the vertices would have the driver read beyond the buffer: such a mesh
             // is not drawn.
-            const bool valid = std::ranges::all_of(mesh.indices,
-                                                   [&](std::uint32_t i) { return i < mesh.vertices.size(); });
+            const bool valid =
+                std::ranges::all_of(mesh.indices, [&](std::uint32_t i) { return i < mesh.vertices.size(); });
             if (!valid)
                 Log::Error("A mesh of {} vertices names a vertex past its end; it is not drawn",
                            mesh.vertices.size());

@@ -50,7 +50,8 @@ void Mesh::Pack() const {
     if (!plain || !inside) return;
     auto packed = std::make_shared<PackedTriangles>();
     packed->vertices.reserve(vertices.size());
-    for (const Vertex& vertex : vertices) packed->vertices.push_back({vertex.position, vertex.normal, vertex.color});
+    for (const Vertex& vertex : vertices)
+        packed->vertices.push_back({vertex.position, vertex.normal, vertex.color});
     if (vertices.size() <= std::size_t{1} << 16) {
         packed->shortIndices.reserve(indices.size());
         for (const std::uint32_t i : indices) packed->shortIndices.push_back(static_cast<std::uint16_t>(i));
