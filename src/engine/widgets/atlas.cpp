@@ -24,17 +24,17 @@ struct Placed {
 };
 
 // Shelf packing, tallest first. False if the set does not fit the page.
-bool Pack(std::vector<Placed>& items, int pageWidth, int pageHeight) {
+bool Pack(std::vector<Placed>& items, int pageSize) {
     int x = 0, y = 0, shelf = 0;
     for (Placed& item : items) {
         const int w = item.sprite.width + 2 * kGutter, h = item.sprite.height + 2 * kGutter;
-        if (w > pageWidth) return false;
-        if (x + w > pageWidth) {
+        if (w > pageSize) return false;
+        if (x + w > pageSize) {
             x = 0;
             y += shelf;
             shelf = 0;
         }
-        if (y + h > pageHeight) return false;
+        if (y + h > pageSize) return false;
         item.sprite.x = x + kGutter;
         item.sprite.y = y + kGutter;
         x += w;
@@ -131,17 +131,11 @@ std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float
 
     std::ranges::stable_sort(items, std::greater<>{}, [](const Placed& p) { return p.sprite.height; });
     int pageSize = kSmallestPage;
-    while (!Pack(items, pageSize, pageSize)) {
+    while (!Pack(items, pageSize)) {
         pageSize *= 2;
         if (pageSize > kLargestPage) throw FatalError("sprites: the set does not fit one 4096-pixel page");
     }
-    // The shelves fill the page from the top, and often less than half of it: the page is cut to the
-    // half, or the quarter, that holds them. The sprites stay where they were, and the page's height
-    // is still a power of two, so their coordinates on it scale exactly.
-    int pageHeight = pageSize;
-    while (pageHeight > kSmallestPage && Pack(items, pageSize, pageHeight / 2)) pageHeight /= 2;
-    Pack(items, pageSize, pageHeight);
-    Image page(pageSize, pageHeight);
+    Image page(pageSize, pageSize);
     std::vector<AtlasSprite> sprites;
     for (const Placed& item : items) {
         Blit(page, *item.image, item.sprite.x, item.sprite.y);

@@ -35,35 +35,6 @@ TEST_F(Sprites, TheAtlasKeepsEachDrawingAtItsSizeWithItsBorders) {
     EXPECT_THROW(BuildAtlas({{"broken", "<svg", 10, 10}}), FatalError);
 }
 
-// A page as wide as its widest shelf asks is cut to the half, or quarter, its shelves fill, which
-// with a software rasteriser is memory of ours; the sprites stay where they were, each copied whole.
-TEST(AtlasPage, APageIsCutToThePowerOfTwoItsShelvesFill) {
-    const std::string bar = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
-<rect width="10" height="10" fill="#d03020"/></svg>)";
-    struct Case {
-        std::vector<AtlasSource> sources;
-        int width, height;
-    };
-    const Case cases[] = {
-        {{{"wide", bar, 600, 20}}, 1024, 256},  // The smallest page high is as far as it goes.
-        {{{"wide", bar, 600, 20}, {"tall", bar, 40, 300}}, 1024, 512},
-        {{{"wide", bar, 600, 20}, {"tall", bar, 40, 600}}, 1024, 1024},
-        {{{"small", bar, 30, 30}}, 256, 256},
-    };
-    for (const Case& c : cases) {
-        const std::shared_ptr<Atlas> atlas = BuildAtlas(c.sources, 1);
-        EXPECT_EQ(atlas->texture()->Width(), c.width) << c.sources.size();
-        EXPECT_EQ(atlas->texture()->Height(), c.height) << c.sources.size();
-        const Image& page = atlas->texture()->Pixels();
-        for (const AtlasSource& source : c.sources) {
-            const AtlasSprite& sprite = *atlas->Find(source.name);
-            EXPECT_LE(sprite.y + sprite.height, c.height) << source.name;
-            for (const auto& [x, y] : {std::pair{0, 0}, std::pair{sprite.width - 1, sprite.height - 1}})
-                EXPECT_EQ(page.At(sprite.x + x, sprite.y + y)[0], 0xd0) << source.name;
-        }
-    }
-}
-
 TEST(AtlasPixelSize, PagesAreDrawnAsFineAsTheViewShowsThemAndNoFiner) {
     struct Case {
         int width, height;
