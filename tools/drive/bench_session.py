@@ -11,8 +11,9 @@ Prints the bench's line of JSON and the cities the run went through.
     tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE] [--travelled] [--seed=N]
         [--shots=DIR]
 
-The seed is 1 unless given. With `--shots`, a picture is taken as the run starts and after every 10 s
-of it, into DIR; two builds that play and look the same take the same pictures, byte for byte.
+The seed is 1 unless given. With `--shots`, pictures go into DIR: of the menu before a travelled
+player's run, as the run starts, and after every 10 s of it; two builds that play and look the same
+take the same pictures, byte for byte.
 """
 import json
 import pathlib
