@@ -9,8 +9,11 @@ popups of the day, and a run of BOT_SECONDS in which the bot passes portals into
 Prints the bench's line of JSON and the cities the run went through.
 
     tools/drive/bench_session.py build/undertube-drive [BOT_SECONDS] [LOG_FILE] [--travelled] [--seed=N]
+        [--shots=DIR]
 
-The seed is 1 unless given.
+The seed is 1 unless given. With `--shots`, pictures go into DIR: of the menu before a travelled
+player's run, as the run starts, and after every 10 s of it; two builds that play and look the same
+take the same pictures, byte for byte.
 """
 import json
 import pathlib
@@ -24,7 +27,8 @@ ONWARDS = ["continue", "skip", "collect", "get", "know", "close"]
 def main():
     travelled = "--travelled" in sys.argv
     seed = next((a.split("=", 1)[1] for a in sys.argv if a.startswith("--seed=")), "1")
-    args = [a for a in sys.argv if a != "--travelled" and not a.startswith("--seed=")]
+    shots = next((a.split("=", 1)[1] for a in sys.argv if a.startswith("--shots=")), None)
+    args = [a for a in sys.argv if a != "--travelled" and not a.startswith(("--seed=", "--shots="))]
     driver = args[1]
     bot_seconds = int(args[2]) if len(args) > 2 else 120
     log = open(args[3] if len(args) > 3 else "/dev/null", "w")
@@ -59,10 +63,16 @@ def main():
             do("wait 1")
         sys.exit(f"{screen} never came on top: {json.dumps(now)}")
 
+    def shot(name):
+        if shots:
+            do(f"shot {shots}/{name}.png")
+
     def run(bot_seconds):
         cities = []
-        for _ in range(bot_seconds // 10):
+        shot("run-000")
+        for ten in range(bot_seconds // 10):
             do("bot 10")
+            shot(f"run-{(ten + 1) * 10:03}")
             now = state()
             if not cities or cities[-1] != now["city"]:
                 cities.append(now["city"])
@@ -78,7 +88,9 @@ def main():
     if travelled:
         do("wait 3")
         onwards("FrontUI")
-        for line in ["wait 1", "tap start", "wait 2"]:
+        do("wait 1")
+        shot("menu")
+        for line in ["tap start", "wait 2"]:
             do(line)
         run(bot_seconds)
         return

@@ -266,9 +266,12 @@ const SubSceneScenery* FindSubScene(const TrackLayout& layout, const CityScenery
     return found == (*city)->subScenes.end() ? nullptr : &found->second;
 }
 
-// Scenery is never read back once drawn: the graphics card's copy is the only one kept.
+// Scenery is never read back: the graphics card's copy is the only one kept once drawn, and until
+// then the triangles wait packed as the card will take them. A city built ahead of the runner holds
+// a hundred pieces or more, of which a run lays a few at a time.
 std::shared_ptr<Mesh> OnCardOnly(std::shared_ptr<Mesh> mesh) {
     mesh->releaseAfterUpload = true;
+    mesh->Pack();
     return mesh;
 }
 

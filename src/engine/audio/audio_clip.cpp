@@ -26,6 +26,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, Make make)
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), make_(std::move(make)) {
     CheckFormat(sampleRate, channels);
+    remake_ = make_;
 }
 
 const std::vector<std::int16_t>& AudioClip::Samples() const {
@@ -43,6 +44,13 @@ bool AudioClip::IsReady() const {
 
 void AudioClip::Prepare() const {
     if (make_) pending_ = std::async(std::launch::async, std::exchange(make_, nullptr));
+}
+
+void AudioClip::LetGo() {
+    if (!remake_ || !IsReady()) return;
+    pending_ = {};
+    std::vector<std::int16_t>().swap(samples_);
+    make_ = remake_;
 }
 
 std::vector<std::int16_t> AudioClip::ToPcm(const std::vector<float>& samples) {

@@ -37,6 +37,9 @@ public:
     // Starts making the samples on a thread of their own, so that the first to read them waits less,
     // or not at all. The maker must touch nothing but its own data.
     void Prepare() const;
+    // For a clip made on first use, once made: lets go of its samples, which are made again, the
+    // same, when next asked for. Nothing for a clip given its samples, or one still being made.
+    void LetGo();
 
 private:
     std::string name_;
@@ -44,6 +47,7 @@ private:
     int channels_;
     mutable std::vector<std::int16_t> samples_;
     mutable Make make_;
+    Make remake_;  // What made the samples, kept to make them again once let go.
     mutable std::future<std::vector<std::int16_t>> pending_;
 };
 

@@ -145,16 +145,66 @@ void Mix::Add(const Mix& other, float at, float gain, bool wrap) {
 
 void Mix::Limit(float ceiling, bool looped) {
     if (samples_.empty()) return;
-    std::vector<float> gain(samples_.size());
-    std::ranges::transform(samples_, gain.begin(), [ceiling](float s) {
-        return std::abs(s) > ceiling ? ceiling / std::abs(s) : 1.0f;
-    });
-    // Backwards, the gain falls ahead of a peak over the look-ahead; forwards it recovers slowly.
-    // Each only lowers the gain, so no sample can end above the ceiling.
-    Ease(gain, 1 / (kLookAhead * static_cast<float>(rate_)), false, looped);
-    Ease(gain, kRecovery / static_cast<float>(rate_), true, looped);
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        samples_[i] = std::clamp(samples_[i] * gain[i], -ceiling, ceiling);
+    const float fall = 1 / (kLookAhead * static_cast<float>(rate_));
+    const float rise = kRecovery / static_cast<float>(rate_);
+    const auto raw = [ceiling](float s) { return std::abs(s) > ceiling ? ceiling / std::abs(s) : 1.0f; };
+    // A gain lowered at one sample is back to 1 within this many samples before it and after it:
+    // beyond them, whatever the gain fell to there no longer lowers another.
+    const auto ahead = static_cast<long>(std::ceil(1 / fall)) + 2;
+    const auto behind = static_cast<long>(std::ceil(1 / rise)) + 2;
+    const auto n = static_cast<long>(samples_.size());
+    // A music loop lasts half a minute: a buffer of gains as long as it would double what making it
+    // holds. A long mix is limited a block at a time instead, each block's gains eased from only the
+    // samples within reach of it, which gives the very same gains.
+    constexpr long kBlock = 1 << 16;
+    if (n <= kBlock + 2 * (ahead + behind)) {
+        std::vector<float> gain(samples_.size());
+        std::ranges::transform(samples_, gain.begin(), raw);
+        // Backwards, the gain falls ahead of a peak over the look-ahead; forwards it recovers slowly.
+        // Each only lowers the gain, so no sample can end above the ceiling.
+        Ease(gain, fall, false, looped);
+        Ease(gain, rise, true, looped);
+        for (std::size_t i = 0; i < samples_.size(); ++i)
+            samples_[i] = std::clamp(samples_[i] * gain[i], -ceiling, ceiling);
+        return;
+    }
+    // The first samples' gains before they are limited, for the last block of a loop to fall from.
+    std::vector<float> head(static_cast<std::size_t>(ahead));
+    for (long i = 0; i < ahead; ++i)
+        head[static_cast<std::size_t>(i)] = raw(samples_[static_cast<std::size_t>(i)]);
+    std::vector<float> fallen;
+    // The gains of [from, to) after falling ahead of peaks; `limited` samples are limited already.
+    const auto fallOver = [&](long from, long to, long limited) {
+        fallen.assign(static_cast<std::size_t>(to - from), 1.0f);
+        const long top = looped ? to + ahead : std::min(to + ahead, n);
+        float gain = 0;
+        for (long i = top - 1; i >= from; --i) {
+            const long at = (i % n + n) % n;
+            const float own = at < limited ? head[static_cast<std::size_t>(at)]
+                                           : raw(samples_[static_cast<std::size_t>(at)]);
+            gain = i == top - 1 ? own : std::min(own, gain + fall);
+            if (i < to) fallen[static_cast<std::size_t>(i - from)] = gain;
+        }
+    };
+    // Where a loop's gain stands at its end, as its first sample recovers from it.
+    float gain = 0;
+    bool recovering = false;
+    if (looped) {
+        fallOver(n - behind, n, 0);
+        gain = fallen.front();
+        for (const float g : fallen) gain = std::min(g, gain + rise);
+        recovering = true;
+    }
+    for (long from = 0; from < n; from += kBlock) {
+        const long to = std::min(from + kBlock, n);
+        fallOver(from, to, from);
+        for (long i = from; i < to; ++i) {
+            const float g = fallen[static_cast<std::size_t>(i - from)];
+            gain = recovering ? std::min(g, gain + rise) : g;
+            recovering = true;
+            float& sample = samples_[static_cast<std::size_t>(i)];
+            sample = std::clamp(sample * gain, -ceiling, ceiling);
+        }
     }
 }
 

@@ -296,7 +296,7 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         glBindVertexArray(mesh.vao);
         BindInstances(gpu.instances, first);
         const auto copies = static_cast<GLsizei>(last - first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, copies);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, copies);
         ++frame.stats.drawCalls;
         frame.stats.triangles += item.mesh->TriangleCount() * copies;
     }

@@ -48,6 +48,7 @@ struct GpuMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     std::uint64_t version = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     ContextToken context;
 
     ~GpuMesh();

@@ -23,23 +23,45 @@ Gpu& Holder(std::shared_ptr<void>& slot, const std::shared_ptr<int>& context) {
     return *held;
 }
 
-void DescribeVertices() {
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+// Points the corner attributes at the vertex buffer bound, laid out as `Vertex` or, packed, as
+// `PlainVertex`. A packed mesh has no texture coordinates or bones: those attributes read the values
+// every unpacked corner of it would have held.
+void DescribeVertices(bool packed) {
+    const auto stride = static_cast<GLsizei>(packed ? sizeof(PlainVertex) : sizeof(Vertex));
     const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(packed ? offsetof(PlainVertex, position) : offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(packed ? offsetof(PlainVertex, normal) : offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          at(packed ? offsetof(PlainVertex, color) : offsetof(Vertex, color)));
+    if (packed) {
+        constexpr Vertex kPlain{};
+        glDisableVertexAttribArray(3);
+        glVertexAttrib2f(3, kPlain.uv.x, kPlain.uv.y);
+        glDisableVertexAttribArray(4);
+        glVertexAttrib3f(4, kPlain.bone0, kPlain.bone1, kPlain.weight);
+        return;
+    }
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 3, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(Vertex, bone0)));
+}
+
+void DescribeInstances() {
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(kModelAttribute + column);
         glVertexAttribDivisor(kModelAttribute + column, 1);
     }
+}
+
+template <class T>
+GLsizeiptr BytesOf(const std::vector<T>& list) {
+    return static_cast<GLsizeiptr>(list.size() * sizeof(T));
 }
 
 }  // namespace
@@ -62,29 +84,42 @@ GpuMesh& Upload(const Mesh& mesh, const std::shared_ptr<int>& context, GLuint in
         glGenBuffers(1, &gpu.vertices);
         glGenBuffers(1, &gpu.indices);
         glBindVertexArray(gpu.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        DescribeVertices();
-        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        DescribeInstances();
         BindInstances(instances, 0);
         gpu.version = mesh.Version() + 1;  // Forces the first upload.
     }
     if (gpu.version != mesh.Version()) {
+        // What the card keeps alone goes to it packed: the same triangles in less memory, which
+        // with a software rasteriser is ours.
+        if (mesh.releaseAfterUpload) mesh.Pack();
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        // An index past the vertices would have the driver read beyond the buffer: such a mesh is
-        // not drawn.
-        const bool valid =
-            std::ranges::all_of(mesh.indices, [&](std::uint32_t i) { return i < mesh.vertices.size(); });
-        if (!valid)
-            Log::Error("A mesh of {} vertices names a vertex past its end; it is not drawn",
-                       mesh.vertices.size());
-        gpu.indexCount = valid ? static_cast<GLsizei>(mesh.indices.size()) : 0;
+        if (const PackedTriangles* packed = mesh.Packed()) {
+            glBufferData(GL_ARRAY_BUFFER, BytesOf(packed->vertices), packed->vertices.data(), GL_STATIC_DRAW);
+            DescribeVertices(true);
+            const bool short16 = packed->indices.empty();
+            glBufferData(
+                GL_ELEMENT_ARRAY_BUFFER, short16 ? BytesOf(packed->shortIndices) : BytesOf(packed->indices),
+                short16 ? static_cast<const void*>(packed->shortIndices.data()) : packed->indices.data(),
+                GL_STATIC_DRAW);
+            gpu.indexType = short16 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+            gpu.indexCount =
+                static_cast<GLsizei>(short16 ? packed->shortIndices.size() : packed->indices.size());
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, BytesOf(mesh.vertices), mesh.vertices.data(), GL_STATIC_DRAW);
+            DescribeVertices(false);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, BytesOf(mesh.indices), mesh.indices.data(), GL_STATIC_DRAW);
+            // An index past the vertices would have the driver read beyond the buffer: such a mesh
+            // is not drawn.
+            const bool valid =
+                std::ranges::all_of(mesh.indices, [&](std::uint32_t i) { return i < mesh.vertices.size(); });
+            if (!valid)
+                Log::Error("A mesh of {} vertices names a vertex past its end; it is not drawn",
+                           mesh.vertices.size());
+            gpu.indexType = GL_UNSIGNED_INT;
+            gpu.indexCount = valid ? static_cast<GLsizei>(mesh.indices.size()) : 0;
+        }
         gpu.version = mesh.Version();
         if (mesh.releaseAfterUpload) mesh.ReleaseUploaded();
     }

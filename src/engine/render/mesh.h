@@ -28,6 +28,22 @@ struct Vertex {
     std::uint8_t bone0 = 0, bone1 = 0, weight = 255;
 };
 
+// A corner as the card is given it when nothing but its place, normal and colour is set: a vertex
+// of 28 bytes instead of 40.
+struct PlainVertex {
+    Vec3 position{};
+    Vec3 normal{};
+    Color32 color;
+};
+
+// The triangles of a mesh packed for the card (`Mesh::Pack`): plain corners, and indices of 16 bits
+// wherever the corners are few enough, else of 32.
+struct PackedTriangles {
+    std::vector<PlainVertex> vertices;
+    std::vector<std::uint16_t> shortIndices;
+    std::vector<std::uint32_t> indices;
+};
+
 class Mesh {
 public:
     Mesh() = default;
@@ -38,7 +54,8 @@ public:
           version_(other.version_),
           bounds_(other.bounds_),
           released_(other.released_),
-          releasedTriangles_(other.releasedTriangles_) {}
+          releasedTriangles_(other.releasedTriangles_),
+          packed_(other.packed_) {}
     Mesh(Mesh&&) = default;
     Mesh& operator=(Mesh&&) = default;
     Mesh& operator=(const Mesh& other) {
@@ -48,6 +65,7 @@ public:
             bounds_ = other.bounds_;
             released_ = other.released_;
             releasedTriangles_ = other.releasedTriangles_;
+            packed_ = other.packed_;
             ++version_;
         }
         return *this;
@@ -72,6 +90,12 @@ public:
     // storage, not to what the mesh is, so a shared const mesh may let go of them.
     void ReleaseUploaded() const;
     bool Released() const { return released_; }
+    // For such a mesh, as soon as it is built: when no corner has texture coordinates or bones, its
+    // triangles are kept packed as the card will be given them, a third smaller, and its vertices and
+    // indices let go. What is drawn is the same. Nothing when the mesh has texture coordinates or
+    // bones, names a vertex past its end, or is packed or let go already.
+    void Pack() const;
+    const PackedTriangles* Packed() const { return packed_.get(); }
 
     // What the renderer keeps for this mesh; nobody else touches it.
     mutable std::shared_ptr<void> gpu;
@@ -81,6 +105,7 @@ private:
     Bounds bounds_{};
     mutable bool released_ = false;
     mutable int releasedTriangles_ = 0;
+    mutable std::shared_ptr<const PackedTriangles> packed_;
 };
 
 }  // namespace engine

@@ -219,11 +219,19 @@ void AudioPlayer::CancelPendingSwitch() {
     isFading = false;
 }
 
+// A track switched away from lets go of its samples, 2 to 3 MB a loop: a long run passes through
+// cities whose loops were all kept. It is made again, on a thread, when it comes back, as it was
+// when first played.
+void AudioPlayer::LetGoOfMusic(const Ref<AudioSource>& left, const Ref<AudioSource>& next) {
+    if (left && left != next && !left->IsPlaying() && left->clip) left->clip->LetGo();
+}
+
 void AudioPlayer::SwitchNow(Ref<AudioSource> next) {
     if (!next || next == currentMusicAudioSource || next->IsPlaying()) return;
     const float own = next->volume;
     if (const Ref<AudioSource> current = currentMusicAudioSource) {
         current->Stop();
+        LetGoOfMusic(current, next);
         const float now = current->volume;
         const float full = currentMusicMaxVolume;
         current->volume = full;
@@ -248,6 +256,7 @@ void AudioPlayer::PlayMusic(std::string_view name, float fadeupTime) {
     if (currentMusicAudioSource) {
         currentMusicAudioSource->Stop();
         currentMusicAudioSource->volume = currentMusicMaxVolume;
+        LetGoOfMusic(currentMusicAudioSource, next);
     }
     currentMusicAudioSource = next;
     currentMusicMaxVolume = next->volume;
@@ -295,6 +304,7 @@ Routine AudioPlayer::FadeSwitch(Ref<AudioSource> next, float fadeDownTime, float
     if (leaving) {
         leaving->Stop();
         leaving->volume = currentMusicMaxVolume;
+        LetGoOfMusic(leaving, next);
     }
     if (!next) {
         isFading = false;

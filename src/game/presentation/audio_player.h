@@ -102,6 +102,7 @@ private:
     // A later music request wins over a fade switch that has not switched yet: it is undone.
     void CancelPendingSwitch();
     void SwitchNow(Ref<AudioSource> next);
+    static void LetGoOfMusic(const Ref<AudioSource>& left, const Ref<AudioSource>& next);
 
     Routine StopAfter(Ref<AudioSource> source, float seconds);
     Routine PlayAfter(std::string name, float delay, bool restart);

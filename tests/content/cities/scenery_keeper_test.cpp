@@ -7,6 +7,7 @@
 #include "content/cities/scenery_keeper.h"
 #include "content/models/track_objects.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/player_info.h"
 #include "game/run/game.h"
 #include "game/world/city.h"
@@ -44,6 +45,21 @@ protected:
         const Ref<PieceScenery> scenery = piece.Get<PieceScenery>();
         return scenery && scenery->Built() && piece.Find("Scenery");
     }
+    // A city built ahead holds far more pieces than a run lays, so a piece's scenery waits for its
+    // first drawing packed as the card will take it, holding no vertices of its own.
+    static bool WaitsPacked(const Node& piece) {
+        int meshes = 0;
+        for (int i = 0; i < piece.ChildCount(); ++i) {
+            if (piece.Child(i).name != "Scenery") continue;
+            for (const Ref<MeshRenderer>& renderer :
+                 piece.Child(i).GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                if (!renderer->mesh || !renderer->mesh->Packed() || !renderer->mesh->vertices.empty())
+                    return false;
+                ++meshes;
+            }
+        }
+        return meshes > 0;
+    }
     Ref<TrackPiece> Piece(Node& city, std::string_view name) {
         const Ref<Node> node = city.Find(name);
         return node ? node->Get<TrackPiece>() : Ref<TrackPiece>{};
@@ -61,7 +77,10 @@ TEST_F(SceneryKeeping, TheStartCityIsBuiltAPieceAFrameAndLaidPiecesAtOnce) {
     const std::vector<Ref<TrackPiece>> laid = controller->activeTrackPieces;
     ASSERT_GE(laid.size(), 2u);
     Step();
-    for (const Ref<TrackPiece>& piece : laid) EXPECT_TRUE(Dressed(piece->node())) << piece->node().name;
+    for (const Ref<TrackPiece>& piece : laid) {
+        EXPECT_TRUE(Dressed(piece->node())) << piece->node().name;
+        EXPECT_TRUE(WaitsPacked(piece->node())) << piece->node().name;
+    }
     EXPECT_EQ(Built(*newYork), static_cast<int>(laid.size()) + 1);
     Step(Pieces(*newYork));
     EXPECT_EQ(Built(*newYork), Pieces(*newYork));

@@ -209,6 +209,68 @@ TEST(Synth, EnvelopesAndTheLimiterKeepTheirBounds) {
     EXPECT_NEAR(synth::NoteFrequency(57), 220, 1e-3);
 }
 
+// The limiter as a whole buffer of gains, eased back then forth, twice round a loop: what a long
+// mix, limited a block at a time, must give to the last bit.
+std::vector<float> LimitedWhole(std::vector<float> samples, float ceiling, bool looped) {
+    const auto n = static_cast<long>(samples.size());
+    std::vector<float> gain(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        gain[i] = std::abs(samples[i]) > ceiling ? ceiling / std::abs(samples[i]) : 1.0f;
+    const auto ease = [&](float step, bool forward) {
+        for (int pass = 0; pass < (looped ? 2 : 1); ++pass) {
+            for (long k = 0; k < n; ++k) {
+                const long i = forward ? k : n - 1 - k;
+                long before = forward ? i - 1 : i + 1;
+                if (before < 0 || before >= n) {
+                    if (!looped) continue;
+                    before = (before + n) % n;
+                }
+                float& g = gain[static_cast<std::size_t>(i)];
+                g = std::min(g, gain[static_cast<std::size_t>(before)] + step);
+            }
+        }
+    };
+    ease(1 / (0.003f * static_cast<float>(synth::kRate)), false);
+    ease(4 / static_cast<float>(synth::kRate), true);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::clamp(samples[i] * gain[i], -ceiling, ceiling);
+    return samples;
+}
+
+// A music loop is limited a block at a time, so that making it does not hold a second buffer as long
+// as itself; every sample comes out as the whole buffer's gains would have it. Loud hits fall at the
+// loop's very end and start, where a looped limiter carries its gain round, across the blocks'
+// edges, close together and far apart.
+TEST(Synth, ALongMixIsLimitedAsTheWholeBufferWouldBe) {
+    synth::Mix loud(20);
+    const int rate = synth::kRate;
+    loud.Add({.frequency = 200, .duration = 20, .volume = 0.3f}, 0);  // Quiet, all through.
+    for (const float at :
+         {0.1f, 0.7f, 1.4860f, 1.4861f, 1.55f, 3.0f, 4.459f, 8.0f, 8.05f, 8.1f, 12.3f, 19.5f}) {
+        loud.Add({.frequency = 110 + at * 20, .duration = 0.08f, .volume = 1.6f + at * 0.1f}, at, true);
+    }
+    // Far over full scale just before the loop's end: its gain is still recovering as the loop starts
+    // again.
+    loud.Add({.frequency = 90, .duration = 0.03f, .volume = 6}, 19.8f);
+    // A burst that starts just past the first block's end: the gain falls ahead of it in that block.
+    loud.Add({.wave = synth::Wave::Noise, .duration = 0.01f, .envelope = {.attack = 0.0001f}, .volume = 3},
+             65616.0f / static_cast<float>(rate));
+    for (int beat = 0; beat < 40; ++beat)
+        loud.Add({.wave = synth::Wave::Noise, .duration = 0.03f, .volume = 0.95f}, 0.5f * beat + 0.25f);
+    for (const bool looped : {true, false}) {
+        synth::Mix mix = loud;
+        const std::vector<float> whole = LimitedWhole(mix.Samples(), 0.89f, looped);
+        mix.Limit(0.89f, looped);
+        ASSERT_EQ(mix.Samples().size(), whole.size());
+        long differ = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differ += mix.Samples()[i] != whole[i];
+        EXPECT_EQ(differ, 0) << (looped ? "looped" : "once");
+        EXPECT_LE(mix.Peak(), 0.89f);
+        EXPECT_LT(std::abs(mix.Samples()[static_cast<std::size_t>(0.75f * rate)]),
+                  std::abs(loud.Samples()[static_cast<std::size_t>(0.75f * rate)]));
+    }
+}
+
 TEST_F(LoopbackAudio, ASourceThatWaitsForItsClipHoldsNoFrameAndStartsOnceItIsMade) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();

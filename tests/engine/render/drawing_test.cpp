@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -239,6 +241,92 @@ TEST_F(Drawing, AMeshKeptOnlyOnTheCardIsDrawnAndCountedAfterLettingGo) {
     MeshRenderer& plain = Panel({0, 0, 12}, 8, kBlue);
     Draw();
     EXPECT_FALSE(plain.mesh->vertices.empty());
+}
+
+// Scenery waits packed for the card: plain corners and, where they are few enough, short indices.
+// The picture is the same to the byte as the unpacked mesh's, lit and turned, with few corners or
+// more than short indices reach, and beside a textured mesh drawn in the same frame, whose texture
+// coordinates a packed mesh leaves out.
+TEST_F(Drawing, APackedMeshDrawsTheSamePictureAsItsPlainCopy) {
+    AddCamera({0, 4, -30});
+    auto square = std::make_shared<Mesh>();
+    for (const Vec2 corner : {Vec2{-2, -2}, Vec2{-2, 2}, Vec2{2, 2}, Vec2{2, -2}}) {
+        square->vertices.push_back({.position = {corner.x + 8, corner.y, -10},
+                                    .normal = -kForward,
+                                    .uv = {corner.x > 0 ? 1.0f : 0.0f, 0.5f}});
+    }
+    square->indices = {0, 1, 2, 0, 2, 3};
+    square->MarkChanged();
+    Image halves(2, 1);
+    halves.pixels = {0xD0, 0x30, 0x20, 255, 0x20, 0x40, 0xC0, 255};
+    auto& textured = Node::Create("Textured").Add<MeshRenderer>();
+    textured.mesh = square;
+    textured.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
+    textured.OwnMaterial().texture = std::make_shared<Texture>(halves);
+    textured.OwnMaterial().texture->filter = Texture::Filter::Nearest;
+
+    const auto few = [] {
+        return MeshBuilder()
+            .Box({6, 3, 4}, kRed, {.turn = {20, 35, 0}})
+            .Box({2, 8, 2}, kBlue, {.at = {-5, 0, 3}, .turn = {0, -50, 10}}, 0.3f)
+            .Build();
+    };
+    const auto many = [] {
+        MeshBuilder kit;
+        for (int i = 0; i < 3000; ++i) {
+            const float x = static_cast<float>(i % 60) * 0.25f - 7.5f,
+                        y = static_cast<float>(i / 60) * 0.25f - 6;
+            kit.Box({0.2f, 0.2f, 0.2f}, i % 2 ? kRed : kBlue, {.at = {x, y, 0}, .turn = {0, 40, 25}});
+        }
+        return kit.Build();
+    };
+    const Image without = Draw();
+    for (const auto& make :
+         {std::function<std::shared_ptr<Mesh>()>(few), std::function<std::shared_ptr<Mesh>()>(many)}) {
+        Node& node = Node::Create("Scenery");
+        auto& renderer = node.Add<MeshRenderer>();
+        renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Lit));
+        renderer.mesh = make();
+        const Image plain = Draw();
+        EXPECT_FALSE(renderer.mesh->Released());
+
+        auto packed = make();
+        packed->releaseAfterUpload = true;
+        packed->Pack();
+        ASSERT_NE(packed->Packed(), nullptr);
+        EXPECT_EQ(packed->Packed()->shortIndices.empty(), packed->Packed()->vertices.size() > 65536);
+        EXPECT_TRUE(packed->vertices.empty() && packed->indices.empty());
+        EXPECT_EQ(packed->TriangleCount(), renderer.mesh->TriangleCount());
+        renderer.mesh = packed;
+        const Image first = Draw();
+        EXPECT_EQ(packed->Packed(), nullptr);  // Let go once on the card.
+        EXPECT_TRUE(first.pixels == plain.pixels);
+        EXPECT_TRUE(Draw().pixels == plain.pixels);
+        EXPECT_FALSE(plain.pixels == without.pixels);
+        node.DestroyNow();
+    }
+}
+
+// What a packed mesh leaves out must be what it holds: one with texture coordinates or bones, or
+// naming a corner it does not have, stays as it is.
+TEST_F(Drawing, AMeshWithTextureCoordinatesOrBonesIsNotPacked) {
+    const auto plain = MeshBuilder().Box({1, 1, 1}, kRed).Build();
+    for (const auto change :
+         {+[](Mesh& mesh) {
+              mesh.vertices[2].uv = {0.5f, 0};
+          },
+          +[](Mesh& mesh) { mesh.vertices[3].bone1 = 2; }, +[](Mesh& mesh) { mesh.vertices[1].weight = 128; },
+          +[](Mesh& mesh) { mesh.indices.back() = 100000; }}) {
+        Mesh mesh = *plain;
+        change(mesh);
+        mesh.MarkChanged();
+        mesh.Pack();
+        EXPECT_EQ(mesh.Packed(), nullptr);
+        EXPECT_FALSE(mesh.vertices.empty());
+    }
+    Mesh mesh = *plain;
+    mesh.Pack();
+    EXPECT_NE(mesh.Packed(), nullptr);
 }
 
 TEST_F(Drawing, ALayerCullDistanceDropsWhatLiesBeyondIt) {

@@ -189,6 +189,42 @@ TEST_F(AudioPlayerTest, MusicSwitchesAtOnceByAFadeUpOrByAFadeDownAndUp) {
     EXPECT_LT(Track(1)->Time(), 0.2f);
 }
 
+// A track switched away from lets go of its samples, and is made again, the same, when it comes
+// back: a long run passes through cities whose loops were all kept. The one playing, or switched to
+// itself, is kept; so is a clip given its samples.
+TEST_F(AudioPlayerTest, AMusicSwitchedAwayFromLetsGoOfItsSamplesAndIsMadeAgainOnItsReturn) {
+    int made[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        Track(i)->clip = std::make_shared<AudioClip>("m" + std::to_string(i + 1), kRate, 1, [&made, i] {
+            ++made[i];
+            return std::vector<std::int16_t>(kRate * 2, static_cast<std::int16_t>(1000 + i));
+        });
+    }
+    player->PlayMusic("m1");
+    EXPECT_EQ(Track(0)->clip->Samples().size(), std::size_t{kRate * 2});
+    player->PlayMusic("m1", 0.2f, 0.2f, 0.2f);  // To itself: nothing is let go.
+    Wait(1);
+    EXPECT_TRUE(Track(0)->clip->IsMade());
+
+    player->PlayMusic("m2", 0.2f, 0.2f, 0.2f);
+    Wait(1);
+    EXPECT_EQ(player->currentMusicAudioSource, Track(1));
+    EXPECT_FALSE(Track(0)->clip->IsMade());
+    EXPECT_EQ(Track(1)->clip->Samples().front(), 1001);
+
+    player->PlayMusic("m1");  // At once, as a run's end does.
+    EXPECT_FALSE(Track(1)->clip->IsMade());
+    EXPECT_EQ(Track(0)->clip->Samples().front(), 1000);
+    EXPECT_EQ(Track(0)->clip->Samples().size(), std::size_t{kRate * 2});
+    EXPECT_EQ(made[0], 2);
+    EXPECT_EQ(made[1], 1);
+
+    // A track given its samples has nothing to make them again from.
+    const AudioClipHandle given = Clip("given", 1);
+    given->LetGo();
+    EXPECT_EQ(given->Samples().size(), std::size_t{kRate});
+}
+
 // Leaving a run during a city's music change asks for the menu music: that request must stand, and
 // the change still waiting must not take the music over afterwards.
 TEST_F(AudioPlayerTest, ALaterMusicRequestWinsOverAPendingFadeSwitch) {
