@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.h"
 #include "game/presentation/avatar_animations.h"
 #include "game/presentation/character_model.h"
+#include "game/presentation/ground_shadow.h"
 #include "game/presentation/model_factories.h"
 
 namespace content {
@@ -143,6 +144,7 @@ void BuildBlobShadow(Node& root, Ref<MeshRenderer>& into) {
                                                          [] { return Figure::BlobShadow(); });
     into = Ref<MeshRenderer>(
         AddMesh(shadow, mesh, SharedMaterial("Materials/Characters/blobShadow", Shader::Unlit)));
+    shadow.Add<GroundShadow>();
 }
 
 // The run's extras on the full model, all off until a power-up shows them.

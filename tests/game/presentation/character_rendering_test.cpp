@@ -261,6 +261,28 @@ TEST_F(RunRendering, TheShadowHiddenByAJumpIsBackOnLandingAndAtTheMenu) {
     EXPECT_TRUE(shadow->Enabled()) << "the menu's stage";
 }
 
+// In the air the shadow stays on the ground under the runner, smaller the higher it is; on the
+// ground it is where it was built, under the feet.
+TEST_F(RunRendering, TheShadowStaysOnTheGroundUnderAJumpAndShrinks) {
+    Node& shadow = rendering->GetCharacterModel()->meshBlobShadow->node();
+    const Node& feet = *shadow.Parent();
+    EXPECT_EQ(shadow.LocalPosition(), Vec3{});
+    character->Jump();
+    float highest = 0, smallest = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        const float height = feet.Position().y - shadow.Position().y;
+        if (height > highest) highest = height, smallest = shadow.LocalScale().x;
+        EXPECT_NEAR(shadow.Position().x, feet.Position().x, 1e-3f);
+        EXPECT_NEAR(shadow.Position().z, feet.Position().z, 1e-3f);
+        EXPECT_LT(shadow.Position().y, 2.0f) << "on the floor, frame " << frame;
+    }
+    EXPECT_GT(highest, 5) << "the jump rose above its shadow";
+    EXPECT_LT(smallest, 0.95f) << "and the shadow shrank under it";
+    EXPECT_EQ(shadow.LocalPosition(), Vec3{}) << "back under the feet once landed";
+    EXPECT_EQ(shadow.LocalScale(), Vec3(1));
+}
+
 TEST_F(RunRendering, TheRaftIsLetGoAtTheRidesEnd) {
     Raft& raft = Raft::Instance();
     ASSERT_TRUE(raft.raft) << "the renderer supplies the raft model";
