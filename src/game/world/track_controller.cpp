@@ -73,10 +73,7 @@ void TrackController::AddTrack(const std::string& city, Track& track) {
                                    [&city](const auto& entry) { return entry.first == city; });
     if (!known) trackDict.emplace_back(city, Ref<Track>(track));
     // The menu before the first run shows the world bent as every run's start shows it.
-    if (!currentTrack && StartTrack() == Ref<Track>(track) && track.city) {
-        const auto& [x, y, z, w] = track.city->distort;
-        RenderSettings::Instance().SetGlobalVector("_Distort", Vec4(x, y, z, w));
-    }
+    if (!currentTrack && StartTrack() == Ref<Track>(track)) ApplyDistort(track.city.get());
 }
 
 void TrackController::Restart() {
@@ -130,14 +127,13 @@ void TrackController::SetStartCity() {
         return;
     }
     currentTrack = start;
-    ApplyDistort();
+    ApplyDistort(GetCurrentCity());
     TakeSubScene(currentTrack->CurrentSubScene());
     willChangeMainMusic = false;
     currentTrack->ChangeBackgroundMusic();
 }
 
-void TrackController::ApplyDistort() const {
-    const City* city = GetCurrentCity();
+void TrackController::ApplyDistort(const City* city) {
     if (!city) return;
     const auto& [x, y, z, w] = city->distort;
     RenderSettings::Instance().SetGlobalVector("_Distort", Vec4(x, y, z, w));
@@ -381,7 +377,7 @@ void TrackController::ChangeCity(Ref<Track> track, bool /*isContinue*/) {
         SetExitBlendColor(1);
     }
     currentTrack = track;
-    ApplyDistort();
+    ApplyDistort(GetCurrentCity());
     if (nextTrackOrder == forceNextCityOrder) {
         PlayerInfo::Instance().SetForceNextCityOrder(0);
         forceNextCityOrder = 0;

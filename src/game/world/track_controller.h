@@ -111,8 +111,8 @@ protected:
 
 private:
     void SetStartCity();
-    // The world bends away at the horizon by the current city's measure.
-    void ApplyDistort() const;
+    // The world bends away at the horizon by the city's measure.
+    static void ApplyDistort(const City* city);
     // A city without the sub-scene leaves nothing to draw, with an error in the log.
     void TakeSubScene(SubScene* subScene);
     void LayTracksUpTo(float characterZ, float trackAheadDistance, bool jetpackMode);

@@ -62,6 +62,22 @@ protected:
         ASSERT_TRUE(Hud() && Hud()->started());
     }
 
+    // Dies on a train and waits for the save-me popup, with only `button` of its offers shown;
+    // empty if the popup never came.
+    Ref<SaveMePopup> DieIntoSaveMeOffering(Ref<Node> SaveMePopup::*button) {
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        EXPECT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+        if (screens->GetCurrentPopupName() != "SaveMePopup") return {};
+        Wait(0.4f);
+        const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+        popup->FreeBtn->SetActive(false);
+        ((*popup).*button)->SetActive(true);
+        Step();
+        bridge->calls.clear();
+        return popup;
+    }
+
     // The banner comes only with a network and ads not bought away; the top corners make room for
     // it, and it goes when the screen does.
     void ExpectBanner(bool reachable, bool removeAd, bool shown) {
@@ -318,15 +334,8 @@ TEST_F(IngameHud, ThePausesMenuButtonEndsTheRecording) {
 TEST_F(IngameHud, AVideoReviveIsCountedAndKeepsTheNextInterstitialAway) {
     StartFromMenu();
     SaveMeManager::IncrementNumberOfUsedKeys();
-    DieOnATrain();
-    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
-    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
-    Wait(0.4f);
-    const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
-    popup->FreeBtn->SetActive(false);
-    popup->WatchVideoBtn->SetActive(true);
-    Step();
-    bridge->calls.clear();
+    const Ref<SaveMePopup> popup = DieIntoSaveMeOffering(&SaveMePopup::WatchVideoBtn);
+    ASSERT_TRUE(popup);
     popup->WatchVideoBtn->Get<SaveMeButton>()->WatchVideoOnClick();
     ASSERT_EQ(bridge->Events("gt_ad_button_click").size(), 1u);
     EXPECT_TRUE(bridge->Events("gt_ad_button_click")[0].starts_with(
@@ -351,15 +360,8 @@ TEST_F(IngameHud, ARevivesAnalyticsNameTheCharacterAndBoardByTheirPlaceInTheCata
     player.SetCurrentHelmet(boards[2]);
     player.SetAmountOfKeys(10);
     StartFromMenu();
-    DieOnATrain();
-    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
-    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
-    Wait(0.4f);
-    const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
-    popup->FreeBtn->SetActive(false);
-    popup->UseKeysBtn->SetActive(true);
-    Step();
-    bridge->calls.clear();
+    const Ref<SaveMePopup> popup = DieIntoSaveMeOffering(&SaveMePopup::UseKeysBtn);
+    ASSERT_TRUE(popup);
     popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
     ASSERT_EQ(bridge->Events("gt_revive").size(), 1u);
     EXPECT_TRUE(bridge->Events("gt_revive")[0].starts_with(
