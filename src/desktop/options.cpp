@@ -65,6 +65,8 @@ std::variant<LaunchOptions, int> ParseOptions(Program program, int argc, const c
     command
         .add_option("--settings", options.settings, "A settings file whose values replace the packaged ones")
         ->check(CLI::ExistingFile);
+    command.add_flag("--developer", options.developer,
+                     "Show the frame counter and buttons 1 to 5 that try the runner's clips");
     if (driver) {
         command.add_option("--seed", options.seed, "Seed of the random numbers (1)");
         command.add_option("--now", now, "The calendar time of the first frame (the clock's)");

@@ -17,6 +17,7 @@ struct LaunchOptions {
     int width = 540, height = 960;  // In the desktop's units.
     bool fullscreen = false;
     std::optional<std::filesystem::path> settings;
+    bool developer = false;  // The frame counter and the clip panel over the game.
 
     // The driver's own.
     std::optional<std::uint64_t> seed;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "desktop/developer_tools.h"
 #include "desktop/host_events.h"
 #include "desktop/launch.h"
 #include "desktop/quit_signals.h"
@@ -72,6 +73,7 @@ int Play(const LaunchOptions& options) {
     RequireDisplay();
     const std::unique_ptr<engine::App> app =
         Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight(), options.sdk);
+    if (options.developer) AttachDeveloperTools();
     // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
     engine::AudioSystem::Instance().OpenDevice();
     SDL_StartTextInput();

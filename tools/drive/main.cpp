@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "desktop/developer_tools.h"
 #include "desktop/launch.h"
 #include "desktop/quit_signals.h"
 #include "drive/allocations.h"
@@ -67,6 +68,7 @@ int Drive(const desktop::LaunchOptions& options) {
     const std::unique_ptr<engine::App> app =
         desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory), settings,
                         window->PixelWidth(), window->PixelHeight(), options.sdk);
+    if (options.developer) desktop::AttachDeveloperTools();
 
     drive::RendererCanvas canvas(*window);
     drive::Driver driver(*app, std::cout, options.seed.value_or(1), &canvas,

@@ -1,8 +1,10 @@
 #include "game/presentation/animation_helpers.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/particles/particle_system.h"
+#include "engine/widgets/dev_gui.h"
 #include "game/run/game.h"
 
 namespace game {
@@ -178,6 +180,18 @@ void TestAnimation::Start() {
     _Animation = node().Get<ClipPlayer>();
 }
 
+void TestAnimation::Update() {
+    // A row under the frame counter's line.
+    constexpr float kLeft = 100, kTop = 130, kSide = 52, kGap = 12;
+    const std::array<void (TestAnimation::*)(), 5> actions{
+        &TestAnimation::QueueFirst, &TestAnimation::StopAll, &TestAnimation::EnableRun2,
+        &TestAnimation::LogStates, &TestAnimation::PingPongFirst};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const Rect box{kLeft + static_cast<float>(i) * (kSide + kGap), kTop, kSide, kSide};
+        if (DevGui::Button(box, std::to_string(i + 1))) (this->*actions[i])();
+    }
+}
+
 void TestAnimation::QueueFirst() {
     if (_Animation && !Animations.empty() && Animations[0])
         _Animation->CrossFadeQueued(Animations[0]->name, kCrossFade);
@@ -195,7 +209,7 @@ void TestAnimation::EnableRun2() {
 void TestAnimation::LogStates() {
     if (!_Animation) return;
     for (const Ref<ClipState>& state : _Animation->States())
-        Log::Info("{} {} blend", state->GetClip() ? state->GetClip()->name : "", state->Name());
+        Log::Info("{} {} Blend", state->GetClip() ? state->GetClip()->name : "", state->Name());
 }
 
 void TestAnimation::PingPongFirst() {

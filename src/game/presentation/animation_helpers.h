@@ -153,7 +153,7 @@ private:
     std::map<AniState, std::string> state2clip;
 };
 
-// A developer's panel for trying clips on a model; its five buttons are these methods.
+// A developer's panel for trying clips on a model: buttons "1" to "5" call these methods in turn.
 class TestAnimation : public Component {
 public:
     std::vector<ClipHandle> Animations;
@@ -165,6 +165,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     Ref<ClipPlayer> _Animation;

@@ -5,6 +5,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/dev_gui.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
@@ -155,14 +156,14 @@ void FPS::Update() {
     timeleft -= delta;
     if (delta > 0) accum += Time::Scale() / delta;
     ++frames;
-    if (timeleft > 0) return;
-    fps_ = frames > 0 ? accum / static_cast<float>(frames) : 0;
-    timeleft = updateInterval;
-    accum = 0;
-    frames = 0;
-    if (!readout) return;
-    readout->SetText(Format("{0:F2} FPS", fps_));
-    readout->color = fps_ < 20 ? Color{1, 0, 0, 1} : fps_ < 30 ? Color{1, 1, 0, 1} : Color{0, 1, 0, 1};
+    if (timeleft <= 0) {
+        fps_ = frames > 0 ? accum / static_cast<float>(frames) : 0;
+        timeleft = updateInterval;
+        accum = 0;
+        frames = 0;
+    }
+    const Color color = fps_ < 20 ? Color{1, 0, 0, 1} : fps_ < 30 ? Color{1, 1, 0, 1} : Color{0, 1, 0, 1};
+    DevGui::Label({100, 100, 300, 300}, Format("{0:F2} FPS", fps_), color);
 }
 
 }  // namespace game

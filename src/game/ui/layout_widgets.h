@@ -117,11 +117,10 @@ private:
     Color _labelBaseColor = kWhite;
 };
 
-// Frames a second, averaged over `updateInterval`, written into a label in red, yellow or green.
+// Frames a second, averaged over `updateInterval`, drawn for the developer in red, yellow or green.
 class FPS : public Component {
 public:
     float updateInterval = 0.5f;
-    Ref<Label> readout;
 
     float fps() const { return fps_; }
 

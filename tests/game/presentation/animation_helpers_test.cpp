@@ -2,6 +2,7 @@
 // the run clips' one speed event, and the menu object's one-shot clips.
 #include "game/presentation/animation_helpers.h"
 
+#include "engine/host/screen.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -122,6 +123,34 @@ TEST_F(AnimationHelpers, AMenuObjectLetsAOneShotClipPlayOutBeforeTheNextState) {
     ctrl.PlaySelectAni();
     Step();
     EXPECT_TRUE(player.IsPlaying("selected"));
+}
+
+// The developer's clip panel: buttons 1 to 5, each one of its operations.
+TEST_F(AnimationHelpers, TheClipPanelsFiveButtonsTryTheModelsClips) {
+    Screen::Instance().Resize(540, 960);
+    Node& node = Node::Create("model");
+    auto& player = node.Add<ClipPlayer>();
+    player.playAutomatically = false;
+    player.AddClip(Clip("wave", 1));
+    player.AddClip(Clip("idle", 1, WrapMode::Loop));
+    player.AddClip(Clip("run2", 1, WrapMode::Loop));
+    auto& panel = node.Add<TestAnimation>();
+    panel.Animations = {player.GetClip("wave")};
+    Step();
+
+    TapButton("5");
+    EXPECT_TRUE(player.IsPlaying("wave"));
+    EXPECT_EQ(player.State("wave")->wrapMode, WrapMode::PingPong);
+    TapButton("2");
+    EXPECT_FALSE(player.IsPlaying());
+    TapButton("1");
+    Wait(0.4f);
+    EXPECT_TRUE(player.IsPlaying("wave")) << "queued behind nothing, it fades in at once";
+    TapButton("3");
+    EXPECT_TRUE(player.State("run2")->Enabled());
+    TapButton("4");
+    EXPECT_TRUE(Logged("wave wave Blend"));
+    EXPECT_TRUE(Logged("run2 run2 Blend"));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include "game/ui/layout_widgets.h"
+#include "engine/host/screen.h"
+#include "engine/scene/shared.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/dev_gui.h"
 #include "engine/widgets/label.h"
 #include "support/app_test.h"
 
@@ -29,6 +33,7 @@ TEST(ScrollingText, FadesOverItsLastPartAndNotAtAllWithoutAFadeTime) {
 }
 
 class ScrollingLabel : public AppTest {};
+using FrameCounter = AppTest;
 
 TEST_F(ScrollingLabel, SlidesOnceAndIgnoresASecondStartMeanwhile) {
     Node& node = Node::Instantiate(
@@ -47,6 +52,21 @@ TEST_F(ScrollingLabel, SlidesOnceAndIgnoresASecondStartMeanwhile) {
     Wait(0.4f);
     EXPECT_FALSE(scroll->isScrolling());
     EXPECT_FALSE(scroll->label->Enabled());
+}
+
+TEST_F(FrameCounter, ShowsTheRateOverEachHalfSecondInItsColourAndNoneWhilePaused) {
+    Screen::Instance().Resize(540, 960);
+    Node::Create("counter").Add<FPS>();
+    Step();
+    EXPECT_THAT(DevGui::ShownLabels(), testing::ElementsAre("0.00 FPS")) << "nothing measured yet";
+    Wait(0.5f);
+    EXPECT_THAT(DevGui::ShownLabels(), testing::ElementsAre("60.00 FPS"));
+    const Ref<Label> label = SceneInstance<DevGui>()->node().GetInChildren<Label>();
+    EXPECT_EQ(label->color, (Color{0, 1, 0, 1}));
+    Time::SetScale(0);
+    Wait(1.1f);
+    EXPECT_THAT(DevGui::ShownLabels(), testing::ElementsAre("0.00 FPS"));
+    EXPECT_EQ(label->color, (Color{1, 0, 0, 1}));
 }
 
 }  // namespace
