@@ -40,7 +40,7 @@ Node& AddRays(Node& parent, float size, Vec3 at, int depth) {
 Node& AddStageRays(Node& parent, float size, Vec3 at, int depth) {
     Node& holder = parent.AddChild("rays", at);
     Sprite& back = style::AddSprite(holder, "spinBack", "rays_bright", Vec2(size * 2.3f), {}, depth);
-    back.color = Color::Hex(0xFF9A2E, 0.55f);
+    back.color = Color::Hex(0xFFF1C4, 0.35f);
     back.node().SetLocalEulerAngles({0, 0, 15});
     back.node().Add<game::UISpin>().degreesPerSecond = -11;
     Sprite& rays = style::AddSprite(holder, "spin", "rays_bright", Vec2(size * 2.6f), {}, depth);
