@@ -27,9 +27,7 @@ void BuildMergeScene(Node& root) {
     // After the run, whose jetpack bends the flight's coin path with its lane change.
     root.AddChild("InAirCoinsManager").Add<game::InAirCoinsManager>();
     BuildStation(root, root.Find("Character"), root.Find("Main Camera"));
-    // The menu is opened by the run once the station's opening view has played; opened at loading as
-    // well, it showed twice, and brought its day's popups twice.
-    BuildInterface(false);
+    BuildInterface(true);
 }
 
 }  // namespace content
