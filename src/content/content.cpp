@@ -21,6 +21,7 @@ void NameLayers(Scene& scene) {
     scene.NameLayer(layer::Character, "Character");
     scene.NameLayer(layer::LoadScreen, "LoadScreenLayer");
     scene.NameLayer(layer::Obstacle, "Obstacle");
+    scene.NameLayer(layer::RunnerBody, "RunnerBody");
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ inline constexpr int Gui2D = 12;
 inline constexpr int Character = 13;
 inline constexpr int LoadScreen = 14;
 inline constexpr int Obstacle = 15;
+// The runner's movement capsule: off the runner's layer, so that the track's triggers, which wait for
+// that layer, hear the runner through its hit capsule alone.
+inline constexpr int RunnerBody = 16;
 
 }  // namespace layer
 }  // namespace content

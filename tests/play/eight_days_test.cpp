@@ -96,5 +96,32 @@ TEST_F(EightDays, DailyAndOnlineRewardsEveryDayAndTheFirstWeeksCharacterAndOutfi
     EXPECT_FALSE(PlayerInfo::Instance().DailyLandingTrigger()) << "the first week's quest is over";
 }
 
+// The menu brings the day's popups once at a launch: the login award, the reward it pays, and the
+// tip on the character it leads to, each only once, however the menu was reached at the launch.
+TEST_F(EightDays, TheDaysPopupsComeOnceAtALaunch) {
+    Start();
+    PlayerInfo::Instance().SetTutorialStep(13);
+    PlayerInfo::Instance().SetTutorialCompleted(true);
+    RelaunchAfterDays(1);
+    Do("wait 3");
+    std::vector<std::string> seen;
+    for (int turn = 0; turn < 20; ++turn) {
+        const nlohmann::json state = State();
+        const std::string popup = state["popup"];
+        if (seen.empty() || seen.back() != popup) seen.push_back(popup);
+        if (popup.empty()) break;
+        const auto& buttons = state["buttons"];
+        for (const char* name : {"get", "know", "close"}) {
+            if (std::ranges::find(buttons, nlohmann::json(name)) != buttons.end()) {
+                Do(std::string("tap ") + name);
+                break;
+            }
+        }
+        Do("wait 1");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"DailyRewardsPopup", "GetFreeRewardPopup", "DailyRewardsPopup",
+                                              "GetFreeRolePopup", ""}));
+}
+
 }  // namespace
 }  // namespace content

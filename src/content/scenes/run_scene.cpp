@@ -407,6 +407,9 @@ Node& BuildRunner(Node& root) {
     runner.Add<CharacterAudio>();
     runner.Add<CharacterStats>();
     runner.AddChild("LongMagnetSuction").Add<LongMagnet>();
+    // The parts above stay on the runner's layer; the capsule that carries them leaves it, or every
+    // relay on the track would hear the runner twice, once from each capsule.
+    runner.layer = layer::RunnerBody;
     return runner;
 }
 

@@ -118,7 +118,7 @@ void BuildBoxOpenPopup(Node& root) {
 
     // The chest, turned to show its front and a little of its lid.
     Node& rays = frame.AddChild("rays", kChestAt + Vec3{0, 110, 0});
-    style::AddIcon(rays, "rays", 720, {}, style::kBehind + 1).color = Color::Hex(0xFFE98C, 0.45f);
+    style::AddIcon(rays, "rays_bright", 720, {}, style::kBehind + 1).color = Color::Hex(0xFFD23F, 0.6f);
     ClipPlayer& turn = rays.Add<ClipPlayer>();
     turn.clip = RaysClip();
     Sprite& glow = style::AddIcon(frame, "glow", 560, kChestAt + Vec3{0, 110, 0}, style::kBehind + 2);

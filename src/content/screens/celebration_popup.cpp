@@ -83,7 +83,7 @@ void BuildCelebrationPopup(Node& root) {
     TouchEvents::On(dim.node()).onClick.Subscribe(&popup, &game::CelebrationPopup::SkipNow);
 
     Node& stage = root.AddChild("stage");
-    Node& rays = reward::AddRays(stage, 330, {0, 40, 0}, style::kFrame);
+    Node& rays = reward::AddStageRays(stage, 330, {0, 40, 0}, style::kFrame);
     rays.SetActive(false);
     popup.rays = Ref<Node>(rays);
     game::ConfettiBurst& confetti = reward::AddConfetti(stage, {0, 120, 0}, 56, style::kContent);

@@ -36,6 +36,9 @@ TweenScale& PopIn(Node& node, float from, float seconds) {
 }
 
 constexpr Vec3 kResultAt{0, 180, 0};
+constexpr float kResultHeight = 480;
+// The payout buttons, and the wheel that takes their place, a hand under the result panel.
+constexpr float kPayoutY = -240;
 constexpr float kResultSlide = 900;  // The panel comes down from above the screen.
 constexpr float kResultSeconds = 0.45f;
 constexpr Vec3 kFooterAt{0, 120, 0};
@@ -54,40 +57,49 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
     slide.SetEnabled(false);
     screen.show_anim = Ref<Tweener>(slide);
 
-    Node& panel = style::AddPanelFrame(show, "panel", {620, 560});
-    screen.scoreTitleLabel = Ref<Label>(style::AddRibbon(panel, "", 540, {0, 274, 0}));
-    Node& best = style::AddSprite(panel, "best", "pill", {400, 56}, {0, 190, 0}, style::kContent).node();
+    // Room for the score and the coins alone: a subscriber's line, which nobody else sees, hangs on
+    // the lower edge rather than keeping an empty band in every player's panel.
+    Node& panel = style::AddPanelFrame(show, "panel", {620, kResultHeight});
+    constexpr float kTop = kResultHeight / 2;
+    screen.scoreTitleLabel = Ref<Label>(style::AddRibbon(panel, "", 540, {0, kTop - 6, 0}));
+    Node& best =
+        style::AddSprite(panel, "best", "pill", {400, 56}, {0, kTop - 90, 0}, style::kContent).node();
     Label& bestText =
         style::AddText(best, Strings::Get(LanguageKey::BRAG_CELEBRATION_NEW_HIGHSCORE), {370, 44}, 28,
                        {0, 2, 0}, style::TextKind::OverScene, style::kContentTop);
     bestText.color = style::kYellow;
     screen.hightScoreTip = Ref<Node>(best);
 
-    style::AddInset(panel, {540, 170}, {0, 70, 0});
-    Label& score = style::AddText(panel, "0", {420, 120}, 100, {-30, 70, 0}, style::TextKind::Title);
+    constexpr float kScoreY = kTop - 210;
+    style::AddInset(panel, {540, 170}, {0, kScoreY, 0});
+    Label& score = style::AddText(panel, "0", {420, 120}, 100, {-30, kScoreY, 0}, style::TextKind::Title);
     score.color = style::kYellow;
     screen.scoreLabel = Ref<Label>(score);
-    Node& level = panel.AddChild("level", {196, 70, 0});
+    Node& level = panel.AddChild("level", {196, kScoreY, 0});
     style::AddSprite(level, "star", "ribbon", {130, 56}, {}, style::kContent);
     style::AddText(level, "LV.", {60, 30}, 22, {0, 50, 0}, style::TextKind::OnPanel, style::kContentTop);
     screen.levelLabel = Ref<Label>(
         style::AddText(level, "1", {110, 44}, 36, {0, 4, 0}, style::TextKind::Title, style::kContentTop));
 
-    style::AddInset(panel, {540, 120}, {0, -100, 0});
-    style::AddIcon(panel, "jinbi", 84, {-180, -100, 0}, style::kContentTop);
-    Label& coins = style::AddText(panel, "0", {300, 90}, 72, {30, -100, 0}, style::TextKind::OverScene);
+    constexpr float kCoinsY = kTop - 380;
+    style::AddInset(panel, {540, 120}, {0, kCoinsY, 0});
+    style::AddIcon(panel, "jinbi", 84, {-180, kCoinsY, 0}, style::kContentTop);
+    Label& coins = style::AddText(panel, "0", {300, 90}, 72, {30, kCoinsY, 0}, style::TextKind::OverScene);
     screen.collectedCoinLabel = Ref<Label>(coins);
-    // A subscriber's coins count once more, to twice the run's: the line pops in under the count and
-    // a shower of coins bursts from it.
-    Node& vip = panel.AddChild("vip", {0, -208, 0});
-    style::AddIcon(vip, "vip_badge", 56, {-228, 0, 0}, style::kContentTop);
-    Label& vipText = style::AddText(vip, "", {420, 44}, 28, {24, 0, 0});
-    vipText.style.alignment = TextAlignment::Left;
+    // A subscriber's coins count once more, to twice the run's: the line pops in on the panel's edge
+    // under the count, like the best-score pill over it, and a shower of coins bursts from it.
+    Node& vip = panel.AddChild("vip", {0, -kTop, 0});
+    style::AddSprite(vip, "back", "pill", {480, 60}, {}, style::kContent);
+    style::AddIcon(vip, "vip_badge", 56, {-200, 0, 0}, style::kContentTop);
+    Label& vipText =
+        style::AddText(vip, "", {380, 44}, 28, {30, 2, 0}, style::TextKind::OverScene, style::kContentTop);
+    vipText.color = style::kYellow;
+    vipText.style.overflow = TextOverflow::ShrinkContent;
     screen.vipLbl = Ref<Label>(vipText);
     screen.vipGo = Ref<Node>(vip);
     screen.vip_anim = Ref<Tweener>(PopIn(vip, 0.4f, 0.3f));
     vip.SetActive(false);
-    Node& burst = panel.AddChild("coinEffect", {30, -100, 0});
+    Node& burst = panel.AddChild("coinEffect", {30, kCoinsY, 0});
     game::ConfettiBurst& coinsThrown = burst.Add<game::ConfettiBurst>();
     coinsThrown.speed = 850;
     coinsThrown.lifetime = 1.4f;
@@ -102,7 +114,7 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
 
 // Gives back the multiplied payout's video button.
 CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
-    Node& down = ui.AddChild("downGo", {0, -280, 0});
+    Node& down = ui.AddChild("downGo", {0, kPayoutY, 0});
     select.downGo = Ref<Node>(down);
     select.anim = Ref<Tweener>(PopIn(down, 0.6f, 0.25f));
 
@@ -134,7 +146,7 @@ CheckRewardVideo& AddPayoutPanel(Node& ui, GameOverNewUI& select) {
 // After a plain claim: the lottery wheel, by the video button's looks, and the trial button that
 // nothing shows yet; both where the payout buttons were.
 void AddUpperPanel(Node& ui, GameOverNewUI& select) {
-    Node& up = ui.AddChild("upGo", {0, -280, 0});
+    Node& up = ui.AddChild("upGo", {0, kPayoutY, 0});
     select.upGo = Ref<Node>(up);
     select.up_anim = Ref<Tweener>(PopIn(up, 0.5f, 0.3f));
 

@@ -91,7 +91,9 @@ void BuildGetFreeRewardPopup(Node& root) {
     popup.hideGo = Ref<Node>(panel);
     Sprite& well = style::AddInset(panel, {480, 330}, {0, 60, 0});
     well.color = Color::Hex(0x2A3B66);
-    Node& rays = reward::AddRays(panel, 230, kIconAt, style::kContent);
+    // Light on the navy well, and no wider than it: the rays fade out before its edges.
+    constexpr float kRaysSize = 128;
+    Node& rays = reward::AddStageRays(panel, kRaysSize, kIconAt, style::kContent);
     popup.bgPs = Ref<Node>(rays);
 
     // The icons, their start and their flight share one parent, which stays when the panel goes:

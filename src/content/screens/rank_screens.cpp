@@ -83,6 +83,45 @@ void BuildRankCell(Node& row) {
     cell.vipTip = style::AddIcon(row, "vip_badge", 36, {110, 20, 0});
 }
 
+// The places of the board that nobody holds yet, as many as the window shows, drawn faintly where
+// their rows will be: a board of one or two entries still reads as a board with places to take.
+void AddOpenPlaces(Node& list, const RankCellScrollView& view, RankScreen& screen) {
+    constexpr Color kFaint = Color::Hex(0xB9A57F);
+    constexpr float kFillAlpha = 0.5f;
+    constexpr float kMarkAlpha = 0.35f;
+    const char* medals[] = {"Rank_icon_place_first", "Rank_icon_place_second", "Rank_icon_place_third"};
+    RecycleLayout rows;
+    rows.topCount = view.topCount;
+    rows.topCellHeight = view.topCellHeight;
+    rows.cellHeight = view.cellHeight;
+    for (int place = 0;; ++place) {
+        const Vec3 centre = rows.RowCentre(place);
+        const bool top = place < view.topCount;
+        const float height = static_cast<float>(top ? kTopRowHeight : kRowHeight);
+        if (-centre.y + height / 2 > kListHeight) break;
+        Node& row = list.AddChild("open" + std::to_string(place + 1), centre);
+        Sprite& fill = style::AddSprite(row, "fill", "row_stripe", {kListWidth - 16, height - 16}, {},
+                                        style::kFrame + 1);
+        fill.SetAlpha(kFillAlpha);
+        if (top) {
+            style::AddSprite(row, "medal", medals[place], {54, 63}, {-260, 0, 0}, style::kFrame + 1)
+                .SetAlpha(kMarkAlpha);
+        } else {
+            Text(row, std::to_string(place + 1), {72, 50}, 36, {-260, 0, 0}).color = kFaint;
+        }
+        const Avatar face =
+            AddAvatar(row, "face", kAvatar, {kAvatarX, 0, 0}, "avatar_frame", style::kFrame + 1);
+        for (const Ref<Sprite>& part : face.frame->node().GetAllInChildren<Sprite>())
+            part->SetAlpha(kMarkAlpha);
+        for (const auto& [width, x] : {std::pair{180.0f, -40.0f}, std::pair{110.0f, 226.0f}}) {
+            Sprite& bar = style::AddSprite(row, "bar", "bar_back", {width, 14}, {x, 0, 0}, style::kFrame + 1);
+            bar.color = kFaint;
+            bar.SetAlpha(kMarkAlpha * 0.8f);
+        }
+        screen.openPlaces.emplace_back(row);
+    }
+}
+
 // The board's window: a clipping panel whose content the recycling list moves.
 void AddBoard(Node& panel, RankScreen& screen) {
     style::AddInset(panel, {kListWidth + 20, kListHeight + 20}, {0, kListTop.y - kListHeight / 2, 0});
@@ -102,6 +141,7 @@ void AddBoard(Node& panel, RankScreen& screen) {
     screen.scrollView = view;
     screen.table = Ref<Node>(list);
     screen.rankcellTemplate = BuildRankCell;
+    AddOpenPlaces(list, view, screen);
     // Under the third row.
     Sprite& line = style::AddSprite(list, "separate", "bar_back", {kListWidth - 80, 6},
                                     {0, -3.0f * kTopRowHeight, 0}, style::kContent);

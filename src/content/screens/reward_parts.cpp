@@ -37,6 +37,19 @@ Node& AddRays(Node& parent, float size, Vec3 at, int depth) {
     return holder;
 }
 
+Node& AddStageRays(Node& parent, float size, Vec3 at, int depth) {
+    Node& holder = parent.AddChild("rays", at);
+    Sprite& back = style::AddSprite(holder, "spinBack", "rays_bright", Vec2(size * 2.3f), {}, depth);
+    back.color = Color::Hex(0xFFF1C4, 0.35f);
+    back.node().SetLocalEulerAngles({0, 0, 15});
+    back.node().Add<game::UISpin>().degreesPerSecond = -11;
+    Sprite& rays = style::AddSprite(holder, "spin", "rays_bright", Vec2(size * 2.6f), {}, depth);
+    rays.color = Color::Hex(0xFFD23F, 0.8f);
+    rays.node().Add<game::UISpin>().degreesPerSecond = 18;
+    style::AddSprite(holder, "glow", "glow", Vec2(size * 1.8f), {}, depth + 1);
+    return holder;
+}
+
 game::ConfettiBurst& AddConfetti(Node& parent, Vec3 at, int count, int depth) {
     Node& holder = parent.AddChild("confetti", at);
     game::ConfettiBurst& burst = holder.Add<game::ConfettiBurst>();

@@ -19,6 +19,9 @@ namespace content::reward {
 style::PopupFrame AddFrame(Node& root, game::UIBaseScreen& screen, const std::string& title, Vec2 size);
 // Gold rays turning slowly behind a soft glow; `size` is the glow's.
 Node& AddRays(Node& parent, float size, Vec3 at, int depth = style::kContent);
+// The same for a dark stage, where the pale rays of the panels turn a dull grey: warm gold light that
+// fades from the centre outwards.
+Node& AddStageRays(Node& parent, float size, Vec3 at, int depth = style::kContent);
 // Scraps in the palette's colours, thrown from `at` each time the node is enabled.
 game::ConfettiBurst& AddConfetti(Node& parent, Vec3 at, int count = 36, int depth = style::kTop);
 // Three digit sprites left to right, for the score multiplier; shown by their owner.

@@ -124,7 +124,10 @@ void MainScreen::StatisticsPlayerLevel() {
 
 bool MainScreen::Queue(const char* popup) {
     autoShowPopup = true;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->QueuePopup(popup);
+    // The menu is shown again in place as the station's opening view ends: what it queued the first
+    // time is still waiting, and comes once.
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && !screens->IsPopupAlreadyQueued(popup)) screens->QueuePopup(popup);
     return true;
 }
 

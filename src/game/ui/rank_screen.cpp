@@ -278,8 +278,10 @@ void RankScreen::ChangeState(RankPopupType type) {
 }
 
 void RankScreen::FillTable(const std::vector<const TopRun*>& rows) {
-    if (!scrollView || !table || rows.empty()) return;
     const int n = std::min(kRows, static_cast<int>(rows.size()));
+    for (std::size_t place = 0; place < openPlaces.size(); ++place)
+        if (openPlaces[place]) openPlaces[place]->SetActive(static_cast<int>(place) >= n);
+    if (!scrollView || !table || rows.empty()) return;
     const int pool = scrollView->Init(n);
     for (int i = 0; i < n; ++i)
         scrollView->_orders[static_cast<std::size_t>(i)] = *rows[static_cast<std::size_t>(i)];

@@ -135,6 +135,8 @@ public:
     Ref<Node> table;
     Ref<Node> _separateGo;
     std::vector<Ref<TopRunCell>> _cacheCells = std::vector<Ref<TopRunCell>>(kRows);
+    // The places shown empty under the rows, from the first down; those the entries take are hidden.
+    std::vector<Ref<Node>> openPlaces;
 
     void Init() override;
     void Show() override;

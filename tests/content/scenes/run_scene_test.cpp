@@ -2,6 +2,7 @@
 #include "content/content.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/layers.h"
 #include "game/core/load_scene.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/coin_magnet.h"
@@ -18,6 +19,7 @@
 #include "game/world/air_coins.h"
 #include "game/world/coin.h"
 #include "game/world/coin_bag.h"
+#include "game/world/on_trigger_object.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
 #include "game/world/track_object.h"
@@ -287,6 +289,35 @@ TEST_F(SharedSceneRun, TheMagnetsPullInTheCoinsOfTheNextLane) {
         game->GetAttachment().StopWithNoEnding();
         Step(2);
     }
+}
+
+// A relay across the track, like those that set the pigeons and the crocodile off, hears the runner
+// once as it runs through: a sound it plays plays once. The runner is one body to the track's
+// triggers, however many shapes carry it.
+TEST_F(SharedSceneRun, ATrackRelayHearsTheRunnerOncePerCrossing) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+    const float at = runner->node().Position().z + 120;
+    Node& relay = Node::Instantiate(
+        [at](Node& node) {
+            node.SetPosition({0, 0, at});
+            BoxCollider& box = node.Add<BoxCollider>();
+            box.isTrigger = true;
+            box.SetSize({60, 30, 10});
+            box.SetCenter({0, 15, 0});
+            node.Add<OnTriggerObject>();
+        },
+        "relay");
+    struct Listener : Tracked {};
+    Listener listener;
+    int heard = 0;
+    relay.Get<OnTriggerObject>()->OnEnter.Subscribe(&listener, [&](Collider& other) {
+        if (other.layer() == Layers::Instance().Character) ++heard;
+    });
+    for (int tries = 0; tries < 60 && runner->node().Position().z < at + 40; ++tries) Wait(0.1f);
+    ASSERT_GT(runner->node().Position().z, at + 40) << "the runner ran through the relay";
+    EXPECT_EQ(heard, 1);
 }
 
 // A coin bag's burst spreads round the runner before it is drawn in: its coins move apart, across and up.

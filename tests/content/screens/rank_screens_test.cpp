@@ -85,6 +85,35 @@ std::map<int, const TopRunCell*> ShownRows(const RankScreen& screen) {
     return rows;
 }
 
+// A board of two fills the places it holds; the window's other places are shown empty, in order.
+TEST(RankScreen, ABoardOfTwoShowsTheRestOfItsPlacesOpen) {
+    TemporaryDirectory directory;
+    LocalServer server({.database = directory.Path() / "server.sqlite",
+                        .tokenSalt = "saltForTests",
+                        .now = [] { return kMonday; }});
+    httplib::Client client("127.0.0.1", server.Port());
+    SeedPlayer(client, "seed-0", 2000);
+    Installation game(RealTransport(), server.Address());
+    ASSERT_TRUE(game.SignIn());
+    ServerManager::Instance().UploadScore(1500);
+    ASSERT_TRUE(game.StepUntil([] { return ServerManager::Instance().RankID_Week()->rankID() == 2; }));
+    RankScreens ui(game);
+
+    RankScreen& screen = ui.Open();
+    ASSERT_TRUE(game.StepUntil([&] { return screen.highScore->result != PullListResult::None; }));
+    game.Step(2);
+    std::map<int, const TopRunCell*> rows = ShownRows(screen);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_GE(screen.openPlaces.size(), 5u) << "the window shows more places than two";
+    for (std::size_t place = 0; place < screen.openPlaces.size(); ++place) {
+        const Node& row = *screen.openPlaces[place];
+        EXPECT_EQ(row.name, "open" + std::to_string(place + 1));
+        EXPECT_EQ(row.ActiveInHierarchy(), place >= 2) << row.name;
+    }
+    // Each place lies where its row is drawn.
+    EXPECT_EQ(screen.openPlaces[1]->LocalPosition(), rows[2]->node().LocalPosition());
+}
+
 TEST(RankScreen, ABoardOf150ShowsItsTop100InAPoolAndThePlayersOwnRow) {
     TemporaryDirectory directory;
     LocalServer server({.database = directory.Path() / "server.sqlite",
@@ -122,6 +151,7 @@ TEST(RankScreen, ABoardOf150ShowsItsTop100InAPoolAndThePlayersOwnRow) {
     EXPECT_FALSE(rows[5]->fillSpr->Enabled());
     EXPECT_EQ(Text(rows[4]->playerLevelLbl), "Lv. 7");
     EXPECT_TRUE(screen._separateGo->ActiveSelf());
+    for (const Ref<Node>& place : screen.openPlaces) EXPECT_FALSE(place->ActiveSelf()) << place->name;
 
     // The bottom of the list is the hundredth row; the player's own row says 150.
     screen.scrollView->SetDragAmount(0, 1);
