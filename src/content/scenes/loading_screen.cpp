@@ -60,7 +60,7 @@ void BuildLoadingScreen(Node& parent) {
 
     const std::shared_ptr<Atlas> atlas = BarAtlas();
     Node& bar = panel.AddChild("Bar", {0, kBarY, 0});
-    MakeSprite(bar, "Back", atlas, "bar_back", kBar, {}, 2);
+    Sprite& back = MakeSprite(bar, "Back", atlas, "bar_back", kBar, {}, 2);
     // Stretched from its left end as the value grows.
     const Vec2 inner = kBar - Vec2(6, 6);
     Sprite& fill = MakeSprite(bar, "Fill", atlas, "bar_fill", inner, {-inner.x / 2, 0, 0}, 3);
@@ -75,6 +75,7 @@ void BuildLoadingScreen(Node& parent) {
     load.loadingLbl = loading;
     load.slider = slider;
     load.background = picture;
+    load.barFrame = back;
 }
 
 }  // namespace content
