@@ -1,7 +1,10 @@
+#include <ctime>
+#include <cstdio>
 #include "content/style/style.h"
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <regex>
 
 #include "engine/host/screen.h"
@@ -47,7 +50,7 @@ AtlasSource SourceOf(const std::string& path, std::string svg) {
     return source;
 }
 
-std::shared_ptr<Atlas> BuildKitAtlas() {
+std::vector<AtlasSource> KitSources() {
     Resources& resources = Resources::Instance();
     std::vector<AtlasSource> sources;
     for (const std::string& path : resources.TextsIn(kSpriteFolder)) {
@@ -55,8 +58,30 @@ std::shared_ptr<Atlas> BuildKitAtlas() {
             sources.push_back(SourceOf(path, std::move(*svg)));
     }
     if (sources.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
-    // Drawn for the view the window has when the interface is first built.
-    return BuildAtlas(sources, AtlasPixelSizeFor(engine::Screen::Width(), engine::Screen::Height()));
+    return sources;
+}
+
+// Drawn for the view the window has when the interface is first built.
+float KitPixelSize() {
+    return AtlasPixelSizeFor(engine::Screen::Width(), engine::Screen::Height());
+}
+
+// The kit's drawings on their way, rasterised on threads of their own while the launch goes on.
+// Destroyed in reverse order: the pictures are waited for before their sources go.
+struct PreparedKit {
+    std::vector<AtlasSource> sources;
+    float pixelSize = 0;
+    std::future<std::vector<Image>> pictures;
+};
+
+std::shared_ptr<Atlas> BuildKitAtlas() {
+    PreparedKit& prepared = engine::Shared<PreparedKit>();
+    if (prepared.pictures.valid()) {
+        std::vector<Image> pictures = prepared.pictures.get();
+        std::vector<AtlasSource> sources = std::move(prepared.sources);
+        if (prepared.pixelSize == KitPixelSize()) return PackAtlas(sources, std::move(pictures), prepared.pixelSize);
+    }
+    return BuildAtlas(KitSources(), KitPixelSize());
 }
 
 const char* ColorName(ButtonColor color) {
@@ -79,6 +104,15 @@ void Outline(Label& label, Color color, float width) {
 float BackOut(float t) {
     const float u = t - 1;
     return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
+
+void PrepareKitAtlas() {
+    PreparedKit& prepared = engine::Shared<PreparedKit>();
+    if (prepared.pictures.valid() || Resources::Instance().Load<Atlas>(kAtlasPath)) return;
+    prepared.sources = KitSources();
+    prepared.pixelSize = KitPixelSize();
+    prepared.pictures = std::async(std::launch::async, RasteriseAtlasSources, std::cref(prepared.sources),
+                                   prepared.pixelSize);
 }
 
 std::shared_ptr<Atlas> KitAtlas() {
