@@ -1,5 +1,3 @@
-#include <ctime>
-#include <cstdio>
 #include "desktop/launch.h"
 
 #include <atomic>
@@ -92,9 +90,7 @@ std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& se
         standIn->quit = [] { engine::App::Current().RequestQuit(); };
         game::VeskSdk::Instance().SetBridge(std::move(standIn));
     }
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "app-made", ts.tv_sec+ts.tv_nsec*1e-9); }
     content::Register();
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "registered", ts.tv_sec+ts.tv_nsec*1e-9); }
     engine::Scene::Current().Load(content::kFirstScene);
     return app;
 }

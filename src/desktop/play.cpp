@@ -1,5 +1,3 @@
-#include <ctime>
-#include <cstdio>
 #include "desktop/play.h"
 #include "engine/audio/audio_system.h"
 
@@ -67,20 +65,16 @@ void RequireDisplay() {
 
 int Play(const LaunchOptions& options) {
     CatchQuitSignals();
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "start", ts.tv_sec+ts.tv_nsec*1e-9); }
     const game::AppConfig settings = LaunchSettings(options);
     // Paced by the loop below, so that a faster display does not run the game faster.
     const std::unique_ptr<engine::Window> window = engine::Window::Open(
         {.width = options.width, .height = options.height, .fullscreen = options.fullscreen, .vsync = false});
     RequireDisplay();
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "window", ts.tv_sec+ts.tv_nsec*1e-9); }
     const std::unique_ptr<engine::App> app =
         Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight(), options.sdk);
     // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "launched", ts.tv_sec+ts.tv_nsec*1e-9); }
     engine::AudioSystem::Instance().OpenDevice();
     SDL_StartTextInput();
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "audio", ts.tv_sec+ts.tv_nsec*1e-9); }
 
     HostEvents events;
     FramePacer pacer(app->targetFrameRate);
@@ -88,10 +82,8 @@ int Play(const LaunchOptions& options) {
         const WindowGeometry geometry = GeometryOf(*window);
         for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event, *app, geometry);
         app->Step(pacer.Next());
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "step", ts.tv_sec+ts.tv_nsec*1e-9); }
         engine::Renderer::Instance().Draw(window->PixelWidth(), window->PixelHeight());
         window->Present();
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "present", ts.tv_sec+ts.tv_nsec*1e-9); }
     }
     app->Quit();
     return 0;

@@ -1,5 +1,3 @@
-#include <ctime>
-#include <cstdio>
 #include "content/scenes/scenes.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/global_init.h"
@@ -19,10 +17,8 @@ std::string Drawing(std::string_view path) {
 }
 
 std::shared_ptr<Texture> LaunchPicture() {
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "launch-svg-start", ts.tv_sec+ts.tv_nsec*1e-9); }
     std::optional<Image> image = RasteriseSvg(Drawing("Sprites/Launch/launch"), 720, 1280);
     if (!image) throw FatalError("The drawing data/Sprites/Launch/launch.svg could not be drawn");
-    { struct timespec ts; clock_gettime(CLOCK_MONOTONIC,&ts); fprintf(stderr,"TT %s %.3f\n", "launch-svg-done", ts.tv_sec+ts.tv_nsec*1e-9); }
     return std::make_shared<Texture>(std::move(*image));
 }
 
