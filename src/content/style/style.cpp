@@ -1,5 +1,3 @@
-#include <ctime>
-#include <cstdio>
 #include "content/style/style.h"
 
 #include <algorithm>
