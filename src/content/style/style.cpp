@@ -23,8 +23,9 @@ constexpr float kTitleOutline = 4;
 constexpr float kPopupStartScale = 0.7f;
 constexpr float kOvershoot = 1.70158f;
 
-std::optional<int> Attribute(const std::string& tag, const char* name) {
-    const std::regex pattern(std::string("\\b") + name + "=\"([0-9.]+)");
+// `pattern` is made once by its caller: a regular expression takes longer to make than to match, and
+// the launch reads a hundred drawings.
+std::optional<int> Attribute(const std::string& tag, const std::regex& pattern) {
     std::smatch match;
     if (!std::regex_search(tag, match, pattern)) return std::nullopt;
     return static_cast<int>(std::lround(std::stod(match[1])));
@@ -34,8 +35,9 @@ AtlasSource SourceOf(const std::string& path, std::string svg) {
     AtlasSource source;
     source.name = path.substr(path.rfind('/') + 1);
     const std::string tag = svg.substr(0, svg.find('>'));
-    source.width = Attribute(tag, "width").value_or(0);
-    source.height = Attribute(tag, "height").value_or(0);
+    static const std::regex width("\\bwidth=\"([0-9.]+)"), height("\\bheight=\"([0-9.]+)");
+    source.width = Attribute(tag, width).value_or(0);
+    source.height = Attribute(tag, height).value_or(0);
     static const std::regex slice("data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"");
     std::smatch match;
     if (std::regex_search(tag, match, slice)) {
