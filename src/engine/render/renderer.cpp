@@ -308,9 +308,9 @@ Image Renderer::ReadPixels() const {
     image.height = gpu.view.height;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     std::vector<std::uint8_t> rows(image.pixels.size());
-    if (gpu.targets.sampled) {
+    if (gpu.targets.sampled && drawn_.heldSince < 0) {
         // The window's copy may be gone once it is shown: blend the edges again, into a target of
-        // our own.
+        // our own. A held frame was finished there already.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
         BlendEdges(*gpu_, 0, 0);
         glBindVertexArray(0);

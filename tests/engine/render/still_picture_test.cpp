@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +23,7 @@ constexpr int kWorld = 1, kPicture = 2, kOver = 3;
 class StillPicture : public GlTest {
 protected:
     StillPicture() {
+        Screen::Instance().Resize(kWidth, kHeight);  // So the bar's box is in the view's pixels from the start.
         RenderSettings& settings = RenderSettings::Instance();
         settings.fog = false;
         world.cullingMask = 1u << kWorld;
