@@ -260,7 +260,10 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     std::optional<ScissorBox> part;
     if (held && !madeAnew && HeldAsBefore(first)) part = ChangingPart(hold_.changing, w, h);
     DrawPasses(first, part ? &*part : nullptr);
-    if (part && passes_ != drawn_.passes) {
+    // The cover vouches for what it draws itself, beneath its picture too; those after it may draw
+    // anything over it.
+    const auto above = [](const std::vector<RenderStats>& passes) { return std::span(passes).subspan(1); };
+    if (part && !std::ranges::equal(above(passes_), above(drawn_.passes))) {
         part.reset();
         DrawPasses(first, nullptr);
     }

@@ -50,7 +50,7 @@ public:
     // for. Once a frame has been drawn under it, the next is drawn and finished only around that
     // part, and the rest is shown as it was: on a software rasteriser a full-screen picture costs
     // several milliseconds a pass. A frame at another size, with other cameras, another fade, or
-    // whose cameras draw other triangles than the frame before, is drawn whole.
+    // whose cameras after `cover` draw other triangles than the frame before, is drawn whole.
     void HoldStill(const Camera& cover, Rect changing);
     // Whether the last frame was drawn only in part.
     bool LastDrawnInPart() const { return drawnInPart_; }

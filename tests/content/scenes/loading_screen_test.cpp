@@ -35,8 +35,8 @@ TEST_F(LaunchPicture, FillsItsBarWhileTheScenesComeInThenLeaves) {
 using LaunchPictureDrawn = GlTest;
 
 // The loading screen is drawn again only around its bar: every frame of it must be the picture
-// drawn whole, and nearly all drawn so. The first is drawn whole, and so are the few in which the
-// scenes coming in add widgets beneath the picture.
+// drawn whole, and all but the first drawn so, the frames in which the scenes come in beneath the
+// picture among them.
 TEST_F(LaunchPictureDrawn, EveryFrameDrawnAroundTheBarIsThePictureDrawnWhole) {
     Screen::Instance().Resize(kWidth, kHeight);  // As the window gives it before the first scene.
     Register();
@@ -51,7 +51,7 @@ TEST_F(LaunchPictureDrawn, EveryFrameDrawnAroundTheBarIsThePictureDrawnWhole) {
     }
     ASSERT_TRUE(LoadScene::finished());
     EXPECT_EQ(differing, 0);
-    EXPECT_GE(inPart, frames - 8) << frames << " frames";
+    EXPECT_GE(inPart, frames - 2) << frames << " frames";
     Step();
     Draw();
     EXPECT_FALSE(Renderer::Instance().LastDrawnInPart());  // The station shows: nothing is held.
