@@ -79,7 +79,8 @@ std::shared_ptr<Atlas> BuildKitAtlas() {
     if (prepared.pictures.valid()) {
         std::vector<Image> pictures = prepared.pictures.get();
         std::vector<AtlasSource> sources = std::move(prepared.sources);
-        if (prepared.pixelSize == KitPixelSize()) return PackAtlas(sources, std::move(pictures), prepared.pixelSize);
+        if (prepared.pixelSize == KitPixelSize())
+            return PackAtlas(sources, std::move(pictures), prepared.pixelSize);
     }
     return BuildAtlas(KitSources(), KitPixelSize());
 }

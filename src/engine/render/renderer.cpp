@@ -182,7 +182,8 @@ Renderer& Renderer::Instance() {
 
 void Renderer::HoldStill(const Camera& cover, Rect changing) {
     const std::int64_t frame = App::Current().clock.frame;
-    const bool goesOn = hold_.cover == &cover && hold_.last >= frame - 1 && SameRect(hold_.changing, changing);
+    const bool goesOn =
+        hold_.cover == &cover && hold_.last >= frame - 1 && SameRect(hold_.changing, changing);
     if (!goesOn) hold_.since = frame;
     hold_.cover = &cover;
     hold_.changing = changing;
@@ -215,7 +216,8 @@ void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
     for (std::size_t i = first; i < frame.cameras.size(); ++i) {
         const RenderStats before = frame.stats;
         DrawCameraPass(gpu, *frame.cameras[i]);
-        passes_.push_back({frame.stats.triangles - before.triangles, frame.stats.drawCalls - before.drawCalls});
+        passes_.push_back(
+            {frame.stats.triangles - before.triangles, frame.stats.drawCalls - before.drawCalls});
     }
 
     RegionScissor(gpu);
@@ -241,9 +243,9 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     Screen::Instance().Resize(gpu.view.width, gpu.view.height);
     Smoothing chosen = smoothing;
     if (chosen == Smoothing::Automatic) chosen = gpu.software ? Smoothing::EdgeBlend : Smoothing::Multisample;
-    const bool madeAnew = gpu.targets.Ensure(gpu.view.width, gpu.view.height,
-                                             chosen == Smoothing::Multisample ? kSamples : 0,
-                                             chosen == Smoothing::EdgeBlend);
+    const bool madeAnew =
+        gpu.targets.Ensure(gpu.view.width, gpu.view.height, chosen == Smoothing::Multisample ? kSamples : 0,
+                           chosen == Smoothing::EdgeBlend);
     const int w = gpu.view.width, h = gpu.view.height;
 
     FrameScratch& frame = gpu.frame;
@@ -255,7 +257,8 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
     // A still picture hides the cameras before the one that draws it, and once drawn whole is
     // drawn again only where it changes, if everything else is as it was.
     const auto cover = std::ranges::find(frame.cameras, hold_.cover);
-    const bool held = App::Exists() && hold_.last == App::Current().clock.frame && cover != frame.cameras.end();
+    const bool held =
+        App::Exists() && hold_.last == App::Current().clock.frame && cover != frame.cameras.end();
     const std::size_t first = held ? static_cast<std::size_t>(cover - frame.cameras.begin()) : 0;
     std::optional<ScissorBox> part;
     if (held && !madeAnew && HeldAsBefore(first)) part = ChangingPart(hold_.changing, w, h);

@@ -50,9 +50,9 @@ protected:
 
     // Each camera on the interface's layer draws every widget, blended edges and all.
     static int InterfaceCameras() {
-        return static_cast<int>(std::ranges::count_if(RenderRegistry::Instance().cameras, [](const Camera* camera) {
-            return camera->cullingMask >> UiRoot::kUiLayer & 1u;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            RenderRegistry::Instance().cameras,
+            [](const Camera* camera) { return camera->cullingMask >> UiRoot::kUiLayer & 1u; }));
     }
 
     int drawingTheMenu = 0;  // Once the loading screen has gone, before the check.

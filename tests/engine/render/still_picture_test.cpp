@@ -23,7 +23,8 @@ constexpr int kWorld = 1, kPicture = 2, kOver = 3;
 class StillPicture : public GlTest {
 protected:
     StillPicture() {
-        Screen::Instance().Resize(kWidth, kHeight);  // So the bar's box is in the view's pixels from the start.
+        Screen::Instance().Resize(kWidth,
+                                  kHeight);  // So the bar's box is in the view's pixels from the start.
         RenderSettings& settings = RenderSettings::Instance();
         settings.fog = false;
         world.cullingMask = 1u << kWorld;
@@ -70,7 +71,6 @@ protected:
         return Draw();
     }
 
-
     Camera& world = AddCamera({});
     Camera& cover = AddCamera({});
     Camera& over = AddCamera({});
@@ -109,10 +109,15 @@ TEST_F(StillPicture, AFrameTheHoldDoesNotVouchForIsDrawnWhole) {
     };
     const Case cases[] = {
         {"the hold is not said again", [] {}, false},
-        {"another box", [this] { bar->SetLocalScale({1.2f, 1, 1}); }},
+        {"another box",
+         [this] {
+             bar->SetLocalScale({1.2f, 1, 1});
+         }},
         {"another fade", [] { Renderer::Instance().fade = 0.4f; }},
         {"a camera draws more",
-         [this] { Panel({-2, 3, 8}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kOver).node().SetActive(true); }},
+         [this] {
+             Panel({-2, 3, 8}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kOver).node().SetActive(true);
+         }},
         {"a camera more",
          [this] {
              Camera& added = AddCamera({});
