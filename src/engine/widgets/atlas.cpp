@@ -21,8 +21,8 @@ constexpr float kFinestPixelsPerUnit = 2;
 constexpr float kPixelsPerUnitStep = 4;  // Quarters.
 // Threads that rasterise beside the caller: a few drawings each at least, since a thread costs
 // about as much to start as a small drawing to rasterise.
-constexpr std::size_t kMostRasterHelpers = 7;
-constexpr std::size_t kSourcesPerHelper = 4;
+constexpr std::size_t kMostRasterThreads = 7;
+constexpr std::size_t kSourcesPerThread = 4;
 
 struct Placed {
     const Image* image;
@@ -120,12 +120,12 @@ std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources
             pictures[i] = std::move(*picture);
         }
     };
-    const std::size_t helpers =
-        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostRasterHelpers,
-                               sources.size() / kSourcesPerHelper});
+    const std::size_t others =
+        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostRasterThreads,
+                               sources.size() / kSourcesPerThread});
     std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    threads.reserve(others);
+    for (std::size_t i = 0; i < others; ++i) threads.emplace_back(work);
     work();
     return pictures;
 }
