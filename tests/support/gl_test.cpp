@@ -31,6 +31,17 @@ Image GlTest::Draw(int width, int height) {
     return Renderer::Instance().ReadPixels();
 }
 
+// Drawn first into targets of another kind, so that the frame's own are made anew.
+Image GlTest::DrawWhole() {
+    using Smoothing = Renderer::Smoothing;
+    Renderer& renderer = Renderer::Instance();
+    const Smoothing was = renderer.smoothing;
+    renderer.smoothing = was == Smoothing::None ? Smoothing::EdgeBlend : Smoothing::None;
+    renderer.Draw(kWidth, kHeight);
+    renderer.smoothing = was;
+    return Draw();
+}
+
 Camera& GlTest::AddCamera(Vec3 position, Vec3 forward) {
     Node& node = Node::Create("Camera");
     node.SetPosition(position);

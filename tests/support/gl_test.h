@@ -20,6 +20,8 @@ protected:
 
     // Draws every camera at the given size of drawable and reads back the portrait view.
     engine::Image Draw(int width = kWidth, int height = kHeight);
+    // The same, with nothing kept from the frame drawn before, even of a picture held still.
+    engine::Image DrawWhole();
     // A camera on a new node, looking from `position` along `forward`.
     engine::Camera& AddCamera(engine::Vec3 position, engine::Vec3 forward = engine::kForward);
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Times launches of the real game to the loaded station, off screen, each with a fresh profile.
 
-Prints, for each launch, the game's own `LoadEnd` (seconds from its first frame) and the seconds by
-the wall clock from starting the program, then closes it.
+Prints, for each launch, the game's own `LoadEnd` (seconds from its first frame), the seconds by the
+wall clock from starting the program, and the machine's load over the last minute, then closes it.
+Given several programs, it launches them in turn, so that each meets the same load:
 
     tools/drive/launch_time.py build/undertube [LAUNCHES]
+    LP_NUM_THREADS=2 tools/drive/launch_time.py before/undertube build/undertube 5
 """
 import os
 import subprocess
@@ -31,11 +33,16 @@ def launch(game):
 
 
 def main():
-    game = sys.argv[1]
-    launches = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    args = sys.argv[1:]
+    launches = int(args.pop()) if len(args) > 1 and args[-1].isdigit() else 3
+    if not args:
+        sys.exit(__doc__)
     for _ in range(launches):
-        load_end, wall = launch(game)
-        print(f"LoadEnd {load_end:.3f} s, wall clock {wall:.3f} s")
+        for game in args:
+            load = os.getloadavg()[0]
+            load_end, wall = launch(game)
+            name = f"{game}: " if len(args) > 1 else ""
+            print(f"{name}LoadEnd {load_end:.3f} s, wall clock {wall:.3f} s, load {load:.1f}", flush=True)
 
 
 if __name__ == "__main__":

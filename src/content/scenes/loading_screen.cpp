@@ -1,3 +1,5 @@
+#include <future>
+
 #include "content/scenes/scenes.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/global_init.h"
@@ -7,6 +9,7 @@ namespace content {
 namespace {
 
 constexpr Vec2 kPicture{720, 1280};
+constexpr glm::ivec2 kPixels{720, 1280};  // The picture's, a pixel a unit.
 constexpr Vec2 kBar{520, 44};
 constexpr float kBarY = -470;
 
@@ -16,10 +19,14 @@ std::string Drawing(std::string_view path) {
     return std::move(*svg);
 }
 
+// Drawn on a thread of its own while start-up goes on; the first frame waits for it.
 std::shared_ptr<Texture> LaunchPicture() {
-    std::optional<Image> image = RasteriseSvg(Drawing("Sprites/Launch/launch"), 720, 1280);
-    if (!image) throw FatalError("The drawing data/Sprites/Launch/launch.svg could not be drawn");
-    return std::make_shared<Texture>(std::move(*image));
+    const auto draw = [svg = Drawing("Sprites/Launch/launch")] {
+        std::optional<Image> image = RasteriseSvg(svg, kPixels.x, kPixels.y);
+        if (!image) throw FatalError("The drawing data/Sprites/Launch/launch.svg could not be drawn");
+        return std::move(*image);
+    };
+    return std::make_shared<Texture>(kPixels.x, kPixels.y, std::async(std::launch::async, draw).share());
 }
 
 std::shared_ptr<Atlas> BarAtlas() {
@@ -60,7 +67,7 @@ void BuildLoadingScreen(Node& parent) {
 
     const std::shared_ptr<Atlas> atlas = BarAtlas();
     Node& bar = panel.AddChild("Bar", {0, kBarY, 0});
-    MakeSprite(bar, "Back", atlas, "bar_back", kBar, {}, 2);
+    Sprite& back = MakeSprite(bar, "Back", atlas, "bar_back", kBar, {}, 2);
     // Stretched from its left end as the value grows.
     const Vec2 inner = kBar - Vec2(6, 6);
     Sprite& fill = MakeSprite(bar, "Fill", atlas, "bar_fill", inner, {-inner.x / 2, 0, 0}, 3);
@@ -75,6 +82,7 @@ void BuildLoadingScreen(Node& parent) {
     load.loadingLbl = loading;
     load.slider = slider;
     load.background = picture;
+    load.barFrame = back;
 }
 
 }  // namespace content

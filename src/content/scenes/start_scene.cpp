@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/style/style.h"
 #include "game/core/app_config.h"
 #include "game/core/global_init.h"
 #include "game/core/real_time_tracker.h"
@@ -25,6 +26,9 @@ private:
 }  // namespace
 
 void BuildStartScene(Node& root) {
+    // The interface's drawings are rasterised on other threads while the launch picture and
+    // start-up take this one; the update notice is the first to need them.
+    style::PrepareKitAtlas();
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
     // Start-up runs at creation, so it comes before everything else of the scene.
     GlobalInit& init = root.AddChild("GlobalInit").Add<GlobalInit>();

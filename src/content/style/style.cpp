@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <regex>
 
 #include "engine/host/screen.h"
@@ -22,8 +23,9 @@ constexpr float kTitleOutline = 4;
 constexpr float kPopupStartScale = 0.7f;
 constexpr float kOvershoot = 1.70158f;
 
-std::optional<int> Attribute(const std::string& tag, const char* name) {
-    const std::regex pattern(std::string("\\b") + name + "=\"([0-9.]+)");
+// `pattern` is made once by its caller: a regular expression takes longer to make than to match, and
+// the launch reads a hundred drawings.
+std::optional<int> Attribute(const std::string& tag, const std::regex& pattern) {
     std::smatch match;
     if (!std::regex_search(tag, match, pattern)) return std::nullopt;
     return static_cast<int>(std::lround(std::stod(match[1])));
@@ -33,8 +35,9 @@ AtlasSource SourceOf(const std::string& path, std::string svg) {
     AtlasSource source;
     source.name = path.substr(path.rfind('/') + 1);
     const std::string tag = svg.substr(0, svg.find('>'));
-    source.width = Attribute(tag, "width").value_or(0);
-    source.height = Attribute(tag, "height").value_or(0);
+    static const std::regex width("\\bwidth=\"([0-9.]+)"), height("\\bheight=\"([0-9.]+)");
+    source.width = Attribute(tag, width).value_or(0);
+    source.height = Attribute(tag, height).value_or(0);
     static const std::regex slice("data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"");
     std::smatch match;
     if (std::regex_search(tag, match, slice)) {
@@ -47,7 +50,7 @@ AtlasSource SourceOf(const std::string& path, std::string svg) {
     return source;
 }
 
-std::shared_ptr<Atlas> BuildKitAtlas() {
+std::vector<AtlasSource> KitSources() {
     Resources& resources = Resources::Instance();
     std::vector<AtlasSource> sources;
     for (const std::string& path : resources.TextsIn(kSpriteFolder)) {
@@ -55,8 +58,31 @@ std::shared_ptr<Atlas> BuildKitAtlas() {
             sources.push_back(SourceOf(path, std::move(*svg)));
     }
     if (sources.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
-    // Drawn for the view the window has when the interface is first built.
-    return BuildAtlas(sources, AtlasPixelSizeFor(engine::Screen::Width(), engine::Screen::Height()));
+    return sources;
+}
+
+// Drawn for the view the window has when the interface is first built.
+float KitPixelSize() {
+    return AtlasPixelSizeFor(engine::Screen::Width(), engine::Screen::Height());
+}
+
+// The kit's drawings on their way, rasterised on threads of their own while the launch goes on.
+// Destroyed in reverse order: the pictures are waited for before their sources go.
+struct PreparedKit {
+    std::vector<AtlasSource> sources;
+    float pixelSize = 0;
+    std::future<std::vector<Image>> pictures;
+};
+
+std::shared_ptr<Atlas> BuildKitAtlas() {
+    PreparedKit& prepared = engine::Shared<PreparedKit>();
+    if (prepared.pictures.valid()) {
+        std::vector<Image> pictures = prepared.pictures.get();
+        std::vector<AtlasSource> sources = std::move(prepared.sources);
+        if (prepared.pixelSize == KitPixelSize())
+            return PackAtlas(sources, std::move(pictures), prepared.pixelSize);
+    }
+    return BuildAtlas(KitSources(), KitPixelSize());
 }
 
 const char* ColorName(ButtonColor color) {
@@ -79,6 +105,15 @@ void Outline(Label& label, Color color, float width) {
 float BackOut(float t) {
     const float u = t - 1;
     return 1 + (kOvershoot + 1) * u * u * u + kOvershoot * u * u;
+}
+
+void PrepareKitAtlas() {
+    PreparedKit& prepared = engine::Shared<PreparedKit>();
+    if (prepared.pictures.valid() || Resources::Instance().Load<Atlas>(kAtlasPath)) return;
+    prepared.sources = KitSources();
+    prepared.pixelSize = KitPixelSize();
+    prepared.pictures = std::async(std::launch::async, RasteriseAtlasSources, std::cref(prepared.sources),
+                                   prepared.pixelSize);
 }
 
 std::shared_ptr<Atlas> KitAtlas() {

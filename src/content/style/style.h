@@ -51,6 +51,9 @@ enum Depth : int { kBehind = -10, kFrame = 0, kRibbon = 4, kContent = 6, kConten
 // The atlas of every sprite under data/Sprites/Kit, built once. Each SVG's width and height are its
 // natural size in units; a `data-slice="left right top bottom"` attribute makes it nine-sliced.
 std::shared_ptr<Atlas> KitAtlas();
+// Starts rasterising the kit's drawings on threads of their own, for the first KitAtlas to pack;
+// the launch calls it before it draws the launch picture, which takes the main thread meanwhile.
+void PrepareKitAtlas();
 // The sprites of the atlas, for a sprite-less fallback: whether it has one of that name.
 bool HasSprite(const std::string& name);
 

@@ -82,7 +82,7 @@ struct View {
         : camera(camera),
           settings(RenderSettings::Instance()),
           rect(camera.PixelRect()),
-          box(Intersect({0, 0, gpu.view.width, gpu.view.height}, rect)),
+          box(Intersect(gpu.region, rect)),
           eye(camera.node().Position()),
           forward(camera.node().Rotation() * kForward),
           viewProjection(camera.ProjectionMatrix() *

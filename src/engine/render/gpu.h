@@ -78,7 +78,8 @@ struct FrameTargets {
     GLuint drawFramebuffer = 0, colour = 0, depth = 0;
     GLuint resolveFramebuffer = 0, resolveColour = 0;
 
-    void Ensure(int width, int height, int wantedSamples, bool asTexture);
+    // True if the targets were made anew, their pixels undefined.
+    bool Ensure(int width, int height, int wantedSamples, bool asTexture);
     void Release();
 };
 

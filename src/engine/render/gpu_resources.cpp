@@ -163,13 +163,13 @@ GLuint Upload(const Texture& texture, const std::shared_ptr<int>& context) {
     return gpu.id;
 }
 
-void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool asTexture) {
+bool FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool asTexture) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     const int newSamples = asTexture ? 0 : std::min(wantedSamples, static_cast<int>(most));
     if (drawFramebuffer && newWidth == width && newHeight == height && newSamples == samples &&
         asTexture == sampled)
-        return;
+        return false;
     Release();
     width = newWidth;
     height = newHeight;
@@ -204,6 +204,7 @@ void FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool a
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return true;
 }
 
 void FrameTargets::Release() {

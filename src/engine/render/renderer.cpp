@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer_gpu.h"
+#include "engine/scene/app.h"
 #include "engine/scene/shared.h"
 
 namespace engine {
@@ -15,6 +18,10 @@ namespace {
 
 constexpr int kViewUnitsWide = 720, kViewUnitsHigh = 1280;
 constexpr int kSamples = 4;
+// How far the edge blend reads around a pixel, with room to spare, and the block the part of a
+// still picture that is drawn again is rounded out to.
+constexpr int kEdgeBlendReach = 8;
+constexpr int kPartBlock = 8;
 
 // Cameras by depth, and in the order they were enabled at equal depths; an insertion sort, since
 // there are a few and it needs no room of its own.
@@ -40,11 +47,17 @@ void DropHidden(std::vector<const Camera*>& cameras) {
     }
 }
 
-// Draws the frame's colour, its edges blended, into the bound draw target with its corner at x, y.
-void BlendEdges(RendererGpu& gpu, int x, int y) {
+// Draws the frame's colour, its edges blended, into the bound draw target with its corner at x, y;
+// only within the frame's region if asked.
+void BlendEdges(RendererGpu& gpu, int x, int y, bool withinRegion = false) {
     const int w = gpu.view.width, h = gpu.view.height;
     glViewport(x, y, w, h);
-    glDisable(GL_SCISSOR_TEST);
+    if (withinRegion) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x + gpu.region.x, y + gpu.region.y, gpu.region.width, gpu.region.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -60,6 +73,48 @@ void BlendEdges(RendererGpu& gpu, int x, int y) {
 GLuint FinishedFramebuffer(const RendererGpu& gpu) {
     const bool resolved = gpu.targets.sampled || gpu.targets.samples > 0;
     return resolved ? gpu.targets.resolveFramebuffer : gpu.targets.drawFramebuffer;
+}
+
+void RegionScissor(const RendererGpu& gpu) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(gpu.region.x, gpu.region.y, gpu.region.width, gpu.region.height);
+}
+
+// Finishes the frame's region into the resolve target: its edges blended or its samples resolved.
+// Drawn with neither, the frame is finished where it was drawn.
+void FinishRegion(RendererGpu& gpu) {
+    const ScissorBox& r = gpu.region;
+    if (gpu.targets.sampled) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        BlendEdges(gpu, 0, 0, true);
+        glBindVertexArray(0);
+        glDisable(GL_SCISSOR_TEST);
+    } else if (gpu.targets.samples > 0) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+// The part of a still picture to draw again: what changes, with the edge blend's reach around it,
+// rounded out to whole blocks and kept within the view.
+ScissorBox ChangingPart(const Rect& changing, int width, int height) {
+    const auto down = [](float v) {
+        return static_cast<int>(std::floor((v - kEdgeBlendReach) / kPartBlock)) * kPartBlock;
+    };
+    const auto up = [](float v) {
+        return static_cast<int>(std::ceil((v + kEdgeBlendReach) / kPartBlock)) * kPartBlock;
+    };
+    const int x0 = std::clamp(down(changing.x), 0, width), y0 = std::clamp(down(changing.y), 0, height);
+    const int x1 = std::clamp(up(changing.x + changing.width), x0, width);
+    const int y1 = std::clamp(up(changing.y + changing.height), y0, height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 }  // namespace
@@ -125,34 +180,47 @@ Renderer& Renderer::Instance() {
     return Shared<Renderer>();
 }
 
-void Renderer::Draw(int pixelWidth, int pixelHeight) {
-    if (!gpu_) gpu_ = std::make_unique<RendererGpu>();
+void Renderer::HoldStill(const Camera& cover, Rect changing) {
+    const std::int64_t frame = App::Current().clock.frame;
+    const bool goesOn =
+        hold_.cover == &cover && hold_.last >= frame - 1 && SameRect(hold_.changing, changing);
+    if (!goesOn) hold_.since = frame;
+    hold_.cover = &cover;
+    hold_.changing = changing;
+    hold_.last = frame;
+}
+
+bool Renderer::HeldAsBefore(std::size_t first) const {
+    const RendererGpu& gpu = *gpu_;
+    return drawn_.heldSince == hold_.since && drawn_.width == gpu.view.width &&
+           drawn_.height == gpu.view.height && drawn_.fade == fade &&
+           std::ranges::equal(drawn_.cameras, std::span(gpu.frame.cameras).subspan(first));
+}
+
+void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
     RendererGpu& gpu = *gpu_;
-    gpu.view = PlacePortraitView(pixelWidth, pixelHeight);
-    Screen::Instance().Resize(gpu.view.width, gpu.view.height);
-    Smoothing chosen = smoothing;
-    if (chosen == Smoothing::Automatic) chosen = gpu.software ? Smoothing::EdgeBlend : Smoothing::Multisample;
-    gpu.targets.Ensure(gpu.view.width, gpu.view.height, chosen == Smoothing::Multisample ? kSamples : 0,
-                       chosen == Smoothing::EdgeBlend);
     const int w = gpu.view.width, h = gpu.view.height;
+    gpu.region = part ? *part : ScissorBox{0, 0, w, h};
+    FrameScratch& frame = gpu.frame;
+    frame.stats = {};
+    passes_.clear();
 
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.targets.drawFramebuffer);
     glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
+    RegionScissor(gpu);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CW);
 
-    FrameScratch& frame = gpu.frame;
-    frame.stats = {};
-    frame.cameras.assign(RenderRegistry::Instance().cameras.begin(),
-                         RenderRegistry::Instance().cameras.end());
-    SortByDepth(frame.cameras);
-    DropHidden(frame.cameras);
-    for (const Camera* camera : frame.cameras) DrawCameraPass(gpu, *camera);
+    for (std::size_t i = first; i < frame.cameras.size(); ++i) {
+        const RenderStats before = frame.stats;
+        DrawCameraPass(gpu, *frame.cameras[i]);
+        passes_.push_back(
+            {frame.stats.triangles - before.triangles, frame.stats.drawCalls - before.drawCalls});
+    }
 
-    glDisable(GL_SCISSOR_TEST);
+    RegionScissor(gpu);
     glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -165,31 +233,73 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
         gpu.DrawFullScreen();
         ++frame.stats.drawCalls;
     }
+    glBindVertexArray(0);
+}
+
+void Renderer::Draw(int pixelWidth, int pixelHeight) {
+    if (!gpu_) gpu_ = std::make_unique<RendererGpu>();
+    RendererGpu& gpu = *gpu_;
+    gpu.view = PlacePortraitView(pixelWidth, pixelHeight);
+    Screen::Instance().Resize(gpu.view.width, gpu.view.height);
+    Smoothing chosen = smoothing;
+    if (chosen == Smoothing::Automatic) chosen = gpu.software ? Smoothing::EdgeBlend : Smoothing::Multisample;
+    const bool madeAnew =
+        gpu.targets.Ensure(gpu.view.width, gpu.view.height, chosen == Smoothing::Multisample ? kSamples : 0,
+                           chosen == Smoothing::EdgeBlend);
+    const int w = gpu.view.width, h = gpu.view.height;
+
+    FrameScratch& frame = gpu.frame;
+    frame.cameras.assign(RenderRegistry::Instance().cameras.begin(),
+                         RenderRegistry::Instance().cameras.end());
+    SortByDepth(frame.cameras);
+    DropHidden(frame.cameras);
+
+    // A still picture hides the cameras before the one that draws it, and once drawn whole is
+    // drawn again only where it changes, if everything else is as it was.
+    const auto cover = std::ranges::find(frame.cameras, hold_.cover);
+    const bool held =
+        App::Exists() && hold_.last == App::Current().clock.frame && cover != frame.cameras.end();
+    const std::size_t first = held ? static_cast<std::size_t>(cover - frame.cameras.begin()) : 0;
+    std::optional<ScissorBox> part;
+    if (held && !madeAnew && HeldAsBefore(first)) part = ChangingPart(hold_.changing, w, h);
+    DrawPasses(first, part ? &*part : nullptr);
+    // The cover vouches for what it draws itself, beneath its picture too; those after it may draw
+    // anything over it.
+    const auto above = [](const std::vector<RenderStats>& passes) { return std::span(passes).subspan(1); };
+    if (part && !std::ranges::equal(above(passes_), above(drawn_.passes))) {
+        part.reset();
+        DrawPasses(first, nullptr);
+    }
+    drawnInPart_ = part.has_value();
 
     // Finish the view into the window, between its letterbox bars: blending the edges on the way,
     // or resolving the samples first. Each full-screen copy costs a software rasteriser about as
-    // much as a pass of its own.
+    // much as a pass of its own. A held frame is finished into a target of our own, whose pixels
+    // the next held frame keeps but where it changes.
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (gpu.view.x != 0 || gpu.view.y != 0 || w != pixelWidth || h != pixelHeight) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (gpu.targets.sampled) {
+    if (gpu.targets.sampled && !held) {
         BlendEdges(gpu, gpu.view.x, gpu.view.y);
     } else {
-        if (gpu.targets.samples > 0) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.targets.drawFramebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
-            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        }
+        FinishRegion(gpu);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFramebuffer(gpu));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, w, h, gpu.view.x, gpu.view.y, gpu.view.x + w, gpu.view.y + h,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     stats_ = frame.stats;
+    drawn_.heldSince = held ? hold_.since : -1;
+    drawn_.width = w;
+    drawn_.height = h;
+    drawn_.fade = fade;
+    drawn_.cameras.assign(frame.cameras.begin() + static_cast<std::ptrdiff_t>(first), frame.cameras.end());
+    drawn_.passes = passes_;
 }
 
 void Renderer::Finish() const {
@@ -204,9 +314,9 @@ Image Renderer::ReadPixels() const {
     image.height = gpu.view.height;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     std::vector<std::uint8_t> rows(image.pixels.size());
-    if (gpu.targets.sampled) {
+    if (gpu.targets.sampled && drawn_.heldSince < 0) {
         // The window's copy may be gone once it is shown: blend the edges again, into a target of
-        // our own.
+        // our own. A held frame was finished there already.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
         BlendEdges(*gpu_, 0, 0);
         glBindVertexArray(0);

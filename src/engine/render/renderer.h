@@ -4,17 +4,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/host/image.h"
 
 namespace engine {
 
+class Camera;
 struct RendererGpu;
+struct ScissorBox;
 
 struct RenderStats {
     int triangles = 0;
     int drawCalls = 0;
+    friend bool operator==(const RenderStats&, const RenderStats&) = default;
 };
 
 // Where the 720 x 1280 portrait view lies in a drawable area of that many pixels: as large as fits,
@@ -39,6 +43,18 @@ public:
     void Finish() const;
     const RenderStats& LastStats() const { return stats_; }
 
+    // For a picture that stands still over the whole view but for one part, as the loading
+    // screen's does while its bar fills. `cover` draws it, opaque over the whole view, so no
+    // camera before it shows; and from one frame to the next what the frame shows changes only
+    // within `changing`, in view pixels from the bottom left. Said again in every frame it holds
+    // for. Once a frame has been drawn under it, the next is drawn and finished only around that
+    // part, and the rest is shown as it was: on a software rasteriser a full-screen picture costs
+    // several milliseconds a pass. A frame at another size, with other cameras, another fade, or
+    // whose cameras after `cover` draw other triangles than the frame before, is drawn whole.
+    void HoldStill(const Camera& cover, Rect changing);
+    // Whether the last frame was drawn only in part.
+    bool LastDrawnInPart() const { return drawnInPart_; }
+
     // Drawn over everything: black at 1 hides the frame.
     float fade = 0;
     Color fadeColor = kBlack;
@@ -48,8 +64,31 @@ public:
     Smoothing smoothing = Smoothing::Automatic;
 
 private:
+    // A run of frames, each held still as the one before it.
+    struct Hold {
+        const Camera* cover = nullptr;
+        Rect changing;
+        std::int64_t since = -1, last = -1;  // Frames of the application's clock.
+    };
+    // The frame last drawn, as far as a held frame must match it.
+    struct Drawn {
+        std::int64_t heldSince = -1;  // The hold it was drawn under, if any.
+        int width = 0, height = 0;
+        float fade = 0;
+        std::vector<const Camera*> cameras;
+        std::vector<RenderStats> passes;  // What each camera drew.
+    };
+
+    // Draws the frame's cameras from `first` on into the bound target, only within `part` if given.
+    void DrawPasses(std::size_t first, const ScissorBox* part);
+    bool HeldAsBefore(std::size_t first) const;
+
     std::unique_ptr<RendererGpu> gpu_;
     RenderStats stats_;
+    Hold hold_;
+    Drawn drawn_;
+    std::vector<RenderStats> passes_;  // What each camera drew in this frame.
+    bool drawnInPart_ = false;
 };
 
 }  // namespace engine

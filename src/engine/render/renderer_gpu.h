@@ -50,6 +50,8 @@ struct RendererGpu {
     GLuint emptyVertexArray = 0;
     FrameTargets targets;
     ViewPlacement view;
+    // The part of the view this frame draws: all of it, or the part of a still picture that changes.
+    ScissorBox region;
     bool software = false;  // A rasteriser on the CPU, where every sample costs.
     FrameScratch frame;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "engine/host/image.h"
@@ -16,20 +17,31 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     explicit Texture(Image image) : image_(std::move(image)) {}
+    // A picture of a size known already, still being drawn on another thread: its pixels are waited
+    // for when first asked for, at the latest by its first upload, which rethrows what the drawing
+    // threw.
+    Texture(int width, int height, std::shared_future<Image> pending) : pending_(std::move(pending)) {
+        image_.width = width;
+        image_.height = height;
+    }
     // A copy has the same pixels but a GPU copy of its own.
     Texture(const Texture& other)
         : filter(other.filter),
           wrap(other.wrap),
           mipmaps(other.mipmaps),
-          image_(other.image_),
+          image_(other.Pixels()),
           version_(other.version_) {}
     Texture& operator=(const Texture&) = delete;
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
-    const Image& Pixels() const { return image_; }
+    const Image& Pixels() const {
+        if (pending_.valid()) Settle();
+        return image_;
+    }
     // Changes go to the graphics card before the next draw.
     Image& EditPixels() {
+        Pixels();
         ++version_;
         return image_;
     }
@@ -47,7 +59,10 @@ public:
     mutable std::shared_ptr<void> gpu;  // The renderer's.
 
 private:
+    void Settle() const;
+
     mutable Image image_;
+    mutable std::shared_future<Image> pending_;
     std::uint64_t version_ = 1;
 };
 

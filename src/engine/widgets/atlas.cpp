@@ -1,7 +1,9 @@
 #include "engine/widgets/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/base/errors.h"
 #include "engine/render/material.h"
@@ -17,6 +19,10 @@ constexpr int kLargestPage = 4096;
 constexpr float kUnitsWide = 720, kUnitsHigh = 1280;  // The portrait view, in interface units.
 constexpr float kFinestPixelsPerUnit = 2;
 constexpr float kPixelsPerUnitStep = 4;  // Quarters.
+// Threads that rasterise beside the caller: a few drawings each at least, since a thread costs
+// about as much to start as a small drawing to rasterise.
+constexpr std::size_t kMostRasterThreads = 7;
+constexpr std::size_t kSourcesPerThread = 4;
 
 struct Placed {
     const Image* image;
@@ -99,24 +105,49 @@ float AtlasPixelSizeFor(int viewWidth, int viewHeight) {
     return 1 / pixelsPerUnit;
 }
 
+std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources, float pixelSize) {
+    std::vector<Image> pictures(sources.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < sources.size(); i = next++) {
+            const AtlasSource& source = sources[i];
+            const int w = source.width > 0 ? ToPixels(source.width, pixelSize) : 0;
+            const int h = source.height > 0 ? ToPixels(source.height, pixelSize) : 0;
+            std::optional<Image> picture = RasteriseSvg(source.svg, w, h);
+            if (!picture || picture->width == 0 || picture->height == 0) continue;
+            if (w > 0 && h > 0 && (picture->width != w || picture->height != h))
+                *picture = picture->Resized(w, h);
+            pictures[i] = std::move(*picture);
+        }
+    };
+    const std::size_t others =
+        std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostRasterThreads,
+                               sources.size() / kSourcesPerThread});
+    std::vector<std::jthread> threads;
+    threads.reserve(others);
+    for (std::size_t i = 0; i < others; ++i) threads.emplace_back(work);
+    work();
+    return pictures;
+}
+
 std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize) {
-    std::vector<Image> pictures;
+    return PackAtlas(sources, RasteriseAtlasSources(sources, pixelSize), pixelSize);
+}
+
+std::shared_ptr<Atlas> PackAtlas(const std::vector<AtlasSource>& sources, std::vector<Image> pictures,
+                                 float pixelSize) {
+    if (pictures.size() != sources.size()) throw FatalError("sprites: a picture is missing for a drawing");
     pictures.reserve(sources.size() + 1);
     std::vector<Placed> items;
-    for (const AtlasSource& source : sources) {
-        const int w = source.width > 0 ? ToPixels(source.width, pixelSize) : 0;
-        const int h = source.height > 0 ? ToPixels(source.height, pixelSize) : 0;
-        std::optional<Image> picture = RasteriseSvg(source.svg, w, h);
-        if (!picture || picture->width == 0 || picture->height == 0)
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const AtlasSource& source = sources[i];
+        if (pictures[i].width == 0 || pictures[i].height == 0)
             throw FatalError("sprite " + source.name + ": the drawing does not rasterise");
-        if (w > 0 && h > 0 && (picture->width != w || picture->height != h))
-            *picture = picture->Resized(w, h);
-        pictures.push_back(std::move(*picture));
         AtlasSprite sprite{source.name,
                            0,
                            0,
-                           pictures.back().width,
-                           pictures.back().height,
+                           pictures[i].width,
+                           pictures[i].height,
                            ToPixels(source.borderLeft, pixelSize),
                            ToPixels(source.borderRight, pixelSize),
                            ToPixels(source.borderTop, pixelSize),

@@ -60,6 +60,14 @@ struct AtlasSource {
 // A drawing that does not rasterise, or a set that cannot fit 4096 pixels square, is a FatalError.
 std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize = 0.5f);
 
+// The two halves of BuildAtlas. The drawings are rasterised on several threads at once, each into
+// its own picture, so the pictures are the same whatever the threads; a drawing that does not
+// rasterise is an empty picture. This half touches nothing but its arguments and may itself run on
+// a thread of its own, while the caller goes on. Packing throws as BuildAtlas does.
+std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources, float pixelSize);
+std::shared_ptr<Atlas> PackAtlas(const std::vector<AtlasSource>& sources, std::vector<Image> pictures,
+                                 float pixelSize);
+
 // The pixel size at which drawings are as sharp as a view of that many pixels shows them: at least
 // one page pixel to a screen pixel, in steps of a quarter, and never finer than half a unit. A
 // page drawn finer than the screen costs four times the memory for each doubling, twice over once

@@ -1,9 +1,13 @@
 #include "game/core/load_scene.h"
 
+#include <limits>
+
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/app.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_texture.h"
 #include "game/core/global_init.h"
 #include "game/core/strings.h"
@@ -44,10 +48,24 @@ void LoadScene::OnDestroy() {
 }
 
 void LoadScene::HideSceneBehind() {
+    HoldPictureStill();
     if (hiddenCamera_) return;
     hiddenCamera_ = Camera::Main();
     if (!hiddenCamera_) return;
     hiddenLayers_ = std::exchange(hiddenCamera_->cullingMask, 0u);
+}
+
+void LoadScene::HoldPictureStill() {
+    const Ref<UiRoot> root = node().GetInParent<UiRoot>();
+    const Ref<Camera> camera = root ? root->node().GetInChildren<Camera>() : Ref<Camera>();
+    if (!barFrame || !camera) return;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : barFrame->WorldCorners()) {
+        const Vec2 screen = root->WorldToScreen(corner);
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    Renderer::Instance().HoldStill(*camera, {low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void LoadScene::ShowSceneBehind() {

@@ -12,6 +12,7 @@ class Camera;
 class Label;
 class Slider;
 class UiTexture;
+class Widget;
 }  // namespace engine
 
 namespace game {
@@ -27,6 +28,9 @@ public:
     Ref<Label> loadingLbl;
     Ref<Slider> slider;         // 0 to 1, and a little past 1 at the very end.
     Ref<UiTexture> background;  // Its picture is let go with the screen.
+    // The bar's frame. While the scenes come in, all that changes on the screen lies within it: the
+    // rest of the picture is kept from frame to frame instead of drawn again.
+    Ref<Widget> barFrame;
 
 private:
     static constexpr float kBuilt = SceneLoad::kBuilt;
@@ -36,9 +40,12 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
-    // The picture covers the whole view: the scene behind it is not drawn until the loads are in.
+    // The picture covers the whole view: the scene behind it is not drawn until the loads are in,
+    // and the picture itself only where the bar moves.
     void HideSceneBehind();
     void ShowSceneBehind();
+    // Tells the renderer that only the bar changes.
+    void HoldPictureStill();
 
     Routine Loading();
     // One frame's share of loads still pending; those that `arrived` leave the list.

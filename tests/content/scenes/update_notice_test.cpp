@@ -2,6 +2,8 @@
 #include "engine/host/host.h"
 #include "engine/host/http.h"
 #include "engine/host/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_registry.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/load_scene.h"
 #include "game/core/version.h"
@@ -40,9 +42,20 @@ protected:
         Register();
         Scene::Current().Load(kFirstScene);
         while (!LoadScene::finished()) Step();
-        Wait(Version::kCheckDelay + 0.5f);
+        Step(2);
+        drawingTheMenu = InterfaceCameras();
+        Wait(Version::kCheckDelay);
         return Scene::Current().Top().FindDeep("Notice");
     }
+
+    // Each camera on the interface's layer draws every widget, blended edges and all.
+    static int InterfaceCameras() {
+        return static_cast<int>(std::ranges::count_if(
+            RenderRegistry::Instance().cameras,
+            [](const Camera* camera) { return camera->cullingMask >> UiRoot::kUiLayer & 1u; }));
+    }
+
+    int drawingTheMenu = 0;  // Once the loading screen has gone, before the check.
 };
 
 TEST_F(UpdateNotice, AppearsForANewerVersionAndOpensTheUpdatePopup) {
@@ -51,6 +64,9 @@ TEST_F(UpdateNotice, AppearsForANewerVersionAndOpensTheUpdatePopup) {
     const Ref<Node> notice = Launch("9.9.9");
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->ActiveInHierarchy());
+    // The menu was drawn once while the check was pending; the notice is drawn over it.
+    EXPECT_EQ(drawingTheMenu, 1);
+    EXPECT_EQ(InterfaceCameras(), 2);
     const std::optional<Vec2> at = TouchDispatch::Instance().TapPoint("UpdateNotice");
     ASSERT_TRUE(at);
     Input::Instance().Press(*at);
@@ -62,6 +78,8 @@ TEST_F(UpdateNotice, AppearsForANewerVersionAndOpensTheUpdatePopup) {
 
 TEST_F(UpdateNotice, StaysAwayWhenTheVersionIsCurrent) {
     EXPECT_FALSE(Launch(TheHost().version));
+    EXPECT_EQ(drawingTheMenu, 1);
+    EXPECT_EQ(InterfaceCameras(), 1);
 }
 
 }  // namespace

@@ -35,6 +35,48 @@ TEST_F(Sprites, TheAtlasKeepsEachDrawingAtItsSizeWithItsBorders) {
     EXPECT_THROW(BuildAtlas({{"broken", "<svg", 10, 10}}), FatalError);
 }
 
+// The drawings are shared out among threads: each picture must be the one its own drawing gives,
+// whichever thread drew it, and one that does not draw must still be named by the packing.
+TEST(AtlasRasterising, EveryDrawingGivesThePictureItGivesAloneWhateverThreadDrawsIt) {
+    std::vector<AtlasSource> sources;
+    for (int i = 0; i < 48; ++i) {
+        const int w = 20 + i * 3, h = 16 + (i * 7) % 50;
+        const std::string svg = fmt::format(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
+            R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="#{2:06X}"/>)svg"
+            R"svg(<stop offset="1" stop-color="#1E2A4A"/></linearGradient></defs>)svg"
+            R"svg(<rect x="1" y="1" width="{3}" height="{4}" rx="{5}" fill="url(#g)"/>)svg"
+            R"svg(<circle cx="{6}" cy="{7}" r="{8}" fill="#FFF6E3" fill-opacity="0.6"/></svg>)svg",
+            w, h, 0x4CC552 + i * 0x030507, w - 2, h - 2, i % 9, w / 3 + i % 5, h / 2, h / 4 + 1);
+        // Every other one at its drawing's own size, the rest stretched to another.
+        sources.push_back({fmt::format("s{}", i), svg, i % 2 ? w + 5 : 0, i % 2 ? h + 3 : 0});
+    }
+    constexpr float kPixelSize = 0.5f;
+    const std::vector<Image> pictures = RasteriseAtlasSources(sources, kPixelSize);
+    ASSERT_EQ(pictures.size(), sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const AtlasSource& source = sources[i];
+        std::optional<Image> alone = RasteriseSvg(source.svg, source.width * 2, source.height * 2);
+        ASSERT_TRUE(alone) << source.name;
+        if (source.width > 0 && (alone->width != source.width * 2 || alone->height != source.height * 2))
+            *alone = alone->Resized(source.width * 2, source.height * 2);
+        EXPECT_EQ(pictures[i].width, alone->width) << source.name;
+        EXPECT_EQ(pictures[i].height, alone->height) << source.name;
+        EXPECT_TRUE(pictures[i].pixels == alone->pixels) << source.name;
+    }
+
+    sources[30].svg = "<svg";
+    const std::vector<Image> withBroken = RasteriseAtlasSources(sources, kPixelSize);
+    EXPECT_EQ(withBroken[30].width, 0);
+    EXPECT_TRUE(withBroken[29].pixels == pictures[29].pixels);
+    try {
+        PackAtlas(sources, withBroken, kPixelSize);
+        ADD_FAILURE() << "a drawing that does not rasterise was packed";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("s30"));
+    }
+}
+
 TEST(AtlasPixelSize, PagesAreDrawnAsFineAsTheViewShowsThemAndNoFiner) {
     struct Case {
         int width, height;
