@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/enum_names.h"
@@ -471,24 +472,33 @@ void Driver::LogLongFrames(const Timings& timings, const std::vector<double>& fr
                                     &Account::finish, &Account::run, &Account::wait, &Account::longest})
         median.*column = medianOf(column);
     print("median frame", median, "");
-    // The steps past the budget of their 99th percentile, whatever the frame took: how much of
-    // their time was work, waiting for a core, held for replies, or asleep (waiting on a lock, a
-    // file or another thread).
-    Account slow{};
-    int slowSteps = 0;
-    for (const Account& a : accounts) {
+    // The steps past the budget of their 99th percentile, whatever the frame took, by what was on
+    // top: how much of their time was work, waiting for a core, or asleep (on a lock, a file or
+    // another thread); and, left out of them, the time held for replies.
+    struct Slow {
+        int steps = 0;
+        double ms = 0, cpu = 0, wait = 0, held = 0;
+    };
+    std::map<std::string_view, Slow> slow;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Account& a = accounts[i];
         if (a.step <= kStepBudgetMs) continue;
-        ++slowSteps;
-        slow.step += a.step;
-        slow.stepCpu += a.stepCpu;
-        slow.stepWait += a.stepWait;
-        slow.held += a.held;
+        for (Slow* into : {&slow[""], &slow[timings.frames[i].view]}) {
+            ++into->steps;
+            into->ms += a.step;
+            into->cpu += a.stepCpu;
+            into->wait += a.stepWait;
+            into->held += a.held;
+        }
     }
-    fmt::print(stderr,
-               "steps over {} ms: {}, {:.1f} ms in all: on the processor {:.1f}, waiting for a core {:.1f}, "
-               "asleep {:.1f}; besides, held for replies {:.1f}\n",
-               kStepBudgetMs, slowSteps, slow.step, slow.stepCpu, slow.stepWait,
-               std::max(slow.step - slow.stepCpu - slow.stepWait, 0.0), slow.held);
+    for (const auto& [view, s] : slow) {
+        fmt::print(stderr,
+                   "steps over {} ms{}{}: {}, {:.1f} ms in all: on the processor {:.1f}, waiting for a core "
+                   "{:.1f}, asleep {:.1f}; besides, held for replies {:.1f}\n",
+                   kStepBudgetMs, view.empty() ? "" : " under ",
+                   view.empty() || !engine::Trim(view).empty() ? engine::Trim(view) : "no screen", s.steps,
+                   s.ms, s.cpu, s.wait, std::max(s.ms - s.cpu - s.wait, 0.0), s.held);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (frames[i] <= 2 * median.frame) continue;
         const Timings::Frame& frame = timings.frames[i];
