@@ -13,9 +13,11 @@ public:
     void Draw() override;
     engine::Image Picture() override;
     engine::RenderStats Stats() const override;
+    double FinishMilliseconds() const override { return finishMs_; }
 
 private:
     engine::Window& window_;
+    double finishMs_ = 0;
 };
 
 }  // namespace drive

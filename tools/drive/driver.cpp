@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/enum_names.h"
@@ -27,6 +28,8 @@ constexpr float kUntilSeconds = 30;
 // The monkey rests between its gestures for up to this long.
 constexpr float kMonkeyRestSeconds = 0.5f;
 constexpr int kMonkeyTapsInTen = 7;
+// The game step's 99th percentile is held to this; `bench` accounts for the steps past it.
+constexpr double kStepBudgetMs = 2;
 
 class Failure : public std::runtime_error {
 public:
@@ -120,12 +123,19 @@ struct Driver::Timings {
     int triangles = 0, drawCalls = 0;
     // Counted apart: the step's are the game's own, the drawing's are mostly the graphics driver's.
     std::uint64_t stepAllocations = 0, drawAllocations = 0;
+    double heldForReplies = 0;  // Milliseconds, left out of the steps.
     // What each frame was, for the account of the long ones that `Report` writes to the log.
     struct Frame {
         std::int64_t number = 0;
         std::uint64_t drawAllocations = 0;
         int triangles = 0;
         std::string view;
+        double finishMs = 0;    // Of the drawing, waiting for the rasteriser to finish.
+        double drawCpuMs = 0;   // Of the drawing, the step's thread on the processor.
+        double stepWaitMs = 0;  // The step's thread waiting for a core during the step,
+        double drawWaitMs = 0;  // and during the drawing.
+        double heldMs = 0;      // The step held for servers' replies, left out of its time.
+        PoolTime rasteriser;    // The rasteriser's threads over the frame.
     };
     std::vector<Frame> frames;
 };
@@ -375,23 +385,37 @@ void Driver::Memory(std::string_view arguments) {
 bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {
     using Clock = std::chrono::steady_clock;
     const auto allocationCount = [this] { return allocations ? allocations() : 0; };
+    // Read outside the clock and the count, so that reading them is not counted in the frame.
+    rasteriser_.Sample();
     const std::uint64_t before = allocationCount();
+    const auto heldSoFar = [this] { return heldForReplies ? heldForReplies() : 0.0; };
+    const ThreadTime threadStart = ThisThreadTime();
+    const double heldBefore = heldSoFar();
     const double cpuStart = ThreadCpuMilliseconds();
     const Clock::time_point start = Clock::now();
     if (!step()) return false;
     const Clock::time_point stepped = Clock::now();
     timings.stepsOnCpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+    const double held = heldSoFar() - heldBefore;
+    const ThreadTime threadStepped = ThisThreadTime();
     const std::uint64_t afterStep = allocationCount();
+    const double drawCpuStart = ThreadCpuMilliseconds();
+    const Clock::time_point drawStart = Clock::now();
     canvas_->Draw();
-    timings.draws.push_back(Milliseconds(Clock::now() - stepped));
-    timings.steps.push_back(Milliseconds(stepped - start));
+    timings.draws.push_back(Milliseconds(Clock::now() - drawStart));
+    const double drawCpu = ThreadCpuMilliseconds() - drawCpuStart;
+    timings.steps.push_back(std::max(Milliseconds(stepped - start) - held, 0.0));
+    timings.heldForReplies += held;
     timings.stepAllocations += afterStep - before;
     const std::uint64_t drawAllocations = allocationCount() - afterStep;
     timings.drawAllocations += drawAllocations;
     const DriveProbe& probe = DriveProbe::Instance();
     timings.frames.push_back({app_.clock.frame, drawAllocations, canvas_->Stats().triangles,
                               (probe.screen ? probe.screen() : std::string()) + " " +
-                                  (probe.popup ? probe.popup() : std::string())});
+                                  (probe.popup ? probe.popup() : std::string()),
+                              canvas_->FinishMilliseconds(), drawCpu,
+                              threadStepped.waitMs - threadStart.waitMs,
+                              ThisThreadTime().waitMs - threadStepped.waitMs, held, rasteriser_.Sample()});
     timings.triangles = std::max(timings.triangles, canvas_->Stats().triangles);
     timings.drawCalls = std::max(timings.drawCalls, canvas_->Stats().drawCalls);
     return true;
@@ -400,15 +424,87 @@ bool Driver::TimedFrame(Timings& timings, const std::function<bool()>& step) {
 // Every frame over twice the median, to standard error: what was on top, and what the step and
 // the drawing took, so that the long ones can be traced to their cause.
 void Driver::LogLongFrames(const Timings& timings, const std::vector<double>& frames) const {
-    const double median = Percentile(frames, 0.5);
-    for (std::size_t i = 0; i < frames.size() && i < timings.frames.size(); ++i) {
-        if (frames[i] <= 2 * median) continue;
+    // A frame's account: the step and the drawing by the wall clock, and within them the time on
+    // the processor and the time the thread stood ready with no core free; the drawing is our
+    // side's handing over to the rasteriser, then the wait for it to finish; the rasteriser's
+    // threads' time on and off a core, added up and the longest one's wait.
+    struct Account {
+        double frame, step, stepCpu, stepWait, held, draw, drawCpu, drawWait, finish, run, wait, longest;
+    };
+    const auto accountOf = [&](std::size_t i) {
+        const Timings::Frame& f = timings.frames[i];
+        return Account{frames[i],
+                       timings.steps[i],
+                       timings.stepsOnCpu[i],
+                       f.stepWaitMs,
+                       f.heldMs,
+                       timings.draws[i],
+                       f.drawCpuMs,
+                       f.drawWaitMs,
+                       f.finishMs,
+                       f.rasteriser.all.runMs,
+                       f.rasteriser.all.waitMs,
+                       f.rasteriser.longestWaitMs};
+    };
+    const auto print = [](std::string_view what, const Account& a, std::string_view rest) {
+        fmt::print(stderr,
+                   "{}: {:.1f} ms; step {:.2f} (on the processor {:.2f}, waiting for a core {:.1f}, held for "
+                   "replies {:.1f}); drawing {:.1f} (handing over on the processor {:.1f}, waiting for a "
+                   "core {:.1f}, rasterising {:.1f}); the rasteriser's threads ran {:.1f} and waited {:.1f}, "
+                   "the longest {:.1f}{}\n",
+                   what, a.frame, a.step, a.stepCpu, a.stepWait, a.held, a.draw, a.drawCpu, a.drawWait,
+                   a.finish, a.run, a.wait, a.longest, rest);
+    };
+    const std::size_t count = std::min(frames.size(), timings.frames.size());
+    // Each column's median over every frame, to set the long ones against.
+    std::vector<Account> accounts;
+    accounts.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) accounts.push_back(accountOf(i));
+    const auto medianOf = [&accounts](double Account::*column) {
+        std::vector<double> values;
+        values.reserve(accounts.size());
+        for (const Account& a : accounts) values.push_back(a.*column);
+        return Percentile(std::move(values), 0.5);
+    };
+    Account median{};
+    for (double Account::*column : {&Account::frame, &Account::step, &Account::stepCpu, &Account::stepWait,
+                                    &Account::held, &Account::draw, &Account::drawCpu, &Account::drawWait,
+                                    &Account::finish, &Account::run, &Account::wait, &Account::longest})
+        median.*column = medianOf(column);
+    print("median frame", median, "");
+    // The steps past the budget of their 99th percentile, whatever the frame took, by what was on
+    // top: how much of their time was work, waiting for a core, or asleep (on a lock, a file or
+    // another thread); and, left out of them, the time held for replies.
+    struct Slow {
+        int steps = 0;
+        double ms = 0, cpu = 0, wait = 0, held = 0;
+    };
+    std::map<std::string_view, Slow> slow;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Account& a = accounts[i];
+        if (a.step <= kStepBudgetMs) continue;
+        for (Slow* into : {&slow[""], &slow[timings.frames[i].view]}) {
+            ++into->steps;
+            into->ms += a.step;
+            into->cpu += a.stepCpu;
+            into->wait += a.stepWait;
+            into->held += a.held;
+        }
+    }
+    for (const auto& [view, s] : slow) {
+        fmt::print(stderr,
+                   "steps over {} ms{}{}: {}, {:.1f} ms in all: on the processor {:.1f}, waiting for a core "
+                   "{:.1f}, asleep {:.1f}; besides, held for replies {:.1f}\n",
+                   kStepBudgetMs, view.empty() ? "" : " under ",
+                   view.empty() || !engine::Trim(view).empty() ? engine::Trim(view) : "no screen", s.steps,
+                   s.ms, s.cpu, s.wait, std::max(s.ms - s.cpu - s.wait, 0.0), s.held);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (frames[i] <= 2 * median.frame) continue;
         const Timings::Frame& frame = timings.frames[i];
-        fmt::print(
-            stderr,
-            "long frame {}: {:.1f} ms, step {:.1f}, draw {:.1f}, {} triangles, {} drawing allocations, {}\n",
-            frame.number, frames[i], timings.steps[i], timings.draws[i], frame.triangles,
-            frame.drawAllocations, frame.view);
+        print(fmt::format("long frame {}", frame.number), accounts[i],
+              fmt::format("; {} triangles, {} drawing allocations, {}", frame.triangles,
+                          frame.drawAllocations, frame.view));
     }
 }
 
@@ -431,6 +527,7 @@ void Driver::Report(const Timings& timings) {
     bench["drawCallsMax"] = timings.drawCalls;
     bench["allocationsPerFrame"] = Rounded(static_cast<double>(timings.stepAllocations) / measured);
     bench["drawAllocationsPerFrame"] = Rounded(static_cast<double>(timings.drawAllocations) / measured);
+    bench["heldForRepliesMs"] = Rounded(timings.heldForReplies);
     bench["peakRssMb"] = PeakResidentMegabytes();
     out_ << bench.dump() << std::endl;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "drive/thread_times.h"
 #include "engine/base/random.h"
 #include "engine/host/image.h"
 #include "engine/render/renderer.h"
@@ -23,6 +24,9 @@ public:
     virtual void Draw() = 0;              // Returns once the frame is rasterised.
     virtual engine::Image Picture() = 0;  // What the last Draw made.
     virtual engine::RenderStats Stats() const = 0;
+    // Of the last Draw, the milliseconds spent waiting for the rasteriser to finish, after the
+    // frame's drawing was handed to it.
+    virtual double FinishMilliseconds() const { return 0; }
 };
 
 class Driver {
@@ -41,6 +45,9 @@ public:
 
     // The allocations made so far, for `bench`; counts none when empty.
     std::function<std::uint64_t()> allocations;
+    // The milliseconds so far that the driver held steps for servers' replies, which the game
+    // never waits for: `bench` leaves them out of the step. Counts none when empty.
+    std::function<double()> heldForReplies;
     // Called after every step of the game, as a test that listens to the sound device needs.
     std::function<void()> afterStep;
 
@@ -89,8 +96,9 @@ private:
     Canvas* canvas_;
     // Between `bench on` and `bench off`, every frame the commands step is drawn and timed.
     std::unique_ptr<Timings> session_;
-    bool timing_ = false;  // Inside a session's frame, whose step is not timed again.
-    float step_;           // Seconds of game time a frame.
+    ThreadPool rasteriser_{"llvmpipe"};  // The software rasteriser's threads, where it has them.
+    bool timing_ = false;                // Inside a session's frame, whose step is not timed again.
+    float step_;                         // Seconds of game time a frame.
 };
 
 }  // namespace drive

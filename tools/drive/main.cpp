@@ -12,6 +12,7 @@
 #include "drive/allocations.h"
 #include "drive/canvas.h"
 #include "drive/driver.h"
+#include "drive/timed_transport.h"
 #include "engine/base/errors.h"
 #include "engine/host/http.h"
 #include "engine/host/system.h"
@@ -41,7 +42,8 @@ struct ScratchDirectory {
 };
 
 // The outside world held still: the clock moves only with the frames, and the device is a fixed one.
-engine::Host DriveHost(const desktop::LaunchOptions& options, fs::path dataDirectory) {
+engine::Host DriveHost(const desktop::LaunchOptions& options, fs::path dataDirectory,
+                       std::shared_ptr<drive::TimedTransport>& timed) {
     engine::Host host;
     host.seed = options.seed.value_or(1);
     const engine::DateTime start = options.now.value_or(engine::SystemUtcNow());
@@ -51,8 +53,11 @@ engine::Host DriveHost(const desktop::LaunchOptions& options, fs::path dataDirec
     };
     host.dataDirectory = std::move(dataDirectory);
     host.resourceDirectories = {engine::ProgramDirectory() / "packed", desktop::PackagedData()};
-    if (!options.offline)
-        host.http = engine::MakeNetworkTransport({.patienceMilliseconds = kPatienceMilliseconds});
+    if (!options.offline) {
+        timed = std::make_shared<drive::TimedTransport>(
+            engine::MakeNetworkTransport({.patienceMilliseconds = kPatienceMilliseconds}));
+        host.http = timed;
+    }
     host.language = options.language.value_or(engine::SystemLanguage::English);
     return host;
 }
@@ -65,9 +70,10 @@ int Drive(const desktop::LaunchOptions& options) {
         {.width = options.width, .height = options.height, .offscreen = true, .vsync = false});
     std::optional<ScratchDirectory> scratch;
     if (options.dataDirectory.empty()) scratch.emplace();
+    std::shared_ptr<drive::TimedTransport> transport;
     const std::unique_ptr<engine::App> app =
-        desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory), settings,
-                        window->PixelWidth(), window->PixelHeight(), options.sdk);
+        desktop::Launch(DriveHost(options, scratch ? scratch->path : options.dataDirectory, transport),
+                        settings, window->PixelWidth(), window->PixelHeight(), options.sdk);
     if (options.developer) desktop::AttachDeveloperTools();
 
     drive::RendererCanvas canvas(*window);
@@ -75,6 +81,7 @@ int Drive(const desktop::LaunchOptions& options) {
                          1.0f / static_cast<float>(options.framesPerSecond));
     drive::CountAllocationsOfThisThread();
     driver.allocations = drive::AllocationCount;
+    if (transport) driver.heldForReplies = [transport] { return transport->PolledMilliseconds(); };
 
     int number = 0;
     for (std::string line; !desktop::QuitSignalled() && std::getline(std::cin, line);) {

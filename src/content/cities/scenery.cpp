@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "content/models/track_object_models.h"
@@ -301,25 +302,70 @@ const CityScenery* FindCityScenery(std::string_view city) {
     return found == cities.end() ? nullptr : &found->second;
 }
 
-void AddScenery(Node& piece, const TrackLayout& layout) {
+struct SceneryBuild::Parts {
+    Ref<Node> piece;
     const CityScenery* city = nullptr;
-    const SubSceneScenery* scenery = FindSubScene(layout, &city);
-    if (!scenery || layout.length <= 0) return;
-    Dresser dresser(city->palette, layout.length);
-    Dress(dresser, layout, *scenery);
-    dresser.EachStretch([&piece](Stretch& stretch, float from, float) {
-        Node& node = piece.AddChild("Scenery", {0, 0, from});
-        if (stretch.lit.TriangleCount() > 0) {
-            auto& renderer = node.Add<MeshRenderer>();
-            renderer.mesh = OnCardOnly(stretch.lit.Build());
-            renderer.SetSharedMaterial(models::WorldMaterial());
-        }
-        if (stretch.glow.TriangleCount() > 0) {
-            auto& renderer = node.AddChild("lamps").Add<MeshRenderer>();
-            renderer.mesh = OnCardOnly(stretch.glow.Build());
-            renderer.SetSharedMaterial(models::LampMaterial());
-        }
-    });
+    const SubSceneScenery* scenery = nullptr;
+    const TrackLayout* layout = nullptr;
+    std::optional<Dresser> dresser;  // Once dressed, until every stretch is made.
+    std::size_t nextStretch = 0;
+    bool done = false;
+    std::vector<Ref<Node>> stretches;
+};
+
+SceneryBuild::SceneryBuild(Node& piece, const TrackLayout& layout) : parts_(std::make_unique<Parts>()) {
+    parts_->piece = piece;
+    parts_->layout = &layout;
+    parts_->scenery = FindSubScene(layout, &parts_->city);
+    parts_->done = !parts_->scenery || layout.length <= 0;
+}
+
+SceneryBuild::~SceneryBuild() = default;
+
+int SceneryBuild::PartsOf(const TrackLayout& layout) {
+    const CityScenery* city = nullptr;
+    if (!FindSubScene(layout, &city) || layout.length <= 0) return 0;
+    return 1 + static_cast<int>(Dresser(city->palette, layout.length).Stretches().size());
+}
+
+bool SceneryBuild::Next() {
+    Parts& parts = *parts_;
+    if (parts.done || !parts.piece) return true;
+    if (!parts.dresser) {
+        parts.dresser.emplace(parts.city->palette, parts.layout->length);
+        Dress(*parts.dresser, *parts.layout, *parts.scenery);
+        return false;
+    }
+    std::vector<Stretch>& stretches = parts.dresser->Stretches();
+    const std::size_t i = parts.nextStretch++;
+    Stretch& stretch = stretches[i];
+    Node& node = parts.piece->AddChild("Scenery", {0, 0, static_cast<float>(i) * kStretch});
+    if (stretch.lit.TriangleCount() > 0) {
+        auto& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = OnCardOnly(stretch.lit.Build());
+        renderer.SetSharedMaterial(models::WorldMaterial());
+    }
+    if (stretch.glow.TriangleCount() > 0) {
+        auto& renderer = node.AddChild("lamps").Add<MeshRenderer>();
+        renderer.mesh = OnCardOnly(stretch.glow.Build());
+        renderer.SetSharedMaterial(models::LampMaterial());
+    }
+    parts.stretches.emplace_back(node);
+    if (parts.nextStretch == stretches.size()) {
+        parts.done = true;
+        parts.dresser.reset();
+    }
+    return parts.done;
+}
+
+const std::vector<Ref<Node>>& SceneryBuild::Stretches() const {
+    return parts_->stretches;
+}
+
+void AddScenery(Node& piece, const TrackLayout& layout) {
+    SceneryBuild build(piece, layout);
+    while (!build.Next()) {
+    }
 }
 
 int SceneryTriangles(const TrackLayout& layout) {

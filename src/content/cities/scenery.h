@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +113,29 @@ const CityScenery* FindCityScenery(std::string_view city);
 // runner high, get nothing overhead, so that no flight passes through a bridge or a beam. Nothing is added
 // when the city or sub-scene has no scenery.
 void AddScenery(Node& piece, const TrackLayout& layout);
+
+// The same dressing made a part at a time, so that building a city ahead of the runner spreads over
+// frames instead of costing a whole piece in one: the first part lays out every prop into the
+// piece's stretches, and each part after it makes one stretch's meshes and adds it to the piece.
+// All the parts add what `AddScenery` adds, in the same order. `layout` must outlive the build.
+class SceneryBuild {
+public:
+    SceneryBuild(Node& piece, const TrackLayout& layout);
+    ~SceneryBuild();
+    SceneryBuild(const SceneryBuild&) = delete;
+    SceneryBuild& operator=(const SceneryBuild&) = delete;
+
+    // Makes the next part; true once there is none left, at once when there is no scenery.
+    bool Next();
+    // The stretches added so far, in order.
+    const std::vector<Ref<Node>>& Stretches() const;
+    // How many parts the piece's dressing takes; none when there is no scenery.
+    static int PartsOf(const TrackLayout& layout);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
 
 // The triangles the scenery of that piece holds; for keeping cities within their budget.
 int SceneryTriangles(const TrackLayout& layout);

@@ -45,10 +45,33 @@ bool LeavingBy(const TrackController& controller, const Node& city) {
 
 void PieceScenery::Build() {
     if (built_) return;
+    if (!building_) building_ = std::make_unique<SceneryBuild>(node(), layout);
+    while (!building_->Next()) {
+    }
+    Finished();
+}
+
+bool PieceScenery::BuildPart() {
+    if (built_) return true;
+    if (!building_) building_ = std::make_unique<SceneryBuild>(node(), layout);
+    if (building_->Next()) {
+        Finished();
+        return true;
+    }
+    // Out of sight until the whole piece is dressed, as a piece dressed at once is hidden in the
+    // frame it is built unless it is laid.
+    if (!building_->Stretches().empty()) building_->Stretches().back()->SetActive(false);
+    return false;
+}
+
+// Shown, as the dressing comes: the keeper hides it again in the same frame unless it is laid.
+void PieceScenery::Finished() {
+    stretches_ = building_->Stretches();
+    building_.reset();
+    for (const Ref<Node>& stretch : stretches_) {
+        if (stretch) stretch->SetActive(true);
+    }
     built_ = true;
-    const int before = node().ChildCount();
-    AddScenery(node(), layout);
-    for (int i = before; i < node().ChildCount(); ++i) stretches_.emplace_back(node().Child(i));
     shown_ = true;
 }
 
@@ -68,6 +91,12 @@ void PieceScenery::Show(bool shown) {
 }
 
 void PieceScenery::Release() {
+    if (building_) {
+        for (const Ref<Node>& stretch : building_->Stretches()) {
+            if (stretch) stretch->DestroyNow();
+        }
+        building_.reset();
+    }
     if (!built_) return;
     built_ = false;
     for (const Ref<Node>& stretch : stretches_) {
@@ -150,7 +179,7 @@ void SceneryKeeper::Keep() {
             // Ahead of the runner's arrival, the sub-scene a city is entered in; the rest once it
             // is being run, when the city left has let go of its own.
             const bool entered = controller && controller->currentTrack == node().Get<Track>();
-            if (next != pieces_.end() && (entered || !Awaited() || EnteredBy(**next))) (*next)->Build();
+            if (next != pieces_.end() && (entered || !Awaited() || EnteredBy(**next))) (*next)->BuildPart();
         }
         ShowLaid(controller && controller->StartTrack() == node().Get<Track>());
         return;
@@ -158,7 +187,7 @@ void SceneryKeeper::Keep() {
     int released = 0;
     for (const Ref<PieceScenery>& piece : pieces_) {
         if (released == kReleasesPerFrame) break;
-        if (!piece || !piece->Built() || laid(*piece)) continue;
+        if (!piece || !(piece->Built() || piece->Building()) || laid(*piece)) continue;
         piece->Release();
         ++released;
     }

@@ -2,7 +2,8 @@
 // builds none of it, and memory holds the scenery of one or two cities instead of all of them.
 //
 // Each piece carries the layout its dressing is drawn from (`PieceScenery`). Once the loading
-// screen is gone, the keeper on the city's track builds one piece a frame while the city is wanted:
+// screen is gone, the keeper on the city's track builds one part of a piece a frame (the layout of
+// its props, or one stretch's meshes) while the city is wanted:
 // the city the track lays, the start city outside a run, another from the moment a portal to it is
 // laid, so that the sub-scene it is entered in is ready when the runner arrives. A piece laid
 // before its turn is built at once, and the scenery of a city left behind, or about to be once a
@@ -10,8 +11,10 @@
 // only the laid pieces' scenery is shown.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "content/cities/scenery.h"
 #include "content/prelude.h"
 #include "game/world/track_layout.h"
 
@@ -22,9 +25,15 @@ public:
     TrackLayout layout;
 
     bool Built() const { return built_; }
-    // Dresses the piece as `AddScenery` does; nothing when it is dressed already.
+    // Part of the dressing is made, not all of it.
+    bool Building() const { return building_ != nullptr; }
+    // Dresses the piece as `AddScenery` does, or finishes a dressing begun; nothing when it is
+    // dressed already.
     void Build();
-    // Takes the dressing away again; it can be built once more.
+    // Makes the next part of the dressing (`SceneryBuild`), hiding what it adds until the last
+    // part, which leaves the piece as `Build` does. True once the piece is dressed.
+    bool BuildPart();
+    // Takes the dressing, or what is made of it, away again; it can be built once more.
     void Release();
     // Shows or hides the dressing built. A piece not laid stands where it was built, beside the
     // station, where the menu's camera would draw it unseen behind the station's walls.
@@ -34,10 +43,13 @@ public:
     void ShowBed(bool shown);
 
 private:
+    void Finished();
+
     bool built_ = false;
     bool shown_ = true;
     bool bedShown_ = true;
     std::vector<Ref<Node>> stretches_;
+    std::unique_ptr<SceneryBuild> building_;
 };
 
 class SceneryKeeper : public Component {

@@ -1,6 +1,6 @@
-// A city's scenery is built only while the city is in use or about to be: the start city a piece a
-// frame from launch, a laid piece at once, another city once a portal to it is laid, and a city left
-// behind lets its scenery go.
+// A city's scenery is built only while the city is in use or about to be: the start city a part of
+// a piece a frame from launch, a laid piece at once, another city once a portal to it is laid, and a
+// city left behind lets its scenery go.
 #include <algorithm>
 
 #include "content/cities/cities.h"
@@ -32,6 +32,13 @@ protected:
     }
 
     static int Built(Node& city) { return city.Get<SceneryKeeper>()->PiecesBuilt(); }
+    // The frames that building every piece of the city takes: a part of a piece a frame.
+    static int Frames(Node& city) {
+        int frames = 0;
+        for (const Ref<PieceScenery>& piece : city.GetAllInChildren<PieceScenery>(Search::IncludeInactive))
+            frames += std::max(1, SceneryBuild::PartsOf(piece->layout));
+        return frames;
+    }
     static int Pieces(Node& city) {
         return static_cast<int>(city.GetAllInChildren<PieceScenery>(Search::IncludeInactive).size());
     }
@@ -69,7 +76,7 @@ protected:
     Ref<Node> newYork, paris;
 };
 
-TEST_F(SceneryKeeping, TheStartCityIsBuiltAPieceAFrameAndLaidPiecesAtOnce) {
+TEST_F(SceneryKeeping, TheStartCityIsBuiltAPartOfAPieceAFrameAndLaidPiecesAtOnce) {
     ASSERT_GT(Pieces(*newYork), 20);
     EXPECT_EQ(Built(*newYork), 0) << "nothing is dressed with the track";
     controller->Restart();
@@ -81,19 +88,33 @@ TEST_F(SceneryKeeping, TheStartCityIsBuiltAPieceAFrameAndLaidPiecesAtOnce) {
         EXPECT_TRUE(Dressed(piece->node())) << piece->node().name;
         EXPECT_TRUE(WaitsPacked(piece->node())) << piece->node().name;
     }
-    EXPECT_EQ(Built(*newYork), static_cast<int>(laid.size()) + 1);
-    Step(Pieces(*newYork));
+    EXPECT_EQ(Built(*newYork), static_cast<int>(laid.size())) << "the next is begun, not built";
+    const std::vector<Ref<PieceScenery>> all =
+        newYork->GetAllInChildren<PieceScenery>(Search::IncludeInactive);
+    const auto begun =
+        std::ranges::find_if(all, [](const Ref<PieceScenery>& piece) { return piece->Building(); });
+    ASSERT_NE(begun, all.end());
+    while ((*begun)->Building()) {
+        for (int i = 0; i < (*begun)->node().ChildCount(); ++i) {
+            const Node& child = (*begun)->node().Child(i);
+            EXPECT_FALSE(child.name == "Scenery" && child.ActiveSelf())
+                << "hidden until the piece is dressed";
+        }
+        Step();
+    }
+    EXPECT_TRUE((*begun)->Built());
+    Step(Frames(*newYork));
     EXPECT_EQ(Built(*newYork), Pieces(*newYork));
     EXPECT_EQ(Built(*paris), 0) << "a city nobody is heading for";
 }
 
 TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) {
     controller->Restart();
-    Step(Pieces(*newYork) + 1);
+    Step(Frames(*newYork) + 1);
     const Ref<TrackPiece> portal = Piece(*newYork, "portal_paris");
     ASSERT_TRUE(portal);
     controller->activeTrackPieces.push_back(portal);
-    Step(Pieces(*paris));
+    Step(Frames(*paris));
     ASSERT_LT(EntryPieces(*paris), Pieces(*paris));
     EXPECT_EQ(Built(*paris), EntryPieces(*paris)) << "the sub-scene the runner arrives in";
 
@@ -103,10 +124,10 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
     const Ref<TrackPiece> stillLaid =
         paris->Get<Track>()->CurrentSubScene()->TrackPieces()[TrackPieceType::Normal].front();
     controller->activeTrackPieces.push_back(stillLaid);
-    Step(Pieces(*paris));
+    Step(Frames(*paris));
     EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the whole city, once entered";
     controller->currentTrack = newYork->Get<Track>();
-    Step(Pieces(*newYork));
+    Step(Frames(*newYork));
     EXPECT_EQ(Built(*paris), 1);
     EXPECT_TRUE(Dressed(stillLaid->node()));
     EXPECT_EQ(Built(*newYork), Pieces(*newYork)) << "the start city, let go for its portal, is built again";
@@ -123,7 +144,7 @@ TEST_F(SceneryKeeping, AnotherCityIsBuiltOnceAPortalToItIsLaidAndLetGoOnceLeft) 
 TEST_F(SceneryKeeping, ACityBeingLeftKeepsOnlyItsLaidPiecesWhileTheNextIsBuilt) {
     controller->Restart();
     controller->LayTrackPieces(0);
-    Step(Pieces(*newYork) + 1);
+    Step(Frames(*newYork) + 1);
     ASSERT_EQ(Built(*newYork), Pieces(*newYork));
     const Ref<TrackPiece> portal = Piece(*newYork, "portal_paris");
     ASSERT_TRUE(portal);
@@ -133,7 +154,7 @@ TEST_F(SceneryKeeping, ACityBeingLeftKeepsOnlyItsLaidPiecesWhileTheNextIsBuilt) 
             controller->activeTrackPieces,
             [&](const Ref<TrackPiece>& piece) { return piece->node().Parent().Get() == &city; }));
     };
-    Step(Pieces(*paris));
+    Step(Frames(*paris));
     EXPECT_EQ(Built(*paris), EntryPieces(*paris)) << "the city ahead";
     EXPECT_EQ(Built(*newYork), laidIn(*newYork)) << "the city being left";
     for (const Ref<TrackPiece>& piece : controller->activeTrackPieces) EXPECT_TRUE(Dressed(piece->node()));
@@ -151,7 +172,7 @@ TEST_F(SceneryKeeping, ACityBeingLeftKeepsOnlyItsLaidPiecesWhileTheNextIsBuilt) 
 
     // The run ends before the portal: the start city is wanted whole again, and Paris is let go.
     controller->Restart();
-    Step(Pieces(*newYork) + Pieces(*paris));
+    Step(Frames(*newYork) + Frames(*paris));
     EXPECT_EQ(Built(*newYork), Pieces(*newYork));
     EXPECT_EQ(Built(*paris), 0);
 }
@@ -159,18 +180,18 @@ TEST_F(SceneryKeeping, ACityBeingLeftKeepsOnlyItsLaidPiecesWhileTheNextIsBuilt) 
 // A run gone on into another city lets the start city's scenery go, and the menu after it has the
 // start city built again.
 TEST_F(SceneryKeeping, TheStartCityIsLetGoWhileARunIsInAnotherCity) {
-    Step(Pieces(*newYork) + 1);
+    Step(Frames(*newYork) + 1);
     ASSERT_EQ(Built(*newYork), Pieces(*newYork));
     const Ref<Game> game = Node::Create("game").Add<Game>();
     Step();
     game->IsInGame.SetValue(true);
     controller->currentTrack = paris->Get<Track>();
-    Step(Pieces(*newYork));
+    Step(Frames(*newYork));
     EXPECT_EQ(Built(*newYork), 0);
     EXPECT_EQ(Built(*paris), Pieces(*paris)) << "the city the run is in";
 
     game->IsInGame.SetValue(false);
-    Step(Pieces(*newYork) + 1);
+    Step(Frames(*newYork) + 1);
     EXPECT_EQ(Built(*newYork), Pieces(*newYork));
 }
 
@@ -181,7 +202,7 @@ TEST_F(SceneryKeeping, OnlyLaidPiecesAreShownWhileARunLaysTheTrack) {
         const Ref<Node> found = piece.Find(part);
         return found && found->ActiveSelf();
     };
-    Step(Pieces(*newYork) + 1);
+    Step(Frames(*newYork) + 1);
     const std::vector<Ref<PieceScenery>> pieces =
         newYork->GetAllInChildren<PieceScenery>(Search::IncludeInactive);
     const int bedsShown = static_cast<int>(std::ranges::count_if(

@@ -39,6 +39,45 @@ protected:
     }
 };
 
+// Spread over frames, a piece's dressing is the one made at once: a part to lay out the props, then
+// one for each stretch, each adding its stretch in turn.
+TEST_F(Scenery, ADressingMadeInPartsIsTheOneMadeAtOnce) {
+    const TrackLayout layout = Layout("Normal", 600);
+    Node& whole = Node::Create("whole");
+    AddScenery(whole, layout);
+    Node& inParts = Node::Create("in parts");
+    SceneryBuild build(inParts, layout);
+    int parts = 1;
+    EXPECT_FALSE(build.Next());
+    EXPECT_EQ(inParts.ChildCount(), 0) << "the first part only lays the props out";
+    while (!build.Next()) {
+        ++parts;
+        EXPECT_EQ(inParts.ChildCount(), parts - 1);
+    }
+    EXPECT_EQ(parts + 1, SceneryBuild::PartsOf(layout));
+    EXPECT_TRUE(build.Next()) << "nothing is left";
+    ASSERT_EQ(inParts.ChildCount(), whole.ChildCount());
+    ASSERT_EQ(build.Stretches().size(), static_cast<std::size_t>(whole.ChildCount()));
+    for (int i = 0; i < whole.ChildCount(); ++i) {
+        const Node& a = whole.Child(i);
+        const Node& b = inParts.Child(i);
+        EXPECT_EQ(build.Stretches()[static_cast<std::size_t>(i)].Get(), &b);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.LocalPosition().z, b.LocalPosition().z);
+        const auto meshes = [](const Node& stretch) {
+            std::vector<int> triangles;
+            for (const Ref<MeshRenderer>& renderer : stretch.GetAllInChildren<MeshRenderer>())
+                triangles.push_back(renderer->mesh->TriangleCount());
+            return triangles;
+        };
+        EXPECT_EQ(meshes(a), meshes(b)) << "stretch " << i;
+    }
+
+    SceneryBuild nothing(Node::Create("elsewhere"), Layout("Normal", 600, 3));
+    EXPECT_TRUE(nothing.Next()) << "a sub-scene the city does not describe has no parts";
+    EXPECT_EQ(SceneryBuild::PartsOf(Layout("Normal", 600, 3)), 0);
+}
+
 TEST_F(Scenery, DressesAPieceInStretchesOnBothSidesTheSameEveryTime) {
     Node& piece = Node::Create("piece");
     const TrackLayout layout = Layout("Normal", 600);

@@ -224,6 +224,21 @@ TEST_F(DriverTest, BenchDrawsEveryFrameAndReportsItsMeasures) {
     }
 }
 
+// The driver holds a step for a server's reply so that it lands on a fixed frame; the game never
+// waits there, so the step's figures leave that time out and the report gives it apart.
+TEST_F(DriverTest, BenchLeavesTheTimeHeldForRepliesOutOfTheStep) {
+    CountingCanvas canvas;
+    Driver benching(*app, out, 1, &canvas);
+    double held = 0;
+    benching.afterStep = [&held] { held += 1000; };  // Each step held a second, by this account.
+    benching.heldForReplies = [&held] { return held; };
+    EXPECT_EQ(benching.Run("bench 0.5"), "");
+    const auto bench = nlohmann::json::parse(out.str());
+    EXPECT_EQ(bench["heldForRepliesMs"].get<double>(), 30'000);
+    EXPECT_EQ(bench["stepMsP99"].get<double>(), 0);
+    EXPECT_LT(bench["frameMsP99"].get<double>(), 1000);
+}
+
 TEST_F(DriverTest, BenchOnTimesEveryFrameOfTheCommandsUntilBenchOff) {
     CountingCanvas canvas;
     Driver benching(*app, out, 1, &canvas);
