@@ -95,6 +95,16 @@ bool Banded(const Material& material) {
     return material.HasProperty("_ClipUp") || material.HasProperty("_ClipDown");
 }
 
+// A shine's material carries its switch; every other widget has none.
+bool Shines(const Material& material) {
+    return material.HasProperty("_IsOpenFlowLight");
+}
+
+// A shine at rest is all discarded: its draw is skipped rather than shaded.
+bool ShineRests(const Material& material) {
+    return Shines(material) && material.GetFloat("_IsOpenFlowLight") <= 0.5f;
+}
+
 // The sky is drawn after the opaque surfaces, at the far plane and tested against their depth, so
 // that it colours only the pixels they left. On a software rasteriser that spares most of a
 // full-screen pass.
@@ -197,10 +207,7 @@ void BindMaterial(RendererGpu& gpu, const Program& program, const Material& mate
                                        material.GetFloat("_ClipSharpness", 0), 0));
     }
     if (program.flowLight >= 0) {
-        // A shine's material carries its switch; every other widget has none.
-        const float shine = material.HasProperty("_IsOpenFlowLight")
-                                ? 1 + (material.GetFloat("_IsOpenFlowLight") > 0.5f ? 1.0f : 0.0f)
-                                : 0.0f;
+        const float shine = ShineRests(material) ? 1.0f : 2.0f;
         glUniform2f(program.flowLight, shine, material.GetFloat("_FlowLightOffset"));
     }
     glActiveTexture(GL_TEXTURE0);
@@ -258,6 +265,7 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         const Material& material = *item.material;
         const ProgramKind kind = ProgramFor(material.shader, item.bones != nullptr);
         if (kind == ProgramKind::Sky) continue;  // The sky is the camera's clear, not a surface.
+        if (kind == ProgramKind::Ui && ShineRests(material)) continue;
         // What follows may let the sky show through: draw it before.
         if (!skyDrawn && (frame.queued[first].blended || !material.depthWrite || !material.depthTest)) {
             DrawSky(gpu, view);
@@ -265,7 +273,8 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
             boundScissor = view.box;
             boundProgram = nullptr;
         }
-        const Program& program = gpu.Find(kind, {Banded(material), material.texture != nullptr});
+        const Program& program = gpu.Find(kind, {Banded(material), material.texture != nullptr,
+                                                 kind == ProgramKind::Ui && Shines(material)});
         if (&program != boundProgram) {
             BindView(program, view);
             boundProgram = &program;

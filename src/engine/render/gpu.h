@@ -28,16 +28,20 @@ struct Program {
 enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, LitSkinned, UnlitSkinned, Count };
 
 // Skinned surfaces have programs of their own, so that rigid ones pay nothing for bones. So do
-// textured ones and ones clipped to a band of the view: a software rasteriser pays per pixel for
-// every value carried and every branch, and a fragment stage that may discard makes it test depth
-// after shading instead of before.
+// textured ones, ones clipped to a band of the view and the sweeping shine over a widget: a
+// software rasteriser pays per pixel for every value carried and every branch, even one that no
+// pixel takes, and a fragment stage that may discard makes it test depth after shading instead of
+// before.
 ProgramKind ProgramFor(Shader shader, bool skinned);
 struct ProgramVariant {
     bool clipped = false, textured = false;
+    bool shine = false;  // Interface surfaces only.
 
-    static constexpr std::size_t kCount = 4;
-    std::size_t Index() const { return (clipped ? 1 : 0) + (textured ? 2 : 0); }
-    static ProgramVariant At(std::size_t index) { return {(index & 1) != 0, (index & 2) != 0}; }
+    static constexpr std::size_t kCount = 8;
+    std::size_t Index() const { return (clipped ? 1 : 0) + (textured ? 2 : 0) + (shine ? 4 : 0); }
+    static ProgramVariant At(std::size_t index) {
+        return {(index & 1) != 0, (index & 2) != 0, (index & 4) != 0};
+    }
 };
 Program BuildProgram(ProgramKind kind, ProgramVariant variant);
 

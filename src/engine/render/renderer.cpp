@@ -141,9 +141,11 @@ RendererGpu::RendererGpu() {
         const auto which = static_cast<ProgramKind>(kind);
         const bool surface =
             which != ProgramKind::Sky && which != ProgramKind::Fade && which != ProgramKind::EdgeBlend;
-        for (std::size_t variant = 0; variant < (surface ? ProgramVariant::kCount : 1); ++variant)
-            programs[static_cast<std::size_t>(kind)][variant] =
-                BuildProgram(which, ProgramVariant::At(variant));
+        for (std::size_t variant = 0; variant < (surface ? ProgramVariant::kCount : 1); ++variant) {
+            const ProgramVariant wanted = ProgramVariant::At(variant);
+            if (wanted.shine && which != ProgramKind::Ui) continue;  // Only widgets shine.
+            programs[static_cast<std::size_t>(kind)][variant] = BuildProgram(which, wanted);
+        }
     }
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &emptyVertexArray);
@@ -156,7 +158,8 @@ RendererGpu::RendererGpu() {
 RendererGpu::~RendererGpu() {
     targets.Release();
     for (const auto& variants : programs) {
-        for (const Program& program : variants) glDeleteProgram(program.id);
+        for (const Program& program : variants)
+            if (program.id != 0) glDeleteProgram(program.id);
     }
     glDeleteBuffers(1, &instances);
     glDeleteVertexArrays(1, &emptyVertexArray);

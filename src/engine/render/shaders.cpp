@@ -78,9 +78,9 @@ uniform vec3 uFog;  // Start, end, and 1 when on.
 uniform vec3 uFogColor;
 uniform vec4 uClipBand;  // Lowest and highest y on the view from -1 to 1, and softness.
 uniform vec4 uViewport;  // x, y, width, height in pixels of the target.
-#ifdef UI
-// A sweeping shine drawn as a second pass over a widget: 0 for any other surface, 1 while the band
-// rests, 2 while it sweeps; then how far it has gone.
+#ifdef SHINE
+// A sweeping shine drawn as a second pass over a widget: 1 while the band rests, 2 while it
+// sweeps; then how far it has gone.
 uniform vec2 uFlowLight;
 #endif
 
@@ -102,8 +102,8 @@ void main() {
         if (uClipBand.z > 0.0) color.a *= clamp(inside * uClipBand.z, 0.0, 1.0);
     }
 #endif
-#ifdef UI
-    if (uFlowLight.x > 0.5) {
+#ifdef SHINE
+    {
         if (uFlowLight.x < 1.5) discard;
         // A slanted band across the view, seen where the widget is: the same on sliced pictures,
         // whose corners would otherwise rush it through.
@@ -240,6 +240,7 @@ Program BuildProgram(ProgramKind kind, ProgramVariant variant) {
     std::string header = "#version 300 es\nprecision highp float;\n" + Defines(kind);
     if (variant.clipped) header += "#define CLIPPED\n";
     if (variant.textured) header += "#define TEXTURED\n";
+    if (variant.shine) header += "#define SHINE\n";
     if (variant.textured || kind == ProgramKind::Particle) header += "#define UV\n";
     const bool screen =
         kind == ProgramKind::Sky || kind == ProgramKind::Fade || kind == ProgramKind::EdgeBlend;

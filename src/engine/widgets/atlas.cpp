@@ -80,6 +80,8 @@ Atlas::Atlas(Image page, std::vector<AtlasSprite> sprites, float pixelSize)
     : texture_(std::make_shared<Texture>(std::move(page))), pixelSize_(pixelSize) {
     texture_->releaseAfterUpload = true;
     material_ = MakeUiMaterial(texture_);
+    plainMaterial_ = MakeUiMaterial(nullptr);
+    plainMaterial_->name = "ui plain";
     for (AtlasSprite& sprite : sprites) {
         std::string name = sprite.name;
         sprites_.emplace(std::move(name), std::move(sprite));

@@ -33,6 +33,10 @@ public:
     std::vector<std::string> Names() const;
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     const std::shared_ptr<Material>& material() const { return material_; }
+    // The same, sampling nothing, for the plain patch: a flat fill shaded as its colour alone, which
+    // is what the patch's white gives, for a fraction of a sampled pixel's cost on a software
+    // rasteriser. The dim under a popup fills the whole view.
+    const std::shared_ptr<Material>& plainMaterial() const { return plainMaterial_; }
     // Interface units that one pixel of the page covers at a sprite's natural size.
     float pixelSize() const { return pixelSize_; }
 
@@ -40,7 +44,7 @@ public:
 
 private:
     std::shared_ptr<Texture> texture_;
-    std::shared_ptr<Material> material_;
+    std::shared_ptr<Material> material_, plainMaterial_;
     std::map<std::string, AtlasSprite, std::less<>> sprites_;
     float pixelSize_;
 };

@@ -41,7 +41,8 @@ Vec2 Sprite::NaturalSize() const {
 }
 
 std::shared_ptr<Material> Sprite::GetMaterial() const {
-    return GetAtlasSprite() ? atlas->material() : nullptr;
+    if (!GetAtlasSprite()) return nullptr;
+    return spriteName == Atlas::kWhite ? atlas->plainMaterial() : atlas->material();
 }
 
 void Sprite::Fill(WidgetGeometry& geometry) {

@@ -93,6 +93,37 @@ TEST_F(Surfaces, WidgetsDrawTextureTimesColourOverTheWorldWithinTheirClip) {
     tinted.node().SetActive(false);
 }
 
+// A shine is a second pass over a widget that lights a slanted band as it sweeps. At rest it lights
+// nothing, so it costs no draw and no pixel; sweeping, it lights its band and leaves the rest.
+TEST_F(Surfaces, AShineAtRestIsNotDrawnAndASweepingOneLightsOnlyItsBand) {
+    Camera& world = AddCamera({});
+    world.clear = Camera::Clear::SolidColor;
+    world.background = kBlack;
+    world.cullingMask = 1u;
+    UiCamera();
+    const Color green = Color::Hex(0x4CC552);
+    Quad({-300, -300, 600, 600}, green);
+    QuadPanel& shine = Quad({-300, -300, 600, 600}, kWhite);
+    shine.material->SetFloat("_IsOpenFlowLight", 0);
+    shine.material->SetFloat("_FlowLightOffset", 0.5f);  // The band's middle a quarter of the view right.
+
+    shine.node().SetActive(false);
+    const Image plain = Draw();
+    const int plainDraws = Renderer::Instance().LastStats().drawCalls;
+    shine.node().SetActive(true);
+    const Image resting = Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, plainDraws);
+    EXPECT_EQ(resting.pixels, plain.pixels);
+
+    shine.material->SetFloat("_IsOpenFlowLight", 1);
+    const Image sweeping = Draw();
+    EXPECT_EQ(Renderer::Instance().LastStats().drawCalls, plainDraws + 1);
+    // On the band, where the view's x less its y (both 0..1, y up) is a quarter: lighter.
+    const Color onBand = At(sweeping, kWidth * 5 / 8, kHeight - kHeight * 3 / 8);
+    EXPECT_GT(onBand.r, green.r + 0.3f);
+    EXPECT_TRUE(Near(At(sweeping, kWidth / 2, kHeight / 2), green));
+}
+
 // A surface fades through its blend colour: its own, or else the one the whole scene is given.
 TEST_F(Surfaces, ABlendedSurfaceFadesByItsOwnBlendColourOrElseTheScenesOne) {
     Camera& camera = AddCamera({});

@@ -149,5 +149,44 @@ TEST_F(KitPicture, APopupDrawsWithItsPanelButtonTextAndClippedList) {
                 near(PixelAt(shot, root->LocalToScreen({240, -280})), 0x1E2A4A));
 }
 
+// A flat fill, like the dim under every popup, is shaded as its colour alone, not sampled from the
+// atlas's white patch over the whole view; it looks just as the sampled patch did.
+TEST_F(KitPicture, AFlatFillSamplesNothingAndLooksAsTheSampledPatchDid) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "drawing is not checked under the address sanitizer";
+#endif
+    std::unique_ptr<Window> window = Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
+    Camera& sky = Node::Create("sky").Add<Camera>();
+    sky.clear = Camera::Clear::SolidColor;
+    sky.background = Color::Hex(0x5FB4F5);
+    sky.cullingMask = 0;
+    Node& screen = AddPanel(root->node(), "screen", 0);
+    AddSprite(screen, "frame", "panel", {640, 1000}, {0, -20, 0}, 0);
+    AddSprite(screen, "coin", "coin", {96, 96}, {-190, 340, 0}, 1);
+    Node& popup = AddPanel(root->node(), "popup", 1);
+    Sprite& dim = AddSprite(popup, "dim", Atlas::kWhite, {4000, 6000}, {}, 0);
+    dim.color = Color::Hex(0x10182E, 0.55f);
+    AddSprite(popup, "card", "panel", {400, 300}, {0, 100, 0}, 1);
+    Step(2);
+
+    const std::vector<PanelBatch> batches = popup.Get<Panel>()->BuildBatches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_FALSE(batches[0].material->texture);
+    EXPECT_EQ(batches[1].material, atlas->material());
+    Renderer::Instance().Draw(kWidth, kHeight);
+    const Image plain = Renderer::Instance().ReadPixels();
+
+    // The same dim sampled from a page of white, as the patch was drawn.
+    Image page(16, 16);
+    std::fill(page.pixels.begin(), page.pixels.end(), std::uint8_t{255});
+    dim.atlas = std::make_shared<Atlas>(std::move(page), std::vector<AtlasSprite>{{"white", 4, 4, 8, 8}},
+                                        atlas->pixelSize());
+    dim.spriteName = "white";
+    Step();
+    ASSERT_TRUE(popup.Get<Panel>()->BuildBatches()[0].material->texture);
+    Renderer::Instance().Draw(kWidth, kHeight);
+    EXPECT_EQ(Renderer::Instance().ReadPixels().pixels, plain.pixels);
+}
+
 }  // namespace
 }  // namespace engine
