@@ -1,6 +1,7 @@
 // A returning player across eight days: each day the game starts again on the next day's calendar,
 // the daily login award and the first online-time reward are collected by touches, and every balance
 // is checked against the award table, and again after the next relaunch.
+#include "engine/host/preferences.h"
 #include "game/core/player_info.h"
 #include "game/economy/characters.h"
 #include "game/economy/daily_landing_awards.h"
@@ -121,6 +122,20 @@ TEST_F(EightDays, TheDaysPopupsComeOnceAtALaunch) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"DailyRewardsPopup", "GetFreeRewardPopup", "DailyRewardsPopup",
                                               "GetFreeRolePopup", ""}));
+}
+
+// A launch opens the menu once: on the day of the install the first visit of a launch with the
+// award still open counts one visit, so the award waits at the menu's entry instead of coming over it.
+TEST_F(EightDays, ALaunchIsOneVisitOfTheMenu) {
+    Start();
+    PlayerInfo::Instance().SetTutorialStep(13);
+    PlayerInfo::Instance().SetTutorialCompleted(true);
+    engine::Preferences::DeleteKey("NewPlayBackMainTimes");
+    RelaunchAfterDays(0);
+    Do("wait 3");
+    EXPECT_EQ(State()["screen"], "FrontUI");
+    EXPECT_NE(State()["popup"], "DailyRewardsPopup");
+    EXPECT_EQ(engine::Preferences::GetInt("NewPlayBackMainTimes"), 1);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ void BuildMergeScene(Node& root) {
     // After the run, whose jetpack bends the flight's coin path with its lane change.
     root.AddChild("InAirCoinsManager").Add<game::InAirCoinsManager>();
     BuildStation(root, root.Find("Character"), root.Find("Main Camera"));
-    BuildInterface(true);
+    // The menu is opened by the run once the station's opening view has played; opened at loading as
+    // well, it showed twice, and counted two visits of the menu.
+    BuildInterface(false);
 }
 
 }  // namespace content

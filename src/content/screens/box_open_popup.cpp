@@ -48,6 +48,8 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     const Vec3 anchors[] = {{-205, 205, 0}, {-103, 205, 0},  {0, 205, 0},   {103, 205, 0},
                             {205, 205, 0},  {-103, -115, 0}, {103, -115, 0}};
     for (const Vec3& at : anchors) panel.points.push_back(Ref<Node>(body.AddChild("point", at)));
+    // One row stands in the middle of the well, halfway between the two rows.
+    panel.oneRowDrop = (anchors[0].y - anchors[5].y) / 2;
     for (int i = 0; i < kMostCards; ++i) {
         game::UIChestReward& card =
             chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);

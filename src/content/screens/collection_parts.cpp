@@ -16,6 +16,7 @@ constexpr float kFooterItem = 116;
 // The interface is 2 world units high; its own camera sits this far in front of it.
 constexpr float kCameraDistance = 1000;
 const Vec3 kModelLight{-0.15f, -0.3f, 0.94f};  // In the camera's space: leftward, down and ahead.
+const Color kModelShade = Color::Hex(0xB8AAA8);
 
 struct FooterEntry {
     const char* name;
@@ -84,6 +85,8 @@ void AddModelCamera(Node& root, int layer) {
     // The figures face the viewer: a key light from just above and behind the viewer, a little from
     // the right, that reaches their faces, chins and cheeks included.
     camera.ownLight = kModelLight;
+    // A warm, light shade, so that the figures keep their colours on the screen's sunny backdrop.
+    camera.ownShade = kModelShade;
 }
 
 game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,

@@ -103,6 +103,7 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
     game::ConfettiBurst& coinsThrown = burst.Add<game::ConfettiBurst>();
     coinsThrown.speed = 850;
     coinsThrown.lifetime = 1.4f;
+    coinsThrown.shrinkAway = true;
     for (int i = 0; i < kVipBurstCoins; ++i) {
         Sprite& coin = style::AddIcon(burst, "jinbi", 40, {}, style::kTop);
         coin.SetEnabled(false);

@@ -36,6 +36,9 @@ public:
     // shows models face on: the world's sun, which lights a run from behind the runner, would leave
     // their faces in the shade. Zero: the world's sun.
     Vec3 ownLight{};
+    // The shade of faces turned from that light, for such a camera: the world's cool shade greys a
+    // figure's skin and cloth on a warm backdrop. Clear: the world's shade.
+    Color ownShade = kClear;
 
     static Ref<Camera> Main();  // The enabled camera tagged "MainCamera", if any.
 

@@ -188,7 +188,7 @@ void BindView(const Program& program, const View& view) {
     Uniform(program.sunDirection,
             Normalized(own ? camera.node().Rotation() * camera.ownLight : settings.sunDirection));
     Uniform3(program.sunColor, settings.sunColor);
-    Uniform3(program.ambient, settings.ambient);
+    Uniform3(program.ambient, camera.ownShade.a > 0 ? camera.ownShade : settings.ambient);
     Uniform(program.fog, Vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));
     Uniform(program.viewport, Vec4(view.rect.x, view.rect.y, view.rect.width, view.rect.height));
 }

@@ -124,10 +124,7 @@ void MainScreen::StatisticsPlayerLevel() {
 
 bool MainScreen::Queue(const char* popup) {
     autoShowPopup = true;
-    // The menu is shown again in place as the station's opening view ends: what it queued the first
-    // time is still waiting, and comes once.
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && !screens->IsPopupAlreadyQueued(popup)) screens->QueuePopup(popup);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->QueuePopup(popup);
     return true;
 }
 

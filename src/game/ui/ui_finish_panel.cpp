@@ -28,7 +28,7 @@ int Level() {
 }  // namespace
 
 int UIFinishPanel::AnchorFor(int i, int n) {
-    if (i >= 3) return i + 2;
+    if (i >= kOneRowMost) return i + 2;
     const int first = n == 1 ? 2 : n == 2 ? 1 : 0;
     return first + 2 * i;
 }
@@ -67,8 +67,11 @@ void UIFinishPanel::InitUIChestRewards(ChestType chestType, std::vector<PrizeEnt
         uiChestRewards[i]->SetActive(used);
         if (!used) continue;
         const std::size_t anchor = static_cast<std::size_t>(AnchorFor(static_cast<int>(i), n));
-        if (anchor < points.size() && points[anchor])
-            uiChestRewards[i]->SetLocalPosition(points[anchor]->LocalPosition());
+        if (anchor < points.size() && points[anchor]) {
+            Vec3 at = points[anchor]->LocalPosition();
+            if (n <= kOneRowMost) at.y -= oneRowDrop;
+            uiChestRewards[i]->SetLocalPosition(at);
+        }
         if (ChestRewardCard* card = Card(i)) {
             card->Show(_entries[i].itemType, _entries[i].min);
             card->InitProgress(false, 0);

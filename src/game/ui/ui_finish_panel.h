@@ -33,6 +33,7 @@ class UIFinishPanel : public Component {
 public:
     static constexpr int kDoubleRewardId = 9;
     static constexpr Vec3 kParked{0, 3000, 0};
+    static constexpr int kOneRowMost = 3;  // The cards of the top row.
 
     Ref<Label> okLbl, doubleLbl;
     std::vector<Ref<Node>> uiChestRewards;  // Each holds a ChestRewardCard.
@@ -44,6 +45,9 @@ public:
     // The OK button: beside the double offer when there is one, else in the middle of the row.
     Ref<Node> okGo;
     float okBesideDoubleX = 0;
+    // Down from the top row's anchors to the middle of the well, where three cards or fewer stand
+    // as one row; four or more fill the top row and the row below it.
+    float oneRowDrop = 0;
 
     // The anchor of card i of n: one card at 2; two at 1 and 3; three at 0, 2, 4; then 5, 6, ...
     static int AnchorFor(int i, int n);

@@ -39,6 +39,31 @@ TEST(ChestPanel, TheDoubleIsForRunAndFreeChestsOfModestPrizes) {
 
 class ChestDouble : public AppTest {};
 
+// Up to three prizes stand as one row in the middle of the well; four or more fill the top row and
+// the one below, where the anchors are.
+TEST_F(ChestDouble, OneRowStandsInTheMiddleOfTheWell) {
+    Node& root = Node::Create("finish");
+    UIFinishPanel& panel = root.Add<UIFinishPanel>();
+    panel.oneRowDrop = 160;
+    for (int k = 0; k < 7; ++k)
+        panel.points.push_back(Ref<Node>(root.AddChild("point", {100.0f * k, k < 5 ? 200.0f : -120.0f, 0})));
+    for (int i = 0; i < 5; ++i) panel.uiChestRewards.push_back(Ref<Node>(root.AddChild("card")));
+    const PrizeEntry coins{PrizeEntryType::Coin, 1, 10, 10};
+    struct Case {
+        int prizes;
+        std::vector<Vec3> at;
+    };
+    const Case cases[] = {{1, {{200, 40, 0}}},
+                          {3, {{0, 40, 0}, {200, 40, 0}, {400, 40, 0}}},
+                          {4, {{0, 200, 0}, {200, 200, 0}, {400, 200, 0}, {500, -120, 0}}}};
+    for (const Case& c : cases) {
+        panel.InitUIChestRewards(ChestType::Normal,
+                                 std::vector<PrizeEntry>(static_cast<std::size_t>(c.prizes), coins));
+        for (std::size_t i = 0; i < c.at.size(); ++i)
+            EXPECT_EQ(panel.uiChestRewards[i]->LocalPosition(), c.at[i]) << c.prizes << " prizes, card " << i;
+    }
+}
+
 // Coins come twice over, gems once more; a second grant pays nothing.
 TEST_F(ChestDouble, PaysEveryPrizeOnceMoreOnlyOnce) {
     UIFinishPanel& panel = Node::Create("finish").Add<UIFinishPanel>();

@@ -59,8 +59,9 @@ void ConfettiBurst::Update() {
         sprite->node().SetLocalEulerAngles({0, 0, piece.turn});
         // Flutter: the scrap shows its edge now and then.
         const float flip = std::abs(std::cos(age_ * 8 + piece.sway));
-        sprite->node().SetLocalScale({0.3f + 0.7f * flip, 1, 1});
-        sprite->SetAlpha(fade);
+        const float size = shrinkAway ? fade : 1;
+        sprite->node().SetLocalScale({(0.3f + 0.7f * flip) * size, size, 1});
+        sprite->SetAlpha(shrinkAway ? 1 : fade);
         if (age_ >= lifetime) sprite->SetEnabled(false);
     }
 }

@@ -31,6 +31,9 @@ public:
     float gravity = 1400;  // Units per second squared.
     float lifetime = 2.2f;
     bool playOnEnable = true;
+    // At the end of their life the pieces shrink away instead of fading: a half-clear coin over the
+    // dimmed scene reads grey, not gold.
+    bool shrinkAway = false;
 
     void Play();
     bool playing() const { return age_ < lifetime; }
