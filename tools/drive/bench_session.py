@@ -16,10 +16,9 @@ player's run, as the run starts, and after every 10 s of it; two builds that pla
 take the same pictures, byte for byte.
 """
 import json
-import pathlib
-import subprocess
 import sys
-import tempfile
+
+from drive_pipe import DrivePipe, rich_profile
 
 ONWARDS = ["continue", "skip", "collect", "get", "know", "close"]
 
@@ -34,22 +33,10 @@ def main():
     log = open(args[3] if len(args) > 3 else "/dev/null", "w")
     options = ["--seed", seed]
     if travelled:
-        data = tempfile.mkdtemp()
-        subprocess.run([sys.executable, pathlib.Path(__file__).parents[1] / "fuzz/rich_profile.py", data], check=True)
-        options += ["--data-dir", data]
-    game = subprocess.Popen([driver] + options, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                            stderr=log, text=True, bufsize=1)
-
-    def do(line):
-        game.stdin.write(line + "\n")
-        game.stdin.flush()
-
-    def state():
-        do("state")
-        line = game.stdout.readline()
-        if not line:
-            sys.exit("the driver stopped at a failing command; its log says why")
-        return json.loads(line)
+        options += ["--data-dir", rich_profile()]
+    pipe = DrivePipe([driver] + options, stderr=log,
+                     on_failure="the driver stopped at a failing command; its log says why")
+    game, do, state = pipe.game, pipe.do, pipe.state
 
     def onwards(screen, turns=30):
         """Taps through popups as a player keen to go on would, until `screen` is on top alone."""
@@ -79,7 +66,7 @@ def main():
             if now["dead"]:
                 break
         do("bench off")
-        print(game.stdout.readline().strip())
+        print(pipe.read_line().strip())
         print("cities:", " ".join(cities))
         game.stdin.close()
         game.wait()

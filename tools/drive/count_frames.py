@@ -13,10 +13,11 @@ line for those frames (its times are valgrind's, not the game's). The counts sta
 `callgrind_annotate`: the rasteriser's compiled programs show there as addresses, one for each.
 """
 import json
-import pathlib
 import subprocess
 import sys
 import tempfile
+
+from drive_pipe import DrivePipe, rich_profile
 
 ONWARDS = ["get", "collect", "know", "continue", "close", "skip"]
 WANTED = {
@@ -33,29 +34,15 @@ def main():
     driver, view = sys.argv[1], sys.argv[2]
     frames = int(sys.argv[3]) if len(sys.argv) > 3 else 6
     out = sys.argv[4] if len(sys.argv) > 4 else tempfile.mktemp(suffix=".callgrind")
-    data = tempfile.mkdtemp()
-    subprocess.run([sys.executable, pathlib.Path(__file__).parents[1] / "fuzz/rich_profile.py", data], check=True)
-    game = subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={out}",
-                             driver, "--seed", "1", "--data-dir", data],
-                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                            bufsize=1)
-
-    def do(line):
-        game.stdin.write(line + "\n")
-        game.stdin.flush()
-
-    def state():
-        do("state")
-        line = game.stdout.readline()
-        if not line:
-            sys.exit("the driver stopped at a failing command")
-        return json.loads(line)
+    pipe = DrivePipe(["valgrind", "--tool=callgrind", "--instr-atstart=no", f"--callgrind-out-file={out}",
+                      driver, "--seed", "1", "--data-dir", rich_profile()])
+    game, do, state = pipe.game, pipe.do, pipe.state
 
     def bench(seconds):
         do("bench on")
         do(f"wait {seconds}")
         do("bench off")
-        return game.stdout.readline().strip()
+        return pipe.read_line().strip()
 
     do("wait 3")
     for _ in range(20):

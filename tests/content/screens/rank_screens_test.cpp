@@ -76,6 +76,15 @@ std::string Text(const Ref<Label>& label) {
     return label ? label->text() : "<none>";
 }
 
+// The local server on a Monday of the weekly board, and a client to seed its players with.
+struct MondayServer {
+    TemporaryDirectory directory;
+    LocalServer server{{.database = directory.Path() / "server.sqlite",
+                        .tokenSalt = "saltForTests",
+                        .now = [] { return kMonday; }}};
+    httplib::Client client{"127.0.0.1", server.Port()};
+};
+
 // The pooled rows that are shown, by rank.
 std::map<int, const TopRunCell*> ShownRows(const RankScreen& screen) {
     std::map<int, const TopRunCell*> rows;
@@ -87,13 +96,9 @@ std::map<int, const TopRunCell*> ShownRows(const RankScreen& screen) {
 
 // A board of two fills the places it holds; the window's other places are shown empty, in order.
 TEST(RankScreen, ABoardOfTwoShowsTheRestOfItsPlacesOpen) {
-    TemporaryDirectory directory;
-    LocalServer server({.database = directory.Path() / "server.sqlite",
-                        .tokenSalt = "saltForTests",
-                        .now = [] { return kMonday; }});
-    httplib::Client client("127.0.0.1", server.Port());
-    SeedPlayer(client, "seed-0", 2000);
-    Installation game(RealTransport(), server.Address());
+    MondayServer board;
+    SeedPlayer(board.client, "seed-0", 2000);
+    Installation game(RealTransport(), board.server.Address());
     ASSERT_TRUE(game.SignIn());
     ServerManager::Instance().UploadScore(1500);
     ASSERT_TRUE(game.StepUntil([] { return ServerManager::Instance().RankID_Week()->rankID() == 2; }));
@@ -115,14 +120,10 @@ TEST(RankScreen, ABoardOfTwoShowsTheRestOfItsPlacesOpen) {
 }
 
 TEST(RankScreen, ABoardOf150ShowsItsTop100InAPoolAndThePlayersOwnRow) {
-    TemporaryDirectory directory;
-    LocalServer server({.database = directory.Path() / "server.sqlite",
-                        .tokenSalt = "saltForTests",
-                        .now = [] { return kMonday; }});
-    httplib::Client client("127.0.0.1", server.Port());
-    for (int i = 0; i < 150; ++i) SeedPlayer(client, fmt::format("seed-{}", i), 1000 + 10 * i);
+    MondayServer board;
+    for (int i = 0; i < 150; ++i) SeedPlayer(board.client, fmt::format("seed-{}", i), 1000 + 10 * i);
 
-    Installation game(RealTransport(), server.Address());
+    Installation game(RealTransport(), board.server.Address());
     ASSERT_TRUE(game.SignIn());
     ServerManager::Instance().UploadScore(1005);  // Between the two weakest seeds.
     ASSERT_TRUE(game.StepUntil([] { return ServerManager::Instance().RankID_Week()->rankID() == 150; }));

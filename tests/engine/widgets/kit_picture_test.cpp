@@ -44,6 +44,16 @@ std::shared_ptr<Mesh> Cube(float half) {
     return mesh;
 }
 
+// An off-screen window, and a camera that clears it to the sky's blue beneath the interface.
+std::unique_ptr<Window> OpenUnderSky() {
+    std::unique_ptr<Window> window = Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
+    Camera& sky = Node::Create("sky").Add<Camera>();
+    sky.clear = Camera::Clear::SolidColor;
+    sky.background = Color::Hex(0x5FB4F5);
+    sky.cullingMask = 0;
+    return window;
+}
+
 // A popup of the kind every screen is made of, drawn off screen: the picture is written where
 // UNDERTUBE_PICTURES points, for a person to look at, and a few pixels are checked here.
 TEST_F(KitPicture, APopupDrawsWithItsPanelButtonTextAndClippedList) {
@@ -52,11 +62,7 @@ TEST_F(KitPicture, APopupDrawsWithItsPanelButtonTextAndClippedList) {
     // then, would be reported as leaks; the widgets themselves are checked by the other tests.
     GTEST_SKIP() << "drawing is not checked under the address sanitizer";
 #endif
-    std::unique_ptr<Window> window = Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
-    Camera& sky = Node::Create("sky").Add<Camera>();
-    sky.clear = Camera::Clear::SolidColor;
-    sky.background = Color::Hex(0x5FB4F5);
-    sky.cullingMask = 0;
+    std::unique_ptr<Window> window = OpenUnderSky();
 
     Node& popup = AddPanel(root->node(), "popup", 1);
     Sprite& dim = AddSprite(popup, "dim", Atlas::kWhite, {720, 1400}, {}, -10);
@@ -155,11 +161,7 @@ TEST_F(KitPicture, AFlatFillSamplesNothingAndLooksAsTheSampledPatchDid) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "drawing is not checked under the address sanitizer";
 #endif
-    std::unique_ptr<Window> window = Window::Open({.width = kWidth, .height = kHeight, .offscreen = true});
-    Camera& sky = Node::Create("sky").Add<Camera>();
-    sky.clear = Camera::Clear::SolidColor;
-    sky.background = Color::Hex(0x5FB4F5);
-    sky.cullingMask = 0;
+    std::unique_ptr<Window> window = OpenUnderSky();
     Node& screen = AddPanel(root->node(), "screen", 0);
     AddSprite(screen, "frame", "panel", {640, 1000}, {0, -20, 0}, 0);
     AddSprite(screen, "coin", "coin", {96, 96}, {-190, 340, 0}, 1);
