@@ -378,3 +378,47 @@ TEST(PayHelperPrice, TheOldPriceReplacesTheNewInThePriceText) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A wait that runs out while the list is open starts the next set on the next frame and uses up the
+// free skip; later waits offer the video skip in its place, which only this list's video pays.
+TEST_F(ShopScreens, AWaitEndsByItselfOrByTheListsOwnVideo) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    TaskList& list = OpenMissions();
+    for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
+    list.RefreshContents(false);
+    for (int i = 0; i < TaskList::kRows; ++i) {
+        list.OnClickGetReward(i);
+        Wait(1);
+    }
+    ASSERT_TRUE(player.waitingNextTaskSet());
+    const int set = player.currentTaskSet();
+    now = now.AddSeconds(4 * 3600);
+    Step();
+    EXPECT_FALSE(player.waitingNextTaskSet());
+    EXPECT_TRUE(player.hasFreeToNextTaskSet()) << "the free skip lapses with the first wait";
+    EXPECT_EQ(player.currentTaskSet(), set + 1);
+    EXPECT_EQ(Preferences::GetInt("TipTaskSet"), set + 1);
+    EXPECT_FALSE(list.nextTaskViewGo->ActiveSelf());
+    for (const Ref<Node>& row : list.taskGoes) EXPECT_TRUE(row->ActiveSelf());
+
+    // The next set's rewards, all paid: the list begins the wait as it refreshes.
+    for (int i = 0; i < TaskList::kRows; ++i) player.SetCurrentTaskRewardTrue(i);
+    list.RefreshContents(false);
+    ASSERT_TRUE(player.waitingNextTaskSet());
+    EXPECT_TRUE(list.freeViewGo->ActiveSelf());
+    EXPECT_FALSE(list.freeGo->ActiveSelf());
+    list.OnClickFree();
+    EXPECT_TRUE(player.waitingNextTaskSet()) << "the free skip is spent";
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, TaskList::kRewardId + 1, "", 2);
+    EXPECT_TRUE(player.waitingNextTaskSet());
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, TaskList::kRewardId, "", 2);
+    EXPECT_FALSE(player.waitingNextTaskSet());
+    EXPECT_TRUE(LevelExpManager::Instance().IsCoolingDownOver());
+    EXPECT_EQ(player.currentTaskSet(), set + 2);
+}
+
+}  // namespace
+}  // namespace game
