@@ -267,6 +267,7 @@ TEST_F(ShopScreens, TheShopOpensAtTheChestSectionFromTheShortcutAndAtItsStartOth
     ShopManager::Instance().barIndex = UIShopScreen::kChestSection;
     Push("CoinsUI_shop");
     EXPECT_NEAR(shop->scrollView->node().LocalPosition().y, shop->absolutes[3], 0.5f);
+    Shot("shop_chests");
     Push("FrontUI");
     EXPECT_EQ(ShopManager::Instance().barIndex, 0) << "hiding forgets the section";
 }
@@ -281,6 +282,11 @@ TEST_F(ShopScreens, AConsumableBoughtWithExactlyItsPrice) {
     EXPECT_NE(booster.titleLbl->text().find(
                   std::to_string(static_cast<int>(player.GetPowerupDuration(PropType::scorebooster)))),
               std::string::npos);
+    // A tier bought elsewhere while the shop is open shows at once in the booster's title.
+    const std::string before = booster.titleLbl->text();
+    player.IncreasePowerupTier(PropType::scorebooster);
+    EXPECT_NE(booster.titleLbl->text(), before);
+    EXPECT_EQ(booster.titleLbl->text(), UpgradeTitle(PropType::scorebooster));
     const int price = Upgrades::Get(PropType::scorebooster).getPrice(0);
     player.SetAmountOfCoins(price);
     booster.OnClick();
@@ -342,7 +348,14 @@ TEST_F(ShopScreens, TheFirstFreeChestIsReadyAndItsCellIsCopiedForTheGuide) {
     EXPECT_TRUE(shop->uiFreeChest->Get<UIChestButton>()) << "the list keeps its own cell";
     const Ref<UIBaseScreen> overlay = UIScreenController::Instance()->GetScreenFromCache("TutorialPanel");
     ASSERT_TRUE(overlay);
-    EXPECT_TRUE(overlay->node().GetInChildren<UIChestButton>()) << "the copy lies in the guide's overlay";
+    const Ref<UIChestButton> copy = overlay->node().GetInChildren<UIChestButton>();
+    ASSERT_TRUE(copy) << "the copy lies in the guide's overlay";
+    Shot("shop_free_chest_guide");
+    ShopManager::Instance().chestType = ChestType::Gold;
+    copy->OnClick();
+    Wait(0.5f);
+    EXPECT_EQ(ShopManager::Instance().chestType, ChestType::Free);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "BoxPreviewPopup");
 }
 
 TEST_F(ShopScreens, TheTrialIconShowsWhileAnOfferRuns) {
