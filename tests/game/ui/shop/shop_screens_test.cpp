@@ -237,6 +237,8 @@ TEST_F(ShopScreens, AchievementsShowClaimableFirstAndClaimedLast) {
     AchievementCell& cell = *achievements->achievementCells.front();
     EXPECT_EQ(cell.rewardFillSpr->spriteName, "AX_yellowBtn");
     EXPECT_EQ(cell.progressLabel->text(), Strings::Get(LanguageKey::UI_POPUP_ACHIEVEMENT_COMPLETED));
+    Wait(0.5f);
+    Shot("achievements_claimable");
     const int coins = player.amountOfCoins();
     const int reward = TasksManager::Instance().GetAchievementInfo(3)->rewardAmount;
     cell.OnClick();
@@ -245,6 +247,9 @@ TEST_F(ShopScreens, AchievementsShowClaimableFirstAndClaimedLast) {
     EXPECT_TRUE(player.GetCurrentAchievementAward(0));
     EXPECT_TRUE(cell.hasGetReward->ActiveSelf());
     EXPECT_FALSE(cell.getRewardBtn->ActiveSelf());
+    screens->CloseAllPopups();
+    Wait(0.6f);
+    Shot("achievements_claimed");
 
     // An open achievement's cell has a grey button that pays nothing.
     AchievementCell& open = *achievements->achievementCells[1];
