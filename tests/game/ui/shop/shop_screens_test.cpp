@@ -440,3 +440,56 @@ TEST_F(ShopScreens, AWaitEndsByItselfOrByTheListsOwnVideo) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The free upgrade: only the offered row's own video grants it, one tier; the next offer waits two
+// minutes, and three are given in a day.
+TEST_F(ShopScreens, TheFreeUpgradeIsTheOfferedRowsAndComesThreeTimesADay) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    Push("UpgradesUI_shop");
+    auto* upgrades = Screen<UpgradeScreen>("UpgradesUI_shop");
+    ASSERT_NE(upgrades, nullptr);
+    const auto tiers = [&] {
+        int sum = 0;
+        for (const PropType type : upgrades->powerupPermanent) sum += player.GetCurrentTier(type);
+        return sum;
+    };
+    const auto video = [](int id) {
+        VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, id, "", 2);
+    };
+    const auto offered = [&] {
+        int free = 0;
+        for (const Ref<UpgradeHelper>& row : upgrades->cachedUpgradeHelpers)
+            free += row->button->inbuy() ? 0 : 1;
+        return free;
+    };
+    for (int use = 0; use < 3; ++use) {
+        upgrades->freeType = PropType::coinmagnet;
+        upgrades->RefreshUpgrade();
+        ASSERT_EQ(offered(), 1) << "free upgrade " << use + 1;
+        EXPECT_FALSE(Row(*upgrades, PropType::coinmagnet)->button->inbuy());
+        const int before = tiers();
+        const int magnet = player.GetCurrentTier(PropType::coinmagnet);
+        video(BuyButtonIngame::kRewardId - 1);
+        EXPECT_EQ(tiers(), before) << "another placement's video";
+        video(BuyButtonIngame::kRewardId);
+        EXPECT_EQ(tiers(), before + 1);
+        EXPECT_EQ(player.GetCurrentTier(PropType::coinmagnet), magnet + 1);
+        Wait(1);
+        EXPECT_EQ(offered(), 0) << "the next free upgrade is two minutes away";
+        now = now.AddSeconds(121);
+        upgrades->RefreshUpgrade();
+        if (use < 2) {
+            EXPECT_EQ(offered(), 1) << "a new offer once the wait is over";
+        }
+    }
+    EXPECT_EQ(offered(), 0) << "three a day";
+    now = now.AddDays(1);
+    upgrades->RefreshUpgrade();
+    EXPECT_EQ(offered(), 1) << "three more the next day";
+}
+
+}  // namespace
+}  // namespace game
