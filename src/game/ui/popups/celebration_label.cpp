@@ -157,15 +157,17 @@ void CelebrationPopupLabelTemplate::SetupEventSpecialHelm(const std::string& nam
     SetTexts(Format(Text(LanguageKey::CELEBRATION_POPUP_EVENT_BOARD_TRYOUT), name), {});
 }
 
-// Each copy's up points at the centre and its forward along the cloner's up.
+// Each copy's up points at the centre and its forward along the cloner's up. The radius is in the
+// cloner's own units, so that a ring keeps its size under the interface root's small scale.
 void CelebrationClone::Awake() {
     if (!_targetObject) return;
     const Vec3 centre = node().Position();
+    const Vec3 units = node().WorldScale();
     const Quat start = _targetObject->Rotation();
     const Vec3 scale = _targetObject->LocalScale();
     calc.emplace(_copyCount, _axis, _radius);
     for (int i = 0; i < _copyCount; ++i) {
-        const Vec3 position = centre + calc->CalcCenterOffset(i);
+        const Vec3 position = centre + calc->CalcCenterOffset(i) * units;
         const Quat rotation =
             _alignToCloner ? LookRotation(node().Rotation() * kUp, centre - position) : start;
         Node& copy = _targetObject->Clone(Ref<Node>(&node()));

@@ -186,6 +186,21 @@ TEST_F(RewardPopupRules, TheRingClonerCopiesRoundACircleAndDropsItsTarget) {
             EXPECT_NEAR(ring->Children()[2]->Position().x, -10, 1e-4);
         }
     }
+    // Under a scaled parent, as the popup's models lie under the interface's root, the radius is in
+    // the cloner's own units.
+    Node& scaled = Node::Create("scaled");
+    scaled.SetLocalScale(1.0f / 640);
+    Node& target = scaled.AddChild("target");
+    scaled.InstantiateChild(
+        [&](Node& node) {
+            CelebrationClone& clone = node.Add<CelebrationClone>();
+            clone._targetObject = Ref<Node>(target);
+            clone._radius = 10;
+        },
+        "ring");
+    Step();
+    ASSERT_EQ(scaled.Find("ring")->Children().size(), 4u);
+    EXPECT_NEAR(scaled.Find("ring")->Children()[1]->LocalPosition().y, 10, 1e-3);
 }
 
 TEST_F(RewardPopupRules, ALevelShowsEachAwardKindOnceAndAtMostThree) {
