@@ -52,6 +52,9 @@ Ref<IngameScreen> UIPowerupHelper::Hud() {
 }
 
 void UIPowerupHelper::SetPowerupSlot(const std::shared_ptr<ActiveProp>& p) {
+    // The slots follow the list, so a slot that pulsed for the doubler may be handed another power-up
+    // when the doubler ends: the label gets its own colour back then, not the pulse's last green.
+    if (showsDoubler() && !(p && p->type == PropType::doubleMultiplier)) ReturnToNormal();
     _powerup = p;
     if (!p) return;
     // The upgrade row's icon, or the atlas's own for the power-up when the row names one it lacks.

@@ -19,6 +19,7 @@
 #include "game/platform/platform_fixture.h"
 #include "game/platform/platform_screens.h"
 #include "game/powerups/helmet.h"
+#include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
@@ -26,6 +27,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
+#include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slide_in.h"
@@ -367,6 +369,93 @@ TEST_F(IngameHud, ARevivesAnalyticsNameTheCharacterAndBoardByTheirPlaceInTheCata
     EXPECT_TRUE(bridge->Events("gt_revive")[0].starts_with(
         "ectype_type,endless,ectype_role_id,1,ectype_board_id,2 ,method,key,lev"))
         << bridge->Events("gt_revive")[0];
+}
+
+using PowerupBars = IngameHud;
+
+// Five running power-ups make a fifth slot; the newest sits in slot 0, the rows fill from the bottom
+// with the oldest, even slots in the left corner and odd ones in the right; idle slots are parked.
+TEST_F(PowerupBars, FivePowerupsFillTheCornersBottomUpWithTheNewestInTheFirstSlot) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<UIPowerupHandler> handler = Hud()->node().GetInChildren<UIPowerupHandler>();
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->slots().size(), std::size_t(UIPowerupHandler::MaxPowerupHelperCount));
+    const PropType kinds[] = {PropType::flypack, PropType::supershoes, PropType::coinmagnet,
+                              PropType::doubleMultiplier, PropType::helmet};
+    for (const PropType kind : kinds) Stats().RegisterPowerup(kind)->timeLeft = 30;
+    Step();
+    const auto& slots = handler->slots();
+    ASSERT_EQ(slots.size(), 5u);
+    const int gap = handler->_screenOffset / 4;
+    for (int j = 0; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        const UIPowerupHelper& slot = *slots[static_cast<std::size_t>(j)];
+        const int row = (4 - j) / 2;
+        const bool left = j % 2 == 0;
+        EXPECT_EQ(slot.anchor->side, left ? Anchor::Side::BottomLeft : Anchor::Side::BottomRight);
+        const Vec3 at = slot.container->LocalPosition();
+        EXPECT_FLOAT_EQ(at.x, left ? slot.getHalfIconBGWidth() + handler->_screenOffset
+                                   : -(handler->_screenOffset + slot.getSliderWidth()));
+        EXPECT_FLOAT_EQ(at.y, gap * (row + 1) + row * slot.getSliderHeight() + handler->_bottomOffset);
+        EXPECT_EQ(slot.showsDoubler(), kinds[4 - j] == PropType::doubleMultiplier);
+    }
+    EXPECT_FLOAT_EQ(slots[4]->container->LocalPosition().y, 11) << "the lowest row";
+
+    Stats().ClearPowerups();
+    Stats().RegisterPowerup(PropType::coinmagnet)->timeLeft = 30;
+    Step();
+    EXPECT_EQ(slots[0]->container->LocalPosition().y, 11);
+    for (std::size_t j = 1; j < slots.size(); ++j)
+        EXPECT_EQ(slots[j]->container->LocalPosition(), handler->_offScreenPosition) << j;
+}
+
+// The score doubler's slot pulses the multiplier green; when the doubler ends the label takes its own
+// colour back, whichever slot the doubler held and whatever takes that slot next.
+TEST_F(PowerupBars, TheDoublersPulseEndsWithTheDoubler) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    for (const bool doublerIsNewest : {false, true}) {
+        SCOPED_TRACE(doublerIsNewest);
+        Stats().ClearPowerups();
+        const PropType order[] = {doublerIsNewest ? PropType::coinmagnet : PropType::doubleMultiplier,
+                                  doublerIsNewest ? PropType::doubleMultiplier : PropType::coinmagnet};
+        std::shared_ptr<ActiveProp> doubler;
+        for (const PropType kind : order) {
+            const std::shared_ptr<ActiveProp> prop = Stats().RegisterPowerup(kind);
+            prop->timeLeft = 30;
+            if (kind == PropType::doubleMultiplier) doubler = prop;
+        }
+        Wait(0.1f);
+        EXPECT_NE(hud->multiplierLabel->color, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR) << "no pulse";
+        doubler->timeLeft = 0.001f;
+        Wait(0.3f);
+        ASSERT_EQ(Stats().GetActivePowerups().size(), 1u);
+        EXPECT_EQ(hud->multiplierLabel->color, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR);
+    }
+}
+
+// A hoverboard cooling down after it ran out has no bar, and its icon pulses grey and white twice a
+// second; a running one shows its bar in white.
+TEST_F(PowerupBars, ACoolingHoverboardPulsesWithoutABar) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<UIPowerupHandler> handler = Hud()->node().GetInChildren<UIPowerupHandler>();
+    UIPowerupHelper& slot = *handler->slots().front();
+    struct Case {
+        float timeLeft;
+        bool bar;
+        float red;  // Of the icon and its back.
+    };
+    for (const Case c :
+         {Case{5, true, 1}, Case{-0.25f, false, 0.5f}, Case{-0.5f, false, 1}, Case{-0.125f, false, 0.75f}}) {
+        SCOPED_TRACE(c.timeLeft);
+        slot.SetPowerupSlot(std::make_shared<ActiveProp>(ActiveProp{PropType::helmet, c.timeLeft, 0}));
+        EXPECT_EQ(slot.slider->node().ActiveSelf(), c.bar);
+        EXPECT_NEAR(slot.icon->color.r, c.red, 0.01f);
+        EXPECT_NEAR(slot.iconBG->color.r, c.red, 0.01f);
+    }
 }
 
 using NumberSprites = AppTest;
