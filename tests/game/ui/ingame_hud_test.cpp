@@ -8,6 +8,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/core/strings.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/characters.h"
@@ -60,6 +61,7 @@ protected:
         Input::Instance().Press(*at);
         Step();
         Input::Instance().Release(*at);
+        Step();  // The release starts the run; until then the last run's marks still stand.
         StepUntil([this] { return game->IsIntroEnd && Hud() && Hud()->started(); });
         ASSERT_TRUE(Hud() && Hud()->started());
     }
@@ -456,6 +458,105 @@ TEST_F(PowerupBars, ACoolingHoverboardPulsesWithoutABar) {
         EXPECT_NEAR(slot.icon->color.r, c.red, 0.01f);
         EXPECT_NEAR(slot.iconBG->color.r, c.red, 0.01f);
     }
+}
+
+using SaveMe = IngameHud;
+
+// Which way back the popup offers, first match wins: a free revive while the character has one left
+// (used up by being offered), else a video with a network (alone and centred at the first price,
+// beside the gem button once a revive was bought), else the gems alone, centred.
+TEST_F(SaveMe, OffersAFreeReviveThenAVideoThenGems) {
+    struct Case {
+        const char* what;
+        int freeRevives;
+        bool video, network;
+        int price;
+        bool free, watch, keys;
+    };
+    const Case cases[] = {
+        {"after a revive", 0, true, true, 4, false, true, true},
+        {"a free revive left", 1, true, true, 2, true, false, false},
+        {"the first paid revive", 0, true, true, 2, false, true, false},
+        {"no network", 0, true, false, 4, false, false, true},
+        {"no video", 0, false, true, 2, false, false, true},
+    };
+    std::optional<float> rowY;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFromMenu();
+        Stats().SetReviveCount(c.freeRevives);
+        while (SaveMeManager::GetNumberOfKeysToSaveMe() < c.price) SaveMeManager::IncrementNumberOfUsedKeys();
+        bridge->answers["hasRewardAd"] = c.video;
+        ProfileServices::Instance().hasNetwork = [network = c.network] { return network; };
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+        const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+        EXPECT_EQ(popup->FreeBtn->ActiveSelf(), c.free);
+        EXPECT_EQ(popup->WatchVideoBtn->ActiveSelf(), c.watch);
+        EXPECT_EQ(popup->UseKeysBtn->ActiveSelf(), c.keys);
+        EXPECT_EQ(Stats().reviveCount(), 0) << "an offered free revive is used up";
+        const float watchX = popup->WatchVideoBtn->LocalPosition().x;
+        const float keysX = popup->UseKeysBtn->LocalPosition().x;
+        if (c.watch && c.keys) {
+            EXPECT_LT(watchX, 0);
+            EXPECT_GT(keysX, 0);
+            rowY = popup->WatchVideoBtn->LocalPosition().y;
+        } else if (c.watch || c.keys) {
+            const Ref<Node> alone = c.watch ? popup->WatchVideoBtn : popup->UseKeysBtn;
+            EXPECT_FLOAT_EQ(alone->LocalPosition().x, 0) << "centred";
+            if (rowY) {
+                EXPECT_FLOAT_EQ(alone->LocalPosition().y, *rowY) << "at its own height";
+            }
+        }
+        if (c.keys) {
+            EXPECT_EQ(popup->UseKeysBtn->Get<SaveMeButton>()->saveMePrice->text(), std::to_string(c.price));
+        }
+        // Let it run out, and go back to the menu for the next case.
+        StepUntil([this] { return screens->GetTopScreenName() == "GameoverUI"; }, 12);
+        ASSERT_EQ(screens->GetTopScreenName(), "GameoverUI");
+        EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
+        StepUntil([] { return TouchDispatch::Instance().TapPoint("menu").has_value(); }, 6);
+        TapButton("menu");
+        StepUntil([this] { return screens->GetTopScreenName() == "FrontUI"; }, 3);
+        ASSERT_EQ(screens->GetTopScreenName(), "FrontUI") << screens->GetCurrentPopupName();
+        ProfileServices::Instance().hasNetwork = nullptr;
+    }
+}
+
+// The close button takes no tap in the popup's first second, nor the gem button in its last; short of
+// gems, the gem button opens the shop's offer of gems over the popup and spends nothing.
+TEST_F(SaveMe, TheCloseAndGemButtonsKeepTheirLocksAndShortOfGemsNothingIsSpent) {
+    bridge->answers["hasRewardAd"] = false;
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfKeys(3);
+    StartFromMenu();
+    SaveMeManager::IncrementNumberOfUsedKeys();  // 4
+    const Ref<SaveMePopup> popup = DieIntoSaveMeOffering(&SaveMePopup::UseKeysBtn);
+    ASSERT_TRUE(popup);
+    const Ref<SaveMeCancelButton> close = popup->node().GetInChildren<SaveMeCancelButton>();
+    ASSERT_TRUE(close);
+    close->OnClick();
+    Step();
+    EXPECT_EQ(screens->GetCurrentPopupName(), "SaveMePopup") << "a tap in the first second";
+
+    popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
+    Step();
+    EXPECT_EQ(player.amountOfKeys(), 3);
+    EXPECT_TRUE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME());
+    EXPECT_NE(screens->GetCurrentPopupName(), "SaveMePopup") << "the offer of gems comes over it";
+    screens->ClosePopup();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 1);
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME() = false;
+
+    player.SetAmountOfKeys(10);
+    StepUntil([&] { return popup->getAnimationTimeLeft() < 0.5f; }, 12);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+    popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
+    EXPECT_EQ(player.amountOfKeys(), 10) << "a gem tap in the last second";
+    StepUntil([this] { return screens->GetTopScreenName() == "GameoverUI"; }, 2);
+    EXPECT_EQ(screens->GetTopScreenName(), "GameoverUI");
+    EXPECT_EQ(player.amountOfKeys(), 10);
 }
 
 using NumberSprites = AppTest;
