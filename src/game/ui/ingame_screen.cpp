@@ -104,8 +104,8 @@ void IngameScreen::OnFreeReward(AdEventType type, int, std::string, int eventTyp
     }
 }
 
-// A paused run comes back through here from the pause screen: it always gets the countdown, which
-// itself waits for the application to have focus. Only a run that is not paused is a fresh one.
+// A paused run comes back through here from the pause screen, with the application in front, and gets
+// the countdown; a screen shown with no countdown running starts a fresh run, hidden through its intro.
 void IngameScreen::Show() {
     UIBaseScreen::Show();
     if (!game) game = Game::Instance();

@@ -465,6 +465,13 @@ TEST_F(RunScreens, OneVideoRevivesOnceAndDoublesThePriceOnce) {
     StepUntil([this] { return !game->isDead; }, 3);
     EXPECT_FALSE(game->isDead);
     EXPECT_NE(Top(), "GameoverUI");
+    // Back in the run, the same three-second countdown as after the pause holds it until it ends.
+    const Ref<IngameScreen> hud = Cached<IngameScreen>("IngameUI");
+    StepUntil([&] { return hud->countingDown(); }, 3);
+    EXPECT_TRUE(hud->countingDown());
+    EXPECT_TRUE(game->isPaused());
+    StepUntil([&] { return !hud->countingDown(); }, 2.5f);
+    EXPECT_FALSE(game->isPaused());
 }
 
 // A revive in the clock's last moment is a revive, not also a time-out that resets the price.
