@@ -460,6 +460,64 @@ TEST_F(PowerupBars, ACoolingHoverboardPulsesWithoutABar) {
     }
 }
 
+using RunStartOffers = IngameHud;
+
+// What is in stock slides in by itself once the intro ends, with the finger on the head start the
+// first time; five seconds later the offers are parked again. A head start used from its offer starts
+// the boost, spends one, counts and reports it, and the finger is not shown again.
+TEST_F(RunStartOffers, SlideInAfterTheIntroForFiveSecondsAndAHeadStartTakesOneFromTheStock) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::headstart2000,
+                                 2 - player.GetUpgradeAmount(PropType::headstart2000));
+    player.IncreaseUpgradeAmount(PropType::scorebooster, 1 - player.GetUpgradeAmount(PropType::scorebooster));
+    player.SetHasHeadStartTutorial(false);
+    const auto canTap = [](const char* name) { return TouchDispatch::Instance().TapPoint(name).has_value(); };
+    StartFromMenu();
+    const Ref<SlideinPowerupHelper> offers = Hud()->slideinPowerupHelper;
+    StepUntil([&] { return canTap("headstart") && canTap("scorebooster"); }, 3);
+    EXPECT_TRUE(canTap("headstart"));
+    EXPECT_TRUE(canTap("scorebooster"));
+    ASSERT_TRUE(offers->tutorialRoot);
+    StepUntil([&] { return offers->tutorialRoot->ActiveSelf(); }, 4);
+    EXPECT_TRUE(offers->tutorialRoot->ActiveSelf()) << "the finger on the head start, once it is in";
+    Wait(5);
+    EXPECT_FALSE(canTap("headstart"));
+    EXPECT_FALSE(canTap("scorebooster"));
+
+    // Shown again, as at the next run's start.
+    int boosts = 0;
+    struct Spy : Tracked {
+    } spy;
+    game->OnTurboHeadstartInput.Subscribe(&spy, [&boosts] { ++boosts; });
+    offers->ShowPowerups();
+    Wait(1);
+    bridge->calls.clear();
+    TapButton("headstart");
+    EXPECT_EQ(boosts, 1);
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::headstart2000), 1);
+    EXPECT_TRUE(player.hasHeadStartTutorial());
+    EXPECT_FALSE(offers->tutorialRoot && offers->tutorialRoot->ActiveSelf());
+    EXPECT_THAT(bridge->Events("gt_cost_item"),
+                ElementsAre("item_type,powerup,item_name,headstart2000,method,ingame,item_num,1,lev," +
+                            std::to_string(player.amountOfLevel())));
+    Wait(1);
+    EXPECT_FALSE(canTap("headstart")) << "once per slide-in";
+}
+
+// A crash while the offers are up parks them before the save-me popup shows.
+TEST_F(RunStartOffers, ACrashParksThem) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::scorebooster, 1 - player.GetUpgradeAmount(PropType::scorebooster));
+    StartFromMenu();
+    StepUntil([] { return TouchDispatch::Instance().TapPoint("scorebooster").has_value(); }, 3);
+    const Ref<SlideinPowerupButton> button = Hud()->slideinPowerupHelper->powerupButtons[1];
+    ASSERT_TRUE(button->touchable());
+    DieOnATrain();
+    EXPECT_FALSE(button->touchable()) << "parked as the runner dies";
+    EXPECT_NE(screens->GetCurrentPopupName(), "SaveMePopup");
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::scorebooster), 1);
+}
+
 using SaveMe = IngameHud;
 
 // Which way back the popup offers, first match wins: a free revive while the character has one left
