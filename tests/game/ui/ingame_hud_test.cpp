@@ -7,6 +7,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/core/strings.h"
@@ -113,7 +114,10 @@ TEST_F(IngameHud, NoBannerOnceAdsWereBoughtAway) {
     ExpectBanner(true, true, false);
 }
 
+// The banner's placement label and ad-unit code come from the settings.
 TEST_F(IngameHud, OnlyBannerEventsAreCounted) {
+    AppConfig::Instance().ingameBannerLabel = "run banner";
+    AppConfig::Instance().generalAdCodeId = "77";
     StartFromMenu();
     bridge->calls.clear();
     const Ref<IngameScreen> hud = Hud();
@@ -125,11 +129,11 @@ TEST_F(IngameHud, OnlyBannerEventsAreCounted) {
     hud->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_BANNER);
     EXPECT_THAT(bridge->Events("gt_ad_send"),
                 ElementsAre("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0"));
-    ASSERT_EQ(bridge->Events("gt_ad_show").size(), 1u);
-    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].starts_with(
-        "ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,"));
-    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].ends_with(
-        fmt::format(",code_id,0,lev,{}", PlayerInfo::Instance().amountOfLevel())));
+    EXPECT_THAT(
+        bridge->Events("gt_ad_show"),
+        ElementsAre("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,"
+                    "run banner,code_id,77,lev," +
+                    std::to_string(PlayerInfo::Instance().amountOfLevel())));
 }
 
 // Each chest picked up pops the badge with the run's count; showing the screen again hides it.
