@@ -118,6 +118,11 @@ void UIPowerupHelper::ReturnToNormalIfDoubler() {
     if (showsDoubler()) ReturnToNormal();
 }
 
+void UIPowerupHelper::Release() {
+    ReturnToNormalIfDoubler();
+    _powerup.reset();
+}
+
 void UIPowerupHelper::ReturnToNormal() {
     lerpTime = 1;
     inverse = false;
@@ -181,7 +186,7 @@ void UIPowerupHandler::Update() {
     for (std::size_t j = static_cast<std::size_t>(n); j < _powerupSlots.size(); ++j) {
         const Ref<UIPowerupHelper>& slot = _powerupSlots[j];
         if (!slot || !slot->node().ActiveInHierarchy()) continue;
-        slot->ReturnToNormalIfDoubler();
+        slot->Release();
         slot->setContainerPosition(_offScreenPosition.x, _offScreenPosition.y);
     }
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/screens/screens.h"
 #include "engine/host/input.h"
 #include "engine/scene/resources.h"
@@ -440,6 +442,30 @@ TEST_F(PowerupBars, TheDoublersPulseEndsWithTheDoubler) {
         ASSERT_EQ(Stats().GetActivePowerups().size(), 1u);
         EXPECT_EQ(hud->multiplierLabel->color, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR);
     }
+}
+
+// When the power-up beside the doubler ends first, the doubler moves to the first slot and goes on
+// pulsing: the slot it left, parked, does not keep taking the label's colour back.
+TEST_F(PowerupBars, TheDoublersPulseGoesOnWhenTheOtherEndsFirst) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    Stats().RegisterPowerup(PropType::doubleMultiplier)->timeLeft = 30;
+    const std::shared_ptr<ActiveProp> magnet = Stats().RegisterPowerup(PropType::coinmagnet);
+    magnet->timeLeft = 30;
+    Wait(0.1f);
+    magnet->timeLeft = 0.001f;
+    Wait(0.2f);
+    ASSERT_EQ(Stats().GetActivePowerups().size(), 1u);
+    std::set<std::uint32_t> colours;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const Color c = hud->multiplierLabel->color;
+        colours.insert(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                       static_cast<std::uint32_t>(c.g * 255) << 8 | static_cast<std::uint32_t>(c.b * 255));
+        EXPECT_NE(c, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR) << frame;
+    }
+    EXPECT_GT(colours.size(), 5u) << "the label pulses";
 }
 
 // A hoverboard cooling down after it ran out has no bar, and its icon pulses grey and white twice a
