@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/toggle.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
@@ -730,6 +731,50 @@ TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
     over->Hide();
     EXPECT_EQ(bridge->Named("closeBanner").size(), 2u);
     EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
+}
+
+// The first multiplied payout of a profile's life asks first, with "do not remind me" already ticked;
+// left ticked, the next tap asks for the video at once, and unticked, the question comes back.
+TEST_F(GameOverAds, TheFirstPayoutAsksFirstWithTheReminderTickedAndThenOnlyWhenUnticked) {
+    bridge->answers["hasRewardAd"] = true;
+    PlatformScreens::Instance().checkNetwork = [] { return true; };
+    PlayerInfo& player = PlayerInfo::Instance();
+    ASSERT_TRUE(player.firstGameOverNoRemind());
+    ASSERT_FALSE(player.gameOverDoubleConfirmNoRemind());
+    StartFromMenu();
+    GameStats::Instance().SetCoins(30);
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    Wait(1.2f);
+    SaveMeCancelButton::CloseSaveMe();
+    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    ASSERT_TRUE(over);
+    StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+    Wait(1);
+    const auto tapPayout = [&] {
+        over->selectUI->OnDoubleClick();
+        Wait(0.4f);
+        const std::string popup = screens->GetCurrentPopupName();
+        screens->ClosePopup();
+        Wait(0.4f);
+        return popup;
+    };
+
+    over->selectUI->OnDoubleClick();
+    Wait(0.4f);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "ConfirmPopup");
+    const Ref<GameOverDoubleConfirmPopup> confirm =
+        screens->GetScreenFromCache("ConfirmPopup").As<GameOverDoubleConfirmPopup>();
+    EXPECT_TRUE(confirm->toggle->value());
+    EXPECT_FALSE(player.firstGameOverNoRemind());
+    screens->ClosePopup();
+    Wait(0.4f);
+    EXPECT_EQ(tapPayout(), "VideoLoadingPopup");
+
+    player.SetGameOverDoubleConfirmNoRemind(false);  // As unticking the box does.
+    EXPECT_EQ(tapPayout(), "ConfirmPopup");
+    EXPECT_FALSE(confirm->toggle->value()) << "no longer ticked for the player";
 }
 
 // The payout button shrinks away once its video is asked for; the next game over brings it back
