@@ -30,6 +30,7 @@
 #include "game/ui/popups/settings_popup.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
+#include "game/ui/shop/task_list.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace game {
@@ -346,6 +347,22 @@ TEST_F(RunScreens, TheResumeButtonIsLockedForASecondAfterComingBack) {
     EXPECT_TRUE(resume->isButtonEnabled());
     Tap("resume");
     EXPECT_EQ(Top(), "IngameUI");
+}
+
+// With the last mission set done there are no missions to show on the pause screen.
+TEST_F(RunScreens, ThePauseShowsNoMissionsOnceTheLastSetIsDone) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    for (const int set : {0, 29}) {
+        SCOPED_TRACE(set);
+        player.InitCurrentTaskSet(set, 3, true);
+        StartFromMenu();
+        Tap("pause");
+        ASSERT_EQ(Top(), "PauseUI");
+        const Ref<PauseScreen> pause = Cached<PauseScreen>("PauseUI");
+        EXPECT_EQ(pause->taskList->node().ActiveSelf(), player.rawMultiplier() != 30);
+        Tap("menu");
+        StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    }
 }
 
 TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
