@@ -71,8 +71,11 @@ void PauseScreen::Show() {
             character->sameLaneTimeStamp = now;
         }
     }
+    // With the last mission set done the panel would frame nothing: it goes, and the title stays.
+    const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
+    if (missionPanel) missionPanel->SetActive(missionsLeft);
+    if (titleWithoutMissions) titleWithoutMissions->SetActive(!missionsLeft);
     if (taskList) {
-        const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
         taskList->node().SetActive(missionsLeft);
         if (missionsLeft) {
             taskList->inFrontUI = false;

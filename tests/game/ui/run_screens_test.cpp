@@ -349,7 +349,8 @@ TEST_F(RunScreens, TheResumeButtonIsLockedForASecondAfterComingBack) {
     EXPECT_EQ(Top(), "IngameUI");
 }
 
-// With the last mission set done there are no missions to show on the pause screen.
+// With the last mission set done the pause screen has no missions to show, nor an empty panel for
+// them; its title stays.
 TEST_F(RunScreens, ThePauseShowsNoMissionsOnceTheLastSetIsDone) {
     PlayerInfo& player = PlayerInfo::Instance();
     for (const int set : {0, 29}) {
@@ -359,7 +360,10 @@ TEST_F(RunScreens, ThePauseShowsNoMissionsOnceTheLastSetIsDone) {
         Tap("pause");
         ASSERT_EQ(Top(), "PauseUI");
         const Ref<PauseScreen> pause = Cached<PauseScreen>("PauseUI");
-        EXPECT_EQ(pause->taskList->node().ActiveSelf(), player.rawMultiplier() != 30);
+        const bool missionsLeft = player.rawMultiplier() != 30;
+        EXPECT_EQ(pause->taskList->node().ActiveInHierarchy(), missionsLeft);
+        EXPECT_EQ(pause->missionPanel->ActiveSelf(), missionsLeft) << "no empty panel";
+        EXPECT_EQ(pause->titleWithoutMissions->ActiveSelf(), !missionsLeft) << "the title stays";
         Tap("menu");
         StepUntil([this] { return Top() == "FrontUI"; }, 2);
     }
