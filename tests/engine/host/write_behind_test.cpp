@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
-using Files = AppTest;
+using TheWriter = AppTest;
 
 // A job that waits until the test lets it go, so that the ones handed after it are still waiting.
 struct Gate {
@@ -19,7 +19,7 @@ struct Gate {
 
 // While one job is being written, a newer job for a file replaces the waiting one, whose caller hears
 // nothing; the rest keep their order. Reports and their log lines come on the thread that collects.
-TEST_F(Files, ANewerJobForAFileReplacesTheWaitingOneAndReportsComeToTheCollector) {
+TEST_F(TheWriter, ANewerJobForAFileReplacesTheWaitingOneAndReportsComeToTheCollector) {
     std::vector<std::string> written, reported;
     std::vector<std::thread::id> reportedOn;
     Gate gate;
@@ -55,7 +55,7 @@ TEST_F(Files, ANewerJobForAFileReplacesTheWaitingOneAndReportsComeToTheCollector
 
 // What is still waiting when the writer goes is written, but reported to no one: those who handed it
 // may be gone.
-TEST_F(Files, WhatIsWaitingWhenTheWriterGoesIsWrittenButNotReported) {
+TEST_F(TheWriter, WhatIsWaitingWhenTheWriterGoesIsWrittenButNotReported) {
     std::vector<std::string> written;
     int reports = 0;
     Gate gate;
