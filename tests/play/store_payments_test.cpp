@@ -68,7 +68,7 @@ protected:
         EXPECT_NE(Popup(), confirmation) << "the purchase's own popup closes once it is paid";
         // Killed in the frame of the payment, with no chance to save, the game keeps what it sold.
         driver.reset();
-        KillAndRelaunch();
+        KillOutrightAndRelaunch();
         Launch();
         EXPECT_EQ(Text(Grown(paid, Held())), "nothing") << "after the game was killed";
         Do("wait 3");

@@ -1,5 +1,7 @@
 #include "support/app_test.h"
 
+#include <filesystem>
+
 #include "engine/host/input.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/app_config.h"
@@ -41,6 +43,36 @@ void AppTest::Relaunch() {
 
 void AppTest::KillAndRelaunch() {
     app.reset();
+    Launch();
+}
+
+namespace {
+
+// With their times, by which the newest save is found. Files that vanish while they are copied, as
+// the writer's temporary files do, are skipped.
+void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator entry(from, ignored), end; entry != end; entry.increment(ignored)) {
+        const fs::path target = to / fs::relative(entry->path(), from, ignored);
+        if (entry->is_directory(ignored)) {
+            fs::create_directories(target, ignored);
+        } else if (fs::copy_file(entry->path(), target, fs::copy_options::overwrite_existing, ignored)) {
+            fs::last_write_time(target, fs::last_write_time(entry->path(), ignored), ignored);
+        }
+    }
+}
+
+}  // namespace
+
+void AppTest::KillOutrightAndRelaunch() {
+    const TemporaryDirectory onDisk;
+    CopyFiles(dataDirectory.Path(), onDisk.Path());
+    app.reset();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDirectory.Path(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+    CopyFiles(onDisk.Path(), dataDirectory.Path());
     Launch();
 }
 

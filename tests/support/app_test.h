@@ -29,6 +29,9 @@ protected:
     void Relaunch();
     // The same, but the old App gets no chance to save.
     void KillAndRelaunch();
+    // The same, as a process killed outright: the next launch finds only what is on the disk by now,
+    // not what the old App would still write on its way out.
+    void KillOutrightAndRelaunch();
 
     bool Logged(std::string_view part) const;
 

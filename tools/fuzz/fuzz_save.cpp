@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerInfo& loaded = PlayerInfo::Instance();
     loaded.SetAmountOfCoins(loaded.amountOfCoins() == 7 ? 8 : 7);
     const int coins = loaded.amountOfCoins(), level = loaded.amountOfLevel(), keys = loaded.amountOfKeys();
-    loaded.SaveIfDirty();
+    loaded.SaveIfDirtyAndWait();
     const std::string secret = game::AppConfig::Instance().saveDigestText;
     const std::string first = game::FileUtil::Load(PlayerInfo::GetSavePath(), secret);
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saved again unchanged, it must write what it read.
     again.SetAmountOfCoins(coins + 1);
     again.SetAmountOfCoins(coins);
-    again.SaveIfDirty();
+    again.SaveIfDirtyAndWait();
     if (game::FileUtil::Load(PlayerInfo::GetSavePath(), secret) != first) {
         std::fprintf(stderr, "A profile saved, loaded and saved again wrote something else\n");
         std::abort();

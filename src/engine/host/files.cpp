@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/base/log.h"
 
@@ -47,6 +47,13 @@ fs::path ProgramDirectory() {
 
 bool FileWriter::Write(const fs::path& path, std::string_view bytes,
                        std::optional<fs::file_time_type> modified) {
+    const std::optional<std::string> failure = TryWrite(path, bytes, modified);
+    if (failure) Log::Error("{}", *failure);
+    return !failure;
+}
+
+std::optional<std::string> FileWriter::TryWrite(const fs::path& path, std::string_view bytes,
+                                                std::optional<fs::file_time_type> modified) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     // The leading dot keeps it out of any listing by name prefix.
@@ -60,11 +67,11 @@ bool FileWriter::Write(const fs::path& path, std::string_view bytes,
     ok = ok && Allow(Operation::Flush) && ::fsync(file) == 0;
     if (file >= 0) ok = ::close(file) == 0 && ok && Allow(Operation::Close);
     ok = ok && Allow(Operation::Rename) && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (ok) return true;
+    if (ok) return std::nullopt;
 
-    Log::Error("Could not write {}: {}", path.string(), std::strerror(errno));
+    const int cause = errno;
     fs::remove(temporary, ignored);
-    return false;
+    return "Could not write " + path.string() + ": " + std::system_category().message(cause);
 }
 
 }  // namespace engine

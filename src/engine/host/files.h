@@ -24,9 +24,14 @@ public:
     // if need be. On failure it logs the cause and returns false, and `path` is as it was.
     bool Write(const std::filesystem::path& path, std::string_view bytes,
                std::optional<std::filesystem::file_time_type> modified = std::nullopt);
+    // The same, but gives the failure's account instead of logging it, for a thread that must not log.
+    std::optional<std::string> TryWrite(
+        const std::filesystem::path& path, std::string_view bytes,
+        std::optional<std::filesystem::file_time_type> modified = std::nullopt);
 
 protected:
-    // Asked before each operation, so that a test can make any one of them fail.
+    // Asked before each operation, so that a test can make any one of them fail. It may be asked on
+    // the writer's thread (engine/host/write_behind.h).
     virtual bool Allow(Operation) { return true; }
 };
 

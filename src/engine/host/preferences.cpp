@@ -1,16 +1,19 @@
 #include "engine/host/preferences.h"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/host/write_behind.h"
 #include "engine/scene/app.h"
 #include "engine/text/json.h"
 
 namespace engine::Preferences {
 namespace {
 
-// Changes are written once a frame, when the application pauses and when it quits, rather than
-// with each key: a frame that sets many (the online layer's first replies set dozens) would
-// otherwise write the whole file as many times, inside the game's step.
+// Changes are handed to the writer's thread once a frame, rather than with each key: a frame that
+// sets many (the online layer's first replies set dozens) would otherwise write the whole file as
+// many times. The App waits for them to reach the disk when the application pauses and when it quits.
 class Store : public Tracked {
 public:
     Store() {
@@ -25,7 +28,7 @@ public:
         }
     }
     Store(const Store&) = delete;
-    // Whatever is left unwritten when the App goes is written then.
+    // Whatever is left unwritten when the App goes is written then; the App waits for it.
     ~Store() { Save(); }
 
     // Walked in place: the store keeps its keys in order, in a list, and the run reads some keys
@@ -52,7 +55,15 @@ public:
     // A write that failed is tried again with the next change, not every frame.
     void Save() {
         if (!std::exchange(unsaved_, false)) return;
-        failed_ = !TheHost().files->Write(path_, values_.dump(2, ' ', false, Json::error_handler_t::replace));
+        auto write = [files = TheHost().files, path = path_,
+                      text = values_.dump(2, ' ', false, Json::error_handler_t::replace)] {
+            return WriteBehind::Outcome{.failure = files->TryWrite(path, text)};
+        };
+        auto done = [this, alive = std::weak_ptr(alive_)](const WriteBehind::Outcome& outcome) {
+            if (outcome.failure) Log::Error("{}", *outcome.failure);
+            if (!alive.expired()) failed_ = outcome.failure.has_value();
+        };
+        App::Current().writes.Hand(path_.string(), std::move(write), std::move(done));
     }
 
 private:
@@ -67,6 +78,7 @@ private:
     Json values_ = Json::object();
     bool unsaved_ = false;
     bool failed_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>();  // Outlived by the writer's reports.
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Small values kept between launches. Changes are written to the data directory at the end of the
-// frame that made them, and when the application pauses or quits.
+// Small values kept between launches. Changes are handed to the writer's thread at the end of the
+// frame that made them, and are on the disk once the application has paused or quit.
 // A key that is missing, or holds another type, reads as the fallback.
 #pragma once
 

@@ -66,6 +66,7 @@ void App::Step(float realSeconds) {
     scheduler.Step(Routine::Pass::EndOfFrame);
     scene.FinishFrame();
     Run(Phase::Save);
+    writes.Collect();
 }
 
 void App::Run(Phase phase) {
@@ -80,14 +81,20 @@ void App::SetFocused(bool focused) {
 void App::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     scene.NotifyPause(paused);
-    if (paused) Run(Phase::Save);
+    // A paused application may be ended without another word.
+    if (paused) SaveAndWait();
 }
 
 void App::Quit() {
     if (std::exchange(hasQuit_, true)) return;
     SetPaused(true);
     scene.Shutdown();
+    SaveAndWait();
+}
+
+void App::SaveAndWait() {
     Run(Phase::Save);
+    writes.Flush();
 }
 
 detail::SharedKind::SharedKind(const std::type_info& objectType, void* (*maker)(), void (*unmaker)(void*))

@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/base/random.h"
 #include "engine/host/host.h"
+#include "engine/host/write_behind.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/shared.h"
@@ -26,7 +27,8 @@ struct FrameClock {
 //   web replies, Input, Contacts, every Update, routines, Animation, every LateUpdate, Present,
 //   routines waiting for the end of the frame, destruction, Save.
 // Start runs for new components between any two of these. Drawing comes between frames. Save, where
-// what the frame changed is written out, also runs when the application is paused or quits.
+// what the frame changed is handed to the writer's thread, also runs when the application is paused
+// or quits, and then the App waits until all of it is on the disk.
 enum class Phase { Input, Contacts, Animation, Present, Save };
 
 class App {
@@ -55,6 +57,7 @@ public:
     void Quit();
 
     Host host;
+    WriteBehind writes;  // Waits, when the App goes, for whatever its shared objects handed it last.
     FrameClock clock;
     RandomSource random;
     Scene scene;
@@ -71,6 +74,7 @@ private:
     };
 
     void Run(Phase phase);
+    void SaveAndWait();
 
     std::array<Event<>, 5> phases_;
     std::vector<SharedSlot> shared_;

@@ -38,6 +38,18 @@ std::string FileUtil::Pack(std::string_view data, std::string_view secret) {
 
 void FileUtil::Save(const fs::path& path, std::string_view data, std::string_view secret, int redundancy,
                     int slots) {
+    std::vector<std::string> errors;
+    try {
+        Save(*TheHost().files, path, data, secret, redundancy, slots, errors);
+    } catch (...) {
+        for (const std::string& error : errors) Log::Error("{}", error);
+        throw;
+    }
+    for (const std::string& error : errors) Log::Error("{}", error);
+}
+
+void FileUtil::Save(engine::FileWriter& files, const fs::path& path, std::string_view data,
+                    std::string_view secret, int redundancy, int slots, std::vector<std::string>& errors) {
     std::vector<fs::path> targets;
     if (redundancy > 0 || slots >= 1) {
         int slot = GetMostRecentSlot(path, true);
@@ -56,7 +68,9 @@ void FileUtil::Save(const fs::path& path, std::string_view data, std::string_vie
     bool anyWritten = false;
     for (const fs::path& target : targets) {
         const fs::file_time_type time = std::max(fs::file_time_type::clock::now(), newest + kTimeStep);
-        if (TheHost().files->Write(target, bytes, time)) {
+        if (std::optional<std::string> failure = files.TryWrite(target, bytes, time)) {
+            errors.push_back(std::move(*failure));
+        } else {
             anyWritten = true;
             newest = time;
         }

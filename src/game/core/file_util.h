@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/files.h"
+
 namespace game {
 
 class FileUtil {
@@ -19,6 +21,10 @@ public:
     // std::runtime_error when none was written.
     static void Save(const std::filesystem::path& path, std::string_view data, std::string_view secret,
                      int redundancy, int slots);
+    // The same through `files`, for the writer's thread: a slot's failure goes into `errors` instead
+    // of the log.
+    static void Save(engine::FileWriter& files, const std::filesystem::path& path, std::string_view data,
+                     std::string_view secret, int redundancy, int slots, std::vector<std::string>& errors);
 
     // The data of the newest file that verifies. Throws std::runtime_error when there is none.
     static std::string Load(const std::filesystem::path& path, std::string_view secret);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,8 +158,13 @@ public:
     // The fresh values of a new player.
     void InitNew();
 
-    // Writes the profile when it or its statistics changed. The only way the save file is written.
+    // Hands the profile to the writer's thread when it or its statistics changed; the game's step never
+    // waits on the disk for it. The only way the save file is written. A write that fails is logged,
+    // and the profile is dirty again from the frame that hears of it.
     void SaveIfDirty();
+    // The same, and returns once the profile is on the disk: for a save the game is about to report
+    // done, such as a purchase delivered, which a kill in the next moment must not lose.
+    void SaveIfDirtyAndWait();
     bool Dirty() const { return dirty_; }
 
     // The base path of the slot files: the data directory and "playerdata".
@@ -483,6 +489,7 @@ private:
     bool dailyLandingPayedOut_ = false;
     bool dailyLandingTrigger_ = false;
     bool dirty_ = true;
+    std::shared_ptr<int> alive_ = std::make_shared<int>();  // Outlived by the writer's reports.
     bool doubleScore_ = false;
     DateTime openAppInNewDayStartDateTime_;
     int onlineTotalSeconds_ = 0;

@@ -2,6 +2,7 @@
 // save and the load. The payload is the format version, the key table and the two power-up tables.
 #include <stdexcept>
 
+#include "engine/scene/app.h"
 #include "game/core/app_config.h"
 #include "game/core/binary_stream.h"
 #include "game/core/file_util.h"
@@ -343,7 +344,11 @@ struct PlayerInfo::Fields {
     }
 };
 
+// The payload is made here, from the profile as it stands; the slot files are written on the writer's
+// thread. The profile is clean from the moment its payload is handed over, and dirty again if that
+// write fails, so that the next SaveIfDirty tries again.
 void PlayerInfo::Save() {
+    std::string payload;
     try {
         BinaryWriter writer;
         writer.WriteInt32(kFormatVersion);
@@ -359,13 +364,37 @@ void PlayerInfo::Save() {
         }
         WriteIntTable(writer, upgradeAmounts_);
         WriteIntTable(writer, upgradeTiers_);
-        FileUtil::Save(GetSavePath(), writer.Bytes(), AppConfig::Instance().saveDigestText, kRedundancy,
-                       kSlots);
-        dirty_ = false;
-        stats.dirty = false;
+        payload = writer.Bytes();
     } catch (const std::exception& error) {
         LogError(std::string("Error saving player info: ") + error.what());
+        return;
     }
+    dirty_ = false;
+    stats.dirty = false;
+
+    auto write = [files = TheHost().files, path = GetSavePath(), payload = std::move(payload),
+                  secret = AppConfig::Instance().saveDigestText] {
+        engine::WriteBehind::Outcome outcome;
+        try {
+            FileUtil::Save(*files, path, payload, secret, kRedundancy, kSlots, outcome.errors);
+        } catch (const std::exception& error) {
+            outcome.failure = error.what();
+        }
+        return outcome;
+    };
+    auto done = [this, alive = std::weak_ptr(alive_)](const engine::WriteBehind::Outcome& outcome) {
+        if (!outcome.failure) return;
+        LogError("Error saving player info: " + *outcome.failure);
+        if (alive.expired()) return;
+        dirty_ = true;
+        stats.dirty = true;
+    };
+    App::Current().writes.Hand(GetSavePath().string(), std::move(write), std::move(done));
+}
+
+void PlayerInfo::SaveIfDirtyAndWait() {
+    SaveIfDirty();
+    App::Current().writes.Flush();
 }
 
 void PlayerInfo::Load() {

@@ -184,8 +184,9 @@ void Game::PayResult(PaymentResult result, int billId) {
     } else if (const auto row = InAppData::inAppData().find(billId); row != InAppData::inAppData().end()) {
         GrantProduct(row->second);
     }
-    // Money was taken: the grant must survive a crash in the next moment.
-    profile.SaveIfDirty();
+    // Money was taken: the grant is on the disk before the purchase's popup closes, and so survives a
+    // crash in the next moment.
+    profile.SaveIfDirtyAndWait();
     RunServices::Call(screens.closePopup);
     if (forRevive) SaveMeManager::SendReviveIfPurchaseSucceeded();
 }

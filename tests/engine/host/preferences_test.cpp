@@ -1,4 +1,8 @@
 #include "engine/host/preferences.h"
+
+#include <chrono>
+#include <future>
+
 #include "engine/host/files.h"
 #include "engine/host/host.h"
 #include "support/app_test.h"
@@ -34,22 +38,66 @@ TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     EXPECT_EQ(Preferences::GetInt("runs"), 4);
 }
 
-// Changes reach the file at the end of their frame, and at a pause, however many a frame makes.
-TEST_F(PreferencesStore, ChangesAreOnDiskByTheEndOfTheirFrameOrAtAPause) {
+// Writes nothing until the test lets it, as a disk busy with other work would; ten seconds at most,
+// so that a step that waited for it shows as a write already done rather than as a hang.
+class HeldDisk : public FileWriter {
+public:
+    void Release() { released_.set_value(); }
+
+protected:
+    bool Allow(Operation operation) override {
+        if (operation == Operation::Open) held_.wait_for(std::chrono::seconds(10));
+        return true;
+    }
+
+private:
+    std::promise<void> released_;
+    std::shared_future<void> held_ = released_.get_future().share();
+};
+
+// A frame hands its changes over, however many it makes, and goes on without waiting for the disk;
+// a pause waits until they are all there, in the order they were made.
+TEST_F(PreferencesStore, TheFrameDoesNotWaitForTheDiskButAPauseDoes) {
     const auto stored = [&] {
         const std::optional<std::string> text = ReadFile(dataDirectory.Path() / "preferences.json");
         return text.value_or("");
     };
+    auto disk = std::make_shared<HeldDisk>();
+    app->host.files = disk;
     for (int i = 0; i < 50; ++i) Preferences::SetInt("coins", i);
     Step();
-    EXPECT_THAT(stored(), testing::HasSubstr("\"coins\": 49"));
     Preferences::SetString("name", "Mo");
+    Step();
+    EXPECT_EQ(stored(), "") << "the frame waited for the disk";
+    disk->Release();
     app->SetPaused(true);
+    EXPECT_THAT(stored(), testing::HasSubstr("\"coins\": 49"));
     EXPECT_THAT(stored(), testing::HasSubstr("\"name\": \"Mo\""));
     app->SetPaused(false);
     Preferences::DeleteKey("coins");
     Step();
+    app->SetPaused(true);
     EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("coins")));
+}
+
+// A disk that refuses every write: the failure is logged on the game's thread, and the next change
+// tries again.
+class FullDisk : public FileWriter {
+protected:
+    bool Allow(Operation operation) override { return operation != Operation::Open; }
+};
+
+TEST_F(PreferencesStore, AFailedWriteIsLoggedAndTriedAgainWithTheNextChange) {
+    app->host.files = std::make_shared<FullDisk>();
+    Preferences::SetInt("runs", 3);
+    app->SetPaused(true);
+    EXPECT_TRUE(Logged("Could not write"));
+    app->SetPaused(false);
+    app->host.files = std::make_shared<FileWriter>();
+    Preferences::SetInt("runs", 3);  // The same value, but the file does not hold it yet.
+    app->SetPaused(true);
+    EXPECT_THAT(ReadFile(dataDirectory.Path() / "preferences.json").value_or(""),
+                testing::HasSubstr("\"runs\": 3"));
 }
 
 TEST_F(PreferencesStore, TheDeviceIdIsMadeOnceAnInstallation) {

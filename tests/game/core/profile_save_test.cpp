@@ -1,5 +1,7 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/host/host.h"
 #include "engine/text/digest.h"
@@ -52,7 +54,7 @@ protected:
     void SaveProfile(int coins, int level) {
         Profile().SetAmountOfCoins(coins);
         Profile().SetAmountOfLevel(level);
-        Profile().SaveIfDirty();
+        Profile().SaveIfDirtyAndWait();
     }
 };
 
@@ -67,7 +69,7 @@ TEST_F(ProfileSave, AFreshProfileIsDirtyUntilItsFirstSaveWritesTwoEqualSlots) {
     EXPECT_EQ(profile.currentTaskSet(), -1);
     EXPECT_TRUE(profile.Dirty());
 
-    profile.SaveIfDirty();
+    profile.SaveIfDirtyAndWait();
     EXPECT_FALSE(profile.Dirty());
     ASSERT_TRUE(fs::exists(Slot(0)));
     EXPECT_EQ(Bytes(Slot(0)), Bytes(Slot(1)));
@@ -76,7 +78,7 @@ TEST_F(ProfileSave, AFreshProfileIsDirtyUntilItsFirstSaveWritesTwoEqualSlots) {
 
 TEST_F(ProfileSave, TheFileIsADigestOverTheSecretAndAPayloadOfNamedTexts) {
     Profile().SetAmountOfCoins(250);
-    Profile().SaveIfDirty();
+    Profile().SaveIfDirtyAndWait();
     const std::string file = Bytes(Slot(0));
 
     BinaryReader reader(file);
@@ -119,7 +121,7 @@ TEST_F(ProfileSave, EveryStoredValueSurvivesARelaunch) {
     reward.Uid = 77;
     reward.amount = 250;
     profile.AddPendingReward(reward);
-    profile.SaveIfDirty();
+    profile.SaveIfDirtyAndWait();
     const std::string saved = Bytes(Slot(0));
 
     KillAndRelaunch();
@@ -146,7 +148,7 @@ TEST_F(ProfileSave, EveryStoredValueSurvivesARelaunch) {
 
     // Saving what was loaded writes the same payload again.
     loaded.SetAmountOfCoins(1234);
-    loaded.SaveIfDirty();
+    loaded.SaveIfDirtyAndWait();
     EXPECT_EQ(Bytes(Slot(2)).substr(28), saved.substr(28));
 }
 
@@ -268,10 +270,42 @@ TEST_F(ProfileSave, AFailureOnEverySlotLeavesTheProfileDirtyAndTheOldFilesWhole)
     EXPECT_EQ(Bytes(Slot(0)), before);
     EXPECT_FALSE(fs::exists(Slot(2)));
     app->host.files = std::make_shared<FileWriter>();
-    Profile().SaveIfDirty();  // The next chance writes it.
+    Profile().SaveIfDirtyAndWait();  // The next chance writes it.
     EXPECT_FALSE(Profile().Dirty());
     KillAndRelaunch();
     EXPECT_EQ(Profile().amountOfCoins(), 200);
+}
+
+// Writes nothing until the test lets it, as a disk busy with other work would; ten seconds at most,
+// so that a save that waited for it shows as a file already there rather than as a hang.
+class HeldDisk : public FileWriter {
+public:
+    void Release() { released_.set_value(); }
+
+protected:
+    bool Allow(Operation operation) override {
+        if (operation == Operation::Open) held_.wait_for(std::chrono::seconds(10));
+        return true;
+    }
+
+private:
+    std::promise<void> released_;
+    std::shared_future<void> held_ = released_.get_future().share();
+};
+
+// The game goes on while its save is written, and the application put out of sight waits for it.
+TEST_F(ProfileSave, ASaveDoesNotHoldTheGameButAPauseWaitsForIt) {
+    auto disk = std::make_shared<HeldDisk>();
+    app->host.files = disk;
+    Profile().SetAmountOfCoins(500);
+    Profile().SaveIfDirty();
+    Step();
+    EXPECT_FALSE(fs::exists(Slot(0))) << "the save held the game until it was on the disk";
+    disk->Release();
+    app->SetPaused(true);
+    EXPECT_TRUE(FileUtil::TryLoadFile(Slot(1), AppConfig::Instance().saveDigestText));
+    KillOutrightAndRelaunch();
+    EXPECT_EQ(Profile().amountOfCoins(), 500);
 }
 
 TEST_F(ProfileSave, AMapKeyThatNamesNoValueFailsTheSave) {
@@ -351,7 +385,7 @@ TEST_F(ProfileSave, ATierTableOnlySetsTiersThatExist) {
 
 TEST_F(ProfileSave, AMissionSetWithoutProgressStillWritesItsKey) {
     Profile().InitCurrentTaskSet(0, 3, false);
-    Profile().SaveIfDirty();
+    Profile().SaveIfDirtyAndWait();
     const std::string payload = Bytes(Slot(0)).substr(28);
     EXPECT_EQ(payload.substr(4, 4), std::string("\x67\0\0\0", 4));  // 103 keys.
     EXPECT_NE(payload.find(std::string("\x19"

@@ -298,6 +298,7 @@ TEST_F(RunScreens, LosingFocusMidRunSavesAndFreezesItAndComingBackOpensThePause)
     PlayerInfo::Instance().SetAmountOfCoins(4321);
     app->SetFocused(false);
     Step();
+    app->writes.Flush();  // The save is handed to the writer's thread; here it has reached the disk.
     EXPECT_GT(saves(), 0) << "the profile was not saved as the focus left";
     EXPECT_FALSE(PlayerInfo::Instance().Dirty());
     const float z = Position().z;

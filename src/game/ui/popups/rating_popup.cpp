@@ -137,10 +137,11 @@ void RedeemPopup::Show() {
     SetText(gemNum, "X" + std::to_string(gemAmount));
 }
 
-// Saved at once: the server has used the code up, so a game closed now must not lose its goods.
+// On the disk before the popup closes: the server has used the code up, so a game killed now must not
+// lose its goods.
 void RedeemPopup::GetRecodeReward() {
     RecodeManager::Instance().GetRecodeGoods();
-    PlayerInfo::Instance().SaveIfDirty();
+    PlayerInfo::Instance().SaveIfDirtyAndWait();
     CloseTop();
 }
 

@@ -349,7 +349,7 @@ TEST_F(OfferPopupsTest, ARedeemedCodesGoodsSurviveAKillRightAfterCollecting) {
     EXPECT_EQ(redeem->coinNum->text(), "X300");
     const int keys = PlayerInfo::Instance().amountOfKeys();
     redeem->GetRecodeReward();
-    KillAndRelaunch();
+    KillOutrightAndRelaunch();
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 400);
     EXPECT_EQ(PlayerInfo::Instance().amountOfKeys(), keys + 5);
 }
