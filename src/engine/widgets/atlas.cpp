@@ -52,13 +52,15 @@ bool Pack(std::vector<Placed>& items, int pageSize) {
     return true;
 }
 
+// A row at a time, its edge pixels repeated either side: the launch packs millions of pixels.
 void Blit(Image& page, const Image& picture, int left, int top) {
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
     for (int y = -kGutter; y < picture.height + kGutter; ++y) {
-        const int sy = std::clamp(y, 0, picture.height - 1);
-        for (int x = -kGutter; x < picture.width + kGutter; ++x) {
-            const int sx = std::clamp(x, 0, picture.width - 1);
-            std::copy_n(picture.At(sx, sy), 4, page.At(left + x, top + y));
-        }
+        const std::uint8_t* from = picture.At(0, std::clamp(y, 0, picture.height - 1));
+        std::uint8_t* to = page.At(left - kGutter, top + y);
+        for (int x = 0; x < kGutter; ++x, to += 4) std::copy_n(from, 4, to);
+        to = std::copy_n(from, row, to);
+        for (int x = 0; x < kGutter; ++x, to += 4) std::copy_n(from + row - 4, 4, to);
     }
 }
 
