@@ -12,6 +12,13 @@ is the user's own, warm after the first launch:
 
     tools/drive/launch_time.py build/undertube [LAUNCHES]
     tools/drive/launch_time.py --cold build/undertube [LAUNCHES]
+
+With `--count=FILE` it instead launches each program once under callgrind, writes its count of
+instructions to the loaded station, every thread's, to FILE (a suffix for each program given), and
+prints the total: the same at any load, where the seconds are not. With `--cold` too, the graphics
+driver's shader cache is empty for it, as above.
+
+    tools/drive/launch_time.py --count=launch.callgrind before/undertube build/undertube
     LP_NUM_THREADS=2 tools/drive/launch_time.py before/undertube build/undertube 5
     taskset -c 0-7 tools/drive/launch_time.py before/undertube build/undertube 5
 """
@@ -61,13 +68,48 @@ def launch(game, cold):
         shutil.rmtree(data, ignore_errors=True)
 
 
+def count(game, out, cold):
+    """Instructions to the loaded station under callgrind, dumped at the `LoadEnd` line."""
+    data = tempfile.mkdtemp()
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    if cold:
+        env["MESA_SHADER_CACHE_DIR"] = os.path.join(data, "shader-cache")
+    process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", game,
+                                "--data-dir", data], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               text=True, env=env)
+    try:
+        for line in process.stderr:
+            if "LoadEnd" in line:
+                subprocess.run(["callgrind_control", "--dump=LoadEnd", str(process.pid)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+                break
+        else:
+            sys.exit("the game stopped before the station was loaded")
+    finally:
+        process.kill()
+        process.wait()
+        shutil.rmtree(data, ignore_errors=True)
+    if os.path.exists(out) and os.path.getsize(out) == 0:
+        os.remove(out)  # Callgrind's own file at the end, which a killed program never writes.
+    dumped = f"{out}.1"
+    with open(dumped) as profile:
+        totals = [line for line in profile if line.startswith("totals:") or line.startswith("summary:")]
+    return dumped, int(totals[-1].split()[1])
+
+
 def main():
     args = sys.argv[1:]
     cold = "--cold" in args
-    args = [arg for arg in args if arg != "--cold"]
+    counts = [arg.split("=", 1)[1] for arg in args if arg.startswith("--count=")]
+    args = [arg for arg in args if arg != "--cold" and not arg.startswith("--count=")]
     launches = int(args.pop()) if len(args) > 1 and args[-1].isdigit() else 3
     if not args:
         sys.exit(__doc__)
+    if counts:
+        for i, game in enumerate(args):
+            dumped, instructions = count(game, f"{counts[0]}.{i}" if len(args) > 1 else counts[0], cold)
+            print(f"{game}: {instructions / 1e6:,.0f} million instructions to LoadEnd ({dumped})", flush=True)
+        return
     for _ in range(launches):
         for game in args:
             load = os.getloadavg()[0]
