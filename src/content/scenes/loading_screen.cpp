@@ -1,6 +1,7 @@
 #include <future>
 
 #include "content/scenes/scenes.h"
+#include "engine/host/files.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/global_init.h"
 #include "game/core/load_scene.h"
@@ -9,7 +10,9 @@ namespace content {
 namespace {
 
 constexpr Vec2 kPicture{720, 1280};
-constexpr glm::ivec2 kPixels{720, 1280};  // The picture's, a pixel a unit.
+constexpr glm::ivec2 kPixels{720, 1280};                  // The picture's, a pixel a unit.
+constexpr const char* kDrawnLaunchPath = "Drawn/Launch";  // Written by the build.
+constexpr const char* kLaunchName = "launch";
 constexpr Vec2 kBar{520, 44};
 constexpr float kBarY = -470;
 
@@ -19,10 +22,16 @@ std::string Drawing(std::string_view path) {
     return std::move(*svg);
 }
 
-// Drawn on a thread of its own while start-up goes on; the first frame waits for it.
+// Read as the build drew it, or drawn afresh where that is missing or was drawn from another
+// drawing; on a thread of its own while start-up goes on. The first frame waits for it.
 std::shared_ptr<Texture> LaunchPicture() {
-    const auto draw = [svg = Drawing("Sprites/Launch/launch")] {
-        std::optional<Image> image = RasteriseSvg(svg, kPixels.x, kPixels.y);
+    const auto draw = [svg = Drawing("Sprites/Launch/launch"),
+                       file = Resources::Instance().File(kDrawnLaunchPath)] {
+        std::optional<Image> image;
+        if (file)
+            image = DrawnPictures::Read(ReadFile(*file).value_or(""))
+                        .Take(kLaunchName, svg, kPixels.x, kPixels.y);
+        if (!image) image = RasteriseSvg(svg, kPixels.x, kPixels.y);
         if (!image) throw FatalError("The drawing data/Sprites/Launch/launch.svg could not be drawn");
         return std::move(*image);
     };

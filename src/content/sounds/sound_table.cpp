@@ -5,6 +5,7 @@
 
 #include "content/sounds/effects.h"
 #include "content/sounds/music.h"
+#include "engine/host/files.h"
 #include "game/presentation/audio_player.h"
 #include "game/presentation/jingles.h"
 #include "game/presentation/power_loops.h"
@@ -114,13 +115,26 @@ const SoundClipEntry* FindSoundClip(std::string_view name) {
     return nullptr;
 }
 
+std::string RenderedPath(std::string_view name) {
+    return std::string(kRenderedFolder) + std::string(name);
+}
+
 void RegisterSounds(engine::Resources& resources) {
     for (const SoundClipEntry& clip : kClips) {
         const auto make = clip.make;
         const std::string name(clip.name);
         resources.Add<engine::AudioClip>(PathOf(clip.name), [make, name] {
-            return std::make_shared<engine::AudioClip>(
-                name, engine::synth::kRate, 1, [make] { return engine::AudioClip::ToPcm(make().Samples()); });
+            // Read, where the build rendered the clip, on the thread that would have made it.
+            std::optional<std::filesystem::path> rendered = Resources::Instance().File(RenderedPath(name));
+            return std::make_shared<engine::AudioClip>(name, engine::synth::kRate, 1, [make, rendered] {
+                if (rendered) {
+                    const std::optional<std::string> bytes = ReadFile(*rendered);
+                    if (auto pcm =
+                            bytes ? engine::AudioClip::ReadPcm(*bytes, engine::synth::kRate) : std::nullopt)
+                        return std::move(*pcm);
+                }
+                return engine::AudioClip::ToPcm(make().Samples());
+            });
         });
     }
 }

@@ -27,6 +27,8 @@ struct SoundClipEntry {
 };
 
 inline constexpr std::string_view kSoundsFolder = "Sounds/";
+// Where the build leaves the clips it renders ahead of time: those every launch plays at once.
+inline constexpr std::string_view kRenderedFolder = "Rendered/";
 
 // The music of the station and of each city's parts.
 inline constexpr std::string_view kStationMusic = "Start_station_bg";
@@ -56,6 +58,8 @@ inline constexpr std::string_view kMineBoom = "mine_boom";
 inline constexpr std::string_view kSignalBell = "signal_bell";
 
 std::span<const SoundClipEntry> SoundClips();
+// Under kRenderedFolder, as Resources::Text takes it.
+std::string RenderedPath(std::string_view name);
 const SoundClipEntry* FindSoundClip(std::string_view name);
 
 // Makes every clip known to the resources, unrendered.

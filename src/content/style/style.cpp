@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <regex>
 
+#include "engine/host/files.h"
 #include "engine/host/screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_base_screen.h"
@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kSpriteFolder = "Sprites/Kit";
 constexpr const char* kAtlasPath = "Style/KitAtlas";
+constexpr const char* kDrawnKitPath = "Drawn/Kit";  // Written by the build.
 // Far larger than any screen's visible area, so that the dim covers it whatever the window's shape.
 constexpr Vec2 kBlockerSize{4000, 6000};
 constexpr float kOutline = 3;
@@ -23,39 +24,12 @@ constexpr float kTitleOutline = 4;
 constexpr float kPopupStartScale = 0.7f;
 constexpr float kOvershoot = 1.70158f;
 
-// `pattern` is made once by its caller: a regular expression takes longer to make than to match, and
-// the launch reads a hundred drawings.
-std::optional<int> Attribute(const std::string& tag, const std::regex& pattern) {
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-    return static_cast<int>(std::lround(std::stod(match[1])));
-}
-
-AtlasSource SourceOf(const std::string& path, std::string svg) {
-    AtlasSource source;
-    source.name = path.substr(path.rfind('/') + 1);
-    const std::string tag = svg.substr(0, svg.find('>'));
-    static const std::regex width("\\bwidth=\"([0-9.]+)"), height("\\bheight=\"([0-9.]+)");
-    source.width = Attribute(tag, width).value_or(0);
-    source.height = Attribute(tag, height).value_or(0);
-    static const std::regex slice("data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"");
-    std::smatch match;
-    if (std::regex_search(tag, match, slice)) {
-        source.borderLeft = std::stoi(match[1]);
-        source.borderRight = std::stoi(match[2]);
-        source.borderTop = std::stoi(match[3]);
-        source.borderBottom = std::stoi(match[4]);
-    }
-    source.svg = std::move(svg);
-    return source;
-}
-
 std::vector<AtlasSource> KitSources() {
     Resources& resources = Resources::Instance();
     std::vector<AtlasSource> sources;
     for (const std::string& path : resources.TextsIn(kSpriteFolder)) {
         if (std::optional<std::string> svg = resources.Text(path))
-            sources.push_back(SourceOf(path, std::move(*svg)));
+            sources.push_back(AtlasSourceOf(path.substr(path.rfind('/') + 1), std::move(*svg)));
     }
     if (sources.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
     return sources;
@@ -66,8 +40,9 @@ float KitPixelSize() {
     return AtlasPixelSizeFor(engine::Screen::Width(), engine::Screen::Height());
 }
 
-// The kit's drawings on their way, rasterised on threads of their own while the launch goes on.
-// Destroyed in reverse order: the pictures are waited for before their sources go.
+// The kit's drawings on their way, rasterised on threads of their own while the launch goes on,
+// those the build drew ahead of time read instead. Destroyed in reverse order: the pictures are
+// waited for before their sources go.
 struct PreparedKit {
     std::vector<AtlasSource> sources;
     float pixelSize = 0;
@@ -112,8 +87,11 @@ void PrepareKitAtlas() {
     if (prepared.pictures.valid() || Resources::Instance().Load<Atlas>(kAtlasPath)) return;
     prepared.sources = KitSources();
     prepared.pixelSize = KitPixelSize();
-    prepared.pictures = std::async(std::launch::async, RasteriseAtlasSources, std::cref(prepared.sources),
-                                   prepared.pixelSize);
+    prepared.pictures =
+        std::async(std::launch::async, [&prepared, file = Resources::Instance().File(kDrawnKitPath)] {
+            DrawnPictures drawn = file ? DrawnPictures::Read(ReadFile(*file).value_or("")) : DrawnPictures{};
+            return RasteriseAtlasSources(prepared.sources, prepared.pixelSize, &drawn);
+        });
 }
 
 std::shared_ptr<Atlas> KitAtlas() {

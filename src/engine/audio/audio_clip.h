@@ -7,7 +7,9 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -23,6 +25,10 @@ public:
     static std::shared_ptr<AudioClip> FromFloats(std::string name, int sampleRate, int channels,
                                                  const std::vector<float>& samples);
     static std::vector<std::int16_t> ToPcm(const std::vector<float>& samples);
+    // One channel's samples as a file of their own, for clips rendered when the game is built.
+    // Reading gives nothing for bytes that are not such a file, or are of another rate.
+    static std::string WritePcm(const std::vector<std::int16_t>& samples, int sampleRate);
+    static std::optional<std::vector<std::int16_t>> ReadPcm(std::string_view bytes, int sampleRate);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }

@@ -36,9 +36,19 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!file || !fs::is_regular_file(path, error)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return file.bad() ? std::nullopt : std::optional(std::move(bytes).str());
+    // Read whole at the size the file has now, rather than grown a piece at a time: the launch
+    // reads pictures of megabytes. Whatever was added since is read after it.
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (file.bad()) return std::nullopt;
+    if (file) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        bytes += std::move(rest).str();
+    }
+    return file.bad() ? std::nullopt : std::optional(std::move(bytes));
 }
 
 fs::path ProgramDirectory() {

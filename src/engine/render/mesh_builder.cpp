@@ -1,8 +1,8 @@
 #include "engine/render/mesh_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -77,33 +77,45 @@ bool SameCorner(const Vertex& a, const Vertex& b) {
            a.bone0 == b.bone0 && a.bone1 == b.bone1 && a.weight == b.weight;
 }
 
+// Zero and minus zero are the same corner, as SameCorner compares them.
+std::uint64_t KeyBits(float value) {
+    return value == 0.0f ? 0u : std::bit_cast<std::uint32_t>(value);
+}
+
+// Mixed through every bit, since the table's slot is taken from the low ones and the corners of
+// whole-unit shapes have none set there.
+std::uint64_t CornerKey(const Vertex& corner) {
+    std::uint64_t key = KeyBits(corner.position.x);
+    for (const float part : {corner.position.y, corner.position.z, corner.normal.x})
+        key = key * 0x9E3779B97F4A7C15ull + KeyBits(part);
+    key ^= key >> 33;
+    key *= 0xFF51AFD7ED558CCDull;
+    key ^= key >> 33;
+    key *= 0xC4CEB9FE1A85EC53ull;
+    return key ^ (key >> 33);
+}
+
 // Triangles of one flat face meet at corners that are the same in every way; drawing them once
-// each saves the rasteriser a third of its vertex work on quads.
+// each saves the rasteriser a third of its vertex work on quads. The corners met so far are found
+// in a table of their indices plus one (0 for an empty slot), at most half full and probed a slot
+// at a time: a city's scenery is millions of corners, and a node apiece cost more than the rest.
 void ShareCorners(Mesh& mesh) {
     std::vector<Vertex> corners = std::move(mesh.vertices);
     mesh.vertices.clear();
     mesh.indices.clear();
     mesh.indices.reserve(corners.size());
-    std::unordered_multimap<std::uint64_t, std::uint32_t> seen;
-    seen.reserve(corners.size());
+    std::size_t slots = 16;
+    while (slots < corners.size() * 2) slots *= 2;
+    std::vector<std::uint32_t> table(slots, 0);
     for (const Vertex& corner : corners) {
-        const Vec3 p = corner.position;
-        const auto key = static_cast<std::uint64_t>(
-            std::hash<float>()(p.x) * 73856093u ^ std::hash<float>()(p.y) * 19349663u ^
-            std::hash<float>()(p.z) * 83492791u ^ std::hash<float>()(corner.normal.x));
-        std::uint32_t index = static_cast<std::uint32_t>(mesh.vertices.size());
-        const auto [first, last] = seen.equal_range(key);
-        for (auto it = first; it != last; ++it) {
-            if (SameCorner(mesh.vertices[it->second], corner)) {
-                index = it->second;
-                break;
-            }
-        }
-        if (index == mesh.vertices.size()) {
+        std::size_t at = CornerKey(corner) & (slots - 1);
+        while (table[at] != 0 && !SameCorner(mesh.vertices[table[at] - 1], corner))
+            at = (at + 1) & (slots - 1);
+        if (table[at] == 0) {
             mesh.vertices.push_back(corner);
-            seen.emplace(key, index);
+            table[at] = static_cast<std::uint32_t>(mesh.vertices.size());
         }
-        mesh.indices.push_back(index);
+        mesh.indices.push_back(table[at] - 1);
     }
     // Grown a corner at a time, the list holds up to twice its size: a city's scenery is millions
     // of corners, kept for as long as the city.

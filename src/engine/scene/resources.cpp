@@ -31,6 +31,12 @@ std::optional<std::string> Resources::Text(std::string_view path) {
     return ReadFile(found->second.file);
 }
 
+std::optional<std::filesystem::path> Resources::File(std::string_view path) {
+    const auto found = TextFiles().find(ToLowerAscii(path));
+    if (found == textFiles_.end()) return std::nullopt;
+    return found->second.file;
+}
+
 std::vector<std::string> Resources::TextsIn(std::string_view folder) {
     const std::string prefix = ToLowerAscii(folder) + "/";
     std::vector<std::string> paths;

@@ -46,6 +46,8 @@ public:
 
     // A file under one of the host's resource directories, named without its extension.
     std::optional<std::string> Text(std::string_view path);
+    // Where the file Text would read lies, for a reader on another thread.
+    std::optional<std::filesystem::path> File(std::string_view path);
     // The paths, as Text takes them, of all files below a folder; sorted.
     std::vector<std::string> TextsIn(std::string_view folder);
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <thread>
 
 #include "engine/base/errors.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/widgets/drawn_pictures.h"
 
 namespace engine {
 namespace {
@@ -49,13 +52,15 @@ bool Pack(std::vector<Placed>& items, int pageSize) {
     return true;
 }
 
+// A row at a time, its edge pixels repeated either side: the launch packs millions of pixels.
 void Blit(Image& page, const Image& picture, int left, int top) {
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
     for (int y = -kGutter; y < picture.height + kGutter; ++y) {
-        const int sy = std::clamp(y, 0, picture.height - 1);
-        for (int x = -kGutter; x < picture.width + kGutter; ++x) {
-            const int sx = std::clamp(x, 0, picture.width - 1);
-            std::copy_n(picture.At(sx, sy), 4, page.At(left + x, top + y));
-        }
+        const std::uint8_t* from = picture.At(0, std::clamp(y, 0, picture.height - 1));
+        std::uint8_t* to = page.At(left - kGutter, top + y);
+        for (int x = 0; x < kGutter; ++x, to += 4) std::copy_n(from, 4, to);
+        to = std::copy_n(from, row, to);
+        for (int x = 0; x < kGutter; ++x, to += 4) std::copy_n(from + row - 4, 4, to);
     }
 }
 
@@ -63,7 +68,44 @@ int ToPixels(int units, float pixelSize) {
     return static_cast<int>(std::lround(units / pixelSize));
 }
 
+struct Pixels {
+    int width, height;
+};
+
+// The size asked of the rasteriser: 0 by 0 for the drawing's own.
+Pixels PixelsOf(const AtlasSource& source, float pixelSize) {
+    return {source.width > 0 ? ToPixels(source.width, pixelSize) : 0,
+            source.height > 0 ? ToPixels(source.height, pixelSize) : 0};
+}
+
+// `pattern` is made once by its caller: a regular expression takes longer to make than to match, and
+// the launch reads a hundred drawings.
+std::optional<int> Attribute(const std::string& tag, const std::regex& pattern) {
+    std::smatch match;
+    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
+    return static_cast<int>(std::lround(std::stod(match[1])));
+}
+
 }  // namespace
+
+AtlasSource AtlasSourceOf(std::string name, std::string svg) {
+    AtlasSource source;
+    source.name = std::move(name);
+    const std::string tag = svg.substr(0, svg.find('>'));
+    static const std::regex width("\\bwidth=\"([0-9.]+)"), height("\\bheight=\"([0-9.]+)");
+    source.width = Attribute(tag, width).value_or(0);
+    source.height = Attribute(tag, height).value_or(0);
+    static const std::regex slice("data-slice=\"([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)\"");
+    std::smatch match;
+    if (std::regex_search(tag, match, slice)) {
+        source.borderLeft = std::stoi(match[1]);
+        source.borderRight = std::stoi(match[2]);
+        source.borderTop = std::stoi(match[3]);
+        source.borderBottom = std::stoi(match[4]);
+    }
+    source.svg = std::move(svg);
+    return source;
+}
 
 std::shared_ptr<Material> MakeUiMaterial(std::shared_ptr<Texture> texture) {
     auto material = std::make_shared<Material>(Shader::Ui, "ui");
@@ -107,14 +149,26 @@ float AtlasPixelSizeFor(int viewWidth, int viewHeight) {
     return 1 / pixelsPerUnit;
 }
 
-std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources, float pixelSize) {
+std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources, float pixelSize,
+                                         DrawnPictures* drawn) {
     std::vector<Image> pictures(sources.size());
+    std::vector<std::size_t> undrawn;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const Pixels size = PixelsOf(sources[i], pixelSize);
+        std::optional<Image> picture =
+            drawn ? drawn->Take(sources[i].name, sources[i].svg, size.width, size.height) : std::nullopt;
+        if (picture) {
+            pictures[i] = std::move(*picture);
+        } else {
+            undrawn.push_back(i);
+        }
+    }
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i = next++; i < sources.size(); i = next++) {
+        for (std::size_t k = next++; k < undrawn.size(); k = next++) {
+            const std::size_t i = undrawn[k];
             const AtlasSource& source = sources[i];
-            const int w = source.width > 0 ? ToPixels(source.width, pixelSize) : 0;
-            const int h = source.height > 0 ? ToPixels(source.height, pixelSize) : 0;
+            const auto [w, h] = PixelsOf(source, pixelSize);
             std::optional<Image> picture = RasteriseSvg(source.svg, w, h);
             if (!picture || picture->width == 0 || picture->height == 0) continue;
             if (w > 0 && h > 0 && (picture->width != w || picture->height != h))
@@ -124,12 +178,21 @@ std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources
     };
     const std::size_t others =
         std::min<std::size_t>({std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostRasterThreads,
-                               sources.size() / kSourcesPerThread});
+                               undrawn.size() / kSourcesPerThread});
     std::vector<std::jthread> threads;
     threads.reserve(others);
     for (std::size_t i = 0; i < others; ++i) threads.emplace_back(work);
     work();
     return pictures;
+}
+
+void DrawAtlasSourcesAhead(const std::vector<AtlasSource>& sources, float pixelSize, DrawnPictures& drawn) {
+    std::vector<Image> pictures = RasteriseAtlasSources(sources, pixelSize);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (pictures[i].width == 0) continue;
+        const Pixels size = PixelsOf(sources[i], pixelSize);
+        drawn.Add(sources[i].name, sources[i].svg, size.width, size.height, std::move(pictures[i]));
+    }
 }
 
 std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float pixelSize) {

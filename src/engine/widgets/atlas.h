@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class DrawnPictures;
 class Material;
 class Texture;
 
@@ -59,6 +60,10 @@ struct AtlasSource {
     int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;  // Interface units.
 };
 
+// A drawing named after its file, at the size its own `width` and `height` give, sliced as its
+// `data-slice="left right top bottom"` says.
+AtlasSource AtlasSourceOf(std::string name, std::string svg);
+
 // Rasterises each drawing at its size divided by `pixelSize` and packs them into one page, with a
 // gutter of repeated edge pixels around each so that filtering never bleeds in a neighbour.
 // A drawing that does not rasterise, or a set that cannot fit 4096 pixels square, is a FatalError.
@@ -67,8 +72,14 @@ std::shared_ptr<Atlas> BuildAtlas(const std::vector<AtlasSource>& sources, float
 // The two halves of BuildAtlas. The drawings are rasterised on several threads at once, each into
 // its own picture, so the pictures are the same whatever the threads; a drawing that does not
 // rasterise is an empty picture. This half touches nothing but its arguments and may itself run on
-// a thread of its own, while the caller goes on. Packing throws as BuildAtlas does.
-std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources, float pixelSize);
+// a thread of its own, while the caller goes on. Packing throws as BuildAtlas does. Pictures found
+// in `drawn`, drawn ahead of time from the same drawings at the same sizes, are taken from it
+// instead of being rasterised again.
+std::vector<Image> RasteriseAtlasSources(const std::vector<AtlasSource>& sources, float pixelSize,
+                                         DrawnPictures* drawn = nullptr);
+// Rasterises the drawings as the above does, keeping each picture in `drawn` for it to take at the
+// same pixel size. A drawing that does not rasterise is left out.
+void DrawAtlasSourcesAhead(const std::vector<AtlasSource>& sources, float pixelSize, DrawnPictures& drawn);
 std::shared_ptr<Atlas> PackAtlas(const std::vector<AtlasSource>& sources, std::vector<Image> pictures,
                                  float pixelSize);
 

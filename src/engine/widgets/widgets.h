@@ -4,6 +4,7 @@
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/atlas.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/drawn_pictures.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/make.h"

@@ -191,6 +191,23 @@ TEST_F(SoundTable, MusicLoopsAreLongAndSeamless) {
     }
 }
 
+// The station's music, which every launch plays at once, is read as the build rendered it: the very
+// samples the synthesiser makes. Bytes that are not a whole file of the game's rate are refused.
+TEST_F(SoundTable, TheStationsMusicIsReadAsTheBuildRenderedIt) {
+    ASSERT_TRUE(Resources::Instance().File(RenderedPath(kStationMusic)));
+    const std::vector<std::int16_t> made = AudioClip::ToPcm(FindSoundClip(kStationMusic)->make().Samples());
+    EXPECT_EQ(LoadSound(kStationMusic)->Samples(), made);
+
+    const std::vector<std::int16_t> few = {0, 1, -1, 32767, -32768};
+    const std::string whole = AudioClip::WritePcm(few, kRate);
+    EXPECT_EQ(AudioClip::ReadPcm(whole, kRate), few);
+    for (const std::string& bytes : {std::string(), whole.substr(0, 15), whole.substr(0, whole.size() - 1),
+                                     whole + "x", "UTPCM002" + whole.substr(8)}) {
+        EXPECT_FALSE(AudioClip::ReadPcm(bytes, kRate)) << bytes.size() << " bytes";
+    }
+    EXPECT_FALSE(AudioClip::ReadPcm(whole, 22050)) << "another rate";
+}
+
 // The shared scene brings the player, the loops and the sound option with it, and nothing sounds yet.
 using SoundScene = AppTest;
 

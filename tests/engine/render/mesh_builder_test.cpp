@@ -61,6 +61,42 @@ TEST(MeshBuilder, EveryShapeIsClosedAndFacesOutwardWithAboutItsVolume) {
     }
 }
 
+// A flat face's triangles draw their shared corners once; corners that differ in anything, a face's
+// normal or a colour, stay apart, and no two corners left are the same.
+TEST(MeshBuilder, CornersAreSharedWhereTheyAreTheSameInEveryWay) {
+    struct Case {
+        std::string name;
+        MeshBuilder kit;
+        std::size_t corners, indices;  // 0 where rounding decides.
+    };
+    const Place turned{.at = {5, -2, 7}, .turn = {30, 60, 10}};
+    std::vector<Case> cases;
+    cases.push_back({"box", MeshBuilder().Box({2, 3, 4}, kWhite), 24, 36});
+    cases.push_back({"mirrored box", MeshBuilder().Box({2, 3, 4}, kWhite, {.scale = {-1, 1, 1}}), 24, 36});
+    // Turned, a face's two triangles may round its normal apart: only the check that none are alike.
+    cases.push_back({"turned box", MeshBuilder().Box({2, 3, 4}, kWhite, turned), 0, 0});
+    cases.push_back({"a box twice", MeshBuilder().Box(Vec3(1), kWhite).Box(Vec3(1), kWhite), 24, 72});
+    cases.push_back(
+        {"two colours", MeshBuilder().Box(Vec3(1), kWhite).Box(Vec3(1), Color::Hex(0xC65CF2)), 48, 72});
+    cases.push_back({"sphere", MeshBuilder().Sphere(1, kWhite, turned, 16), 0, 0});
+    for (Case& c : cases) {
+        const Mesh mesh = c.kit.BuildMesh();
+        if (c.corners > 0) {
+            EXPECT_EQ(mesh.vertices.size(), c.corners) << c.name;
+            EXPECT_EQ(mesh.indices.size(), c.indices) << c.name;
+        }
+        for (const std::uint32_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size()) << c.name;
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            for (std::size_t j = i + 1; j < mesh.vertices.size(); ++j) {
+                const Vertex &a = mesh.vertices[i], &b = mesh.vertices[j];
+                EXPECT_FALSE(a.position == b.position && a.normal == b.normal && a.color == b.color &&
+                             a.uv == b.uv)
+                    << c.name << ": corners " << i << " and " << j;
+            }
+        }
+    }
+}
+
 TEST(MeshBuilder, PartsMergeThroughNestedPlacesIntoOneMesh) {
     MeshBuilder kit;
     kit.Push({.at = {10, 0, 0}, .scale = Vec3(2)});

@@ -35,6 +35,27 @@ TEST_F(Sprites, TheAtlasKeepsEachDrawingAtItsSizeWithItsBorders) {
     EXPECT_THROW(BuildAtlas({{"broken", "<svg", 10, 10}}), FatalError);
 }
 
+// Each picture lies on the page whole, and around it, two pixels deep, its own edge repeated, so
+// that filtering at its border never reaches a neighbour.
+TEST(AtlasPacking, EachPictureIsRingedByItsOwnEdge) {
+    Image picture(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            std::fill_n(picture.At(x, y), 4, static_cast<std::uint8_t>(10 + 10 * x + y));
+    Image other(5, 5);
+    std::fill(other.pixels.begin(), other.pixels.end(), std::uint8_t{200});
+    const std::shared_ptr<Atlas> atlas =
+        PackAtlas({{"small", "", 3, 2}, {"large", "", 5, 5}}, {picture, other}, 1);
+    const AtlasSprite& placed = *atlas->Find("small");
+    const Image& page = atlas->texture()->Pixels();
+    for (int y = -2; y < 4; ++y) {
+        for (int x = -2; x < 5; ++x) {
+            const std::uint8_t want = 10 + 10 * std::clamp(x, 0, 2) + std::clamp(y, 0, 1);
+            EXPECT_EQ(page.At(placed.x + x, placed.y + y)[0], want) << x << ", " << y;
+        }
+    }
+}
+
 // The drawings are shared out among threads: each picture must be the one its own drawing gives,
 // whichever thread drew it, and one that does not draw must still be named by the packing.
 TEST(AtlasRasterising, EveryDrawingGivesThePictureItGivesAloneWhateverThreadDrawsIt) {
