@@ -129,6 +129,9 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // the default's, so at that size the star of the screen read as one more of them.
             tuning.characterScreenCharacterModelLocalPos = {0, -92, 0};
             tuning.characterScreenCharacterModelLocalScl = Vec3(38);
+            // The rider on the hoverboard screen likewise, the board's tail just over the shelf.
+            tuning.helmetScreenCharacterModelLocalPos = {0, -124, 0};
+            tuning.helmetScreenCharacterModelLocalScl = Vec3(38);
             // The offered character fills the trial's glow, down to the skills under it.
             tuning.tryCharacterModelLocalScl = Vec3(28);
             // The high score's cheer is seen three-quarters from the front, not from the side.
