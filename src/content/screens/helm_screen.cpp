@@ -66,8 +66,9 @@ void BuildHelmScreen(Node& root) {
     screen.nameLabel = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
     screen.skill1Go = AddSkill(root, "skill1", "icon_doubleMultiplier", {-222, 300, 0}, screen.skill1Title,
                                screen.skill1Label);
+    // Both down the left: the free gems button holds the right corner, and the rider leans right.
     screen.skill2Go =
-        AddSkill(root, "skill2", "icon_coinmagnet", {222, 300, 0}, screen.skill2Title, screen.skill2Label);
+        AddSkill(root, "skill2", "icon_coinmagnet", {-222, 130, 0}, screen.skill2Title, screen.skill2Label);
 
     game::MenuCarousel& carousel =
         collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180}, {0, 0, 0}, 50);
