@@ -18,6 +18,10 @@ using game::HelmetSelectButton;
 constexpr float kCellWidth = 170;
 constexpr Vec3 kCarouselAt{0, -290, 0};
 constexpr Vec3 kButtonAt{0, -445, 0};
+// The boards hover this far over the shelf's floor, on a shelf no taller than they need: a full
+// figure's shelf left an empty band under them, which the big button's top ran into.
+constexpr float kBoardLift = 50;
+constexpr float kShelfHeight = 170;
 
 Ref<Node> AddSkill(Node& root, const char* name, const char* icon, Vec3 at, Ref<Label>& title,
                    Ref<Label>& text) {
@@ -70,8 +74,8 @@ void BuildHelmScreen(Node& root) {
     screen.skill2Go =
         AddSkill(root, "skill2", "icon_coinmagnet", {-222, 130, 0}, screen.skill2Title, screen.skill2Label);
 
-    game::MenuCarousel& carousel =
-        collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180}, {0, 0, 0}, 50);
+    game::MenuCarousel& carousel = collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180},
+                                                           {0, kBoardLift - 10, 0}, kBoardLift, kShelfHeight);
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.scrollAnchor = carousel.anchor;
     screen.minScale = 11;
