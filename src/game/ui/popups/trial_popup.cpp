@@ -187,8 +187,15 @@ void TrialPopup::ReloadUI() {
                                             : K::UI_POPUP_TRY_HOVERBOARD_FILL_R_CONTENT3));
     SetText(tryLbl, Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_FREE));
     SetText(messageLbl, Format(Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_BOTTOM_INFO), _trialInfo->aim));
-    // An offer whose own picture is not in the atlas shows the menu's icon of its kind.
-    if (thingIcon) SetSpriteOr(*thingIcon, _trialInfo->icon, board ? "menu_hoverboard" : "menu_character");
+    // An offer whose own picture is not in the atlas shows the character's portrait, else the menu's
+    // icon of its kind: a stranger's face in the corner of a clown's offer told nothing.
+    if (thingIcon) {
+        const Characters::Model* role = board ? nullptr : Characters::Find(_trialInfo->characterType);
+        SetSpriteOr(*thingIcon, role ? role->buttonIconSpriteName : "",
+                    board ? "menu_hoverboard" : "menu_character");
+        const std::string portrait = thingIcon->spriteName;
+        SetSpriteOr(*thingIcon, _trialInfo->icon, portrait);
+    }
     RefreshSlots(PlayerInfo::Instance().CurrentTrialInfoLevel(), _trialInfo->aim);
     RefreshVideoButton(m_checkrewardvideo, Placement());
 }
