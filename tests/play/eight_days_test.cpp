@@ -1,6 +1,8 @@
 // A returning player across eight days: each day the game starts again on the next day's calendar,
 // the daily login award and the first online-time reward are collected by touches, and every balance
 // is checked against the award table, and again after the next relaunch.
+#include <algorithm>
+
 #include "engine/host/preferences.h"
 #include "game/core/player_info.h"
 #include "game/economy/characters.h"
@@ -85,8 +87,9 @@ TEST_F(EightDays, DailyAndOnlineRewardsEveryDayAndTheFirstWeeksCharacterAndOutfi
         Do("wait 1");
         Do("tap collect");
         Do("wait 2");
-        Do("tap collect");  // again: the next reward is not due, so nothing more is paid
-        Do("wait 1");
+        // The next reward is not due: the button takes no touch until it is.
+        const nlohmann::json due = State();
+        EXPECT_EQ(std::ranges::find(due["buttons"], nlohmann::json("collect")), due["buttons"].end());
         Do("tap close");
         PassPopupsUntil("FrontUI");
         expected.coins += 200;

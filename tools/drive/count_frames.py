@@ -5,12 +5,14 @@ valgrind's callgrind: a count that stays the same however loaded the machine is,
     tools/drive/count_frames.py DRIVER VIEW [FRAMES] [OUT_FILE]
 
 VIEW is `daily` (the daily rewards popup over the menu), `free` (the free reward over it), `menu`
-(the menu alone, once the popups of the day are closed) or `run` (four seconds into a run). The
-player is the save of tools/fuzz/rich_profile.py. Six frames are drawn first, so that the
-rasteriser has made its programs, then FRAMES (6 unless given) are drawn and counted, the game step
-and every thread of the rasteriser together. Prints the instructions a frame and the driver's bench
-line for those frames (its times are valgrind's, not the game's). The counts stay in OUT_FILE for
-`callgrind_annotate`: the rasteriser's compiled programs show there as addresses, one for each.
+(the menu alone, once the popups of the day are closed), `run` (four seconds into a run) or
+`character` (the character screen's first showing, opened over the menu). The player is the save
+of tools/fuzz/rich_profile.py. Six frames are drawn first, so that the rasteriser has made its
+programs, then FRAMES (6 unless given) are drawn and counted, the game step and every thread of the
+rasteriser together; for `character` the screen opens in the first frame counted. Prints the
+instructions a frame and the driver's bench line for those frames (its times are valgrind's, not
+the game's). The counts stay in OUT_FILE for `callgrind_annotate`: the rasteriser's compiled
+programs show there as addresses, one for each.
 """
 import json
 import subprocess
@@ -25,6 +27,7 @@ WANTED = {
     "free": lambda s: s["popup"] == "GetFreeRewardPopup",
     "menu": lambda s: s["popup"] == "" and s["screen"] == "FrontUI",
     "run": lambda s: s["popup"] == "" and s["screen"] == "FrontUI",
+    "character": lambda s: s["popup"] == "" and s["screen"] == "FrontUI",
 }
 
 
@@ -61,7 +64,14 @@ def main():
     bench(0.1)
     instrument = ["callgrind_control", "--instr", "on", str(game.pid)]
     subprocess.run(instrument, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    line = bench(frames / 60)
+    if view == "character":
+        do("bench on")
+        do("open CharacterScreen")
+        do(f"wait {frames / 60}")
+        do("bench off")
+        line = pipe.read_line().strip()
+    else:
+        line = bench(frames / 60)
     subprocess.run(instrument[:2] + ["off", str(game.pid)], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game.stdin.close()
     game.wait()

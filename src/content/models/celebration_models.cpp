@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/ui/popups/celebration_label.h"
 #include "game/world/chest_effects.h"
 
 namespace content {
@@ -19,6 +20,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kChestHeight = 2.8f;  // of the chest models: the lid sits on it
 constexpr float kGemScale = 1.1f;
+constexpr int kRingCoins = 6;
+constexpr float kRingRadius = 4.6f, kRingCoinScale = 0.55f;
 
 Color Hex(std::uint32_t rgb) {
     return Color::Hex(rgb);
@@ -182,7 +185,21 @@ Template CelebrationBoxTemplate(ChestType type) {
 
 Template CelebrationRewardTemplate(CelebrationRewardModel model) {
     switch (model) {
-        case CelebrationRewardModel::Coins: return ModelTemplate("coins", CoinPileMesh, models::CoinMaterial);
+        case CelebrationRewardModel::Coins:
+            // The pile, and a ring of coins round it that turns with it.
+            return [](Node& root) {
+                ModelTemplate("coins", CoinPileMesh, models::CoinMaterial)(root);
+                Node& ring = root.AddChild("ring");
+                Node& coin = ring.AddChild("coin");
+                coin.SetLocalScale(Vec3(kRingCoinScale));
+                Show(coin, models::CoinMesh(), models::CoinMaterial());
+                auto& clone = ring.Add<game::CelebrationClone>();
+                clone._targetObject = Ref<Node>(coin);
+                clone._copyCount = kRingCoins;
+                clone._radius = kRingRadius;
+                clone._axis = game::CalcCircularPoint::Axis::Y;
+                clone._alignToCloner = false;  // upright, facing the viewer as the pile does
+            };
         case CelebrationRewardModel::Key:
             // The track's gem, brought to the coins' size.
             return [](Node& root) {

@@ -87,6 +87,10 @@ void BuildGetFreeRewardPopup(Node& root) {
 
     Node& panel = body.AddChild("hideGo");
     popup.hideGo = Ref<Node>(panel);
+    // The cream panel and its ribbon go with the reward at Get, so that the icon flies on alone
+    // over the dim rather than out of an empty frame.
+    for (const char* part : {"panel", "ribbon"})
+        if (const Ref<Node> piece = frame.frame->Find(part)) piece->SetParent(Ref<Node>(panel));
     Sprite& well = style::AddInset(panel, kWellSize, kWellAt);
     well.color = Color::Hex(0x2A3B66);
     // The reward's title heads its well: over the scene, above the panel, it ran into the title of

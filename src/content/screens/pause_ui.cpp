@@ -11,8 +11,9 @@
 namespace content {
 namespace {
 
-constexpr Vec3 kPanelAt{0, 120, 0};     // Under the native advert at the top of the screen...
-constexpr float kRiseWithoutAds = 150;  // ... and up into its room when there is none.
+constexpr Vec3 kPanelAt{0, 120, 0};       // Under the native advert at the top of the screen...
+constexpr float kRiseWithoutAds = 150;    // ... and up into its room when there is none.
+constexpr Vec3 kTitleAloneAt{0, -60, 0};  // Over the buttons, when there are no missions to frame.
 
 }  // namespace
 
@@ -24,7 +25,12 @@ void BuildPauseUI(Node& root) {
     screen.missionPanel = Ref<Node>(panel);
     screen.missionPanelAt = kPanelAt;
     screen.missionPanelWithoutAdsAt = kPanelAt + Vec3{0, kRiseWithoutAds, 0};
-    style::AddRibbon(panel, Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE), 520, {0, 284, 0});
+    const std::string title = Strings::Get(LanguageKey::UI_SCREEN_PAUSE_UI_TITLE);
+    style::AddRibbon(panel, title, 520, {0, 284, 0});
+    Node& titleAlone = root.AddChild("titleAlone", kTitleAloneAt);
+    style::AddRibbon(titleAlone, title, 520);
+    titleAlone.SetActive(false);
+    screen.titleWithoutMissions = Ref<Node>(titleAlone);
     Node& missions = panel.AddChild("missions", {0, -30, 0});
     game::TaskList& list = missions.Add<game::TaskList>();
     list.inFrontUI = false;

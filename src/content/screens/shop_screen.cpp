@@ -101,7 +101,8 @@ game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
     button.button = Ref<Node>(cell);
     Label& name = style::AddText(cell, "", {184, 56}, 24, {0, 114, 0});
     button.description = Ref<Label>(name);
-    // The drawing stands in while the chest kind has no model of its own.
+    // The cell shows a drawing of its chest. The model the button builds has no chest camera here:
+    // drawn over the interface, it would show through the guide's dimming and the popups over the list.
     style::AddIcon(cell, chest.sprite, 140, {0, 24, 0}, style::kContent);
     button.chestModelParent = Ref<Node>(cell.AddChild("model", {0, 20, -60}));
 

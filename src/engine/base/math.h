@@ -71,6 +71,7 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool operator==(const Rect&) const = default;
 };
 
 inline float Clamp01(float t) {

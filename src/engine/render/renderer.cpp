@@ -113,10 +113,6 @@ ScissorBox ChangingPart(const Rect& changing, int width, int height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool SameRect(const Rect& a, const Rect& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 }  // namespace
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
@@ -185,8 +181,7 @@ Renderer& Renderer::Instance() {
 
 void Renderer::HoldStill(const Camera& cover, Rect changing) {
     const std::int64_t frame = App::Current().clock.frame;
-    const bool goesOn =
-        hold_.cover == &cover && hold_.last >= frame - 1 && SameRect(hold_.changing, changing);
+    const bool goesOn = hold_.cover == &cover && hold_.last >= frame - 1 && hold_.changing == changing;
     if (!goesOn) hold_.since = frame;
     hold_.cover = &cover;
     hold_.changing = changing;

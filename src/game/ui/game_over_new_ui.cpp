@@ -199,14 +199,15 @@ void GameOverNewUI::OnDoubleClick() {
     showConfirmPopup = false;
     if (state == Globals::RewardVideoState::Hasvideo) {
         video->ShowVideoByloading(VeskSdk::ADTYPE_VIDEO, kDoubleCoinsRewardId, "doublecoin", "gameoverscreen",
-                                  "结算双倍", AppConfig::Instance().videoAdCodeId, level);
+                                  AppConfig::Instance().doubleCoinsVideoLabel,
+                                  AppConfig::Instance().videoAdCodeId, level);
         return;
     }
     VeskSdk::Instance().TrackEvent(
         "gt_ad_button_click",
         Format("ad_type,videoad,ad_position,doublecoins,ad_reason,gameoverscreen,ad_reasonid,0,"
-               "ad_position_type,结算双倍,code_id,{0},lev,{1}",
-               AppConfig::Instance().generalAdCodeId, level));
+               "ad_position_type,{0},code_id,{1},lev,{2}",
+               AppConfig::Instance().doubleCoinsVideoLabel, AppConfig::Instance().generalAdCodeId, level));
     if (const Ref<Game> game = Game::Instance()) game->GameOverDoubleShowAD = true;
     video->ShowADbyNOVideo();
 }

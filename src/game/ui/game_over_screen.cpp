@@ -41,8 +41,6 @@ namespace {
 constexpr float kShortestCountUp = 0.3f, kLongestCountUp = 3;
 constexpr float kCoinsForLongestCountUp = 200;
 constexpr const char* kBannerPosition = "gameover";
-constexpr const char* kBannerLabel = "结算横幅";       // The placement's label in the ad analytics.
-constexpr const char* kDoubleCoinsLabel = "结算双倍";  // The payout video's, likewise.
 constexpr float kCountUpDelay = 0.2f;
 constexpr float kLongRunSeconds = 120;  // A run longer than this may be offered a trial.
 constexpr int kTrialOffersBeforeAsking = 4;
@@ -109,7 +107,8 @@ void GameOverScreen::OnDisable() {
 void GameOverScreen::Show() {
     // The payout's video button in its plain look, untouchable until the lower panel offers it.
     if (m_checkrewardvideo)
-        m_checkrewardvideo->Show(false, "doublecoin", "gameoverscreen", kDoubleCoinsLabel,
+        m_checkrewardvideo->Show(false, "doublecoin", "gameoverscreen",
+                                 AppConfig::Instance().doubleCoinsVideoLabel,
                                  AppConfig::Instance().videoAdCodeId, LevelForReports());
     const Ref<Game> game = Game::Instance();
     if (game) game->GameOverDoubleShowAD = false;
@@ -284,7 +283,7 @@ void GameOverScreen::RewardAdSuc(VeskSdk::AdEventType type, int id, std::string,
                 Format(
                     "ad_type,bannerad,ad_position,gameover,ad_reason,gameover,ad_reasonid,0,ad_position_type,"
                     "{0},code_id,{1},lev,{2}",
-                    kBannerLabel, AppConfig::Instance().generalAdCodeId,
+                    AppConfig::Instance().gameOverBannerLabel, AppConfig::Instance().generalAdCodeId,
                     PlayerInfo::Instance().amountOfLevel()));
         else if (type == VeskSdk::AdEventType::AdLoadCompleted)
             VeskSdk::Instance().TrackEvent(

@@ -37,7 +37,6 @@ namespace {
 constexpr float kMultiplierStepsPerSecond = 4;
 constexpr int kScoreDigits = 6;
 constexpr const char* kBannerPosition = "ingame";
-constexpr const char* kBannerLabel = "游戏内横幅";  // The placement's label in the ad analytics.
 
 int RunScore() {
     return std::max(0, GameStats::Instance().score());
@@ -96,7 +95,7 @@ void IngameScreen::OnFreeReward(AdEventType type, int, std::string, int eventTyp
             "gt_ad_show",
             Format("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,{0},"
                    "code_id,{1},lev,{2}",
-                   kBannerLabel, AppConfig::Instance().generalAdCodeId,
+                   AppConfig::Instance().ingameBannerLabel, AppConfig::Instance().generalAdCodeId,
                    PlayerInfo::Instance().amountOfLevel()));
     } else if (type == AdEventType::AdLoadCompleted) {
         VeskSdk::Instance().TrackEvent("gt_ad_send",
@@ -104,8 +103,8 @@ void IngameScreen::OnFreeReward(AdEventType type, int, std::string, int eventTyp
     }
 }
 
-// A paused run comes back through here from the pause screen: it always gets the countdown, which
-// itself waits for the application to have focus. Only a run that is not paused is a fresh one.
+// A paused run comes back through here from the pause screen, with the application in front, and gets
+// the countdown; a screen shown with no countdown running starts a fresh run, hidden through its intro.
 void IngameScreen::Show() {
     UIBaseScreen::Show();
     if (!game) game = Game::Instance();

@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kLastMissionSetMultiplier = 30;
-constexpr const char* kNativeAdLabel = "暂停原生";  // The placement's label in the ad analytics.
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void PauseScreen::OnFreeReward(AdEventType type, int, std::string, int eventType
             "gt_ad_show",
             Format("ad_type,nativead,ad_position,pausescreen,ad_reason,pausescreen,ad_reasonid,0,"
                    "ad_position_type,{0},code_id,{1},lev,{2}",
-                   kNativeAdLabel, AppConfig::Instance().generalAdCodeId,
+                   AppConfig::Instance().pauseNativeAdLabel, AppConfig::Instance().generalAdCodeId,
                    PlayerInfo::Instance().amountOfLevel()));
     } else if (type == AdEventType::AdLoadCompleted) {
         VeskSdk::Instance().TrackEvent(
@@ -72,8 +71,11 @@ void PauseScreen::Show() {
             character->sameLaneTimeStamp = now;
         }
     }
+    // With the last mission set done the panel would frame nothing: it goes, and the title stays.
+    const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
+    if (missionPanel) missionPanel->SetActive(missionsLeft);
+    if (titleWithoutMissions) titleWithoutMissions->SetActive(!missionsLeft);
     if (taskList) {
-        const bool missionsLeft = PlayerInfo::Instance().rawMultiplier() != kLastMissionSetMultiplier;
         taskList->node().SetActive(missionsLeft);
         if (missionsLeft) {
             taskList->inFrontUI = false;

@@ -22,6 +22,8 @@ public:
     // rises into that room for a player who bought the ads away.
     Ref<Node> missionPanel;
     Vec3 missionPanelAt{}, missionPanelWithoutAdsAt{};
+    // The screen's title on its own, for when the last mission set is done and the panel goes.
+    Ref<Node> titleWithoutMissions;
 
     void GainFocus() override;
     void LooseFocus() override;

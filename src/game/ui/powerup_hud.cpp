@@ -52,6 +52,9 @@ Ref<IngameScreen> UIPowerupHelper::Hud() {
 }
 
 void UIPowerupHelper::SetPowerupSlot(const std::shared_ptr<ActiveProp>& p) {
+    // The slots follow the list, so a slot that pulsed for the doubler may be handed another power-up
+    // when the doubler ends: the label gets its own colour back then, not the pulse's last green.
+    if (showsDoubler() && !(p && p->type == PropType::doubleMultiplier)) ReturnToNormal();
     _powerup = p;
     if (!p) return;
     // The upgrade row's icon, or the atlas's own for the power-up when the row names one it lacks.
@@ -113,6 +116,11 @@ bool UIPowerupHelper::showsDoubler() const {
 
 void UIPowerupHelper::ReturnToNormalIfDoubler() {
     if (showsDoubler()) ReturnToNormal();
+}
+
+void UIPowerupHelper::Release() {
+    ReturnToNormalIfDoubler();
+    _powerup.reset();
 }
 
 void UIPowerupHelper::ReturnToNormal() {
@@ -178,7 +186,7 @@ void UIPowerupHandler::Update() {
     for (std::size_t j = static_cast<std::size_t>(n); j < _powerupSlots.size(); ++j) {
         const Ref<UIPowerupHelper>& slot = _powerupSlots[j];
         if (!slot || !slot->node().ActiveInHierarchy()) continue;
-        slot->ReturnToNormalIfDoubler();
+        slot->Release();
         slot->setContainerPosition(_offScreenPosition.x, _offScreenPosition.y);
     }
 }

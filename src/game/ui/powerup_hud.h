@@ -39,6 +39,9 @@ public:
     int getSliderWidth() const;
     bool showsDoubler() const;
     void ReturnToNormalIfDoubler();
+    // An idle slot gives the multiplier its colour back if it pulsed it, and lets go of the power-up,
+    // which may be pulsing from another slot by now.
+    void Release();
 
     // The bar's fill for time left of a full duration; 0 when the duration is not known.
     static float BarValue(float timeLeft, float duration);

@@ -33,7 +33,6 @@ constexpr float kTimeOutAt = -0.2f;      // The clock shows 0 for a moment befor
 constexpr float kKeysLastSecond = 1;     // The key button ignores taps once less than this is left.
 constexpr float kCancelLockSeconds = 1;  // The close button ignores taps this long after opening.
 constexpr int kLargestCountedPrice = 1024;
-constexpr const char* kReviveVideoLabel = "复活视频";  // The placement's label in the ad analytics.
 
 struct SaveMeFlags {
     bool colliderEnable = true;
@@ -232,7 +231,8 @@ void SaveMeButton::WatchVideoOnClick() {
         "gt_ad_button_click",
         Format("ad_type,videoad,ad_position,revive,ad_reason,savemepopup,ad_reasonid,0,ad_position_type,{0},"
                "code_id,{1},lev,{2}",
-               kReviveVideoLabel, AppConfig::Instance().videoAdCodeId, LevelForReports()));
+               AppConfig::Instance().reviveVideoLabel, AppConfig::Instance().videoAdCodeId,
+               LevelForReports()));
     if (const Ref<Game> game = Game::Instance()) {
         game->wasButtonClicked = true;
         game->closePopupOnAdEvent = false;

@@ -26,7 +26,7 @@ class ChestRewardCard {
 public:
     virtual ~ChestRewardCard() = default;
     virtual void Show(PrizeEntryType type, int amount) = 0;
-    virtual void InitProgress(bool shown, int value) = 0;
+    virtual bool InitProgress(bool counting, int amount) = 0;
     virtual void Double(int amount) = 0;
 };
 

@@ -4,7 +4,9 @@
 #include "drive/driver.h"
 #include "engine/host/preferences.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/touch_dispatch.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
@@ -309,6 +311,98 @@ TEST_F(RewardPopupPictures, ADoubledChestRewardLeavesTheNextChestPending) {
     Wait(5);
     EXPECT_EQ(player.amountOfKeys(), keysBefore + 21);
     EXPECT_EQ(game::RewardManager::rewardsToUnlockCount(), 0);
+}
+
+// The back key stands in for each tap of a chest's show: it opens the waiting box, speeds the reveal
+// up and ends the wait for the closing tap; a box held while the game is away opens when it comes
+// back. Only the celebration's own finished video doubles, any other withdraws the offer unpaid,
+// and no offer is made but over the results and online. Without the multiple showing only the
+// reward added last is shown; the others stay pending.
+TEST_F(RewardPopupPictures, TheCelebrationAnswersTheBackKeyAResumeAndOnlyItsOwnVideo) {
+    Open("english");
+    PlayerInfo& player = PlayerInfo::Instance();
+    const auto Pending = [](int amount) {
+        CelebrationReward gems;
+        gems.CelebrationRewardOrigin = CelebrationRewardOrigin::Chest;
+        gems.rewardType = CelebrationRewardType::keys;
+        gems.amount = amount;
+        game::RewardManager::AddRewardToUnlock(gems);
+    };
+    const auto Key = [this] { ASSERT_EQ(driver->Run("key escape"), ""); };
+
+    Pending(3);
+    screens->QueuePopup("CelebrationPopup");
+    Until("CelebrationPopup");
+    Wait(1);
+    ASSERT_TRUE(Celebration()->openButton->Enabled()) << "the box waits to be opened";
+    Key();
+    EXPECT_FALSE(Celebration()->openButton->Enabled()) << "opened";
+    Wait(0.6f);
+    Key();
+    EXPECT_EQ(Time::Scale(), 4) << "sped up";
+    for (int i = 0; i < 600 && !Celebration()->waitingForInput(); ++i) Step();
+    ASSERT_TRUE(Celebration()->waitingForInput());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Celebration()->doubleOffer()) << "over the menu nothing is doubled";
+    Key();
+    Wait(0.5f);
+    EXPECT_TRUE(screens->IsPopupQueueEmpty()) << screens->GetCurrentPopupName();
+
+    // Over the results and online: offered, then withdrawn by another popup's finished video.
+    ProfileServices::Instance().hasNetwork = [] { return true; };
+    screens->PushScreen("GameoverUI");
+    Wait(1);
+    Pending(4);
+    screens->QueuePopup("CelebrationPopup");
+    Until("CelebrationPopup");
+    Wait(1);
+    // The box held down while the game is away starts its reveal when the game comes back.
+    Celebration()->OnPressed();
+    app->SetPaused(true);
+    app->SetPaused(false);
+    Step();
+    EXPECT_FALSE(Celebration()->openButton->Enabled()) << "opened on resume";
+    for (int i = 0; i < 600 && !Celebration()->waitingForInput(); ++i) Step();
+    ASSERT_TRUE(Celebration()->doubleOffer());
+    const int keys = player.amountOfKeys();
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, 16, "", 2);
+    EXPECT_FALSE(Celebration()->doubleOffer());
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished,
+                                 CelebrationPopup::kDoubleRewardId, "", 2);
+    EXPECT_EQ(player.amountOfKeys(), keys) << "withdrawn, so the celebration's own video pays nothing";
+    Key();
+    Wait(0.5f);
+
+    // Offline: no offer either.
+    ProfileServices::Instance().hasNetwork = [] { return false; };
+    Pending(5);
+    screens->QueuePopup("CelebrationPopup");
+    Until("CelebrationPopup");
+    Wait(1);
+    Key();
+    for (int i = 0; i < 600 && !Celebration()->waitingForInput(); ++i) Step();
+    EXPECT_FALSE(Celebration()->doubleOffer());
+    Key();
+    Wait(0.5f);
+    screens->SwitchScreen("FrontUI");
+    Wait(1);
+
+    // Two waiting, shown one at a time: the last added only.
+    game::RewardManager::canShowMultipleQueuedCelebrations() = false;
+    Pending(6);
+    Pending(7);
+    const int before = player.amountOfKeys();
+    screens->QueuePopup("CelebrationPopup");
+    Until("CelebrationPopup");
+    Wait(1);
+    Key();
+    for (int i = 0; i < 600 && !Celebration()->waitingForInput(); ++i) Step();
+    Key();
+    Wait(0.5f);
+    EXPECT_TRUE(screens->IsPopupQueueEmpty()) << screens->GetCurrentPopupName();
+    EXPECT_EQ(player.amountOfKeys(), before + 7);
+    ASSERT_EQ(game::RewardManager::rewardsToUnlockCount(), 1);
+    EXPECT_EQ(player.pendingRewards().front().amount, 6);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/screens/screens.h"
 #include "engine/host/input.h"
 #include "engine/scene/resources.h"
@@ -6,8 +8,11 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/toggle.h"
 #include "engine/widgets/touch_dispatch.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
+#include "game/core/profile_services.h"
 #include "game/core/strings.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/characters.h"
@@ -19,6 +24,7 @@
 #include "game/platform/platform_fixture.h"
 #include "game/platform/platform_screens.h"
 #include "game/powerups/helmet.h"
+#include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
 #include "game/ui/game_over_new_ui.h"
 #include "game/ui/game_over_screen.h"
@@ -26,6 +32,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/pause_screen.h"
+#include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
 #include "game/ui/ui_screen_controller.h"
 #include "game/ui/ui_slide_in.h"
@@ -58,6 +65,7 @@ protected:
         Input::Instance().Press(*at);
         Step();
         Input::Instance().Release(*at);
+        Step();  // The release starts the run; until then the last run's marks still stand.
         StepUntil([this] { return game->IsIntroEnd && Hud() && Hud()->started(); });
         ASSERT_TRUE(Hud() && Hud()->started());
     }
@@ -109,7 +117,10 @@ TEST_F(IngameHud, NoBannerOnceAdsWereBoughtAway) {
     ExpectBanner(true, true, false);
 }
 
+// The banner's placement label and ad-unit code come from the settings.
 TEST_F(IngameHud, OnlyBannerEventsAreCounted) {
+    AppConfig::Instance().ingameBannerLabel = "run banner";
+    AppConfig::Instance().generalAdCodeId = "77";
     StartFromMenu();
     bridge->calls.clear();
     const Ref<IngameScreen> hud = Hud();
@@ -121,11 +132,11 @@ TEST_F(IngameHud, OnlyBannerEventsAreCounted) {
     hud->OnFreeReward(AdEventType::AdShown, 0, "", VeskSdk::ADTYPE_BANNER);
     EXPECT_THAT(bridge->Events("gt_ad_send"),
                 ElementsAre("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0"));
-    ASSERT_EQ(bridge->Events("gt_ad_show").size(), 1u);
-    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].starts_with(
-        "ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,"));
-    EXPECT_TRUE(bridge->Events("gt_ad_show")[0].ends_with(
-        fmt::format(",code_id,0,lev,{}", PlayerInfo::Instance().amountOfLevel())));
+    EXPECT_THAT(
+        bridge->Events("gt_ad_show"),
+        ElementsAre("ad_type,bannerad,ad_position,ingame,ad_reason,ingame,ad_reasonid,0,ad_position_type,"
+                    "run banner,code_id,77,lev," +
+                    std::to_string(PlayerInfo::Instance().amountOfLevel())));
 }
 
 // Each chest picked up pops the badge with the run's count; showing the screen again hides it.
@@ -369,6 +380,274 @@ TEST_F(IngameHud, ARevivesAnalyticsNameTheCharacterAndBoardByTheirPlaceInTheCata
         << bridge->Events("gt_revive")[0];
 }
 
+using PowerupBars = IngameHud;
+
+// Five running power-ups make a fifth slot; the newest sits in slot 0, the rows fill from the bottom
+// with the oldest, even slots in the left corner and odd ones in the right; idle slots are parked.
+TEST_F(PowerupBars, FivePowerupsFillTheCornersBottomUpWithTheNewestInTheFirstSlot) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<UIPowerupHandler> handler = Hud()->node().GetInChildren<UIPowerupHandler>();
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->slots().size(), std::size_t(UIPowerupHandler::MaxPowerupHelperCount));
+    const PropType kinds[] = {PropType::flypack, PropType::supershoes, PropType::coinmagnet,
+                              PropType::doubleMultiplier, PropType::helmet};
+    for (const PropType kind : kinds) Stats().RegisterPowerup(kind)->timeLeft = 30;
+    Step();
+    const auto& slots = handler->slots();
+    ASSERT_EQ(slots.size(), 5u);
+    const int gap = handler->_screenOffset / 4;
+    for (int j = 0; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        const UIPowerupHelper& slot = *slots[static_cast<std::size_t>(j)];
+        const int row = (4 - j) / 2;
+        const bool left = j % 2 == 0;
+        EXPECT_EQ(slot.anchor->side, left ? Anchor::Side::BottomLeft : Anchor::Side::BottomRight);
+        const Vec3 at = slot.container->LocalPosition();
+        EXPECT_FLOAT_EQ(at.x, left ? slot.getHalfIconBGWidth() + handler->_screenOffset
+                                   : -(handler->_screenOffset + slot.getSliderWidth()));
+        EXPECT_FLOAT_EQ(at.y, gap * (row + 1) + row * slot.getSliderHeight() + handler->_bottomOffset);
+        EXPECT_EQ(slot.showsDoubler(), kinds[4 - j] == PropType::doubleMultiplier);
+    }
+    EXPECT_FLOAT_EQ(slots[4]->container->LocalPosition().y, 11) << "the lowest row";
+
+    Stats().ClearPowerups();
+    Stats().RegisterPowerup(PropType::coinmagnet)->timeLeft = 30;
+    Step();
+    EXPECT_EQ(slots[0]->container->LocalPosition().y, 11);
+    for (std::size_t j = 1; j < slots.size(); ++j)
+        EXPECT_EQ(slots[j]->container->LocalPosition(), handler->_offScreenPosition) << j;
+}
+
+// The score doubler's slot pulses the multiplier green; when the doubler ends the label takes its own
+// colour back, whichever slot the doubler held and whatever takes that slot next.
+TEST_F(PowerupBars, TheDoublersPulseEndsWithTheDoubler) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    for (const bool doublerIsNewest : {false, true}) {
+        SCOPED_TRACE(doublerIsNewest);
+        Stats().ClearPowerups();
+        const PropType order[] = {doublerIsNewest ? PropType::coinmagnet : PropType::doubleMultiplier,
+                                  doublerIsNewest ? PropType::doubleMultiplier : PropType::coinmagnet};
+        std::shared_ptr<ActiveProp> doubler;
+        for (const PropType kind : order) {
+            const std::shared_ptr<ActiveProp> prop = Stats().RegisterPowerup(kind);
+            prop->timeLeft = 30;
+            if (kind == PropType::doubleMultiplier) doubler = prop;
+        }
+        Wait(0.1f);
+        EXPECT_NE(hud->multiplierLabel->color, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR) << "no pulse";
+        doubler->timeLeft = 0.001f;
+        Wait(0.3f);
+        ASSERT_EQ(Stats().GetActivePowerups().size(), 1u);
+        EXPECT_EQ(hud->multiplierLabel->color, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR);
+    }
+}
+
+// When the power-up beside the doubler ends first, the doubler moves to the first slot and goes on
+// pulsing: the slot it left, parked, does not keep taking the label's colour back.
+TEST_F(PowerupBars, TheDoublersPulseGoesOnWhenTheOtherEndsFirst) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<IngameScreen> hud = Hud();
+    Stats().RegisterPowerup(PropType::doubleMultiplier)->timeLeft = 30;
+    const std::shared_ptr<ActiveProp> magnet = Stats().RegisterPowerup(PropType::coinmagnet);
+    magnet->timeLeft = 30;
+    Wait(0.1f);
+    magnet->timeLeft = 0.001f;
+    Wait(0.2f);
+    ASSERT_EQ(Stats().GetActivePowerups().size(), 1u);
+    std::set<std::uint32_t> colours;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const Color c = hud->multiplierLabel->color;
+        colours.insert(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                       static_cast<std::uint32_t>(c.g * 255) << 8 | static_cast<std::uint32_t>(c.b * 255));
+        EXPECT_NE(c, hud->MULTIPLIER_LABEL_ORIGINAL_COLOR) << frame;
+    }
+    EXPECT_GT(colours.size(), 5u) << "the label pulses";
+}
+
+// A hoverboard cooling down after it ran out has no bar, and its icon pulses grey and white twice a
+// second; a running one shows its bar in white.
+TEST_F(PowerupBars, ACoolingHoverboardPulsesWithoutABar) {
+    LoadCatalogues();
+    StartFromMenu();
+    const Ref<UIPowerupHandler> handler = Hud()->node().GetInChildren<UIPowerupHandler>();
+    UIPowerupHelper& slot = *handler->slots().front();
+    struct Case {
+        float timeLeft;
+        bool bar;
+        float red;  // Of the icon and its back.
+    };
+    for (const Case c :
+         {Case{5, true, 1}, Case{-0.25f, false, 0.5f}, Case{-0.5f, false, 1}, Case{-0.125f, false, 0.75f}}) {
+        SCOPED_TRACE(c.timeLeft);
+        slot.SetPowerupSlot(std::make_shared<ActiveProp>(ActiveProp{PropType::helmet, c.timeLeft, 0}));
+        EXPECT_EQ(slot.slider->node().ActiveSelf(), c.bar);
+        EXPECT_NEAR(slot.icon->color.r, c.red, 0.01f);
+        EXPECT_NEAR(slot.iconBG->color.r, c.red, 0.01f);
+    }
+}
+
+using RunStartOffers = IngameHud;
+
+// What is in stock slides in by itself once the intro ends, with the finger on the head start the
+// first time; five seconds later the offers are parked again. A head start used from its offer starts
+// the boost, spends one, counts and reports it, and the finger is not shown again.
+TEST_F(RunStartOffers, SlideInAfterTheIntroForFiveSecondsAndAHeadStartTakesOneFromTheStock) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::headstart2000,
+                                 2 - player.GetUpgradeAmount(PropType::headstart2000));
+    player.IncreaseUpgradeAmount(PropType::scorebooster, 1 - player.GetUpgradeAmount(PropType::scorebooster));
+    player.SetHasHeadStartTutorial(false);
+    const auto canTap = [](const char* name) { return TouchDispatch::Instance().TapPoint(name).has_value(); };
+    StartFromMenu();
+    const Ref<SlideinPowerupHelper> offers = Hud()->slideinPowerupHelper;
+    StepUntil([&] { return canTap("headstart") && canTap("scorebooster"); }, 3);
+    EXPECT_TRUE(canTap("headstart"));
+    EXPECT_TRUE(canTap("scorebooster"));
+    ASSERT_TRUE(offers->tutorialRoot);
+    StepUntil([&] { return offers->tutorialRoot->ActiveSelf(); }, 4);
+    EXPECT_TRUE(offers->tutorialRoot->ActiveSelf()) << "the finger on the head start, once it is in";
+    Wait(5);
+    EXPECT_FALSE(canTap("headstart"));
+    EXPECT_FALSE(canTap("scorebooster"));
+
+    // Shown again, as at the next run's start.
+    int boosts = 0;
+    struct Spy : Tracked {
+    } spy;
+    game->OnTurboHeadstartInput.Subscribe(&spy, [&boosts] { ++boosts; });
+    offers->ShowPowerups();
+    Wait(1);
+    bridge->calls.clear();
+    TapButton("headstart");
+    EXPECT_EQ(boosts, 1);
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::headstart2000), 1);
+    EXPECT_TRUE(player.hasHeadStartTutorial());
+    EXPECT_FALSE(offers->tutorialRoot && offers->tutorialRoot->ActiveSelf());
+    EXPECT_THAT(bridge->Events("gt_cost_item"),
+                ElementsAre("item_type,powerup,item_name,headstart2000,method,ingame,item_num,1,lev," +
+                            std::to_string(player.amountOfLevel())));
+    Wait(1);
+    EXPECT_FALSE(canTap("headstart")) << "once per slide-in";
+}
+
+// A crash while the offers are up parks them before the save-me popup shows.
+TEST_F(RunStartOffers, ACrashParksThem) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.IncreaseUpgradeAmount(PropType::scorebooster, 1 - player.GetUpgradeAmount(PropType::scorebooster));
+    StartFromMenu();
+    StepUntil([] { return TouchDispatch::Instance().TapPoint("scorebooster").has_value(); }, 3);
+    const Ref<SlideinPowerupButton> button = Hud()->slideinPowerupHelper->powerupButtons[1];
+    ASSERT_TRUE(button->touchable());
+    DieOnATrain();
+    EXPECT_FALSE(button->touchable()) << "parked as the runner dies";
+    EXPECT_NE(screens->GetCurrentPopupName(), "SaveMePopup");
+    EXPECT_EQ(player.GetUpgradeAmount(PropType::scorebooster), 1);
+}
+
+using SaveMe = IngameHud;
+
+// Which way back the popup offers, first match wins: a free revive while the character has one left
+// (used up by being offered), else a video with a network (alone and centred at the first price,
+// beside the gem button once a revive was bought), else the gems alone, centred.
+TEST_F(SaveMe, OffersAFreeReviveThenAVideoThenGems) {
+    struct Case {
+        const char* what;
+        int freeRevives;
+        bool video, network;
+        int price;
+        bool free, watch, keys;
+    };
+    const Case cases[] = {
+        {"after a revive", 0, true, true, 4, false, true, true},
+        {"a free revive left", 1, true, true, 2, true, false, false},
+        {"the first paid revive", 0, true, true, 2, false, true, false},
+        {"no network", 0, true, false, 4, false, false, true},
+        {"no video", 0, false, true, 2, false, false, true},
+    };
+    std::optional<float> rowY;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFromMenu();
+        Stats().SetReviveCount(c.freeRevives);
+        while (SaveMeManager::GetNumberOfKeysToSaveMe() < c.price) SaveMeManager::IncrementNumberOfUsedKeys();
+        bridge->answers["hasRewardAd"] = c.video;
+        ProfileServices::Instance().hasNetwork = [network = c.network] { return network; };
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+        const Ref<SaveMePopup> popup = screens->GetScreenFromCache("SaveMePopup").As<SaveMePopup>();
+        EXPECT_EQ(popup->FreeBtn->ActiveSelf(), c.free);
+        EXPECT_EQ(popup->WatchVideoBtn->ActiveSelf(), c.watch);
+        EXPECT_EQ(popup->UseKeysBtn->ActiveSelf(), c.keys);
+        EXPECT_EQ(Stats().reviveCount(), 0) << "an offered free revive is used up";
+        const float watchX = popup->WatchVideoBtn->LocalPosition().x;
+        const float keysX = popup->UseKeysBtn->LocalPosition().x;
+        if (c.watch && c.keys) {
+            EXPECT_LT(watchX, 0);
+            EXPECT_GT(keysX, 0);
+            rowY = popup->WatchVideoBtn->LocalPosition().y;
+        } else if (c.watch || c.keys) {
+            const Ref<Node> alone = c.watch ? popup->WatchVideoBtn : popup->UseKeysBtn;
+            EXPECT_FLOAT_EQ(alone->LocalPosition().x, 0) << "centred";
+            if (rowY) {
+                EXPECT_FLOAT_EQ(alone->LocalPosition().y, *rowY) << "at its own height";
+            }
+        }
+        if (c.keys) {
+            EXPECT_EQ(popup->UseKeysBtn->Get<SaveMeButton>()->saveMePrice->text(), std::to_string(c.price));
+        }
+        // Let it run out, and go back to the menu for the next case.
+        StepUntil([this] { return screens->GetTopScreenName() == "GameoverUI"; }, 12);
+        ASSERT_EQ(screens->GetTopScreenName(), "GameoverUI");
+        EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
+        StepUntil([] { return TouchDispatch::Instance().TapPoint("menu").has_value(); }, 6);
+        TapButton("menu");
+        StepUntil([this] { return screens->GetTopScreenName() == "FrontUI"; }, 3);
+        ASSERT_EQ(screens->GetTopScreenName(), "FrontUI") << screens->GetCurrentPopupName();
+        ProfileServices::Instance().hasNetwork = nullptr;
+    }
+}
+
+// The close button takes no tap in the popup's first second, nor the gem button in its last; short of
+// gems, the gem button opens the shop's offer of gems over the popup and spends nothing.
+TEST_F(SaveMe, TheCloseAndGemButtonsKeepTheirLocksAndShortOfGemsNothingIsSpent) {
+    bridge->answers["hasRewardAd"] = false;
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfKeys(3);
+    StartFromMenu();
+    SaveMeManager::IncrementNumberOfUsedKeys();  // 4
+    const Ref<SaveMePopup> popup = DieIntoSaveMeOffering(&SaveMePopup::UseKeysBtn);
+    ASSERT_TRUE(popup);
+    const Ref<SaveMeCancelButton> close = popup->node().GetInChildren<SaveMeCancelButton>();
+    ASSERT_TRUE(close);
+    close->OnClick();
+    Step();
+    EXPECT_EQ(screens->GetCurrentPopupName(), "SaveMePopup") << "a tap in the first second";
+
+    popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
+    Step();
+    EXPECT_EQ(player.amountOfKeys(), 3);
+    EXPECT_TRUE(SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME());
+    EXPECT_NE(screens->GetCurrentPopupName(), "SaveMePopup") << "the offer of gems comes over it";
+    screens->ClosePopup();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 1);
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME() = false;
+
+    player.SetAmountOfKeys(10);
+    StepUntil([&] { return popup->getAnimationTimeLeft() < 0.5f; }, 12);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "SaveMePopup");
+    popup->UseKeysBtn->Get<SaveMeButton>()->OnClick();
+    EXPECT_EQ(player.amountOfKeys(), 10) << "a gem tap in the last second";
+    StepUntil([this] { return screens->GetTopScreenName() == "GameoverUI"; }, 2);
+    EXPECT_EQ(screens->GetTopScreenName(), "GameoverUI");
+    EXPECT_EQ(player.amountOfKeys(), 10);
+}
+
 using NumberSprites = AppTest;
 
 // The sign stands at the origin and the digits follow it; three digits overlap by ten pixels at
@@ -452,6 +731,50 @@ TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
     over->Hide();
     EXPECT_EQ(bridge->Named("closeBanner").size(), 2u);
     EXPECT_EQ(bridge->Named("showBanner").size(), 1u);
+}
+
+// The first multiplied payout of a profile's life asks first, with "do not remind me" already ticked;
+// left ticked, the next tap asks for the video at once, and unticked, the question comes back.
+TEST_F(GameOverAds, TheFirstPayoutAsksFirstWithTheReminderTickedAndThenOnlyWhenUnticked) {
+    bridge->answers["hasRewardAd"] = true;
+    PlatformScreens::Instance().checkNetwork = [] { return true; };
+    PlayerInfo& player = PlayerInfo::Instance();
+    ASSERT_TRUE(player.firstGameOverNoRemind());
+    ASSERT_FALSE(player.gameOverDoubleConfirmNoRemind());
+    StartFromMenu();
+    GameStats::Instance().SetCoins(30);
+    DieOnATrain();
+    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+    Wait(1.2f);
+    SaveMeCancelButton::CloseSaveMe();
+    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    ASSERT_TRUE(over);
+    StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+    Wait(1);
+    const auto tapPayout = [&] {
+        over->selectUI->OnDoubleClick();
+        Wait(0.4f);
+        const std::string popup = screens->GetCurrentPopupName();
+        screens->ClosePopup();
+        Wait(0.4f);
+        return popup;
+    };
+
+    over->selectUI->OnDoubleClick();
+    Wait(0.4f);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "ConfirmPopup");
+    const Ref<GameOverDoubleConfirmPopup> confirm =
+        screens->GetScreenFromCache("ConfirmPopup").As<GameOverDoubleConfirmPopup>();
+    EXPECT_TRUE(confirm->toggle->value());
+    EXPECT_FALSE(player.firstGameOverNoRemind());
+    screens->ClosePopup();
+    Wait(0.4f);
+    EXPECT_EQ(tapPayout(), "VideoLoadingPopup");
+
+    player.SetGameOverDoubleConfirmNoRemind(false);  // As unticking the box does.
+    EXPECT_EQ(tapPayout(), "ConfirmPopup");
+    EXPECT_FALSE(confirm->toggle->value()) << "no longer ticked for the player";
 }
 
 // The payout button shrinks away once its video is asked for; the next game over brings it back

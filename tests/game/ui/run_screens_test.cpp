@@ -13,6 +13,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/economy_services.h"
 #include "game/economy/prop_type.h"
+#include "game/economy/reward_manager.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/ad_strategy.h"
 #include "game/platform/vesk_sdk_listener.h"
@@ -29,6 +30,7 @@
 #include "game/ui/popups/settings_popup.h"
 #include "game/ui/powerup_hud.h"
 #include "game/ui/save_me_popup.h"
+#include "game/ui/shop/task_list.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace game {
@@ -147,6 +149,63 @@ TEST_F(RunScreens, TheCoinCountUpTicksUntilItReachesTheRunsCoins) {
     for (int frame = 0; frame < 30; ++frame) listen();
     EXPECT_LE(ticks, 1) << "one last tick at most, then silence";
     EXPECT_EQ(over->collectedCoinLabel->text(), "100");
+}
+
+// The final score is the run's and twice its coins at the mission set's multiplier: the label shows
+// the run's first and counts up to it with the coins. Only a final score above the best is a new best,
+// with its badge and its celebration before the results.
+TEST_F(RunScreens, TheResultsCountTheCoinsIntoTheScoreAndOnlyAHigherOneIsANewBest) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.InitCurrentTaskSet(2, 3, true);
+    ASSERT_EQ(player.rawMultiplier(), 3);
+    StartFromMenu();
+    DieAndWaitForSaveMe();
+    Stats().SetScore(1000);
+    Stats().SetCoins(50);
+    Wait(1.2f);
+    Tap("close");
+    StepUntil([this] { return Top() == "GameoverUI"; }, 3);
+    const Ref<GameOverScreen> over = Cached<GameOverScreen>("GameoverUI");
+    EXPECT_EQ(over->scoreLabel->text(), "1000");
+    EXPECT_EQ(over->finalScore(), 1300);
+    StepUntil([&] { return over->IsCountingUpCoins(); }, 6);
+    ASSERT_TRUE(over->IsCountingUpCoins());
+    Wait(0.2f + 0.975f / 2);  // The pause before the count, then half of it.
+    const int halfway = std::stoi(over->scoreLabel->text());
+    EXPECT_GT(halfway, 1100);
+    EXPECT_LT(halfway, 1200);
+    EXPECT_GT(std::stoi(over->collectedCoinLabel->text()), 15);
+    StepUntil([&] { return !over->IsCountingUpCoins(); }, 2);
+    EXPECT_EQ(over->scoreLabel->text(), "1300");
+    EXPECT_EQ(over->collectedCoinLabel->text(), "50");
+    EXPECT_FALSE(over->hightScoreTip->ActiveSelf()) << "far below the best";
+    Tap("claim");
+    Wait(0.5f);
+    Tap("menu");
+    StepUntil([this] { return Top() == "FrontUI"; }, 2);
+
+    const int best = player.highestScore();
+    for (const int above : {0, 1}) {
+        SCOPED_TRACE(above);
+        StartFromMenu();
+        DieAndWaitForSaveMe();
+        Stats().SetScore(best - 300 + above);
+        Stats().SetCoins(50);
+        Wait(1.2f);
+        Tap("close");
+        StepUntil([this] { return Top() == "GameoverUI"; }, 3);
+        Step();
+        EXPECT_EQ(over->hightScoreTip->ActiveSelf(), above == 1);
+        EXPECT_EQ(player.highestScore(), best + above);
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), above);
+        EXPECT_EQ(Popup(), above ? "CelebrationPopup" : "");
+        if (above) break;
+        StepUntil([this] { return CanTap("claim"); }, 6);
+        Tap("claim");
+        Wait(0.5f);
+        Tap("menu");
+        StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    }
 }
 
 TEST_F(RunScreens, PlayAgainStartsTheNextRunFromTheGameOver) {
@@ -290,6 +349,26 @@ TEST_F(RunScreens, TheResumeButtonIsLockedForASecondAfterComingBack) {
     EXPECT_EQ(Top(), "IngameUI");
 }
 
+// With the last mission set done the pause screen has no missions to show, nor an empty panel for
+// them; its title stays.
+TEST_F(RunScreens, ThePauseShowsNoMissionsOnceTheLastSetIsDone) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    for (const int set : {0, 29}) {
+        SCOPED_TRACE(set);
+        player.InitCurrentTaskSet(set, 3, true);
+        StartFromMenu();
+        Tap("pause");
+        ASSERT_EQ(Top(), "PauseUI");
+        const Ref<PauseScreen> pause = Cached<PauseScreen>("PauseUI");
+        const bool missionsLeft = player.rawMultiplier() != 30;
+        EXPECT_EQ(pause->taskList->node().ActiveInHierarchy(), missionsLeft);
+        EXPECT_EQ(pause->missionPanel->ActiveSelf(), missionsLeft) << "no empty panel";
+        EXPECT_EQ(pause->titleWithoutMissions->ActiveSelf(), !missionsLeft) << "the title stays";
+        Tap("menu");
+        StepUntil([this] { return Top() == "FrontUI"; }, 2);
+    }
+}
+
 TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
     PlayerInfo::Instance().SetAmountOfCoins(0);
     StartFromMenu();
@@ -407,6 +486,13 @@ TEST_F(RunScreens, OneVideoRevivesOnceAndDoublesThePriceOnce) {
     StepUntil([this] { return !game->isDead; }, 3);
     EXPECT_FALSE(game->isDead);
     EXPECT_NE(Top(), "GameoverUI");
+    // Back in the run, the same three-second countdown as after the pause holds it until it ends.
+    const Ref<IngameScreen> hud = Cached<IngameScreen>("IngameUI");
+    StepUntil([&] { return hud->countingDown(); }, 3);
+    EXPECT_TRUE(hud->countingDown());
+    EXPECT_TRUE(game->isPaused());
+    StepUntil([&] { return !hud->countingDown(); }, 2.5f);
+    EXPECT_FALSE(game->isPaused());
 }
 
 // A revive in the clock's last moment is a revive, not also a time-out that resets the price.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
@@ -26,6 +27,9 @@ using Characters::CharacterType;
 constexpr CharacterType kFallbackCharacter = CharacterType::frank;
 constexpr float kScaleFalloffCells = 1.5f;
 constexpr float kSampleDepth = 50;
+// How far from the middle, in cells, a figure may be seen: the carousel shows two on either side,
+// the outer ones at the view's edges, and a drag moves the row less than a cell in a frame.
+constexpr float kSampleReachCells = 2.5f;
 
 float SmoothStep(float from, float to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -79,39 +83,65 @@ void CharacterScreen::Init() {
 void CharacterScreen::BuildCarousel() {
     _screenManagerInstance->InitCharacters();
     const auto& list = _screenManagerInstance->characterList();
-    const float cellWidth = carousel ? carousel->cellWidth : 200;
+    characterModels.assign(list.size(), Ref<Node>());
+    _sampleMade.assign(list.size(), false);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const CharacterType type = list[i].first;
-        const std::string name = std::string(EnumName(type));
-        const std::string cellName = Format("{0:000}{1}", static_cast<int>(i), name);
-        Ref<Node> sample =
-            BuildSample(type, CharacterScreenManager::GetLastSelectedThemeForCharacterType(type));
-        if (!sample) {
-            Log::Error(
-                "Character Screen: GetCharacterModelPreview for character {} has failed. Creating default "
-                "model.",
-                name);
-            sample = BuildSample(kFallbackCharacter, 0);
-        }
-        if (sample && characterAnchor) {
-            sample->name = cellName;
-            sample->SetParent(characterAnchor, false);
-            sample->SetLocalPosition({static_cast<float>(i) * cellWidth, 0, kSampleDepth});
-            sample->SetLocalScale(static_cast<float>(minScale));
-            sample->SetLocalEulerAngles({0, 180, 0});
-        }
-        characterModels.push_back(sample);
-        if (carousel) {
-            Node& cell = carousel->AddCell(cellName);
-            OverlayIndex& overlay = cell.Add<OverlayIndex>();
-            overlay.index = static_cast<int>(i);
-            Node& tip = cell.AddChild("tip", tipOffset);
-            if (tipTemplate) tipTemplate(tip);
-            characterIndices.push_back(Ref<OverlayIndex>(overlay));
-        }
+        if (!carousel) continue;
+        const std::string cellName = SampleName(i, list[i].first);
+        Node& cell = carousel->AddCell(cellName);
+        OverlayIndex& overlay = cell.Add<OverlayIndex>();
+        overlay.index = static_cast<int>(i);
+        Node& tip = cell.AddChild("tip", tipOffset);
+        if (tipTemplate) tipTemplate(tip);
+        characterIndices.push_back(Ref<OverlayIndex>(overlay));
     }
     if (characterAnchor) characterAnchor->SetLayerRecursively(kModelLayer);
-    ScaleModels();
+}
+
+std::string CharacterScreen::SampleName(std::size_t position, CharacterType type) {
+    return Format("{0:000}{1}", static_cast<int>(position), EnumName(type));
+}
+
+// A figure's meshes are made when it is first dressed, a few milliseconds each: every figure the
+// carousel shows is built before it is drawn, and with `oneMore` (once a frame) the nearest of the
+// others, so that the first frame does not pay for the whole row.
+void CharacterScreen::BuildSamplesNear(bool oneMore) {
+    const float cellWidth = carousel ? carousel->cellWidth : 200;
+    const float at = carousel ? -carousel->scrollOffset() / cellWidth : 0;
+    std::optional<std::size_t> nearestLeft;
+    for (std::size_t i = 0; i < characterModels.size(); ++i) {
+        if (_sampleMade[i]) continue;
+        const float away = std::abs(static_cast<float>(i) - at);
+        if (away <= kSampleReachCells)
+            BuildSampleAt(i);
+        else if (!nearestLeft || away < std::abs(static_cast<float>(*nearestLeft) - at))
+            nearestLeft = i;
+    }
+    if (oneMore && nearestLeft) BuildSampleAt(*nearestLeft);
+}
+
+void CharacterScreen::BuildSampleAt(std::size_t position) {
+    const auto& list = _screenManagerInstance->characterList();
+    if (position >= list.size() || position >= characterModels.size()) return;
+    _sampleMade[position] = true;
+    const CharacterType type = list[position].first;
+    Ref<Node> sample = BuildSample(type, CharacterScreenManager::GetLastSelectedThemeForCharacterType(type));
+    if (!sample) {
+        Log::Error(
+            "Character Screen: GetCharacterModelPreview for character {} has failed. Creating default model.",
+            EnumName(type));
+        sample = BuildSample(kFallbackCharacter, 0);
+    }
+    if (sample && characterAnchor) {
+        const float cellWidth = carousel ? carousel->cellWidth : 200;
+        sample->name = SampleName(position, type);
+        sample->SetParent(characterAnchor, false);
+        sample->SetLocalPosition({static_cast<float>(position) * cellWidth, 0, kSampleDepth});
+        sample->SetLocalScale(static_cast<float>(minScale));
+        sample->SetLocalEulerAngles({0, 180, 0});
+        sample->SetLayerRecursively(kModelLayer);
+    }
+    characterModels[position] = sample;
 }
 
 void CharacterScreen::ScaleModels() {
@@ -143,6 +173,8 @@ void CharacterScreen::Show() {
     } else {
         Update();
     }
+    BuildSamplesNear(false);
+    ScaleModels();
     ShowThemeRow(_screenManagerInstance->currenCharacterShown(),
                  _screenManagerInstance->currentCThemeShownIndex);
 }
@@ -208,6 +240,7 @@ void CharacterScreen::Update() {
             }
         }
     }
+    BuildSamplesNear(true);
     ScaleModels();
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const bool popup = screens && screens->isShowingPopup();
@@ -271,7 +304,10 @@ void CharacterScreen::OnHandleDir(int direction) {
     int next = position;
     if (direction == MenuCarousel::Left && position < last) next = position + 1;
     if (direction == MenuCarousel::Right && position > 0) next = position - 1;
-    if (next != position) carousel->CenterOn(next, true);  // a swipe steps at once
+    if (next == position) return;
+    carousel->CenterOn(next, true);  // a swipe steps at once
+    BuildSamplesNear(false);
+    ScaleModels();
 }
 
 // Selecting by a tap needs the outfit owned as well as the character: a trial may have left an outfit

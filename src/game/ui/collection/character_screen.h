@@ -3,6 +3,7 @@
 // it. The state that outlives the screen is the manager's.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/economy/characters.h"
@@ -57,6 +58,9 @@ protected:
 
 private:
     void BuildCarousel();
+    static std::string SampleName(std::size_t position, Characters::CharacterType type);
+    void BuildSamplesNear(bool oneMore);
+    void BuildSampleAt(std::size_t position);
     void ScaleModels();
     void ChangeCurrentCharacterShow(Characters::CharacterType type, int themeIndex);
     void UpdateTexts(Characters::CharacterType type, int themeIndex);
@@ -71,7 +75,8 @@ private:
     bool _hasShownModel = false;
     CharacterScreenManager* _screenManagerInstance = nullptr;
     std::vector<Ref<OverlayIndex>> characterIndices;
-    std::vector<Ref<Node>> characterModels;
+    std::vector<Ref<Node>> characterModels;  // In carousel order; empty where not built yet.
+    std::vector<bool> _sampleMade;
     Ref<Node> _tutorialSelectCopy;
 };
 

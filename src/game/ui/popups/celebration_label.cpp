@@ -1,6 +1,6 @@
 #include "game/ui/popups/celebration_label.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kSubLabelGap = 5;
-constexpr float kTwoPi = 6.28318531f;
 
 std::string Text(LanguageKey key) {
     return Strings::Get(key);
@@ -158,25 +157,17 @@ void CelebrationPopupLabelTemplate::SetupEventSpecialHelm(const std::string& nam
     SetTexts(Format(Text(LanguageKey::CELEBRATION_POPUP_EVENT_BOARD_TRYOUT), name), {});
 }
 
-Vec3 CalcCenterOffset(int i, int count, float radius, CircleAxis axis) {
-    const float angle = count > 0 ? static_cast<float>(i) * kTwoPi / static_cast<float>(count) : 0;
-    const float c = std::cos(angle) * radius, s = std::sin(angle) * radius;
-    switch (axis) {
-        case CircleAxis::X: return {0, c, s};
-        case CircleAxis::Y: return {c, 0, s};
-        case CircleAxis::Z: return {c, s, 0};
-    }
-    return {};
-}
-
-// Each copy's up points at the centre and its forward along the cloner's up.
+// Each copy's up points at the centre and its forward along the cloner's up. The radius is in the
+// cloner's own units, so that a ring keeps its size under the interface root's small scale.
 void CelebrationClone::Awake() {
     if (!_targetObject) return;
     const Vec3 centre = node().Position();
+    const Vec3 units = node().WorldScale();
     const Quat start = _targetObject->Rotation();
     const Vec3 scale = _targetObject->LocalScale();
+    calc.emplace(_copyCount, _axis, _radius);
     for (int i = 0; i < _copyCount; ++i) {
-        const Vec3 position = centre + CalcCenterOffset(i, _copyCount, _radius, _axis);
+        const Vec3 position = centre + calc->CalcCenterOffset(i) * units;
         const Quat rotation =
             _alignToCloner ? LookRotation(node().Rotation() * kUp, centre - position) : start;
         Node& copy = _targetObject->Clone(Ref<Node>(&node()));

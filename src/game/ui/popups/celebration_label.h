@@ -4,8 +4,10 @@
 // number of times round a circle when it is created, for the rings of the popup's templates.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "game/core/utils.h"
 #include "game/economy/character_type.h"
 #include "game/economy/prop_type.h"
 #include "game/prelude.h"
@@ -55,19 +57,16 @@ private:
     void PlaceSubLabel();
 };
 
-enum class CircleAxis { X, Y, Z };
-
-// Point i of `count` on a circle of `radius` about the axis, at angle i x 2 pi / count.
-Vec3 CalcCenterOffset(int i, int count, float radius, CircleAxis axis);
-
 class CelebrationClone : public Component {
 public:
     Ref<Node> _targetObject;
     int _copyCount = 4;
     bool _destroyOriginal = true;
     float _radius = 1;
-    CircleAxis _axis = CircleAxis::Z;
+    CalcCircularPoint::Axis _axis = CalcCircularPoint::Axis::Z;
     bool _alignToCloner = true;
+    // The points of the copies, built when they are made.
+    std::optional<CalcCircularPoint> calc;
 
 protected:
     void Awake() override;

@@ -46,7 +46,7 @@ void UIChestReward::Show(PrizeEntryType type, int amount) {
     _total = static_cast<float>(_template->Total());
 }
 
-bool UIChestReward::StartProgress(bool counting, int amount) {
+bool UIChestReward::InitProgress(bool counting, int amount) {
     if (!_template || !_template->UseSlider()) return false;
     if (sliderGo) sliderGo->SetActive(true);
     if (counting) {

@@ -38,8 +38,7 @@ public:
     void Show(PrizeEntryType type, int amount) override;
     // Shows the token bar; counting runs it up from the count before the prize. False, doing
     // nothing, unless the prize uses the bar.
-    bool StartProgress(bool counting, int amount);
-    void InitProgress(bool counting, int amount) override { StartProgress(counting, amount); }
+    bool InitProgress(bool counting, int amount) override;
     void RefreshProgress(int added);
     // Seconds the card takes to come in; 0 without an animation.
     float Appear();

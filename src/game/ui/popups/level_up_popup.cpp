@@ -31,9 +31,10 @@ int Level() {
     return PlayerInfo::Instance().amountOfLevel();
 }
 
-const City* NextCity(int level) {
+// The city that opens at this level, the one the announcement after this popup names.
+const City* CityOpenedAt(int level) {
     const Ref<TrackController> track = TrackController::Instance();
-    return track ? track->NextTaskSetWithUnlockCity(level) : nullptr;
+    return track ? track->GetCityWithLockedTaskSet(level) : nullptr;
 }
 
 void SetDigit(const Ref<Sprite>& sprite, int digit, bool shown) {
@@ -129,7 +130,7 @@ std::vector<LevelUpPopUp::LevelUpAwardType> LevelUpPopUp::AwardsOf(int level,
         if (character && *character == Characters::CharacterType::none) *character = type;
         add(Kind::newChar);
     }
-    if (const City* city = NextCity(level); city && city->lockedTaskSet == level) {
+    if (const City* city = CityOpenedAt(level)) {
         if (sceneName) *sceneName = city->cityName;
         add(Kind::newScreen);
     }

@@ -285,9 +285,9 @@ void OnlineRewardsPopup::RefreshGetButton() {
     const bool ready = PayedOut() > 0;
     getReady_ = ready;
     if (getSpr) getSpr->color = ready ? kWhite : kCyan;
-    // A kit button shows its own grey look while nothing can be collected.
+    // A kit button is its own collider: grey and deaf to touches while nothing can be collected.
     if (getGo)
-        if (const Ref<FatButton> look = getGo->Get<FatButton>()) look->SetGreyed(!ready);
+        if (const Ref<FatButton> look = getGo->Get<FatButton>()) look->SetInteractable(ready);
     if (getLbl) getLbl->color = ready ? getLblOriginColor : kLockedGrey;
     if (getCollider) getCollider->SetEnabled(ready);
     if (getTween) {

@@ -253,7 +253,7 @@ Routine OpenBoxPopup::ShowReward() {
         else
             StartRoutine(fly->Begain());
     }
-    if (uiChestReward) uiChestReward->StartProgress(true, amount);
+    if (uiChestReward) uiChestReward->InitProgress(true, amount);
     if (IsExperience(entry.itemType)) {
         const PrizeEntryTemplate* kind = ChestsData::GetPrizeEntryTemplate(entry.itemType);
         StartRoutine(CountUp(entry.itemType, amount * (kind ? kind->ExpPoint : 0)));

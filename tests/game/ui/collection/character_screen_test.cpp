@@ -1,4 +1,7 @@
 #include "game/ui/collection/character_screen.h"
+
+#include <algorithm>
+
 #include "content/style/style.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -10,6 +13,7 @@
 #include "game/platform/platform_fixture.h"
 #include "game/platform/vesk_sdk_listener.h"
 #include "game/platform/video_loading_popup.h"
+#include "game/presentation/model_factories.h"
 #include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
@@ -310,6 +314,53 @@ TEST_F(CharacterScreenTest, EverySpriteTheCataloguesNameIsDrawn) {
                 TasksManager::Instance().GetAchievementInfo(i + TasksManager::kMissions))
             check(info->icon);
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// The figures in view are built as the screen shows, the rest one a frame from the middle out; a
+// swipe never shows an empty place, and each figure is the factory's own sample, dressed and placed.
+TEST_F(CharacterScreenTest, TheCarouselBuildsItsFiguresFromTheMiddleOut) {
+    Open();
+    PlayerInfo::Instance().SetCurrentCharacter(static_cast<int>(CharacterType::frank));
+    screens->PushScreen("CharacterScreen");
+    screen = dynamic_cast<CharacterScreen*>(screens->GetScreenFromCache("CharacterScreen").Get());
+    ASSERT_NE(screen, nullptr);
+    const auto& list = CharacterScreenManager::Instance().characterList();
+    const int frank = static_cast<int>(
+        std::ranges::find(list, CharacterType::frank, [](const auto& entry) { return entry.first; }) -
+        list.begin());
+    ASSERT_GE(frank, 2) << "the row has figures on both sides of the one in the middle";
+    ASSERT_LT(frank + 3, static_cast<int>(list.size()));
+    const auto built = [this] {
+        std::vector<int> positions;
+        for (int i = 0; i < static_cast<int>(screen->models().size()); ++i)
+            if (screen->models()[static_cast<std::size_t>(i)]) positions.push_back(i);
+        return positions;
+    };
+    EXPECT_EQ(built(), (std::vector<int>{frank - 2, frank - 1, frank, frank + 1, frank + 2}));
+    screen->OnHandleDir(MenuCarousel::Left);
+    EXPECT_EQ(built(), (std::vector<int>{frank - 2, frank - 1, frank, frank + 1, frank + 2, frank + 3}))
+        << "a swipe builds what comes into view at once";
+    Step();
+    EXPECT_EQ(built().size(), 7u) << "one more a frame";
+
+    Wait(0.5f);
+    ASSERT_EQ(screen->models().size(), list.size());
+    const Ref<CharacterModelSampleFactory> factory = CharacterModelSampleFactory::Instance();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string name(EnumName(list[i].first));
+        SCOPED_TRACE(name);
+        const Ref<Node>& sample = screen->models()[i];
+        ASSERT_TRUE(sample);
+        EXPECT_EQ(sample->name, Format("{0:000}{1}", static_cast<int>(i), name));
+        EXPECT_EQ(sample->Parent().Get(), screen->characterAnchor.Get());
+        EXPECT_FLOAT_EQ(sample->LocalPosition().x, static_cast<float>(i) * screen->carousel->cellWidth);
+        EXPECT_EQ(sample->layer, CharacterScreen::kModelLayer);
+        const Ref<Node> rig = sample->Find("Character/Rigs/" + name);
+        ASSERT_TRUE(rig);
+        EXPECT_TRUE(rig->ActiveSelf()) << "dressed as its character";
+        EXPECT_EQ(factory->GetCharacterModelSample(name, 0).Get(), sample.Get())
+            << "the factory's one sample for the name";
+    }
 }
 
 class OutfitRow : public CharacterScreenTest {};

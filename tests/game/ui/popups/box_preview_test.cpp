@@ -189,12 +189,12 @@ TEST_F(BoxPreviewTest, ATokenCardCountsItsBarUpFromTheCountBeforeThePrize) {
     player.CollectSymbol(type, 5 - player.GetCollectedSymbols(type));
     UIChestReward& card = *box->uiChestReward;
     card.Show(PrizeEntryType::LeeSymbol, 2);
-    EXPECT_TRUE(card.StartProgress(true, 2));
+    EXPECT_TRUE(card.InitProgress(true, 2));
     EXPECT_EQ(card.progressLbl->text(), Format("{0}/{1}", 4, total));  // the first step at once
     Step(UIChestReward::kFramesPerCountStep + 1);
     EXPECT_EQ(card.progressLbl->text(), Format("{0}/{1}", 5, total));
     card.Show(PrizeEntryType::Coin, 100);
-    EXPECT_FALSE(card.StartProgress(true, 100));
+    EXPECT_FALSE(card.InitProgress(true, 100));
 }
 
 }  // namespace

@@ -404,3 +404,46 @@ TEST_F(OfferPopupsTest, TheSubscriptionLinksOpenTheirPagesFromTheSettings) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// In the first week the tip after the daily popup counts the logins still to make before the
+// character: the count is taken as the popup shows, and the tip stops once the character is had.
+TEST_F(OfferPopupsTest, TheFirstWeeksTipCountsTheDaysLeftToTheCharacter) {
+    Start();
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetIsFirst7DaysQuest(true);
+    auto* daily = Popup<DailyLandingPopup>("DailyRewardsPopup");
+    for (int day = 0; day < 2; ++day) {
+        EXPECT_EQ(DailyLandingTipPopup::remainDays(), 3 - day) << "day " << day + 1;
+        daily->OnReceiceClick();
+        CollectReward();
+        screens->CloseOwnPopup("DailyRewardsPopup");
+        now = now.AddDays(1);
+        daily = Popup<DailyLandingPopup>("DailyRewardsPopup");
+    }
+    EXPECT_EQ(DailyLandingTipPopup::remainDays(), 1);
+    daily->OnReceiceClick();
+    CollectReward();
+    daily->OnCloseClick();
+    Wait(0.5f);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "GetFreeRolePopup");
+    EXPECT_EQ(DailyLandingTipPopup::remainDays(), 1);
+    screens->CloseAllPopups();
+    Wait(0.5f);
+
+    daily = Popup<DailyLandingPopup>("DailyRewardsPopup");  // again, the same day
+    EXPECT_EQ(DailyLandingTipPopup::remainDays(), 1) << "4 - 3 once today's is collected";
+    screens->CloseAllPopups();
+    Wait(0.5f);
+    now = now.AddDays(1);
+    daily = Popup<DailyLandingPopup>("DailyRewardsPopup");
+    daily->OnReceiceClick();  // day 4: the character
+    daily->OnCloseClick();
+    Wait(0.5f);
+    EXPECT_NE(screens->GetCurrentPopupName(), "GetFreeRolePopup") << "the character is had";
+}
+
+}  // namespace
+}  // namespace game

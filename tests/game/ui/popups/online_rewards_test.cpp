@@ -1,5 +1,6 @@
 // The online-time rewards: the clock, the bar across the zones, the bursts, one zone paid per
 // collect in the order of the zones, and the collect button's look following what is due.
+#include "engine/widgets/button.h"
 #include "engine/widgets/sprite.h"
 #include "game/economy/online_reward_manager.h"
 #include "game/ui/collection/collection_fixture.h"
@@ -82,12 +83,14 @@ TEST_F(OnlineRewardsTest, TheCollectButtonIsGreyWhileNothingIsDue) {
     const Ref<FatButton> look = popup->getGo->Get<FatButton>();
     ASSERT_TRUE(look);
     EXPECT_EQ(look->face->spriteName, "btn_face_grey");
+    EXPECT_FALSE(look->button->isEnabled()) << "a grey button takes no touch";
 
     now = now.AddSeconds(6 * 60);
     Wait(0.1f);
     manager.PayedOut = 1;  // as the menu's button counts it, after the popup's own look at the clock
     Wait(0.1f);
     EXPECT_EQ(look->face->spriteName, "btn_face_green");
+    EXPECT_TRUE(look->button->isEnabled());
     popup->OnGetClick();
     EXPECT_TRUE(player.GetOnlineZonePayedOut(0));
     EXPECT_EQ(look->face->spriteName, "btn_face_grey");

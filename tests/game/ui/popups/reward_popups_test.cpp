@@ -22,12 +22,17 @@
 #include "game/ui/popups/get_free_reward_popup.h"
 #include "game/ui/popups/level_up_popup.h"
 #include "game/ui/popups/player_level_popup.h"
+#include "game/world/city.h"
+#include "game/world/track.h"
+#include "game/world/track_controller.h"
 #include "support/app_test.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using Kind = LevelUpPopUp::LevelUpAwardType;
 
 class RewardPopupRules : public AppTest {
@@ -181,6 +186,21 @@ TEST_F(RewardPopupRules, TheRingClonerCopiesRoundACircleAndDropsItsTarget) {
             EXPECT_NEAR(ring->Children()[2]->Position().x, -10, 1e-4);
         }
     }
+    // Under a scaled parent, as the popup's models lie under the interface's root, the radius is in
+    // the cloner's own units.
+    Node& scaled = Node::Create("scaled");
+    scaled.SetLocalScale(1.0f / 640);
+    Node& target = scaled.AddChild("target");
+    scaled.InstantiateChild(
+        [&](Node& node) {
+            CelebrationClone& clone = node.Add<CelebrationClone>();
+            clone._targetObject = Ref<Node>(target);
+            clone._radius = 10;
+        },
+        "ring");
+    Step();
+    ASSERT_EQ(scaled.Find("ring")->Children().size(), 4u);
+    EXPECT_NEAR(scaled.Find("ring")->Children()[1]->LocalPosition().y, 10, 1e-3);
 }
 
 TEST_F(RewardPopupRules, ALevelShowsEachAwardKindOnceAndAtMostThree) {
@@ -203,6 +223,30 @@ TEST_F(RewardPopupRules, ALevelShowsEachAwardKindOnceAndAtMostThree) {
                 ElementsAre(Kind::scoreMultiple, Kind::newChar, Kind::newHelmet));
     EXPECT_EQ(LevelUpPopUp::TilePositions(3).size(), 3u);
     EXPECT_EQ(LevelUpPopUp::TilePositions(1), std::vector<Vec3>{Vec3(0, -38, 0)});
+}
+
+// As the shipped cities do, Paris opens at level 2 with Bangkok still locked beyond it, and Bangkok,
+// the last, at level 4: both levels name their city, as the announcement after them does.
+TEST_F(RewardPopupRules, ALevelThatOpensACityNamesItWhetherOrNotACityLiesBeyond) {
+    TrackController& controller = Node::Create("track").Add<TrackController>();
+    for (const auto& [name, order, locked, key] : {std::tuple{"NewYork", 1, 0, LanguageKey::SCENE_NEWYORK},
+                                                   {"Paris", 2, 2, LanguageKey::SCENE_PARIS},
+                                                   {"Bangkok", 3, 4, LanguageKey::SCENE_BANGKOK}}) {
+        Track& track = Node::Create(name).Add<Track>();
+        track.city = std::make_unique<City>();
+        track.city->order = order;
+        track.city->lockedTaskSet = locked;
+        track.city->cityName = key;
+        controller.trackDict.emplace_back(name, Ref<Track>(track));
+    }
+    for (const auto& [level, opened] :
+         {std::pair{2, LanguageKey::SCENE_PARIS}, {4, LanguageKey::SCENE_BANGKOK}}) {
+        LanguageKey city{};
+        EXPECT_THAT(LevelUpPopUp::AwardsOf(level, nullptr, &city), Contains(Kind::newScreen)) << level;
+        EXPECT_EQ(city, opened) << level;
+        EXPECT_EQ(controller.GetCityWithLockedTaskSet(level)->cityName, opened) << "and is announced";
+    }
+    EXPECT_THAT(LevelUpPopUp::AwardsOf(3, nullptr, nullptr), Not(Contains(Kind::newScreen)));
 }
 
 TEST_F(RewardPopupRules, TheMultiplierDigitsShowOneTwoOrThreePlaces) {

@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "engine/host/preferences.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "game/economy/in_app.h"
+#include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game_stats.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/popups/box_helper.h"
@@ -218,6 +221,109 @@ TEST_F(WheelPopupTest, TheMenusChestShortcutGlowsForAFreeChestAndLeadsToTheChest
     EXPECT_TRUE(helper->tipGo->ActiveSelf());
     TapButton("chests");
     EXPECT_EQ(ShopManager::Instance().barIndex, BoxHelper::kChestTab);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The menu's spin button on its own: free, then two video spins, then coins with the countdown,
+// and free again the frame the wait is over, without the wheel being opened anew.
+TEST_F(WheelPopupTest, TheMenuButtonGoesFromFreeToVideosToCoinsAndBackWhenTheWaitIsOver) {
+    Open();
+    WheelSurfPopup* popup = OpenWheel(WheelSurfPopup::ScreenUI::FrontUI);
+    ASSERT_NE(popup, nullptr);
+    LotteryButtonHelp& button = *popup->buttonHelp;
+    int spins = 0;
+    button.OnButtonClick = [&spins] { ++spins; };
+    ASSERT_EQ(button.type(), LotteryButtonHelp::Free);
+    button.OnClick();
+    EXPECT_EQ(spins, 1);
+    const auto videoFinished = [](int id) {
+        VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, id, "", 2);
+    };
+    for (int video = 0; video < 2; ++video) {
+        button.Reload(false);
+        ASSERT_EQ(button.type(), LotteryButtonHelp::Video) << "video spin " << video + 1;
+        videoFinished(LotteryButtonHelp::kRewardId + 1);  // another placement's video
+        EXPECT_EQ(spins, 1 + video);
+        videoFinished(LotteryButtonHelp::kRewardId);
+        EXPECT_EQ(spins, 2 + video);
+    }
+    button.Reload(false);
+    ASSERT_EQ(button.type(), LotteryButtonHelp::Coins);
+    Step();
+    ASSERT_TRUE(button.nextFreeTimeGo);
+    EXPECT_TRUE(button.nextFreeTimeGo->ActiveSelf());
+    EXPECT_EQ(button.timeLbl->text().substr(0, 5), "03:59");
+
+    now = now.AddSeconds(4 * 3600);
+    Step();
+    EXPECT_EQ(button.type(), LotteryButtonHelp::Free);
+    button.OnClick();
+    EXPECT_EQ(spins, 4);
+    // The two video spins of the day are spent until a whole day after they were given.
+    button.Reload(false);
+    EXPECT_EQ(button.type(), LotteryButtonHelp::Coins);
+    now = now.AddSeconds(20 * 3600);
+    button.Reload(false);
+    ASSERT_EQ(button.type(), LotteryButtonHelp::Free);
+    button.OnClick();
+    button.Reload(false);
+    EXPECT_EQ(button.type(), LotteryButtonHelp::Video);
+}
+
+// On the result screen two spins are by video; the second's label says it is one more, and after
+// it the button has nothing left to give.
+TEST_F(WheelPopupTest, TheResultScreensButtonGivesTwoVideoSpins) {
+    Open();
+    GameStats::Instance().SetGameOverPlayLotteryCount(0);
+    WheelSurfPopup* popup = OpenWheel(WheelSurfPopup::ScreenUI::GameOverUI);
+    ASSERT_NE(popup, nullptr);
+    LotteryButtonHelp& button = *popup->buttonHelp;
+    int spins = 0;
+    button.OnButtonClick = [&spins] {
+        ++spins;
+        GameStats::Instance().SetGameOverPlayLotteryCount(GameStats::Instance().gameOverPlayLotteryCount() +
+                                                          1);
+    };
+    button.Reload(true);
+    ASSERT_EQ(button.type(), LotteryButtonHelp::Video);
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, LotteryButtonHelp::kRewardId, "",
+                                 2);
+    button.Reload(true);
+    EXPECT_EQ(button.type(), LotteryButtonHelp::Video);
+    EXPECT_EQ(button.freeVideoLabel->text(),
+              Strings::Get(LanguageKey::UI_POPUP_LOTTERY_BUTTON_SPIN_FREE_AGAIN));
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, LotteryButtonHelp::kRewardId, "",
+                                 2);
+    button.Reload(true);
+    EXPECT_EQ(spins, 2);
+    EXPECT_EQ(button.type(), LotteryButtonHelp::None);
+    button.OnClick();
+    EXPECT_EQ(spins, 2);
+}
+
+// The menu's free-spin dot, looked at again every frame with no interval.
+TEST_F(WheelPopupTest, TheBadgeFollowsTheFreeSpin) {
+    Open();
+    PlayerInfo& player = PlayerInfo::Instance();
+    Node& holder = Node::Create("badge");
+    Sprite& tip = holder.AddChild("tip").Add<Sprite>();
+    holder.SetActive(false);
+    LotteryHelper& badge = holder.Add<LotteryHelper>();
+    badge.tip = Ref<Sprite>(tip);
+    badge.interval = 0;
+    holder.SetActive(true);
+    EXPECT_TRUE(tip.Enabled());
+    player.UseLotteryFree();
+    Step();
+    EXPECT_FALSE(tip.Enabled());
+    now = now.AddSeconds(4 * 3600 + 1);
+    Step();
+    EXPECT_TRUE(tip.Enabled());
 }
 
 }  // namespace

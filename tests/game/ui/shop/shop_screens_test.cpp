@@ -237,6 +237,8 @@ TEST_F(ShopScreens, AchievementsShowClaimableFirstAndClaimedLast) {
     AchievementCell& cell = *achievements->achievementCells.front();
     EXPECT_EQ(cell.rewardFillSpr->spriteName, "AX_yellowBtn");
     EXPECT_EQ(cell.progressLabel->text(), Strings::Get(LanguageKey::UI_POPUP_ACHIEVEMENT_COMPLETED));
+    Wait(0.5f);
+    Shot("achievements_claimable");
     const int coins = player.amountOfCoins();
     const int reward = TasksManager::Instance().GetAchievementInfo(3)->rewardAmount;
     cell.OnClick();
@@ -245,6 +247,9 @@ TEST_F(ShopScreens, AchievementsShowClaimableFirstAndClaimedLast) {
     EXPECT_TRUE(player.GetCurrentAchievementAward(0));
     EXPECT_TRUE(cell.hasGetReward->ActiveSelf());
     EXPECT_FALSE(cell.getRewardBtn->ActiveSelf());
+    screens->CloseAllPopups();
+    Wait(0.6f);
+    Shot("achievements_claimed");
 
     // An open achievement's cell has a grey button that pays nothing.
     AchievementCell& open = *achievements->achievementCells[1];
@@ -267,6 +272,7 @@ TEST_F(ShopScreens, TheShopOpensAtTheChestSectionFromTheShortcutAndAtItsStartOth
     ShopManager::Instance().barIndex = UIShopScreen::kChestSection;
     Push("CoinsUI_shop");
     EXPECT_NEAR(shop->scrollView->node().LocalPosition().y, shop->absolutes[3], 0.5f);
+    Shot("shop_chests");
     Push("FrontUI");
     EXPECT_EQ(ShopManager::Instance().barIndex, 0) << "hiding forgets the section";
 }
@@ -281,6 +287,11 @@ TEST_F(ShopScreens, AConsumableBoughtWithExactlyItsPrice) {
     EXPECT_NE(booster.titleLbl->text().find(
                   std::to_string(static_cast<int>(player.GetPowerupDuration(PropType::scorebooster)))),
               std::string::npos);
+    // A tier bought elsewhere while the shop is open shows at once in the booster's title.
+    const std::string before = booster.titleLbl->text();
+    player.IncreasePowerupTier(PropType::scorebooster);
+    EXPECT_NE(booster.titleLbl->text(), before);
+    EXPECT_EQ(booster.titleLbl->text(), UpgradeTitle(PropType::scorebooster));
     const int price = Upgrades::Get(PropType::scorebooster).getPrice(0);
     player.SetAmountOfCoins(price);
     booster.OnClick();
@@ -342,7 +353,14 @@ TEST_F(ShopScreens, TheFirstFreeChestIsReadyAndItsCellIsCopiedForTheGuide) {
     EXPECT_TRUE(shop->uiFreeChest->Get<UIChestButton>()) << "the list keeps its own cell";
     const Ref<UIBaseScreen> overlay = UIScreenController::Instance()->GetScreenFromCache("TutorialPanel");
     ASSERT_TRUE(overlay);
-    EXPECT_TRUE(overlay->node().GetInChildren<UIChestButton>()) << "the copy lies in the guide's overlay";
+    const Ref<UIChestButton> copy = overlay->node().GetInChildren<UIChestButton>();
+    ASSERT_TRUE(copy) << "the copy lies in the guide's overlay";
+    Shot("shop_free_chest_guide");
+    ShopManager::Instance().chestType = ChestType::Gold;
+    copy->OnClick();
+    Wait(0.5f);
+    EXPECT_EQ(ShopManager::Instance().chestType, ChestType::Free);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "BoxPreviewPopup");
 }
 
 TEST_F(ShopScreens, TheTrialIconShowsWhileAnOfferRuns) {
@@ -374,6 +392,103 @@ TEST_F(ShopScreens, TheTrialIconShowsWhileAnOfferRuns) {
 TEST(PayHelperPrice, TheOldPriceReplacesTheNewInThePriceText) {
     EXPECT_EQ(PayHelper::OldPrice(14, 0.5f), "$1.98");
     EXPECT_EQ(PayHelper::OldPrice(99, 0.5f), "");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A wait that runs out while the list is open starts the next set on the next frame and uses up the
+// free skip; later waits offer the video skip in its place, which only this list's video pays.
+TEST_F(ShopScreens, AWaitEndsByItselfOrByTheListsOwnVideo) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    TaskList& list = OpenMissions();
+    for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
+    list.RefreshContents(false);
+    for (int i = 0; i < TaskList::kRows; ++i) {
+        list.OnClickGetReward(i);
+        Wait(1);
+    }
+    ASSERT_TRUE(player.waitingNextTaskSet());
+    const int set = player.currentTaskSet();
+    now = now.AddSeconds(4 * 3600);
+    Step();
+    EXPECT_FALSE(player.waitingNextTaskSet());
+    EXPECT_TRUE(player.hasFreeToNextTaskSet()) << "the free skip lapses with the first wait";
+    EXPECT_EQ(player.currentTaskSet(), set + 1);
+    EXPECT_EQ(Preferences::GetInt("TipTaskSet"), set + 1);
+    EXPECT_FALSE(list.nextTaskViewGo->ActiveSelf());
+    for (const Ref<Node>& row : list.taskGoes) EXPECT_TRUE(row->ActiveSelf());
+
+    // The next set's rewards, all paid: the list begins the wait as it refreshes.
+    for (int i = 0; i < TaskList::kRows; ++i) player.SetCurrentTaskRewardTrue(i);
+    list.RefreshContents(false);
+    ASSERT_TRUE(player.waitingNextTaskSet());
+    EXPECT_TRUE(list.freeViewGo->ActiveSelf());
+    EXPECT_FALSE(list.freeGo->ActiveSelf());
+    list.OnClickFree();
+    EXPECT_TRUE(player.waitingNextTaskSet()) << "the free skip is spent";
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, TaskList::kRewardId + 1, "", 2);
+    EXPECT_TRUE(player.waitingNextTaskSet());
+    VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, TaskList::kRewardId, "", 2);
+    EXPECT_FALSE(player.waitingNextTaskSet());
+    EXPECT_TRUE(LevelExpManager::Instance().IsCoolingDownOver());
+    EXPECT_EQ(player.currentTaskSet(), set + 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The free upgrade: only the offered row's own video grants it, one tier; the next offer waits two
+// minutes, and three are given in a day.
+TEST_F(ShopScreens, TheFreeUpgradeIsTheOfferedRowsAndComesThreeTimesADay) {
+    PlayerInfo& player = PlayerInfo::Instance();
+    Push("UpgradesUI_shop");
+    auto* upgrades = Screen<UpgradeScreen>("UpgradesUI_shop");
+    ASSERT_NE(upgrades, nullptr);
+    const auto tiers = [&] {
+        int sum = 0;
+        for (const PropType type : upgrades->powerupPermanent) sum += player.GetCurrentTier(type);
+        return sum;
+    };
+    const auto video = [](int id) {
+        VeskSdkListener::OnAdEvent()(AdEventType::RewardAdShowFinished, id, "", 2);
+    };
+    const auto offered = [&] {
+        int free = 0;
+        for (const Ref<UpgradeHelper>& row : upgrades->cachedUpgradeHelpers)
+            free += row->button->inbuy() ? 0 : 1;
+        return free;
+    };
+    for (int use = 0; use < 3; ++use) {
+        upgrades->freeType = PropType::coinmagnet;
+        upgrades->RefreshUpgrade();
+        ASSERT_EQ(offered(), 1) << "free upgrade " << use + 1;
+        EXPECT_FALSE(Row(*upgrades, PropType::coinmagnet)->button->inbuy());
+        const int before = tiers();
+        const int magnet = player.GetCurrentTier(PropType::coinmagnet);
+        video(BuyButtonIngame::kRewardId - 1);
+        EXPECT_EQ(tiers(), before) << "another placement's video";
+        video(BuyButtonIngame::kRewardId);
+        EXPECT_EQ(tiers(), before + 1);
+        EXPECT_EQ(player.GetCurrentTier(PropType::coinmagnet), magnet + 1);
+        Wait(1);
+        EXPECT_EQ(offered(), 0) << "the next free upgrade is two minutes away";
+        now = now.AddSeconds(121);
+        upgrades->RefreshUpgrade();
+        if (use < 2) {
+            EXPECT_EQ(offered(), 1) << "a new offer once the wait is over";
+        }
+    }
+    EXPECT_EQ(offered(), 0) << "three a day";
+    now = now.AddDays(1);
+    upgrades->RefreshUpgrade();
+    EXPECT_EQ(offered(), 1) << "three more the next day";
 }
 
 }  // namespace
