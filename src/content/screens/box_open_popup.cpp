@@ -23,6 +23,7 @@ constexpr Vec3 kCardAt{0, 250, 0};
 constexpr Vec2 kLargeCard{280, 350};
 constexpr Vec2 kSmallCard{190, 236};
 constexpr int kMostCards = 5;
+constexpr float kTokenBarRoom = 20;  // Kept under a one-row well's cards for a token card's bar.
 constexpr float kStartScale = 0.7f;
 constexpr float kExperiencePuffSeconds = 0.25f;
 
@@ -42,14 +43,19 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     game::UIFinishPanel& panel = finish.Add<game::UIFinishPanel>();
     popup.finishPanel = Ref<game::UIFinishPanel>(panel);
     Node& body = style::AddPanelFrame(finish, "panel", {680, 900}, {0, -40, 0});
-    style::AddRibbon(finish, Strings::Get(LanguageKey::UI_POPUP_GET_FREE_REWARD_TITLE), 600, {0, 404, 0});
-    style::AddInset(body, {620, 640}, {0, 40, 0});
+    panel.frame = body.Get<Sprite>();
+    Node& top = finish.AddChild("top");
+    panel.top = Ref<Node>(top);
+    style::AddRibbon(top, Strings::Get(LanguageKey::UI_POPUP_GET_FREE_REWARD_TITLE), 600, {0, 404, 0});
+    panel.well = Ref<Sprite>(style::AddInset(body, {620, 640}, {0, 40, 0}));
     // Anchors: three across the top with two between them, then two below.
     const Vec3 anchors[] = {{-205, 205, 0}, {-103, 205, 0},  {0, 205, 0},   {103, 205, 0},
                             {205, 205, 0},  {-103, -115, 0}, {103, -115, 0}};
     for (const Vec3& at : anchors) panel.points.push_back(Ref<Node>(body.AddChild("point", at)));
-    // One row stands in the middle of the well, halfway between the two rows.
-    panel.oneRowDrop = (anchors[0].y - anchors[5].y) / 2;
+    // One row stands in the middle of the well, and the panel closes up around it by the lower row,
+    // less the room a token card's bar takes under the card.
+    panel.oneRowCloseUp = anchors[0].y - anchors[5].y - kTokenBarRoom;
+    panel.oneRowDrop = (anchors[0].y - anchors[5].y - kTokenBarRoom) / 2;
     for (int i = 0; i < kMostCards; ++i) {
         game::UIChestReward& card =
             chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);
@@ -74,7 +80,7 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     panel.doubleGo = Ref<Node>(video.node());
     video.btn_collider->onClick.Subscribe(&panel, &game::UIFinishPanel::OnDoubleClick);
     // The close button of the panel: the prizes are paid already, so closing loses nothing.
-    style::AddCloseButton(finish, {310, 390, 0});
+    style::AddCloseButton(top, {310, 390, 0});
 
     panel.anim = Ref<Tweener>(style::AddPopupSpring(finish, kStartScale));
     finish.SetLocalPosition(game::UIFinishPanel::kParked);

@@ -26,6 +26,7 @@ constexpr float kEntranceScale = 0.6f;
 constexpr Vec3 kCarouselAt{0, -330, 0};   // The figures' feet.
 constexpr Vec3 kButtonRowAt{0, -300, 0};  // The big button sits below this by the tuning offset.
 constexpr Vec3 kTryInfoAt{52, 60, 0};     // From the try button's centre.
+constexpr Vec3 kSkillBoxAt{222, 120, 0};
 
 CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec3 at,
                                       const std::string& icon) {
@@ -63,7 +64,8 @@ UICharacterThemeShifter& AddOutfitRow(Node& root) {
 }
 
 void AddSkillBox(Node& root, game::CharacterScreen& screen) {
-    Node& box = style::AddPanelFrame(root, "skill", {250, 170}, {222, 300, 0});
+    // Under the free gems button, which holds the corner above it, and clear of the figure.
+    Node& box = style::AddPanelFrame(root, "skill", {250, 170}, kSkillBoxAt);
     style::AddIcon(box, "Try_r_skill_icon1", 56, {-82, 30, 0});
     Label& title = style::AddText(box, "", {150, 40}, 28, {30, 32, 0});
     Label& content = style::AddText(box, "", {220, 70}, 24, {0, -34, 0});

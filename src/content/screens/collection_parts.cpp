@@ -90,9 +90,10 @@ void AddModelCamera(Node& root, int layer) {
 }
 
 game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
-                                float anchorLift) {
+                                float anchorLift, float shelfHeight) {
     Node& band = parent.AddChild("carousel", at);
-    style::AddSprite(band, "shelf", "panel_inset", {700, 250}, {0, cellCenter.y - 10, 0}, style::kFrame);
+    style::AddSprite(band, "shelf", "panel_inset", {700, shelfHeight}, {0, cellCenter.y - 10, 0},
+                     style::kFrame);
     // A warm boards floor under the models, so the band does not read as an empty text field.
     style::AddSprite(band, "floor", "row", {660, 40}, {0, 0, 0}, style::kFrame + 1).color =
         Color::Hex(0xE9C48A);

@@ -40,9 +40,10 @@ Screen& AddModelStageScreen(Node& root, int footerButton) {
 // The red dot a carousel puts on an item that is new.
 void BuildNewItemDot(Node& tip);
 
-// The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet.
+// The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet. The
+// shelf stands around the cells, `shelfHeight` tall.
 game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
-                                float anchorLift = 0);
+                                float anchorLift = 0, float shelfHeight = 250);
 
 // A blue button with the video icon and two lines of text, driven by its video component.
 struct VideoButton {

@@ -44,6 +44,7 @@ constexpr float kResultSeconds = 0.45f;
 constexpr Vec3 kFooterAt{0, 120, 0};
 constexpr float kFooterParked = 320;
 constexpr int kVipBurstCoins = 18;
+constexpr int kVipBurstDepth = style::kContent - 1;  // Over the wells, under the bonus line's pill.
 
 void AddResultPanel(Node& root, GameOverScreen& screen) {
     Node& show = root.AddChild("showGo", kResultAt);
@@ -104,8 +105,9 @@ void AddResultPanel(Node& root, GameOverScreen& screen) {
     coinsThrown.speed = 850;
     coinsThrown.lifetime = 1.4f;
     coinsThrown.shrinkAway = true;
+    // The coins fly under the words: over the counts and the bonus line they hid what they cheer.
     for (int i = 0; i < kVipBurstCoins; ++i) {
-        Sprite& coin = style::AddIcon(burst, "jinbi", 40, {}, style::kTop);
+        Sprite& coin = style::AddIcon(burst, "jinbi", 40, {}, kVipBurstDepth);
         coin.SetEnabled(false);
         coinsThrown.pieces.emplace_back(coin);
     }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr Vec2 kPanelSize{580, 620};
 constexpr Vec3 kIconAt{0, 70, 0};
+constexpr Vec2 kWellSize{480, 330};
+constexpr Vec3 kWellAt{0, 60, 0};
+constexpr float kTipHeight = 56;
 constexpr float kIconSize = 190;
 constexpr Vec2 kButtonSize{240, 112};
 constexpr float kButtonsY = -215;
@@ -82,19 +85,21 @@ void BuildGetFreeRewardPopup(Node& root) {
     AddLevelBar(root, popup);
     if (!popup.itemEnd) popup.itemEnd = Ref<Node>(topLeft);
 
-    Label& tip = style::AddText(root, "", {640, 80}, 54, {0, kPanelSize.y / 2 + 90, 0},
-                                style::TextKind::Title, style::kTop);
-    tip.color = style::kYellow;
-    popup.sharetip = Ref<Label>(tip);
-
     Node& panel = body.AddChild("hideGo");
     popup.hideGo = Ref<Node>(panel);
     // The cream panel and its ribbon go with the reward at Get, so that the icon flies on alone
     // over the dim rather than out of an empty frame.
     for (const char* part : {"panel", "ribbon"})
         if (const Ref<Node> piece = frame.frame->Find(part)) piece->SetParent(Ref<Node>(panel));
-    Sprite& well = style::AddInset(panel, {480, 330}, {0, 60, 0});
+    Sprite& well = style::AddInset(panel, kWellSize, kWellAt);
     well.color = Color::Hex(0x2A3B66);
+    // The reward's title heads its well: over the scene, above the panel, it ran into the title of
+    // whatever lay behind the popup, the missions' or the results'.
+    Label& tip = style::AddText(panel, "", {kWellSize.x - 40, kTipHeight}, 40,
+                                kWellAt + Vec3{0, kWellSize.y / 2 - kTipHeight / 2 - 8, 0},
+                                style::TextKind::Title, style::kTop);
+    tip.color = style::kYellow;
+    popup.sharetip = Ref<Label>(tip);
     // Light on the navy well, and no wider than it: the rays fade out before its edges.
     constexpr float kRaysSize = 128;
     Node& rays = reward::AddStageRays(panel, kRaysSize, kIconAt, style::kContent);

@@ -18,6 +18,10 @@ using game::HelmetSelectButton;
 constexpr float kCellWidth = 170;
 constexpr Vec3 kCarouselAt{0, -290, 0};
 constexpr Vec3 kButtonAt{0, -445, 0};
+// The boards hover this far over the shelf's floor, on a shelf no taller than they need: a full
+// figure's shelf left an empty band under them, which the big button's top ran into.
+constexpr float kBoardLift = 50;
+constexpr float kShelfHeight = 170;
 
 Ref<Node> AddSkill(Node& root, const char* name, const char* icon, Vec3 at, Ref<Label>& title,
                    Ref<Label>& text) {
@@ -66,11 +70,12 @@ void BuildHelmScreen(Node& root) {
     screen.nameLabel = Ref<Label>(style::AddRibbon(root, "", 480, {0, 470, 0}));
     screen.skill1Go = AddSkill(root, "skill1", "icon_doubleMultiplier", {-222, 300, 0}, screen.skill1Title,
                                screen.skill1Label);
+    // Both down the left: the free gems button holds the right corner, and the rider leans right.
     screen.skill2Go =
-        AddSkill(root, "skill2", "icon_coinmagnet", {222, 300, 0}, screen.skill2Title, screen.skill2Label);
+        AddSkill(root, "skill2", "icon_coinmagnet", {-222, 130, 0}, screen.skill2Title, screen.skill2Label);
 
-    game::MenuCarousel& carousel =
-        collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180}, {0, 0, 0}, 50);
+    game::MenuCarousel& carousel = collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180},
+                                                           {0, kBoardLift - 10, 0}, kBoardLift, kShelfHeight);
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.scrollAnchor = carousel.anchor;
     screen.minScale = 11;

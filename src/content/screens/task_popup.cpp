@@ -78,7 +78,8 @@ void AddRow(Node& body, game::TaskList& list, int i) {
     pop.duration = 0.3f;
     pop.SetEnabled(false);
 
-    Node& done = row.AddChild("done", {190, -44, 0});
+    // Where the claim button stood: under the reward it covered the experience line.
+    Node& done = row.AddChild("done", {-44, -44, 0});
     style::AddSprite(done, "stamp", "btn_face_green", {170, 56}, {}, style::kContentTop);
     list.completeLabel[k] =
         Ref<Label>(style::AddText(done, "", {150, 40}, 26, {}, style::TextKind::OnButton, style::kTop));

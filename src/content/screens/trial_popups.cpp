@@ -15,6 +15,7 @@ namespace {
 constexpr int kSlots = 5;
 constexpr float kSlotPitch = 71;
 constexpr float kSlotsY = -300;
+constexpr float kSkillHeadingOnly = 64;  // The skills' well around its heading alone.
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void BuildTryHoverboardPopup(Node& root) {
 
     Node& clock = body.AddChild("time", {0, 420, 0});
     style::AddSprite(clock, "pill", "pill", {300, 56}, {}, style::kContent);
-    style::AddIcon(clock, "clock_face", 60, {-130, 0, 0}, style::kContentTop);
+    style::AddIcon(clock, "icon_clock", 64, {-130, 4, 0}, style::kContentTop);
     popup.timeLbl =
         style::AddText(clock, "", {220, 44}, 28, {16, 2, 0}, style::TextKind::OnButton, style::kTop);
 
@@ -41,6 +42,8 @@ void BuildTryHoverboardPopup(Node& root) {
     help.button->onClick.Subscribe(&popup, &TrialPopup::OnQuestionClick);
 
     Sprite& skills = style::AddInset(body, {560, 150}, {0, -190, 0});
+    popup.skillBox = skills;
+    popup.skillBoxHeadingOnlyHeight = kSkillHeadingOnly;
     popup.skillLbl = style::AddText(skills.node(), "", {520, 40}, 28, {0, 48, 0});
     popup.skill1Icon =
         style::AddIcon(skills.node(), "Try_h_skill_icon1", 48, {-240, 4, 0}, style::kContentTop);

@@ -1,6 +1,7 @@
 #include "game/ui/ui_finish_panel.h"
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
@@ -61,6 +62,7 @@ void UIFinishPanel::InitUIChestRewards(ChestType chestType, std::vector<PrizeEnt
     _entries = std::move(entries);
     doubled_ = false;
     const int n = static_cast<int>(_entries.size());
+    FitRows(n <= kOneRowMost);
     for (std::size_t i = 0; i < uiChestRewards.size(); ++i) {
         if (!uiChestRewards[i]) continue;
         const bool used = static_cast<int>(i) < n;
@@ -77,6 +79,22 @@ void UIFinishPanel::InitUIChestRewards(ChestType chestType, std::vector<PrizeEnt
             card->InitProgress(false, 0);
         }
     }
+}
+
+void UIFinishPanel::FitRows(bool oneRow) {
+    if (oneRowCloseUp <= 0) return;
+    if (!twoRowsRead_) {
+        frameHeight_ = frame ? frame->size.y : 0;
+        wellHeight_ = well ? well->size.y : 0;
+        topAt_ = top ? top->LocalPosition() : Vec3{};
+        buttonsAt_ = getGo ? getGo->LocalPosition() : Vec3{};
+        twoRowsRead_ = true;
+    }
+    const float closeUp = oneRow ? oneRowCloseUp : 0;
+    if (frame) frame->size.y = frameHeight_ - closeUp;
+    if (well) well->size.y = wellHeight_ - closeUp;
+    if (top) top->SetLocalPosition(topAt_ - Vec3{0, closeUp / 2, 0});
+    if (getGo) getGo->SetLocalPosition(buttonsAt_ + Vec3{0, closeUp / 2, 0});
 }
 
 void UIFinishPanel::Show(Ref<CoinBoxSizer> coinBoxSizer) {

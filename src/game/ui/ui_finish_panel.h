@@ -12,6 +12,7 @@
 
 namespace engine {
 class Label;
+class Sprite;
 class Tweener;
 }  // namespace engine
 
@@ -48,6 +49,12 @@ public:
     // Down from the top row's anchors to the middle of the well, where three cards or fewer stand
     // as one row; four or more fill the top row and the row below it.
     float oneRowDrop = 0;
+    // Three cards or fewer leave the lower row empty: the frame and the well close up by
+    // `oneRowCloseUp`, the title and close button (`top`) come down and the buttons (`getGo`) go up
+    // by half of it.
+    Ref<Sprite> frame, well;
+    Ref<Node> top;
+    float oneRowCloseUp = 0;
 
     // The anchor of card i of n: one card at 2; two at 1 and 3; three at 0, 2, 4; then 5, 6, ...
     static int AnchorFor(int i, int n);
@@ -68,12 +75,17 @@ protected:
 
 private:
     void Reward();
+    void FitRows(bool oneRow);
     ChestRewardCard* Card(std::size_t i) const;
 
     Ref<CoinBoxSizer> _coinBoxSizer;
     std::vector<PrizeEntry> _entries;
     ChestType _chestType = ChestType::None;
     bool doubled_ = false;
+    // The two-row layout the template laid out, read on the first fitting.
+    bool twoRowsRead_ = false;
+    float frameHeight_ = 0, wellHeight_ = 0;
+    Vec3 topAt_{}, buttonsAt_{};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/economy/prop_type.h"
@@ -130,6 +131,12 @@ TEST_F(RunScreenPictures, MenuRunPauseSaveMeAndGameOver) {
         screens->SwitchScreen("GameoverUI");
         Wait(2.9f);  // The bonus count has begun.
         EXPECT_TRUE(over->vipGo->ActiveInHierarchy()) << name;
+        // The coins thrown for it fly under the bonus line and the count, never over their words.
+        int lowestWord = over->collectedCoinLabel->depth;
+        for (const Ref<Widget>& widget : over->vipGo->GetAllInChildren<Widget>())
+            lowestWord = std::min(lowestWord, widget->depth);
+        for (const Ref<Sprite>& coin : over->coinEffectAnr->GetAllInChildren<Sprite>(Search::IncludeInactive))
+            EXPECT_LT(coin->depth, lowestWord) << name;
         Shot(c.width, c.height, name + "_gameover_vip");
         Wait(3);
         EXPECT_EQ(over->collectedCoinLabel->text(), "240") << name;

@@ -1,4 +1,5 @@
 #include "game/ui/ui_finish_panel.h"
+#include "engine/widgets/sprite.h"
 #include "game/core/player_info.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/check_reward_video.h"
@@ -39,12 +40,19 @@ TEST(ChestPanel, TheDoubleIsForRunAndFreeChestsOfModestPrizes) {
 
 class ChestDouble : public AppTest {};
 
-// Up to three prizes stand as one row in the middle of the well; four or more fill the top row and
-// the one below, where the anchors are.
+// Up to three prizes stand as one row in the middle of the well, and the panel closes up by a row
+// around them; four or more fill the top row and the one below, where the anchors are.
 TEST_F(ChestDouble, OneRowStandsInTheMiddleOfTheWell) {
     Node& root = Node::Create("finish");
     UIFinishPanel& panel = root.Add<UIFinishPanel>();
+    panel.oneRowCloseUp = 320;
     panel.oneRowDrop = 160;
+    panel.frame = Ref<Sprite>(root.AddChild("frame").Add<Sprite>());
+    panel.frame->size = {680, 900};
+    panel.well = Ref<Sprite>(root.AddChild("well").Add<Sprite>());
+    panel.well->size = {620, 640};
+    panel.top = Ref<Node>(root.AddChild("top", {0, 400, 0}));
+    panel.getGo = Ref<Node>(root.AddChild("buttons", {0, -350, 0}));
     for (int k = 0; k < 7; ++k)
         panel.points.push_back(Ref<Node>(root.AddChild("point", {100.0f * k, k < 5 ? 200.0f : -120.0f, 0})));
     for (int i = 0; i < 5; ++i) panel.uiChestRewards.push_back(Ref<Node>(root.AddChild("card")));
@@ -52,15 +60,22 @@ TEST_F(ChestDouble, OneRowStandsInTheMiddleOfTheWell) {
     struct Case {
         int prizes;
         std::vector<Vec3> at;
+        float frameHeight, wellHeight, topY, buttonsY;
     };
-    const Case cases[] = {{1, {{200, 40, 0}}},
-                          {3, {{0, 40, 0}, {200, 40, 0}, {400, 40, 0}}},
-                          {4, {{0, 200, 0}, {200, 200, 0}, {400, 200, 0}, {500, -120, 0}}}};
+    const Case cases[] = {
+        {1, {{200, 40, 0}}, 580, 320, 240, -190},
+        {3, {{0, 40, 0}, {200, 40, 0}, {400, 40, 0}}, 580, 320, 240, -190},
+        {4, {{0, 200, 0}, {200, 200, 0}, {400, 200, 0}, {500, -120, 0}}, 900, 640, 400, -350},
+        {2, {{100, 40, 0}, {300, 40, 0}}, 580, 320, 240, -190}};
     for (const Case& c : cases) {
         panel.InitUIChestRewards(ChestType::Normal,
                                  std::vector<PrizeEntry>(static_cast<std::size_t>(c.prizes), coins));
         for (std::size_t i = 0; i < c.at.size(); ++i)
             EXPECT_EQ(panel.uiChestRewards[i]->LocalPosition(), c.at[i]) << c.prizes << " prizes, card " << i;
+        EXPECT_EQ(panel.frame->size.y, c.frameHeight) << c.prizes << " prizes";
+        EXPECT_EQ(panel.well->size.y, c.wellHeight) << c.prizes << " prizes";
+        EXPECT_EQ(panel.top->LocalPosition().y, c.topY) << c.prizes << " prizes";
+        EXPECT_EQ(panel.getGo->LocalPosition().y, c.buttonsY) << c.prizes << " prizes";
     }
 }
 

@@ -89,6 +89,8 @@ void TrialPopup::Init() {
     }
     if (buyGo) _buyLocalPos = buyGo->LocalPosition();
     if (slotBg) slotBgOriginWidth = slotBg->size.x;
+    if (skillBox) _skillBoxHeight = skillBox->size.y;
+    if (skillLbl) _skillLblLocalPos = skillLbl->node().LocalPosition();
     UIBaseScreen::Init();
 }
 
@@ -164,6 +166,7 @@ void TrialPopup::ReloadUI() {
         if (skill2Icon) skill2Icon->spriteName = "Try_h_skill_icon2";
         SetActive(skill1Icon, true);
         SetActive(skill2Icon, true);
+        FitSkillBox(true);
     } else {
         const Characters::Model* role = Characters::Find(_trialInfo->characterType);
         const int revives = role ? role->freeReviveCount : 0;
@@ -173,6 +176,7 @@ void TrialPopup::ReloadUI() {
         SetActive(skill1Icon, revives > 0);
         SetText(skill2Lbl, "");
         SetActive(skill2Icon, false);
+        FitSkillBox(revives > 0);
     }
     SetText(tipTitleLbl, Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_FILL_TITLE));
     SetText(tipOneLbl, Strings::Get(board ? K::UI_POPUP_TRY_HOVERBOARD_FILL_H_CONTENT1
@@ -183,10 +187,25 @@ void TrialPopup::ReloadUI() {
                                             : K::UI_POPUP_TRY_HOVERBOARD_FILL_R_CONTENT3));
     SetText(tryLbl, Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_FREE));
     SetText(messageLbl, Format(Strings::Get(K::UI_POPUP_TRY_HOVERBOARD_BOTTOM_INFO), _trialInfo->aim));
-    // An offer whose own picture is not in the atlas shows the menu's icon of its kind.
-    if (thingIcon) SetSpriteOr(*thingIcon, _trialInfo->icon, board ? "menu_hoverboard" : "menu_character");
+    // An offer whose own picture is not in the atlas shows the character's portrait, else the menu's
+    // icon of its kind: a stranger's face in the corner of a clown's offer told nothing.
+    if (thingIcon) {
+        const Characters::Model* role = board ? nullptr : Characters::Find(_trialInfo->characterType);
+        SetSpriteOr(*thingIcon, role ? role->buttonIconSpriteName : "",
+                    board ? "menu_hoverboard" : "menu_character");
+        const std::string portrait = thingIcon->spriteName;
+        SetSpriteOr(*thingIcon, _trialInfo->icon, portrait);
+    }
     RefreshSlots(PlayerInfo::Instance().CurrentTrialInfoLevel(), _trialInfo->aim);
     RefreshVideoButton(m_checkrewardvideo, Placement());
+}
+
+// A runner with no skill lines shows its heading alone, in a well closed up around it, not above an
+// empty one.
+void TrialPopup::FitSkillBox(bool hasLines) {
+    if (!skillBox || !skillLbl || skillBoxHeadingOnlyHeight <= 0) return;
+    skillBox->size.y = hasLines ? _skillBoxHeight : skillBoxHeadingOnlyHeight;
+    skillLbl->node().SetLocalPosition(hasLines ? _skillLblLocalPos : Vec3{_skillLblLocalPos.x, 0, 0});
 }
 
 void TrialPopup::RefreshSlots(int current, int aim) {

@@ -30,6 +30,9 @@ public:
     Ref<Label> titleLbl, tryLbl, messageLbl, timeLbl, skillLbl, skill1Lbl, skill2Lbl, tipTitleLbl, tipOneLbl,
         tipTwoLbl, tipThreeLbl, priceLbl, sliderLbl;
     Ref<Sprite> thingIcon, buyIcon, skill1Icon, skill2Icon;
+    // The well behind the skills: with no skill lines it closes up around its heading.
+    Ref<Sprite> skillBox;
+    float skillBoxHeadingOnlyHeight = 0;
     Ref<Node> tryGo, buyGo, tipGo;
     std::vector<Ref<Sprite>> slots;
     Ref<Sprite> slotBg;
@@ -69,11 +72,14 @@ private:
     void ReloadUI();
     void ReloadTime();
     void RefreshSlots(int current, int aim);
+    void FitSkillBox(bool hasLines);
     void StartRun();
     void CloseSelf();
 
     std::optional<TrialInfo> _trialInfo;
     Vec3 _tryLocalPos{}, _buyLocalPos{};
+    float _skillBoxHeight = 0;
+    Vec3 _skillLblLocalPos{};
 };
 
 class RoleVideoUnlockPopup : public UIBaseScreen {

@@ -88,6 +88,8 @@ TEST_F(TrialPopupTest, AnOfferClearedWhileQueuedClosesAtOnce) {
     EXPECT_FALSE(screens->IsPopupAlreadyQueued("TryHoverboardPopup"));
 }
 
+// Its heading alone, in a well closed up around it; a board's two skills open it again. Neither
+// offer's own picture is drawn, so the corner shows the character's portrait, then the boards' icon.
 TEST_F(TrialPopupTest, ACharacterWithoutFreeRevivesShowsNoSkillLines) {
     Start(TrialInfo::TrialType::Character);
     TrialPopup* popup = Show();
@@ -96,6 +98,20 @@ TEST_F(TrialPopupTest, ACharacterWithoutFreeRevivesShowsNoSkillLines) {
     EXPECT_EQ(popup->skill1Lbl->text(), "");
     EXPECT_FALSE(popup->skill1Icon->node().ActiveSelf());
     EXPECT_FALSE(popup->skill2Icon->node().ActiveSelf());
+    const float headingOnly = popup->skillBox->size.y;
+    EXPECT_EQ(headingOnly, popup->skillBoxHeadingOnlyHeight);
+    EXPECT_EQ(popup->skillLbl->node().LocalPosition().y, 0);
+    EXPECT_EQ(popup->thingIcon->spriteName,
+              Characters::Get(Characters::CharacterType::slick).buttonIconSpriteName);
+
+    screens->ClosePopup("TryHoverboardPopup");
+    Wait(0.6f);
+    trials->currentTrialInfo->type = TrialInfo::TrialType::Helmet;
+    Show();
+    EXPECT_NE(popup->skill2Lbl->text(), "");
+    EXPECT_GT(popup->skillBox->size.y, headingOnly + popup->skill1Lbl->size.y + popup->skill2Lbl->size.y);
+    EXPECT_GT(popup->skillLbl->node().LocalPosition().y, popup->skill1Lbl->node().LocalPosition().y);
+    EXPECT_EQ(popup->thingIcon->spriteName, "menu_hoverboard");
 }
 
 TEST_F(TrialPopupTest, ClosingWithTheModelHiddenLeavesLaterModelsVisible) {
