@@ -28,7 +28,7 @@ def main() -> None:
     secret = json.loads(settings.read_text())["saveDigestText"].encode()
     keys = {
         "AmountOfCoins": "900000", "AmountOfKeys": "900", "AmountOfLevel": "40", "AmountOfExp": "0",
-        "HighestScore": "250000", "TutorialCompleted": "True", "NumberOfRuns": "120", "IsNewPlayer": "False",
+        "HighestScore": "250000", "TutorialCompleted": "True", "TutorialStep": "13", "NumberOfRuns": "120", "IsNewPlayer": "False",
         "AutoShowChangePlayerName": "False",
     }
     powerUps = ["helmet", "headstart500", "headstart2000", "flypack", "supershoes", "coinmagnet",
