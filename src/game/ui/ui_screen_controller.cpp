@@ -299,6 +299,9 @@ Ref<UIBaseScreen> UIScreenController::_ActivateScreen(const std::string& name) {
         _ShowScreen(name, *screen);
         return screen;
     }
+    // Until the top has hidden, the new screen waits unseen and out of reach of touches: another
+    // switch in the meantime takes its turn, and it must not stand over whatever comes instead.
+    if (!cached) screen->node().SetActive(false);
     const Ref<UIScreenController> self(this);
     top->Closed = [self, name] {
         const Ref<UIBaseScreen> screen = self->GetScreenFromCache(name)

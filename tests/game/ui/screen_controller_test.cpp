@@ -135,6 +135,28 @@ TEST_F(ScreenController, SwitchingHandsOverOnlyOnceTheOldTopHasHidden) {
     EXPECT_THAT(screens->screenStack(), ElementsAre("A", "B", "D", "B"));
 }
 
+// Two taps while the top is still leaving: the second screen takes the turn, and the first, loaded
+// for the switch, must not stand live over it (its list once covered the game-over screen's buttons).
+TEST_F(ScreenController, AScreenPassedOverWhileTheTopHidesStaysOutOfSightAndReach) {
+    DefineScreens({"Shop"}, true);
+    DefineScreens({"Upgrades", "Menu"});
+    screens->SwitchScreen("Shop");
+    screens->SwitchScreen("Upgrades");
+    EXPECT_FALSE(Probe("Upgrades").node().ActiveInHierarchy()) << "waiting for the shop to hide";
+    screens->SwitchScreen("Menu");
+    Probe("Shop").FinishHiding();
+
+    EXPECT_THAT(screens->screenStack(), ElementsAre("Shop", "Menu"));
+    EXPECT_TRUE(Probe("Menu").isActive);
+    EXPECT_FALSE(Probe("Upgrades").isActive);
+    EXPECT_FALSE(Probe("Upgrades").node().ActiveInHierarchy());
+
+    // Its turn, when it comes, shows it as any other.
+    screens->SwitchScreen("Upgrades");
+    EXPECT_TRUE(Probe("Upgrades").node().ActiveInHierarchy());
+    EXPECT_THAT(screens->screenStack(), ElementsAre("Shop", "Menu", "Upgrades"));
+}
+
 // The menu and the run show the world; every other screen covers it with the shared background,
 // whose warm picture goes behind the shop and collection screens.
 TEST_F(ScreenController, FullScreensCoverTheWorldWithOneOfTwoPictures) {
