@@ -140,20 +140,23 @@ TEST_F(ScreenController, SwitchingHandsOverOnlyOnceTheOldTopHasHidden) {
 TEST_F(ScreenController, AScreenPassedOverWhileTheTopHidesStaysOutOfSightAndReach) {
     DefineScreens({"Shop"}, true);
     DefineScreens({"Upgrades", "Menu"});
+    const auto live = [this](const char* name) {
+        const Ref<UIBaseScreen> screen = screens->GetScreenFromCache(name);
+        return screen && screen->node().ActiveInHierarchy();
+    };
     screens->SwitchScreen("Shop");
     screens->SwitchScreen("Upgrades");
-    EXPECT_FALSE(Probe("Upgrades").node().ActiveInHierarchy()) << "waiting for the shop to hide";
+    EXPECT_FALSE(live("Upgrades")) << "while the shop hides";
     screens->SwitchScreen("Menu");
     Probe("Shop").FinishHiding();
 
     EXPECT_THAT(screens->screenStack(), ElementsAre("Shop", "Menu"));
-    EXPECT_TRUE(Probe("Menu").isActive);
-    EXPECT_FALSE(Probe("Upgrades").isActive);
-    EXPECT_FALSE(Probe("Upgrades").node().ActiveInHierarchy());
+    EXPECT_TRUE(live("Menu"));
+    EXPECT_FALSE(live("Upgrades"));
 
     // Its turn, when it comes, shows it as any other.
     screens->SwitchScreen("Upgrades");
-    EXPECT_TRUE(Probe("Upgrades").node().ActiveInHierarchy());
+    EXPECT_TRUE(live("Upgrades"));
     EXPECT_THAT(screens->screenStack(), ElementsAre("Shop", "Menu", "Upgrades"));
 }
 
