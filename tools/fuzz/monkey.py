@@ -23,7 +23,7 @@ CHUNK = 30  # Game seconds of monkey between two looks at the state.
 STUCK_LOOKS = 3  # Looks in a row without a button, or with the clock standing, make a stuck spell.
 # The buttons that lead back towards the main menu, the likeliest first.
 WAY_BACK = ["close", "closeForm", "back", "home", "menu", "claim", "get", "know", "ok", "continue", "collect",
-            "skip", "no", "cancel", "pause"]
+            "skip", "no", "cancel", "guide_cancel", "settings_close", "pause"]
 HOME_STEPS = 24
 
 

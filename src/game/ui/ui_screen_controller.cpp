@@ -212,9 +212,13 @@ bool UIScreenController::CheckNetwork() const {
     return !services.hasNetwork || services.hasNetwork();
 }
 
+std::string UIScreenController::ScreenPath(const std::string& name, bool isPopup) const {
+    return (isPopup ? kPopupsFolder : kScreensFolder) + name + uiPrefabNameSuffix;
+}
+
 // A template that is missing is logged and skipped: the caller gets nothing and goes on.
 Ref<UIBaseScreen> UIScreenController::_LoadScreenToCache(const std::string& name, bool isPopup) {
-    const std::string path = (isPopup ? kPopupsFolder : kScreensFolder) + name + uiPrefabNameSuffix;
+    const std::string path = ScreenPath(name, isPopup);
     const Ref<Node> anchor = isPopup ? popupAnchor : screenAnchor;
     const Ref<Node> instance = Resources::Instance().Instantiate(path, anchor ? anchor : Ref<Node>(&node()));
     if (!instance) {
@@ -290,15 +294,21 @@ Ref<UIBaseScreen> UIScreenController::_ActivateScreen(const std::string& name) {
             return cached;
         }
     }
-    // Loaded before the top is hidden: a screen without a template leaves the present one as it is.
-    const Ref<UIBaseScreen> screen = cached ? cached : _LoadScreenToCache(name, false);
-    if (!screen) return {};
+    // A screen without a template leaves the present one as it is.
+    if (!cached && !Resources::Instance().FindTemplate(ScreenPath(name, false))) {
+        Log::Error("No template at {}: {} skipped", ScreenPath(name, false), name);
+        return {};
+    }
     const Ref<UIBaseScreen> top = TopScreen();
     if (!top) {
+        const Ref<UIBaseScreen> screen = cached ? cached : _LoadScreenToCache(name, false);
+        if (!screen) return {};
         _screenStack.push_back(name);
         _ShowScreen(name, *screen);
         return screen;
     }
+    // Made only when its turn comes: another switch before the top has hidden takes the turn, and a
+    // screen made early would stand live, unseen, over whatever is shown instead, taking its touches.
     const Ref<UIScreenController> self(this);
     top->Closed = [self, name] {
         const Ref<UIBaseScreen> screen = self->GetScreenFromCache(name)
@@ -309,7 +319,7 @@ Ref<UIBaseScreen> UIScreenController::_ActivateScreen(const std::string& name) {
         self->_ShowScreen(name, *screen);
     };
     top->TryHide();
-    return screen;
+    return cached;
 }
 
 void UIScreenController::_ShowScreen(const std::string& name, UIBaseScreen& screen) {

@@ -136,6 +136,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    std::string ScreenPath(const std::string& name, bool isPopup) const;
     Ref<UIBaseScreen> _LoadScreenToCache(const std::string& name, bool isPopup);
     Ref<UIBaseScreen> _LoadPanel(const std::string& name);
     Ref<UIBaseScreen> TopScreen() const;

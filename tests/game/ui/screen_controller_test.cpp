@@ -135,6 +135,31 @@ TEST_F(ScreenController, SwitchingHandsOverOnlyOnceTheOldTopHasHidden) {
     EXPECT_THAT(screens->screenStack(), ElementsAre("A", "B", "D", "B"));
 }
 
+// Two taps while the top is still leaving: the second screen takes the turn, and the first, loaded
+// for the switch, must not stand live over it (its list once covered the game-over screen's buttons).
+TEST_F(ScreenController, AScreenPassedOverWhileTheTopHidesStaysOutOfSightAndReach) {
+    DefineScreens({"Shop"}, true);
+    DefineScreens({"Upgrades", "Menu"});
+    const auto live = [this](const char* name) {
+        const Ref<UIBaseScreen> screen = screens->GetScreenFromCache(name);
+        return screen && screen->node().ActiveInHierarchy();
+    };
+    screens->SwitchScreen("Shop");
+    screens->SwitchScreen("Upgrades");
+    EXPECT_FALSE(live("Upgrades")) << "while the shop hides";
+    screens->SwitchScreen("Menu");
+    Probe("Shop").FinishHiding();
+
+    EXPECT_THAT(screens->screenStack(), ElementsAre("Shop", "Menu"));
+    EXPECT_TRUE(live("Menu"));
+    EXPECT_FALSE(live("Upgrades"));
+
+    // Its turn, when it comes, shows it as any other.
+    screens->SwitchScreen("Upgrades");
+    EXPECT_TRUE(live("Upgrades"));
+    EXPECT_THAT(screens->screenStack(), ElementsAre("Shop", "Menu", "Upgrades"));
+}
+
 // The menu and the run show the world; every other screen covers it with the shared background,
 // whose warm picture goes behind the shop and collection screens.
 TEST_F(ScreenController, FullScreensCoverTheWorldWithOneOfTwoPictures) {
