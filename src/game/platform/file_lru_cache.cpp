@@ -62,7 +62,9 @@ FileLRUCache::FileLRUCache(std::filesystem::path root, int capacity)
             return engine::WriteBehind::Outcome{.failure = "The file cache folder could not be made: " +
                                                            failed.message()};
         };
-        App::Current().writes.Hand(FilesFolder().string(), std::move(make), LogFailure);
+        App::Current().writes.Hand(FilesFolder().string(), std::move(make), [](const auto& outcome) {
+            if (outcome.failure) Log::Warning("{}", *outcome.failure);
+        });
     }
     if (std::filesystem::exists(folder_ / kIndexName, error)) {
         ReadIndex();
