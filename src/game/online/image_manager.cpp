@@ -1,11 +1,14 @@
 #include "game/online/image_manager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
 #include "engine/host/files.h"
 #include "engine/host/host.h"
 #include "engine/host/http.h"
+#include "engine/host/write_behind.h"
+#include "engine/scene/app.h"
 
 namespace game {
 namespace {
@@ -93,11 +96,21 @@ std::shared_ptr<Texture> ImageManager::GetTexture(std::string_view url) const {
 void ImageManager::Add(const std::string& url, std::shared_ptr<Texture> image) {
     if (url.empty() || !image || loaderDict.contains(url)) return;
     loaderDict.emplace(url, image);
-    // Numbers go on from the count of pictures, past any file that already holds one.
-    int number = static_cast<int>(loaderDict.size());
+    // Numbers go on from the count of pictures, past any file that already holds one and past those
+    // handed to the writer, which may not be on the disk yet.
+    int number = std::max(static_cast<int>(loaderDict.size()), nextNumber_);
     std::error_code error;
     while (std::filesystem::exists(FileOf(number), error)) ++number;
-    TheHost().files->Write(FileOf(number), EncodeFile(url, EncodePng(image->Pixels())));
+    nextNumber_ = number + 1;
+    // Encoded and written on the writer's thread. The file appears whole under its name or not at
+    // all, and a file cut short by a kill is refused by the next Load.
+    auto write = [files = TheHost().files, file = FileOf(number), url, pixels = image->Pixels()] {
+        return WriteBehind::Outcome{.failure = files->TryWrite(file, EncodeFile(url, EncodePng(pixels)))};
+    };
+    App::Current().writes.Hand(FileOf(number).string(), std::move(write),
+                               [](const WriteBehind::Outcome& outcome) {
+                                   if (outcome.failure) Log::Error("{}", *outcome.failure);
+                               });
 }
 
 bool IsPictureAddress(std::string_view url) {

@@ -24,7 +24,8 @@ public:
     void Load();
     bool ContainsKey(std::string_view url) const;
     std::shared_ptr<Texture> GetTexture(std::string_view url) const;
-    // Keeps and saves a new address's picture, in a file whose number no other file has.
+    // Keeps a new address's picture and hands it to the writer, for a file whose number no other file
+    // has; it is on the disk a moment later.
     void Add(const std::string& url, std::shared_ptr<Texture> image);
 
     // The file of one picture, and what a file holds; nothing for a file that does not add up.
@@ -39,6 +40,7 @@ public:
 
 private:
     bool loaded_ = false;
+    int nextNumber_ = 0;  // Past every file handed to the writer by this process.
 };
 
 // Only http and https addresses are fetched: the addresses come from other players' records.

@@ -1,11 +1,13 @@
 // The SDK wrapper's download cache: files fetched once and kept under the data directory, named by the
 // digest of their address, at most `capacity` of them; a new one past the capacity drops the least
-// recently used, file and all.
+// recently used, file and all. The files and the index reach the disk on the writer's thread
+// (engine/host/write_behind.h), a moment after the call that changes them.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +42,8 @@ public:
 
     // The kept file of an address, marked as just used; nothing when it is not held.
     std::optional<std::filesystem::path> Find(std::string_view url);
-    // Keeps bytes for an address, dropping the least recently used entries past the capacity.
+    // Keeps bytes for an address, dropping the least recently used entries past the capacity. Gives
+    // the file the bytes go to; should the write fail, the address is forgotten again.
     std::filesystem::path Keep(std::string_view url, std::string_view bytes);
 
     // Hands a finished answer to the callback in the next frame.
@@ -59,11 +62,15 @@ private:
         std::string url;
     };
     void WriteIndex() const;
+    void DropPastCapacity();
+    void Forget(std::string_view url);
     std::list<Entry>::iterator Locate(std::string_view url);
 
     std::filesystem::path folder_;
     int capacity_;
     std::list<Entry> entries_;  // Least recently used first.
+    // The bytes of files handed to the writer and not on the disk yet, by key.
+    std::map<std::string, std::shared_ptr<const std::string>> unwritten_;
     // What a download still under way holds, so that it finds out when the cache has gone.
     std::shared_ptr<FileLRUCache*> self_ = std::make_shared<FileLRUCache*>(this);
 };

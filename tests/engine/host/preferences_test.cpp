@@ -6,6 +6,7 @@
 #include "engine/host/files.h"
 #include "engine/host/host.h"
 #include "support/app_test.h"
+#include "support/held_disk.h"
 
 namespace engine {
 namespace {
@@ -37,23 +38,6 @@ TEST_F(PreferencesStore, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     KillAndRelaunch();
     EXPECT_EQ(Preferences::GetInt("runs"), 4);
 }
-
-// Writes nothing until the test lets it, as a disk busy with other work would; ten seconds at most,
-// so that a step that waited for it shows as a write already done rather than as a hang.
-class HeldDisk : public FileWriter {
-public:
-    void Release() { released_.set_value(); }
-
-protected:
-    bool Allow(Operation operation) override {
-        if (operation == Operation::Open) held_.wait_for(std::chrono::seconds(10));
-        return true;
-    }
-
-private:
-    std::promise<void> released_;
-    std::shared_future<void> held_ = released_.get_future().share();
-};
 
 // A frame hands its changes over, however many it makes, and goes on without waiting for the disk;
 // a pause waits until they are all there, in the order they were made.

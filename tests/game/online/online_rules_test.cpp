@@ -14,6 +14,7 @@
 #include "game/platform/app_counter.h"
 #include "game/platform/vesk_sdk.h"
 #include "online_support.h"
+#include "support/held_disk.h"
 
 namespace game::testing_online {
 namespace {
@@ -302,8 +303,24 @@ TEST_F(Scripted, ACacheFileThatDoesNotAddUpIsSkippedAndNewPicturesTakeFreeNumber
     EXPECT_TRUE(cache.ContainsKey("http://a/1.png"));
     EXPECT_EQ(cache.loaderDict.size(), 1u);
 
+    // Pictures are written behind the game's back: the second one must not take the number of the
+    // first, which is not on the disk yet.
+    auto disk = std::make_shared<HeldDisk>();
+    game.app->host.files = disk;
     cache.Add("http://a/3.png", std::make_shared<Texture>(picture));
-    EXPECT_TRUE(std::filesystem::exists(directory / "texture2D.3"));
+    cache.Add("http://a/4.png", std::make_shared<Texture>(Image(4, 4)));
+    game.Step();
+    EXPECT_FALSE(std::filesystem::exists(directory / "texture2D.3")) << "the frame waited for the disk";
+    disk->Release();
+    game.app->writes.Flush();
+    const auto urlIn = [&](const char* name) {
+        const std::optional<std::string> bytes = ReadFile(directory / name);
+        const std::optional<ImageManager::CacheFile> file =
+            bytes ? ImageManager::DecodeFile(*bytes) : std::nullopt;
+        return file ? file->url : "<none>";
+    };
+    EXPECT_EQ(urlIn("texture2D.3"), "http://a/3.png");
+    EXPECT_EQ(urlIn("texture2D.4"), "http://a/4.png");
     EXPECT_EQ(ReadFile(directory / "texture2D.2"), "\x05http");  // Not replaced.
 
     // Downloads: an 8x8 picture is no avatar, and a path is never fetched.

@@ -6,6 +6,7 @@
 #include "game/platform/sdk_bridge.h"
 #include "game/platform/vesk_sdk.h"
 #include "support/app_test.h"
+#include "support/held_disk.h"
 
 namespace game {
 namespace {
@@ -246,6 +247,7 @@ TEST_F(SdkVocabulary, TheFileCacheKeepsTheMostRecentlyUsedAcrossLaunches) {
     const std::filesystem::path root = dataDirectory.Path();
     {
         FileLRUCache cache(root, 2);
+        app->writes.Flush();
         EXPECT_TRUE(std::filesystem::is_directory(root / "filecache" / "files"));
         EXPECT_TRUE(std::filesystem::exists(root / "filecache" / "filedirmeta"));
         const std::filesystem::path first = cache.Keep("http://a/1", "one");
@@ -253,6 +255,7 @@ TEST_F(SdkVocabulary, TheFileCacheKeepsTheMostRecentlyUsedAcrossLaunches) {
         EXPECT_EQ(first.filename().string(), VeskSdk::CalculateMD5Hash("http://a/1"));
         ASSERT_TRUE(cache.Find("http://a/1"));  // now the most recent
         cache.Keep("http://a/3", "three");
+        app->writes.Flush();
         EXPECT_EQ(cache.Count(), 2);
         EXPECT_FALSE(cache.Find("http://a/2"));
         EXPECT_FALSE(
@@ -268,6 +271,39 @@ TEST_F(SdkVocabulary, TheFileCacheKeepsTheMostRecentlyUsedAcrossLaunches) {
     EXPECT_EQ(again.Count(), 2);
     EXPECT_TRUE(again.Find("http://a/3"));
     EXPECT_FALSE(again.Find("http://a/9"));
+}
+
+// Files and index reach the disk behind the game's back. A file dropped while its write is still
+// waiting is never written, so no file outlives its entry; the index on the disk names only files
+// that are there; and an address whose file could not be written is forgotten.
+TEST_F(SdkVocabulary, TheFileCacheWritesBehindTheFrameAndLeavesNoFileThatNoEntryNames) {
+    const std::filesystem::path files = dataDirectory.Path() / "filecache" / "files";
+    const auto held = [&](std::string_view url) {
+        return std::filesystem::exists(files / VeskSdk::CalculateMD5Hash(url));
+    };
+    auto disk = std::make_shared<HeldDisk>();
+    app->host.files = disk;
+    FileLRUCache cache(dataDirectory.Path(), 2);
+    for (const char* url : {"http://a/1", "http://a/2", "http://a/3"}) cache.Keep(url, url);
+    Step();
+    EXPECT_FALSE(held("http://a/2")) << "the frame waited for the disk";
+    disk->Release();
+    app->writes.Flush();
+    EXPECT_FALSE(held("http://a/1"));
+    EXPECT_TRUE(held("http://a/2") && held("http://a/3"));
+    EXPECT_EQ(ReadFile(dataDirectory.Path() / "filecache" / FileLRUCache::kIndexName),
+              VeskSdk::CalculateMD5Hash("http://a/2") + "\thttp://a/2\n" +
+                  VeskSdk::CalculateMD5Hash("http://a/3") + "\thttp://a/3\n");
+
+    struct FullDisk : FileWriter {
+        bool Allow(Operation operation) override { return operation != Operation::Write; }
+    };
+    app->host.files = std::make_shared<FullDisk>();
+    cache.Keep("http://a/4", "four");
+    app->writes.Flush();
+    EXPECT_FALSE(cache.Find("http://a/4"));
+    EXPECT_TRUE(cache.Find("http://a/3"));
+    EXPECT_TRUE(Logged("Could not write"));
 }
 
 TEST_F(SdkVocabulary, DownloadsAnswerInALaterFrameAndASecondAskComesFromTheCache) {
