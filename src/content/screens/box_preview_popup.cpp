@@ -75,7 +75,7 @@ void AddChestButton(Node& body, game::BoxPreviewPopup& popup) {
     // The price button's currency icon is the last thing on its face.
     chest.buyIcon = buy.face->Child(buy.face->ChildCount() - 1).Get<Sprite>();
     Label& count =
-        style::AddBadge(*buy.node, "1", {kOpenButtonSize.x / 2 - 10, kOpenButtonSize.y / 2 - 6, 0});
+        style::AddWideBadge(*buy.node, "1", {kOpenButtonSize.x / 2 - 24, kOpenButtonSize.y / 2 - 4, 0});
     chest.tipGo = count.node().Parent();
     chest.amountTipLbl = Ref<Label>(count);
 

@@ -25,7 +25,8 @@ constexpr float kCellWidth = 180;
 constexpr float kEntranceScale = 0.6f;
 constexpr Vec3 kCarouselAt{0, -330, 0};   // The figures' feet.
 constexpr Vec3 kButtonRowAt{0, -300, 0};  // The big button sits below this by the tuning offset.
-constexpr Vec3 kTryInfoAt{52, 60, 0};     // From the try button's centre.
+constexpr Vec3 kTryInfoAt{46, 28, 0};     // From the try button's face's centre.
+constexpr float kTryInfoSize = 52;
 constexpr Vec3 kSkillBoxAt{222, 120, 0};
 
 CharacterThemeButton& AddOutfitButton(Node& parent, const std::string& name, Vec3 at,
@@ -130,12 +131,17 @@ void AddSelectButton(Node& root, game::CharacterScreen& screen) {
     button.watchLbl = Ref<Label>(*tryVideo.top);
     button.tryLbl = Ref<Label>(*tryVideo.bottom);
     button.m_checkrewardvideo_5try = Ref<game::CheckRewardVideo>(*tryVideo.video);
-    // What a try gives, on a small button at the try button's upper corner, which comes and goes with
-    // it: clear of the carousel's shelf above, and of the video icon, moved aside for it.
-    tryVideo.icon->node().SetLocalPosition({-26, 26, 0});
-    style::KitButton tryInfo =
-        style::AddButton(*tryVideo.kit.node, "tryInfo", style::ButtonColor::Blue, "?", {88, 88}, kTryInfoAt);
-    auto& openInfo = tryInfo.node->Add<game::UIButtonChangeScreen>();
+    // What a try gives, on a round chip in the try button's upper corner, which comes and goes with
+    // it. Drawn small, so that it sits on the button rather than over the carousel's shelf above, and
+    // touched over the full target.
+    tryVideo.icon->node().SetLocalPosition({-12, 26, 0});
+    Sprite& tryInfo = style::AddIcon(*tryVideo.kit.face, "info_dot", kTryInfoSize, kTryInfoAt, style::kTop);
+    tryInfo.node().name = "tryInfo";
+    tryInfo.node().Add<TouchArea>().size = Vec2(style::kMinTouch);
+    tryInfo.node().Add<Button>().pressedColor = Color::Hex(0xC8C8C8);
+    style::AddText(tryInfo.node(), "?", {kTryInfoSize, kTryInfoSize}, 30, {0, 2, 0},
+                   style::TextKind::OnButton, style::kTop + 1);
+    auto& openInfo = tryInfo.node().Add<game::UIButtonChangeScreen>();
     openInfo.screenChangeType = game::UIButtonChangeScreen::ScreenChangeType::QueuePopup;
     openInfo.ScreenNameToOpen = "TryCharacterPopup";
 

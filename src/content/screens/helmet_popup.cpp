@@ -55,7 +55,8 @@ void BuildHelmetPopup(Node& root) {
     pack.freeViewLbl = Ref<Label>(*video.bottom);
     pack.m_checkrewardvideo = Ref<game::CheckRewardVideo>(*video.video);
     popup.getLbl = Ref<Label>(*video.bottom);
-    popup.adLbl = Ref<Label>(style::AddText(body, "", {540, 50}, 24, {0, -345, 0}));
+    // The video's caption sits over its button, as the pack's count does over the price, and goes with it.
+    popup.adLbl = Ref<Label>(style::AddText(*video.kit.node, "", {220, 40}, 26, {0, 82, 0}));
 }
 
 }  // namespace content

@@ -128,8 +128,11 @@ void AddSpinButton(Node& body, game::WheelSurfPopup& popup) {
     help.adLbl->node().SetActive(false);
     Node& next = holder.AddChild("nextFreeTime", {0, -100, 0});
     help.nextFreeTimeGo = Ref<Node>(next);
-    help.nextLbl = Ref<Label>(style::AddText(next, "", {300, 36}, 26, {-70, 0, 0}));
-    help.timeLbl = Ref<Label>(style::AddText(next, "00:00:00", {150, 36}, 28, {150, 0, 0}));
+    // The words end where the time begins, so that the two read as one line in every language.
+    help.nextLbl = Ref<Label>(style::AddText(next, "", {300, 36}, 26, {-80, 0, 0}));
+    help.nextLbl->style.alignment = TextAlignment::Right;
+    help.timeLbl = Ref<Label>(style::AddText(next, "00:00:00", {150, 36}, 28, {157, 0, 0}));
+    help.timeLbl->style.alignment = TextAlignment::Left;
     next.SetActive(false);
 
     TweenScale& pulse = spin.node->Add<TweenScale>();

@@ -112,8 +112,10 @@ game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
     button.buyPrice = Ref<Label>(
         style::AddText(buy, "", {100, 44}, 30, {20, 2, 0}, style::TextKind::OnButton, style::kContentTop));
     button.buyGo = Ref<Node>(buy);
-    Node& tip = cell.AddChild("tipGo", {90, 150, 0});
-    Label& count = style::AddBadge(tip, "1", {});
+    // How many the balance buys, on the price button's upper corner and inside the cell, so that the
+    // list's edges never cut it off apart from its cell, nor does the badge cover the scroll bar.
+    Node& tip = cell.AddChild("tipGo", {54, -64, 0});
+    Label& count = style::AddWideBadge(tip, "1", {});
     button.tipGo = Ref<Node>(tip);
     button.amountTipLbl = Ref<Label>(count);
     tip.SetActive(false);
@@ -125,8 +127,9 @@ game::UIChestButton& AddChestCell(Node& grid, const ChestCell& chest) {
         style::AddText(free, "", {150, 44}, 30, {}, style::TextKind::OnButton, style::kContentTop));
     button.timeLbl =
         Ref<Label>(style::AddText(free, "", {170, 44}, 28, {}, style::TextKind::OnPanel, style::kContentTop));
-    Node& pointer = cell.AddChild("pointer", {70, -40, 0});
-    style::AddIcon(pointer, "outfit_marker", 36, {}, style::kTop).node().SetLocalEulerAngles({0, 0, 180});
+    // Points down at the ready button from beside the chest, and bobs along the way it points.
+    Node& pointer = cell.AddChild("pointer", {76, -40, 0});
+    style::AddIcon(pointer, "tip_arrow", 44, {}, style::kTop);
     TweenPosition& bob = pointer.Add<TweenPosition>();
     bob.from = pointer.LocalPosition();
     bob.to = pointer.LocalPosition() + Vec3{0, 10, 0};

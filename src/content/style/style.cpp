@@ -241,6 +241,16 @@ Label& AddBadge(Node& parent, const std::string& count, Vec3 at, int depth) {
     return label;
 }
 
+Label& AddWideBadge(Node& parent, const std::string& count, Vec3 at, int depth) {
+    // Four digits fit the red at full size; more shrink, still inside it.
+    constexpr Vec2 kPill{84, 44};
+    Sprite& pill = AddSprite(parent, "badge", "badge_pill", kPill, at, depth);
+    Label& label =
+        AddText(pill.node(), count, {kPill.x - 20, 30}, 24, {0, 1, 0}, TextKind::OnButton, depth + 1);
+    label.style.multiLine = false;
+    return label;
+}
+
 game::ProgressBar& AddProgressBar(Node& parent, Vec2 size, float value, Vec3 at, const std::string& fill,
                                   int depth) {
     Sprite& track = AddSprite(parent, "bar", "bar_back", size, at, depth);

@@ -105,8 +105,10 @@ KitButton AddIconButton(Node& parent, const std::string& name, ButtonColor color
 // The round red close button; 88 units.
 Button& AddCloseButton(Node& parent, Vec3 at, int depth = kTop);
 
-// A red dot with a count, for the corner of a button; hidden by deactivating its node.
+// A red dot with a count, for the corner of a button; hidden by deactivating its node. A count that
+// can run to three or four digits (how many of a thing a balance buys) takes a wider pill instead.
 Label& AddBadge(Node& parent, const std::string& count, Vec3 at, int depth = kTop);
+Label& AddWideBadge(Node& parent, const std::string& count, Vec3 at, int depth = kTop);
 // A bar on a navy track; `fill` is "bar_fill", "bar_fill_gold" or "bar_fill_gem".
 game::ProgressBar& AddProgressBar(Node& parent, Vec2 size, float value, Vec3 at = {},
                                   const std::string& fill = "bar_fill", int depth = kContent);

@@ -84,7 +84,12 @@ void GlobalScrollView::TakeBoard(int status, const Json& data) {
             server.SynchroniseRankID(entry->rank);
         }
     }
-    if (ids.empty()) return;
+    // An empty board is complete as it stands; left waiting for profiles it never asks for, the pull
+    // would hold the loading popup over the empty rows until it gave up.
+    if (ids.empty()) {
+        remainCount = 0;
+        return;
+    }
     remainCount = 1;
     Ref<GlobalScrollView> self(this);
     Network::KeyJsonValueRequest::Instance().GetAllJsonData(Join(ids, ","), Constants::rankInfo,

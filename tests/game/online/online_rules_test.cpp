@@ -347,7 +347,7 @@ TEST_F(Scripted, ACacheFileThatDoesNotAddUpIsSkippedAndNewPicturesTakeFreeNumber
     EXPECT_TRUE(cache.ContainsKey("http://a/16.png"));
 }
 
-TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsAndAGoodOneIsKeptForAMinute) {
+TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsEndsAtAnEmptyBoardAndAGoodOneIsKeptForAMinute) {
     // Signed in with the clock known, by hand.
     SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
     ServeTimeUpdate::Instance()->_serverTime = 1773014397;
@@ -365,16 +365,33 @@ TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsAndAGoodOneIsKeptForAMinute) {
     list.Show();
     ASSERT_EQ(boardRequests(), 1);
     const std::size_t board = transport->sent.size() - 1;
-    transport->Answer(board, R"({"status":1,"msg":"","data":{}})");  // Empty: waits out the pull.
-    game.Step(60 * 29);
+    game.Step(60 * 29);  // No reply yet.
     EXPECT_EQ(list.result, PullListResult::None);
     game.Step(60 * 2);
     EXPECT_EQ(list.result, PullListResult::TimeOut);
     EXPECT_EQ(closes, 1);
+    transport->Answer(board, R"({"status":1,"msg":"","data":{}})");  // Too late to matter.
+    game.Step();
+    EXPECT_EQ(list.result, PullListResult::TimeOut);
 
+    // An empty board is an answer: no profiles to ask for, so the loading popup goes at once rather
+    // than standing over the empty rows until the pull gives up.
     list.Hide();
+    game.Step(60 * 61);
     list.Show();
     ASSERT_EQ(boardRequests(), 2);
+    const std::size_t sentBefore = transport->sent.size();
+    transport->Answer(sentBefore - 1, R"({"status":1,"msg":"","data":{}})");
+    game.Step(3);
+    EXPECT_EQ(transport->sent.size(), sentBefore);
+    EXPECT_EQ(list.result, PullListResult::Success);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(filled, 0);
+
+    list.Hide();
+    game.Step(60 * 61);
+    list.Show();
+    ASSERT_EQ(boardRequests(), 3);
     transport->Answer(transport->sent.size() - 1, R"({"status":1,"msg":"","data":{"9":700,"5":300}})");
     game.Step();
     const std::size_t profiles = transport->sent.size() - 1;
@@ -389,13 +406,13 @@ TEST_F(Scripted, ABoardPullGivesUpAfter30SecondsAndAGoodOneIsKeptForAMinute) {
     list.Hide();
     game.Step(60 * 58);
     list.Show();  // Within a minute of the pull: the kept list.
-    EXPECT_EQ(boardRequests(), 2);
+    EXPECT_EQ(boardRequests(), 3);
     EXPECT_EQ(filled, 2);
     list.Hide();
     game.Step(60 * 3);
     list.Show();
-    EXPECT_EQ(boardRequests(), 3);
-    EXPECT_EQ(popups, 3);
+    EXPECT_EQ(boardRequests(), 4);
+    EXPECT_EQ(popups, 4);
 }
 
 TEST_F(Scripted, AnUnconfirmedScoreIsReplacedByTheNextUploadEvenALowerOne) {
