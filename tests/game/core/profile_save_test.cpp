@@ -10,6 +10,7 @@
 #include "game/core/file_util.h"
 #include "game/core/player_info.h"
 #include "support/app_test.h"
+#include "support/held_disk.h"
 
 namespace game {
 namespace {
@@ -275,23 +276,6 @@ TEST_F(ProfileSave, AFailureOnEverySlotLeavesTheProfileDirtyAndTheOldFilesWhole)
     KillAndRelaunch();
     EXPECT_EQ(Profile().amountOfCoins(), 200);
 }
-
-// Writes nothing until the test lets it, as a disk busy with other work would; ten seconds at most,
-// so that a save that waited for it shows as a file already there rather than as a hang.
-class HeldDisk : public FileWriter {
-public:
-    void Release() { released_.set_value(); }
-
-protected:
-    bool Allow(Operation operation) override {
-        if (operation == Operation::Open) held_.wait_for(std::chrono::seconds(10));
-        return true;
-    }
-
-private:
-    std::promise<void> released_;
-    std::shared_future<void> held_ = released_.get_future().share();
-};
 
 // The game goes on while its save is written, and the application put out of sight waits for it.
 TEST_F(ProfileSave, ASaveDoesNotHoldTheGameButAPauseWaitsForIt) {

@@ -20,6 +20,7 @@
 #include "engine/scene/app.h"
 #include "game/core/app_config.h"
 #include "game/core/player_info.h"
+#include "support/killed_child.h"
 #include "support/temporary_directory.h"
 
 namespace game {
@@ -37,12 +38,7 @@ constexpr const char* kPreference = "coins";
 constexpr int kWaitEvery = 16;  // Saves between two that wait for the disk.
 
 void Launch(std::optional<engine::App>& app, const std::filesystem::path& directory) {
-    engine::Host host;
-    host.utcNow = [] { return engine::DateTime::Of(2026, 3, 2, 10); };
-    host.dataDirectory = directory;
-    host.resourceDirectories = {engine::ProgramDirectory() / "packed", engine::ProgramDirectory() / "data"};
-    host.log = [](engine::Log::Level, std::string_view) {};
-    app.emplace(std::move(host));
+    LaunchQuietly(app, directory);
     AppConfig::Instance().saveDigestText = "digestTextForTests";
 }
 
@@ -80,36 +76,24 @@ TEST(SaveKills, AKillLosesAtMostTheSavesNotYetWaitedFor) {
     int loadedCoins = 0, loadedPreference = 0;
     int killedMidSave = 0, aheadOfTheLastWait = 0;
     for (int kill = 0; kill < Kills(); ++kill) {
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(channel[0]);
-            SaveForever(directory.Path(), channel[1]);
-        }
-        ::close(channel[1]);
+        const KilledChild child = StartChild([&](int tell) { SaveForever(directory.Path(), tell); });
+        ASSERT_GE(child.pid, 0);
 
         Message message{};
-        ASSERT_EQ(::read(channel[0], &message, sizeof message), static_cast<ssize_t>(sizeof message));
+        ASSERT_EQ(::read(child.said, &message, sizeof message), static_cast<ssize_t>(sizeof message));
         ASSERT_EQ(message.said, Said::Loaded);
         EXPECT_EQ(message.coins, loadedCoins) << "the child did not load the last save";
         EXPECT_EQ(message.preference, loadedPreference) << "the child did not load the last preferences";
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(0, 40'000)(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+        ASSERT_TRUE(KillAfterAWhile(child, random)) << "the child ended by itself";
 
         // Whatever was on the disk before this child, and whatever it waited for, must stay.
         int waitedCoins = loadedCoins, waitedPreference = loadedPreference;
         int begun = std::max(loadedCoins, loadedPreference);
-        while (::read(channel[0], &message, sizeof message) == static_cast<ssize_t>(sizeof message)) {
+        while (::read(child.said, &message, sizeof message) == static_cast<ssize_t>(sizeof message)) {
             if (message.said == Said::Begins) begun = message.coins;
             if (message.said == Said::Saved) waitedCoins = waitedPreference = message.coins;
         }
-        ::close(channel[0]);
+        ::close(child.said);
         if (begun != waitedCoins) ++killedMidSave;
 
         std::optional<engine::App> app;

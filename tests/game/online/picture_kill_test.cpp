@@ -2,20 +2,17 @@
 // the next start shows every picture it loads exactly as it was kept, refuses any file that a kill
 // cut short, and loses none that was on the disk before. The kills come at random moments of a child that
 // keeps pictures over and over. UNDERTUBE_PICTURE_KILLS sets how many kills.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "engine/engine.h"
 #include "engine/host/image.h"
 #include "engine/scene/app.h"
 #include "game/online/image_manager.h"
+#include "support/killed_child.h"
 #include "support/temporary_directory.h"
 
 namespace game {
@@ -23,15 +20,6 @@ namespace {
 
 constexpr int kSide = 128;     // Large enough that a kill often lands inside a write.
 constexpr int kWaitEvery = 4;  // Pictures between two waits for the disk, to keep the queue short.
-
-void Launch(std::optional<engine::App>& app, const std::filesystem::path& directory) {
-    engine::Host host;
-    host.utcNow = [] { return engine::DateTime::Of(2026, 3, 2, 10); };
-    host.dataDirectory = directory;
-    host.resourceDirectories = {engine::ProgramDirectory() / "packed", engine::ProgramDirectory() / "data"};
-    host.log = [](engine::Log::Level, std::string_view) {};
-    app.emplace(std::move(host));
-}
 
 // Noise, so that the picture does not pack small, drawn from the number in its address.
 Image PictureOf(std::uint32_t number) {
@@ -47,7 +35,7 @@ std::string AddressOf(std::uint32_t number) {
 
 [[noreturn]] void KeepForever(const std::filesystem::path& directory, std::uint32_t first, int ready) {
     std::optional<engine::App> app;
-    Launch(app, directory);
+    LaunchQuietly(app, directory);
     ImageManager& cache = ImageManager::Instance();
     cache.Load();
     const char started = 1;
@@ -70,24 +58,14 @@ TEST(PictureKills, EveryPictureLoadedAfterAKillIsWholeAndNoneIsLost) {
     std::size_t loadedBefore = 0;
     int midWrite = 0;
     for (int kill = 0; kill < Kills(); ++kill) {
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(channel[0]);
-            KeepForever(directory.Path(), static_cast<std::uint32_t>(kill) * 100'000, channel[1]);
-        }
-        ::close(channel[1]);
+        const KilledChild child = StartChild([&](int tell) {
+            KeepForever(directory.Path(), static_cast<std::uint32_t>(kill) * 100'000, tell);
+        });
+        ASSERT_GE(child.pid, 0);
         char started = 0;
-        ASSERT_EQ(::read(channel[0], &started, 1), 1);
-        ::close(channel[0]);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(0, 40'000)(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+        ASSERT_EQ(::read(child.said, &started, 1), 1);
+        ::close(child.said);
+        ASSERT_TRUE(KillAfterAWhile(child, random)) << "the child ended by itself";
 
         // The writer's temporary file, left by a kill between its opening and its renaming.
         std::error_code ignored;
@@ -96,7 +74,7 @@ TEST(PictureKills, EveryPictureLoadedAfterAKillIsWholeAndNoneIsLost) {
         }
 
         std::optional<engine::App> app;
-        Launch(app, directory.Path());
+        LaunchQuietly(app, directory.Path());
         ImageManager& cache = ImageManager::Instance();
         cache.Load();
         ASSERT_GE(cache.loaderDict.size(), loadedBefore)

@@ -682,7 +682,28 @@ TEST_F(NumberSprites, OneTwoOrThreeDigitsFollowTheSign) {
     }
 }
 
-using GameOverAds = IngameHud;
+class GameOverAds : public IngameHud {
+protected:
+    // Dies on a train, declines the revive once its close button takes a touch, and gives the results.
+    Ref<GameOverScreen> DieAndDeclineTheRevive() {
+        DieOnATrain();
+        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
+        Wait(1.2f);
+        SaveMeCancelButton::CloseSaveMe();
+        StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
+        EXPECT_EQ(screens->GetTopScreenName().value_or(""), "GameoverUI");
+        return screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    }
+
+    // The same, and on to the lower panel's payout buttons.
+    Ref<GameOverScreen> ReachThePayout() {
+        const Ref<GameOverScreen> over = DieAndDeclineTheRevive();
+        if (!over) return over;
+        StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
+        Wait(1);
+        return over;
+    }
+};
 
 // The multiplied payout's video button is announced with its placement as the results come, and
 // takes no touch until the lower panel offers it.
@@ -711,14 +732,9 @@ TEST_F(GameOverAds, ThePayoutsVideoButtonIsAnnouncedUntouchableWithTheResults) {
 // The results get their own banner, counted under the game over's placement, and it goes with them.
 TEST_F(GameOverAds, TheResultsShowTheirBannerAndCountItsEvents) {
     StartFromMenu();
-    DieOnATrain();
-    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
-    Wait(1.2f);
-    SaveMeCancelButton::CloseSaveMe();
-    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
-    ASSERT_EQ(screens->GetTopScreenName().value_or(""), "GameoverUI");
+    const Ref<GameOverScreen> over = DieAndDeclineTheRevive();
+    ASSERT_TRUE(over);
     Wait(1);
-    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
     EXPECT_TRUE(over->showsBanner());
     bridge->calls.clear();
     over->RewardAdSuc(AdEventType::AdLoadCompleted, 0, "", VeskSdk::ADTYPE_BANNER);
@@ -743,15 +759,8 @@ TEST_F(GameOverAds, TheFirstPayoutAsksFirstWithTheReminderTickedAndThenOnlyWhenU
     ASSERT_FALSE(player.gameOverDoubleConfirmNoRemind());
     StartFromMenu();
     GameStats::Instance().SetCoins(30);
-    DieOnATrain();
-    StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
-    Wait(1.2f);
-    SaveMeCancelButton::CloseSaveMe();
-    StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
-    const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+    const Ref<GameOverScreen> over = ReachThePayout();
     ASSERT_TRUE(over);
-    StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
-    Wait(1);
     const auto tapPayout = [&] {
         over->selectUI->OnDoubleClick();
         Wait(0.4f);
@@ -788,15 +797,8 @@ TEST_F(GameOverAds, ThePayoutButtonIsWholeAgainAtTheNextGameOver) {
         StartFromMenu();
         Wait(3);  // Past the intro of this run, whatever the last one left.
         GameStats::Instance().SetCoins(30);
-        DieOnATrain();
-        StepUntil([this] { return screens->GetCurrentPopupName() == "SaveMePopup"; }, 5);
-        Wait(1.2f);
-        SaveMeCancelButton::CloseSaveMe();
-        StepUntil([this] { return screens->GetTopScreenName().value_or("") == "GameoverUI"; }, 3);
-        const Ref<GameOverScreen> over = screens->GetScreenFromCache("GameoverUI").As<GameOverScreen>();
+        const Ref<GameOverScreen> over = ReachThePayout();
         ASSERT_TRUE(over);
-        StepUntil([over] { return over->selectUI->downGo->ActiveInHierarchy(); }, 8);
-        Wait(1);
         const Ref<Node> payout = Ref<Node>(over->selectUI->doubleViewGo->node());
         EXPECT_GT(payout->LocalScale().x, 0.9f);
         over->selectUI->OnDoubleClick();

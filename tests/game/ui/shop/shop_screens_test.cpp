@@ -48,6 +48,16 @@ protected:
         return *popup->taskList;
     }
 
+    // Completes and claims every mission of the set, which begins the wait for the next.
+    void ClaimTheWholeSet(TaskList& list) {
+        for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
+        list.RefreshContents(false);
+        for (int i = 0; i < TaskList::kRows; ++i) {
+            list.OnClickGetReward(i);
+            Wait(1);
+        }
+    }
+
     void CompleteMission(int i) {
         TasksManager& tasks = TasksManager::Instance();
         const TaskInfo mission = tasks.GetTaskInfo(i);
@@ -113,12 +123,7 @@ TEST_F(ShopScreens, AClaimPaysOnceAndOnlyForAFinishedMission) {
 TEST_F(ShopScreens, TheLastClaimOfASetBeginsTheFourHourWait) {
     PlayerInfo& player = PlayerInfo::Instance();
     TaskList& list = OpenMissions();
-    for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
-    list.RefreshContents(false);
-    for (int i = 0; i < TaskList::kRows; ++i) {
-        list.OnClickGetReward(i);
-        Wait(1);
-    }
+    ClaimTheWholeSet(list);
     EXPECT_TRUE(player.waitingNextTaskSet());
     EXPECT_TRUE(list.nextTaskViewGo->ActiveSelf());
     Step();
@@ -141,12 +146,7 @@ TEST_F(ShopScreens, TheLastClaimOfASetBeginsTheFourHourWait) {
 TEST_F(ShopScreens, TheFirstWaitPointsAtTheFreeSkip) {
     PlayerInfo& player = PlayerInfo::Instance();
     TaskList& list = OpenMissions();
-    for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
-    list.RefreshContents(false);
-    for (int i = 0; i < TaskList::kRows; ++i) {
-        list.OnClickGetReward(i);
-        Wait(1);
-    }
+    ClaimTheWholeSet(list);
     ASSERT_TRUE(player.waitingNextTaskSet());
     ASSERT_FALSE(player.hasFreeToNextTaskSet());
     for (int closed = 0; closed < 5 && screens->GetCurrentPopupName() != "Task_popup"; ++closed) {
@@ -394,23 +394,12 @@ TEST(PayHelperPrice, TheOldPriceReplacesTheNewInThePriceText) {
     EXPECT_EQ(PayHelper::OldPrice(99, 0.5f), "");
 }
 
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
-
 // A wait that runs out while the list is open starts the next set on the next frame and uses up the
 // free skip; later waits offer the video skip in its place, which only this list's video pays.
 TEST_F(ShopScreens, AWaitEndsByItselfOrByTheListsOwnVideo) {
     PlayerInfo& player = PlayerInfo::Instance();
     TaskList& list = OpenMissions();
-    for (int i = 0; i < TaskList::kRows; ++i) CompleteMission(i);
-    list.RefreshContents(false);
-    for (int i = 0; i < TaskList::kRows; ++i) {
-        list.OnClickGetReward(i);
-        Wait(1);
-    }
+    ClaimTheWholeSet(list);
     ASSERT_TRUE(player.waitingNextTaskSet());
     const int set = player.currentTaskSet();
     now = now.AddSeconds(4 * 3600);
@@ -437,12 +426,6 @@ TEST_F(ShopScreens, AWaitEndsByItselfOrByTheListsOwnVideo) {
     EXPECT_TRUE(LevelExpManager::Instance().IsCoolingDownOver());
     EXPECT_EQ(player.currentTaskSet(), set + 2);
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 // The free upgrade: only the offered row's own video grants it, one tier; the next offer waits two
 // minutes, and three are given in a day.
