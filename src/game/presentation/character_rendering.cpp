@@ -27,6 +27,8 @@
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
 #include "game/run/revive.h"
+#include "game/world/chest_effects.h"
+#include "game/world/water_board.h"
 
 namespace game {
 namespace {
@@ -264,6 +266,9 @@ void CharacterRendering::Subscribe() {
         c.IsGrounded.OnChange.Subscribe(this, &CharacterRendering::OnChangeIsGrounded);
         c.OnHandleWaterBoard.Subscribe(this, &CharacterRendering::OnHandleWaterBoard);
     }
+    WaterBoard::GetOnWaterBoard().Subscribe(this, &CharacterRendering::OnGetOnWaterBoard);
+    WaterBoard::GetOffWaterBoard().Subscribe(this, &CharacterRendering::OnGetOffWaterBoard);
+    IngameChestPickedHelper::OnPickedChest().Subscribe(this, &CharacterRendering::OnPickedChest);
     if (speedup) {
         speedup->OnStart.Subscribe(this, &CharacterRendering::OnSpeedupStart);
         speedup->OnStop.Subscribe(this, &CharacterRendering::OnSpeedupStop);

@@ -16,6 +16,10 @@ namespace game {
 
 namespace {
 
+struct ChestPicked {
+    Event<> event;
+};
+
 constexpr float kGlowFadeRate = 0.5f;   // A full fade takes 2 seconds.
 constexpr float kFlyWaitFactor = 0.3f;  // Times the particles' lifetime before the flight leaves.
 
@@ -37,6 +41,10 @@ float PlayDefault(ClipPlayer* player, float ratio) {
 
 }  // namespace
 
+Event<>& IngameChestPickedHelper::OnPickedChest() {
+    return Shared<ChestPicked>().event;
+}
+
 void IngameChestPickedHelper::Awake() {
     Hide();
 }
@@ -56,7 +64,7 @@ void IngameChestPickedHelper::Hide() {
 void IngameChestPickedHelper::CheckAction(float deltaTime) {
     frame += deltaTime;
     if (frame >= delay && !hasPlayAction) {
-        OnPickedChest();
+        OnPickedChest()();
         hasPlayAction = true;
     }
 }

@@ -30,7 +30,9 @@ public:
     Ref<ParticleSystem> followPs;
     Ref<Label> numberLbl;
     float delay = 0;  // Seconds after a play starts at which OnPickedChest is raised.
-    Event<> OnPickedChest;
+    // Raised once a play, `delay` seconds in, for the runner's rendering to react to the pickup. One
+    // event for every badge, so that the rendering need not find the screen that carries it.
+    static Event<>& OnPickedChest();
     int count = 0;
     float frame = 0;
     bool hasPlayAction = false;

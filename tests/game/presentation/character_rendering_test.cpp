@@ -24,6 +24,8 @@
 #include "game/presentation/character_model.h"
 #include "game/presentation/character_rendering_effects.h"
 #include "game/run/run_fixture.h"
+#include "game/world/chest_effects.h"
+#include "game/world/water_board.h"
 
 namespace game {
 namespace {
@@ -168,6 +170,23 @@ TEST_F(RunRendering, LeavingAWaterBoardByALaneChangeRunsOnFootAgain) {
     rendering->OnHandleWaterBoard(1);
     EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"waterBoardRun"})
         << "back onto the board's lane";
+}
+
+// The track's water boards and the run screen's chest badge raise events of their own, which the
+// rendering hears without being handed to them.
+TEST_F(RunRendering, TheTracksWaterBoardsAndTheChestBadgeReachTheRunner) {
+    WaterBoard::GetOnWaterBoard()(1);
+    EXPECT_TRUE(rendering->isOnWaterBoard);
+    EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"waterBoardRun"});
+    EXPECT_TRUE(player->IsPlaying("waterBoardRun"));
+    WaterBoard::GetOffWaterBoard()(1);
+    EXPECT_FALSE(rendering->isOnWaterBoard);
+    EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"run"});
+
+    Wait(0.5f);
+    IngameChestPickedHelper::OnPickedChest()();
+    EXPECT_TRUE(player->IsPlaying("pickChest"));
+    EXPECT_TRUE(player->IsQueued("run"));
 }
 
 TEST_F(RunRendering, SuperShoesLeaveTheCartsAndTheFlightsNamesAlone) {

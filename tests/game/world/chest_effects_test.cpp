@@ -34,7 +34,8 @@ struct Badge {
         helper->iconAnim = iconPlayer;
         helper->bgAnim = bgPlayer;
         helper->numberLbl = label;
-        helper->OnPickedChest.Subscribe(helper.Get(), [this](IngameChestPickedHelper&) { ++picked; });
+        IngameChestPickedHelper::OnPickedChest().Subscribe(helper.Get(),
+                                                           [this](IngameChestPickedHelper&) { ++picked; });
     }
     Ref<IngameChestPickedHelper> helper;
     Ref<Label> label;
