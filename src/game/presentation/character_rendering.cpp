@@ -27,6 +27,8 @@
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
 #include "game/run/revive.h"
+#include "game/world/chest_effects.h"
+#include "game/world/water_board.h"
 
 namespace game {
 namespace {
@@ -312,6 +314,9 @@ void CharacterRendering::Subscribe() {
         boundJump->OnStop.Subscribe(this, &CharacterRendering::SpringJumpOnStop);
     }
     if (boss) boss->OnCatchPlayer.Subscribe(this, &CharacterRendering::OnCatchPlayer);
+    IngameChestPickedHelper::OnPickedChest().Subscribe(this, &CharacterRendering::OnPickedChest);
+    WaterBoard::GetOnWaterBoard().Subscribe(this, &CharacterRendering::OnGetOnWaterBoard);
+    WaterBoard::GetOffWaterBoard().Subscribe(this, &CharacterRendering::OnGetOffWaterBoard);
     if (revive) {
         revive->OnRevive.Subscribe(this, &CharacterRendering::OnRevive);
         revive->OnSwitchToRunning.Subscribe(this, &CharacterRendering::OnSwitchToRunning);

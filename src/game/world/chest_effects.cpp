@@ -19,6 +19,10 @@ namespace {
 constexpr float kGlowFadeRate = 0.5f;   // A full fade takes 2 seconds.
 constexpr float kFlyWaitFactor = 0.3f;  // Times the particles' lifetime before the flight leaves.
 
+struct ChestPickedEvent {
+    Event<> event;
+};
+
 float SpeedRatio() {
     const Ref<Game> game = Game::Instance();
     return game ? game->NormalizedGameSpeed() : 1;
@@ -36,6 +40,10 @@ float PlayDefault(ClipPlayer* player, float ratio) {
 }
 
 }  // namespace
+
+Event<>& IngameChestPickedHelper::OnPickedChest() {
+    return Shared<ChestPickedEvent>().event;
+}
 
 void IngameChestPickedHelper::Awake() {
     Hide();
@@ -56,7 +64,7 @@ void IngameChestPickedHelper::Hide() {
 void IngameChestPickedHelper::CheckAction(float deltaTime) {
     frame += deltaTime;
     if (frame >= delay && !hasPlayAction) {
-        OnPickedChest();
+        OnPickedChest()();
         hasPlayAction = true;
     }
 }

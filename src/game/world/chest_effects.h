@@ -30,7 +30,9 @@ public:
     Ref<ParticleSystem> followPs;
     Ref<Label> numberLbl;
     float delay = 0;  // Seconds after a play starts at which OnPickedChest is raised.
-    Event<> OnPickedChest;
+    // Once a chest, `delay` after its play starts. One event for every badge, so that the runner's
+    // rendering can listen before the in-run screen that holds the badge is built.
+    static Event<>& OnPickedChest();
     int count = 0;
     float frame = 0;
     bool hasPlayAction = false;

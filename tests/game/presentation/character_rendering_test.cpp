@@ -24,6 +24,8 @@
 #include "game/presentation/character_model.h"
 #include "game/presentation/character_rendering_effects.h"
 #include "game/run/run_fixture.h"
+#include "game/world/chest_effects.h"
+#include "game/world/water_board.h"
 
 namespace game {
 namespace {
@@ -101,6 +103,9 @@ TEST_F(RunRendering, EachRunnerEventShowsItsClip) {
         {"pogo stick", [](Character&, CharacterRendering& r) { r.SpringJumpOnStart(); }, {"pogoRun"}},
         {"cart", [](Character&, CharacterRendering& r) { r.OnMineCarStart(); }, {"intoMineCar"}},
         {"speed-up", [](Character&, CharacterRendering& r) { r.OnSpeedupStart(); }, {"run"}},
+        {"chest",
+         [](Character&, CharacterRendering&) { IngameChestPickedHelper::OnPickedChest()(); },
+         {"pickChest"}},
     };
     for (const Case& c : cases) {
         rendering->OnSwitchToRunning();
@@ -168,6 +173,22 @@ TEST_F(RunRendering, LeavingAWaterBoardByALaneChangeRunsOnFootAgain) {
     rendering->OnHandleWaterBoard(1);
     EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"waterBoardRun"})
         << "back onto the board's lane";
+}
+
+// The boards on the water tell whoever listens, not the runner's rendering by name.
+TEST_F(RunRendering, AWaterBoardsRideReachesTheRunnerThroughItsEvents) {
+    character->HandleStumble(StumbleType::Bush, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower,
+                             "bush");
+    ASSERT_TRUE(character->IsStumbling());
+    WaterBoard::GetOnWaterBoard()(2);
+    EXPECT_TRUE(rendering->isOnWaterBoard);
+    EXPECT_FALSE(character->IsStumbling()) << "mounting a board ends the stumble";
+    EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"waterBoardRun"});
+    Step();
+    EXPECT_TRUE(player->IsPlaying("waterBoardRun"));
+    WaterBoard::GetOffWaterBoard()(2);
+    EXPECT_FALSE(rendering->isOnWaterBoard);
+    EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"run"});
 }
 
 TEST_F(RunRendering, SuperShoesLeaveTheCartsAndTheFlightsNamesAlone) {

@@ -149,7 +149,7 @@ TEST_F(IngameHud, AChestPickedUpPopsTheBadgeWithTheCount) {
     int reactions = 0;
     struct Spy : Tracked {
     } spy;
-    hud->chestPickedHelper->OnPickedChest.Subscribe(&spy, [&reactions] { ++reactions; });
+    IngameChestPickedHelper::OnPickedChest().Subscribe(&spy, [&reactions] { ++reactions; });
     Stats().SetChestPickups(1);
     Step();
     EXPECT_TRUE(badge->ActiveInHierarchy());

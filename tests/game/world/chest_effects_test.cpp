@@ -34,7 +34,7 @@ struct Badge {
         helper->iconAnim = iconPlayer;
         helper->bgAnim = bgPlayer;
         helper->numberLbl = label;
-        helper->OnPickedChest.Subscribe(helper.Get(), [this](IngameChestPickedHelper&) { ++picked; });
+        IngameChestPickedHelper::OnPickedChest().Subscribe(helper.Get(), [this] { ++picked; });
     }
     Ref<IngameChestPickedHelper> helper;
     Ref<Label> label;
