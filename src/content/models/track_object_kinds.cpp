@@ -12,6 +12,7 @@
 //     cone         lane left z 260                      a traffic cone, kicked away by a runner in its lane
 //     pogo         lane mid z 300                       a pogo stick, with the mystery box at its landing
 //     raft         lane mid z 120                       a raft, ridden until the run stops it
+//     boundcoins   lane mid z 80 height 70 distance 400 free 5   coins along a bound pad's jump
 #include <algorithm>
 
 #include "content/cities/track_pieces.h"
@@ -19,6 +20,7 @@
 #include "content/models/track_objects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/air_coins.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/moving_o.h"
 #include "game/world/pickups.h"
@@ -61,6 +63,22 @@ void Coins(Node& parent, const LayoutObject& object) {
         line.coinSpacing = step;
         // Half a step past the last coin, so that exactly `count` fit.
         line.length = (static_cast<float>(count) - 0.5f) * step;
+    });
+}
+
+// The coins up along a bound pad's jump: lay it where the pad is, with the pad's height and distance,
+// and `free` names a row of the arc left empty for something else.
+void BoundCoins(Node& parent, const LayoutObject& object) {
+    const float height = object.Number("height", 70);
+    const float distance = object.Number("distance", 400);
+    if (height <= 0 || distance <= 0)
+        throw LayoutError(object.file, object.line, "a bound arc needs a height and a distance above 0");
+    const int free = object.Integer("free", 0);
+    Place(parent, object, "BoundJumpCoins", [height, distance, free](Node& node) {
+        auto& arc = *node.Get<BoundJumpCoins>();
+        arc.jumpHeight = height;
+        arc.jumpDistance = distance;
+        arc.randomPickupPosition = free;
     });
 }
 
@@ -148,6 +166,7 @@ void RegisterTrackObjectKinds() {
     kinds["waterboard"] = Simple<kWaterBoard>;
     kinds["pogo"] = Simple<kPogo>;
     kinds["raft"] = Simple<kRaft>;
+    kinds["boundcoins"] = BoundCoins;
 }
 
 }  // namespace content::models

@@ -13,7 +13,10 @@
 #include "engine/render/drawable.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/powerups/oblique_motion.h"
+#include "game/powerups/powerup_pickups.h"
 #include "game/world/activators.h"
+#include "game/world/air_coins.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
@@ -136,6 +139,32 @@ TEST_F(ShippedObjects, TheMarketsDogStandsUntilTheRunnerNearsThenRunsToMeetItAtI
     dog->node().Get<TrackObject>()->Deactivate();
     dog->node().Get<TrackObject>()->Activate();
     EXPECT_EQ(body.LocalPosition().z, standing);
+}
+
+// The arc is laid apart from its pad, so the two are checked together: every coin on the jump's way.
+TEST_F(ShippedObjects, TheMarketsBoundPadThrowsTheRunnerUpItsArcOfCoins) {
+    Node& piece = Piece("Bangkok", "bound_pad", 400);
+    const Ref<game::BoundJumpPickup> pad =
+        piece.GetInChildren<game::BoundJumpPickup>(Search::IncludeInactive);
+    const Ref<game::BoundJumpCoins> arc = piece.GetInChildren<game::BoundJumpCoins>(Search::IncludeInactive);
+    ASSERT_TRUE(pad);
+    ASSERT_TRUE(arc);
+    Keep(arc->node());
+    arc->node().Get<TrackObject>()->Activate();
+    ASSERT_EQ(arc->activeobjs.size(), 8u);
+    const Vec3 takeOff = pad->node().Position();
+    constexpr float kCoinReach = 3;  // A plain coin's pickup radius.
+    for (const Ref<TrackObject>& coin : arc->activeobjs) {
+        const Vec3 at = coin->node().Position();
+        const float n = (at.z - takeOff.z) / pad->jumpDistance;
+        SCOPED_TRACE(n);
+        EXPECT_GT(n, 0);
+        EXPECT_LT(n, 1);
+        EXPECT_NEAR(at.x, takeOff.x, 0.01f) << "in the pad's lane";
+        EXPECT_NEAR(at.y, takeOff.y + game::ObliqueMotion::CalcHeight(n) * pad->jumpHeight, kCoinReach);
+    }
+    arc->node().Get<TrackObject>()->Deactivate();
+    EXPECT_EQ(Borrowed(), 0);
 }
 
 TEST_F(ShippedObjects, TheBarrierLadderIsLaidAsWrittenOrFlippedSideForSide) {

@@ -9,6 +9,7 @@
 #include "game/powerups/helmet.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
+#include "game/presentation/character_rendering.h"
 #include "game/run/camera_culling.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -371,6 +372,48 @@ TEST_F(SharedSceneRun, ABreakingBoardThrowsSplinters) {
     }
     EXPECT_FALSE(game->isDead) << "the board took the crash";
     EXPECT_GT(most, 20) << "and broke in splinters";
+}
+
+// A board on the water in the shipped game: the runner who meets it rides it on the board's run.
+TEST_F(SharedSceneRun, TheRunnerRidesAWaterBoardOnTheBoardsRun) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<CharacterRendering> rendering = runner->node().GetInChildren<CharacterRendering>();
+    ASSERT_TRUE(rendering);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
+    Lay("waterboard", runner->node().Position().x, 120);
+    for (int frame = 0; frame < 120 && !rendering->isOnWaterBoard; ++frame) Step();
+    ASSERT_TRUE(rendering->isOnWaterBoard) << "the runner got on the board";
+    Wait(0.3f);
+    EXPECT_TRUE(rendering->characterAnimation->IsPlaying("waterBoardRun"));
+    if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "water_board.png");
+    for (int frame = 0; frame < 300 && rendering->isOnWaterBoard; ++frame) Step();
+    EXPECT_FALSE(rendering->isOnWaterBoard) << "and off again at its end";
+}
+
+// A bound pad laid with its arc throws the runner up through every coin of it.
+TEST_F(SharedSceneRun, ABoundPadThrowsTheRunnerThroughItsArcOfCoins) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 800);
+    const float x = runner->node().Position().x;
+    Lay("boundpad", x, 120);
+    const Ref<BoundJumpCoins> arc = Lay("boundcoins", x, 120).GetInChildren<BoundJumpCoins>();
+    ASSERT_TRUE(arc);
+    ASSERT_EQ(arc->activeobjs.size(), 8u);
+    const int before = GameStats::Instance().coins();
+    const Ref<Game> game = Game::Instance();
+    bool bounded = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        Step();
+        bounded = bounded || game->IsInBoundJumpMode();
+        if (frame == 130)
+            if (const auto directory = PictureDirectory())
+                WritePng(Draw(540, 960), *directory / "bound_arc.png");
+    }
+    EXPECT_TRUE(bounded);
+    EXPECT_EQ(GameStats::Instance().coins() - before, 8);
 }
 
 }  // namespace

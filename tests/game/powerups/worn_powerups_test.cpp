@@ -303,6 +303,33 @@ TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
     EXPECT_FALSE(board.isInCooldown) << "the menu makes it usable again";
 }
 
+// A ride that runs out keeps its timer for the cooling, telling the fraction left as it goes.
+TEST_F(Hoverboard, ARideThatRunsOutCoolsDownFromOneToNothingThenFreesTheBoard) {
+    StartRun();
+    GiveBoards(2);
+    Helmet& board = Helmet::Instance();
+    std::vector<float> cooling;
+    Stats().OnHelmetInCooling.Subscribe(&spy, [&cooling](float left) { cooling.push_back(left); });
+    Attachments().Add(board);
+    Step(2);
+    ASSERT_TRUE(board.IsActive);
+    const float coolFor = board.WaitForParticlesDelay + PlayerInfo::Instance().GetHelmCoolDown();
+    Wait(kBoardTime + coolFor / 2);
+    EXPECT_FALSE(board.IsActive);
+    EXPECT_TRUE(board.isInCooldown);
+    ASSERT_EQ(Stats().GetActivePowerups().size(), 1u) << "the timer stays while it cools";
+    Wait(coolFor / 2 + 0.2f);
+    EXPECT_FALSE(board.isInCooldown);
+    EXPECT_TRUE(Stats().GetActivePowerups().empty());
+    ASSERT_GT(cooling.size(), 10u);
+    EXPECT_NEAR(cooling.front(), 1, 0.02f);
+    EXPECT_NEAR(cooling.back(), 0, 0.02f);
+    EXPECT_TRUE(std::is_sorted(cooling.rbegin(), cooling.rend())) << "it only goes down";
+    Attachments().Add(board);
+    Step(2);
+    EXPECT_TRUE(board.IsActive) << "and the next board can ride";
+}
+
 using Raft_ = PowerupTest;
 
 TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {

@@ -103,6 +103,9 @@ TEST_F(RunRendering, EachRunnerEventShowsItsClip) {
         {"pogo stick", [](Character&, CharacterRendering& r) { r.SpringJumpOnStart(); }, {"pogoRun"}},
         {"cart", [](Character&, CharacterRendering& r) { r.OnMineCarStart(); }, {"intoMineCar"}},
         {"speed-up", [](Character&, CharacterRendering& r) { r.OnSpeedupStart(); }, {"run"}},
+        {"chest",
+         [](Character&, CharacterRendering&) { IngameChestPickedHelper::OnPickedChest()(); },
+         {"pickChest"}},
     };
     for (const Case& c : cases) {
         rendering->OnSwitchToRunning();
@@ -172,21 +175,20 @@ TEST_F(RunRendering, LeavingAWaterBoardByALaneChangeRunsOnFootAgain) {
         << "back onto the board's lane";
 }
 
-// The track's water boards and the run screen's chest badge raise events of their own, which the
-// rendering hears without being handed to them.
-TEST_F(RunRendering, TheTracksWaterBoardsAndTheChestBadgeReachTheRunner) {
-    WaterBoard::GetOnWaterBoard()(1);
+// The boards on the water tell whoever listens, not the runner's rendering by name.
+TEST_F(RunRendering, AWaterBoardsRideReachesTheRunnerThroughItsEvents) {
+    character->HandleStumble(StumbleType::Bush, StumbleHorizontalHit::Center, StumbleVerticalHit::Lower,
+                             "bush");
+    ASSERT_TRUE(character->IsStumbling());
+    WaterBoard::GetOnWaterBoard()(2);
     EXPECT_TRUE(rendering->isOnWaterBoard);
+    EXPECT_FALSE(character->IsStumbling()) << "mounting a board ends the stumble";
     EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"waterBoardRun"});
+    Step();
     EXPECT_TRUE(player->IsPlaying("waterBoardRun"));
-    WaterBoard::GetOffWaterBoard()(1);
+    WaterBoard::GetOffWaterBoard()(2);
     EXPECT_FALSE(rendering->isOnWaterBoard);
     EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"run"});
-
-    Wait(0.5f);
-    IngameChestPickedHelper::OnPickedChest()();
-    EXPECT_TRUE(player->IsPlaying("pickChest"));
-    EXPECT_TRUE(player->IsQueued("run"));
 }
 
 TEST_F(RunRendering, SuperShoesLeaveTheCartsAndTheFlightsNamesAlone) {
