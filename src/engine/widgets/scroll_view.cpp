@@ -134,10 +134,12 @@ Vec3 ScrollView::ConstrainOffset() {
             offset.x = right - content.max.x;
     }
     if (canMoveVertically()) {
+        // Rows laid out a little below the top of the window rest there, not flush with the top.
+        const float topLimit = std::min(top, content.max.y + home.y);
         if (content.Size().y <= clip.w)
             offset.y = home.y;
-        else if (content.max.y < top)
-            offset.y = top - content.max.y;
+        else if (content.max.y < topLimit)
+            offset.y = topLimit - content.max.y;
         else if (content.min.y > bottom)
             offset.y = bottom - content.min.y;
     }

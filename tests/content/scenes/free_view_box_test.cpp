@@ -59,5 +59,19 @@ TEST_F(FreeViewBoxOnTheStation, DropsLandsWithDustAndBobs) {
     EXPECT_EQ(screens->GetCurrentPopupName(), "WatchVideoPopup");
 }
 
+// The station's box hears the screens change, so a long visit to a shop screen sends it away.
+TEST_F(FreeViewBoxOnTheStation, LeavesAfterALongVisitToAShopScreen) {
+    const Ref<FreeViewBox> box = LoadStation();
+    ASSERT_TRUE(box);
+    for (int frame = 0; frame < 600 && !box->isShow; ++frame) Step();
+    ASSERT_TRUE(box->isShow);
+    screens->PushScreen("CharacterScreen");
+    Step(2);
+    EXPECT_TRUE(box->canReDrop);
+    Wait(box->interval + 1);
+    EXPECT_FALSE(box->isShow);
+    EXPECT_GT(box->node().Position().y, 100) << "parked out of sight";
+}
+
 }  // namespace
 }  // namespace game

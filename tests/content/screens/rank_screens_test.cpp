@@ -119,6 +119,21 @@ TEST(RankScreen, ABoardOfTwoShowsTheRestOfItsPlacesOpen) {
     EXPECT_EQ(screen.openPlaces[1]->LocalPosition(), rows[2]->node().LocalPosition());
 }
 
+// Beside the weekly tab, the time left until the board starts afresh on Monday, counting down.
+TEST(RankScreen, TheWeeklyBoardShowsTheTimeLeftInTheWeek) {
+    MondayServer board;
+    Installation game(RealTransport(), board.server.Address());
+    ASSERT_TRUE(game.SignIn());
+    RankScreens ui(game);
+    RankScreen& screen = ui.Open();
+    ASSERT_TRUE(game.StepUntil([&] { return screen.highScore->result != PullListResult::None; }));
+    ASSERT_TRUE(screen.timeLeft);
+    EXPECT_TRUE(screen.timeLeft->node().ActiveInHierarchy());
+    EXPECT_EQ(Text(screen.timeLeft->frontLbl), "Ends in");
+    const std::string shown = Text(screen.timeLeft->timeLbl);
+    EXPECT_TRUE(shown.starts_with("157:59:") && shown.ends_with(" left")) << shown;
+}
+
 TEST(RankScreen, ABoardOf150ShowsItsTop100InAPoolAndThePlayersOwnRow) {
     MondayServer board;
     for (int i = 0; i < 150; ++i) SeedPlayer(board.client, fmt::format("seed-{}", i), 1000 + 10 * i);

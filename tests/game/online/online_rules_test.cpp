@@ -502,5 +502,124 @@ TEST_F(Scripted, TheUnchosenNameIsShownInTheTextsLanguageAndAChosenOneAsItIs) {
     Strings::SetLanguage("english");
 }
 
+// The user's own values on three starts: the first fetches all of them, a later one in the same week
+// shows what the mirrors hold without asking, and the first one in a new week starts the week afresh.
+TEST_F(Scripted, OnlyAFirstStartFetchesTheUsersValuesAndANewWeekStartsFromNothing) {
+    const auto start = [&](const char* week) {
+        SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+        ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+        ServeTimeUpdate::Instance()->date = week;
+        const std::size_t from = transport->sent.size();
+        ServerManager::Instance().RequestUserInformation(PlatFormType::guest, "5");
+        game.Step(12);
+        std::vector<std::string> asked;
+        for (std::size_t i = from; i < transport->sent.size(); ++i) {
+            const std::string& url = transport->sent[i]->url;
+            if (!Contains(url, "/Appdata/") && !Contains(url, ".png")) continue;
+            const std::string key = transport->Field(i, "rk") != "<none>" ? transport->Field(i, "rk")
+                                                                          : transport->Field(i, "rank_tag");
+            asked.push_back(url.substr(url.rfind('/') + 1) + " " + key);
+        }
+        return asked;
+    };
+    ServerManager& server = ServerManager::Instance();
+    EXPECT_EQ(server.GetPlayerName(), "player04525") << "before the name is made";
+
+    const std::size_t first = transport->sent.size();
+    EXPECT_THAT(start("202610"),
+                ElementsAre("get playerName", "getScore allrank", "getScore viprank", "getLevel allrank",
+                            "getLevel viprank", "get pictureUrl", "hgetall VIVod"));
+    EXPECT_EQ(Preferences::GetString("Network_PlayerName_5"), "玩家");
+    EXPECT_EQ(Preferences::GetString("Network_Score_5"), "no");
+    EXPECT_EQ(Preferences::GetString("Network_PlayerLevel_5"),
+              std::to_string(PlayerInfo::Instance().amountOfLevel()));
+    for (std::size_t i = first; i < transport->sent.size(); ++i) {
+        const std::string& url = transport->sent[i]->url;
+        if (Contains(url, "/Appdata/get") && transport->Field(i, "rk") == "playerName")
+            transport->Answer(i, R"({"status":1,"data":{"5":"Ada"}})");
+        if (Contains(url, "/Appdata/getScore") && transport->Field(i, "rank_tag") == "allrank")
+            transport->Answer(i, R"({"status":1,"data":400})");
+        if (Contains(url, "/Appdata/getLevel") && transport->Field(i, "rank_tag") == "allrank")
+            transport->Answer(i, R"({"status":1,"data":3})");
+    }
+    game.Step(2);
+    EXPECT_EQ(server.GetPlayerName(), "Ada");
+    EXPECT_EQ(server.Score_Week()->score(), 400);
+    EXPECT_EQ(server.RankID_Week()->rankID(), 3);
+    Preferences::SetString("Network_PictureUrl_5", "http://pictures/a.png");
+
+    game.Relaunch();
+    EXPECT_THAT(start("202610"), ElementsAre("hgetall VIVod")) << "no picture download either";
+    EXPECT_EQ(ServerManager::Instance().GetPlayerName(), "Ada");
+    EXPECT_EQ(ServerManager::Instance().Score_Week()->score(), 400);
+    EXPECT_EQ(ServerManager::Instance().RankID_Week()->rankID(), 3);
+
+    game.Relaunch();
+    EXPECT_THAT(start("202611"), ElementsAre("hgetall VIVod"));
+    EXPECT_EQ(ServerManager::Instance().Score_Week()->score(), 0);
+    EXPECT_EQ(ServerManager::Instance().RankID_Week()->rankID(), -1);
+    EXPECT_EQ(Preferences::GetInt("Network_Score_5allrank"), 0);
+    EXPECT_EQ(Preferences::GetString("Network_RankID_allrank"), "202611");
+}
+
+TEST_F(Scripted, ANameIsSentOnlyWhenSignedInNewAndNotEmpty) {
+    SecondManager::Instance()->_guestLoginIn = {.hasInited = true, .userId = "5"};
+    ServeTimeUpdate::Instance()->_serverTime = 1773014397;
+    ServeTimeUpdate::Instance()->date = "202610";
+    ServerManager& server = ServerManager::Instance();
+    server.RequestUserInformation(PlatFormType::guest, "5");
+    game.Step(12);
+    const auto commits = [&] {
+        int count = 0;
+        for (const auto& request : transport->sent)
+            count += Contains(request->url, "/Appdata/commit") ? 1 : 0;
+        return count;
+    };
+    server.UploadPlayerName(server.GetPlayerName());
+    server.UploadPlayerName("");
+    EXPECT_EQ(commits(), 0) << "the current name, or none";
+    SecondManager::Instance()->_guestLoginIn.hasInited = false;
+    server.UploadPlayerName("Ada");
+    EXPECT_EQ(commits(), 0) << "signed out";
+    SecondManager::Instance()->_guestLoginIn.hasInited = true;
+    server.UploadPlayerName("Ada");
+    EXPECT_EQ(commits(), 1);
+}
+
+TEST_F(Scripted, OnlyAReplyWithAnotherStatusAndATextSignsIn) {
+    struct Case {
+        std::optional<std::string> reply;
+        bool signsIn;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, false}, Case{"", false}, Case{"busy", false},
+          Case{R"({"status":-1,"data":"9"})", false}, Case{R"({"status":0,"msg":"no"})", false},
+          Case{R"({"status":1,"data":9})", false}, Case{R"({"status":1})", false},
+          Case{R"(["status"])", false}, Case{R"({"status":2,"data":"9"})", true}}) {
+        SecondManager::LoginIn record;
+        record.GetUserIDListener(c.reply);
+        EXPECT_EQ(record.hasInited, c.signsIn) << c.reply.value_or("<none>");
+        EXPECT_EQ(record.userId, c.signsIn ? "9" : "") << c.reply.value_or("<none>");
+    }
+}
+
+TEST_F(Scripted, OnlyANewerServerTimeMovesTheClock) {
+    ServeTimeUpdate& clock = *ServeTimeUpdate::Instance();
+    clock.GetServerTimeListener(" 1773014397\n");  // Sunday, three seconds before midnight.
+    ASSERT_EQ(clock._serverTime, 1773014397);
+    EXPECT_EQ(clock.date, "202610");
+    EXPECT_EQ(clock._deltaTime, 3);
+    for (const std::optional<std::string>& reply : std::vector<std::optional<std::string>>{
+             "1773014397", "1773014000", "soon", "12.5", "", std::nullopt}) {
+        clock.IsActive = false;
+        clock.GetServerTimeListener(reply);
+        EXPECT_TRUE(clock.IsActive);
+        EXPECT_EQ(clock._serverTime, 1773014397) << reply.value_or("<none>");
+        EXPECT_EQ(clock.date, "202610");
+    }
+    clock.GetServerTimeListener("1773014400");
+    EXPECT_EQ(clock.date, "202611") << "Monday";
+}
+
 }  // namespace
 }  // namespace game::testing_online

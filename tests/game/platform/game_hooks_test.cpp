@@ -2,6 +2,8 @@
 #include "game/core/global_init.h"
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
+#include "game/economy/catalogues.h"
+#include "game/economy/characters.h"
 #include "game/economy/level_exp_manager.h"
 #include "game/platform/app_counter.h"
 #include "game/run/run_services.h"
@@ -227,6 +229,27 @@ TEST_F(RunHooks, EachRunPostsOneRunLengthCounter) {
         game->NewPlayerRunDuration();
         game->NormalPlayerRunDuration();
         EXPECT_THAT(counters.posted, ElementsAre(c.newPlayer, c.normal)) << c.seconds;
+    }
+}
+
+// Which character runs is counted only once the player has a choice, by its place in the catalogue.
+TEST_F(RunHooks, TheRunCharacterCounterNeedsTwoOwnedAndNamesTheRunnersPlace) {
+    using Characters::CharacterType;
+    LoadCatalogues();
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.SetCurrentCharacter(static_cast<int>(CharacterType::slick));
+    {
+        Counters counters;
+        game->SendRunCharCount();
+        EXPECT_TRUE(counters.posted.empty()) << "only the free character is owned";
+    }
+    profile.CollectSymbol(CharacterType::valmira, Characters::Get(CharacterType::valmira).Price);
+    for (const auto& [type, counter] : {std::pair{CharacterType::slick, "roles_run_roles01"},
+                                        std::pair{CharacterType::valmira, "roles_run_roles13"}}) {
+        Counters counters;
+        profile.SetCurrentCharacter(static_cast<int>(type));
+        game->SendRunCharCount();
+        EXPECT_THAT(counters.posted, ElementsAre(counter));
     }
 }
 

@@ -397,5 +397,33 @@ TEST_F(OutfitRow, ShowsAtMostThreeOutfitsInPriorityOrder) {
     row.UpdateUIForCharacter(CharacterType::slick, 7);  // past the buttons: the marker stays, nothing breaks
 }
 
+TEST_F(OutfitRow, TheMarkerRecordsEachNewOutfitOnceAndTheLocksFollowTheSubscription) {
+    OpenScreen();
+    UICharacterThemeShifter& row = *screen->characterThemeShifter;
+    PlayerInfo& player = PlayerInfo::Instance();
+    Browse(CharacterType::slick, 1);
+    ASSERT_TRUE(row.node().ActiveInHierarchy());
+    ASSERT_GE(row.customButtons().size(), 2u);
+    const auto markerOn = [&](std::size_t k) {
+        return glm::distance(row._selectedMarker->Position(), row.customButtons()[k]->node().Position()) <
+               0.01f;
+    };
+    EXPECT_TRUE(markerOn(0));
+
+    player.SaveIfDirtyAndWait();
+    row.UpdateUIForCharacter(CharacterType::slick, 1);
+    EXPECT_FALSE(player.Dirty()) << "the same character and outfit again records nothing";
+    row.UpdateUIForCharacter(CharacterType::slick, 2);
+    EXPECT_TRUE(player.Dirty()) << "a new outfit is recorded as seen";
+    EXPECT_TRUE(markerOn(1));
+
+    // The locks are read again when the subscription changes while the row is shown.
+    const Ref<Sprite> lock = row.customButtons()[0]->_locked;
+    player.UnlockTheme(CharacterType::slick, 1);
+    lock->node().SetActive(true);
+    player.SetHasSubscribed(!player.hasSubscribed());
+    EXPECT_FALSE(lock->node().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game

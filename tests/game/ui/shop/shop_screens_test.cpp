@@ -208,6 +208,30 @@ TEST_F(ShopScreens, UpgradeRowsShowTheirTiersAndNeverSellPastTheLast) {
     EXPECT_FALSE(PurchaseHandler::Instance().PurchaseUpgradeFreeTiers(PropType::headstart2000));
 }
 
+// The list rests where it was laid out, a little below the top of its window: a touch that does not
+// drag leaves it there, and a pull past the top springs back to the same place.
+TEST_F(ShopScreens, TheUpgradeListStaysWhereItWasLaidOutWhenTouched) {
+    Push("UpgradesUI_shop");
+    auto* upgrades = Screen<UpgradeScreen>("UpgradesUI_shop");
+    ASSERT_NE(upgrades, nullptr);
+    Wait(1);
+    ScrollView& list = *upgrades->_parentDragPanel;
+    const float laidOut = list.node().LocalPosition().y;
+    list.Press(true);
+    Step(2);
+    list.Press(false);
+    Wait(1);
+    EXPECT_NEAR(list.node().LocalPosition().y, laidOut, 0.01f) << "a touch moved the list";
+
+    list.Press(true);
+    list.Drag({0, -60});
+    Step();
+    list.Press(false);
+    Wait(2);
+    // Within a pixel: the list settles on whole pixels.
+    EXPECT_NEAR(list.node().LocalPosition().y, laidOut, 1.5f) << "a pull past the top springs back home";
+}
+
 TEST_F(ShopScreens, TheFreeOfferIsOnlyForAPowerUpAtTierTwoOrBelow) {
     Push("UpgradesUI_shop");
     auto* upgrades = Screen<UpgradeScreen>("UpgradesUI_shop");
