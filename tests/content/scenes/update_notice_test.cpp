@@ -8,6 +8,7 @@
 #include "game/core/load_scene.h"
 #include "game/core/version.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
 
 namespace content {
@@ -74,6 +75,31 @@ TEST_F(UpdateNotice, AppearsForANewerVersionAndOpensTheUpdatePopup) {
     Input::Instance().Release(*at);
     Step(2);
     EXPECT_EQ(asked, std::vector<bool>{true});
+}
+
+// Over a popup or a run the notice would cover their buttons, and open its popup mid-run.
+TEST_F(UpdateNotice, ShowsOnlyOnTheMenuWithNothingOverIt) {
+    const Ref<Node> notice = Launch("9.9.9");
+    ASSERT_TRUE(notice);
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    ASSERT_TRUE(screens);
+    ASSERT_TRUE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+
+    screens->QueuePopup("NewUpdatePopup");
+    Wait(0.5f);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "NewUpdatePopup");
+    EXPECT_FALSE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+    EXPECT_EQ(InterfaceCameras(), 1);
+
+    screens->ClosePopup();
+    Wait(0.5f);
+    EXPECT_TRUE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+    EXPECT_EQ(InterfaceCameras(), 2);
+
+    screens->PushScreen("CharacterScreen");
+    Wait(0.5f);
+    EXPECT_FALSE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+    EXPECT_TRUE(notice->ActiveSelf()) << "still pending, for when the menu is back";
 }
 
 TEST_F(UpdateNotice, StaysAwayWhenTheVersionIsCurrent) {
