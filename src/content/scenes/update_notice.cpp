@@ -44,6 +44,7 @@ private:
 // A yellow button in the top corner of the main menu, shown only while a newer version is published;
 // it opens the update popup.
 void BuildUpdateNotice(Node& parent) {
+    constexpr float kWidth = 230;
     UiRoot& root = UiRoot::Create("UpdateNotice", 25, parent);
     Node& screen = root.node();
     style::AddScreenPanel(screen, 40);
@@ -51,11 +52,12 @@ void BuildUpdateNotice(Node& parent) {
     Anchor& corner = notice.Add<Anchor>();
     corner.side = Anchor::Side::TopLeft;
     corner.relativeOffset = {0, 0};
-    corner.pixelOffset = {120, -230};
+    // Wide enough for the longest title, on one line, and clear of the screen's edge.
+    corner.pixelOffset = {kWidth / 2 + 15, -230};
     const style::KitButton button =
         style::AddButton(notice, "UpdateNotice", style::ButtonColor::Yellow,
-                         Strings::Get(LanguageKey::UI_POPUP_NEWUPDATE_TITLE), {210, 88});
-    style::AddBadge(*button.node, "!", {96, 36, 0});
+                         Strings::Get(LanguageKey::UI_POPUP_NEWUPDATE_TITLE), {kWidth, 88});
+    style::AddBadge(*button.node, "!", {kWidth / 2 - 9, 36, 0});
 
     const Ref<Camera> camera = screen.GetInChildren<Camera>();
     if (camera) camera->SetEnabled(false);

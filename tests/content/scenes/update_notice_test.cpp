@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/scenes/scenes.h"
 #include "engine/host/host.h"
 #include "engine/host/http.h"
 #include "engine/host/input.h"
@@ -6,6 +7,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/load_scene.h"
+#include "game/core/strings.h"
 #include "game/core/version.h"
 #include "game/platform/vesk_sdk.h"
 #include "game/ui/ui_screen_controller.h"
@@ -100,6 +102,27 @@ TEST_F(UpdateNotice, ShowsOnlyOnTheMenuWithNothingOverIt) {
     Wait(0.5f);
     EXPECT_FALSE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
     EXPECT_TRUE(notice->ActiveSelf()) << "still pending, for when the menu is back";
+}
+
+// Its title may not wrap: a word broken over two lines in so small a button reads as a fault.
+TEST_F(UpdateNotice, ItsTitleStandsOnOneLineInEveryLanguage) {
+    Register();
+    for (const char* language : {"english", "chinese", "chinese_traditional", "japanese"}) {
+        Strings::SetLanguage(language);
+        Node& parent = Node::Create("Parent");
+        BuildUpdateNotice(parent);
+        const std::string title = Strings::Get(LanguageKey::UI_POPUP_NEWUPDATE_TITLE);
+        int found = 0;
+        for (const Ref<Label>& label : parent.GetAllInChildren<Label>(Search::IncludeInactive)) {
+            if (label->text() != title) continue;
+            ++found;
+            EXPECT_EQ(label->Layout().lines.size(), 1u) << language;
+            EXPECT_TRUE(label->Layout().fits) << language;
+        }
+        EXPECT_EQ(found, 1) << language;
+        parent.Destroy();
+        Step();
+    }
 }
 
 TEST_F(UpdateNotice, StaysAwayWhenTheVersionIsCurrent) {
