@@ -45,10 +45,12 @@ GameStats::GameStats() {
     SetCoins(0);
     SetScore(0);
     _listOfActivePowerups.reserve(16);
-    // The score multiplier asks the run whether its boosters are on.
+    // The score multiplier asks the run whether its boosters are on, and the rating prompt whether
+    // the rating popup has shown in this launch.
     ProfileServices& services = ProfileServices::Instance();
     services.scoreBooster5Activated = [this] { return _scoreBooster5Activated; };
     services.scoreBooster10Activated = [this] { return _scoreBooster10Activated; };
+    services.ratingPopupShown = [] { return Game::isPopRating(); };
 }
 
 int GameStats::coins() const {

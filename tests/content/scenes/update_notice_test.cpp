@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/scenes/scenes.h"
 #include "engine/host/host.h"
 #include "engine/host/http.h"
 #include "engine/host/input.h"
@@ -6,8 +7,10 @@
 #include "engine/render/render_registry.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/load_scene.h"
+#include "game/core/strings.h"
 #include "game/core/version.h"
 #include "game/platform/vesk_sdk.h"
+#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
 
 namespace content {
@@ -74,6 +77,52 @@ TEST_F(UpdateNotice, AppearsForANewerVersionAndOpensTheUpdatePopup) {
     Input::Instance().Release(*at);
     Step(2);
     EXPECT_EQ(asked, std::vector<bool>{true});
+}
+
+// Over a popup or a run the notice would cover their buttons, and open its popup mid-run.
+TEST_F(UpdateNotice, ShowsOnlyOnTheMenuWithNothingOverIt) {
+    const Ref<Node> notice = Launch("9.9.9");
+    ASSERT_TRUE(notice);
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    ASSERT_TRUE(screens);
+    ASSERT_TRUE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+
+    screens->QueuePopup("NewUpdatePopup");
+    Wait(0.5f);
+    ASSERT_EQ(screens->GetCurrentPopupName(), "NewUpdatePopup");
+    EXPECT_FALSE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+    EXPECT_EQ(InterfaceCameras(), 1);
+
+    screens->ClosePopup();
+    Wait(0.5f);
+    EXPECT_TRUE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+    EXPECT_EQ(InterfaceCameras(), 2);
+
+    screens->PushScreen("CharacterScreen");
+    Wait(0.5f);
+    EXPECT_FALSE(TouchDispatch::Instance().TapPoint("UpdateNotice"));
+    EXPECT_TRUE(notice->ActiveSelf()) << "still pending, for when the menu is back";
+}
+
+// Its title may not wrap: a word broken over two lines in so small a button reads as a fault.
+TEST_F(UpdateNotice, ItsTitleStandsOnOneLineInEveryLanguage) {
+    Register();
+    for (const char* language : {"english", "chinese", "chinese_traditional", "japanese"}) {
+        Strings::SetLanguage(language);
+        Node& parent = Node::Create("Parent");
+        BuildUpdateNotice(parent);
+        const std::string title = Strings::Get(LanguageKey::UI_POPUP_NEWUPDATE_TITLE);
+        int found = 0;
+        for (const Ref<Label>& label : parent.GetAllInChildren<Label>(Search::IncludeInactive)) {
+            if (label->text() != title) continue;
+            ++found;
+            EXPECT_EQ(label->Layout().lines.size(), 1u) << language;
+            EXPECT_TRUE(label->Layout().fits) << language;
+        }
+        EXPECT_EQ(found, 1) << language;
+        parent.Destroy();
+        Step();
+    }
 }
 
 TEST_F(UpdateNotice, StaysAwayWhenTheVersionIsCurrent) {

@@ -116,6 +116,7 @@ TEST_F(ProfileSave, EveryStoredValueSurvivesARelaunch) {
     profile.IncreasePowerupTier(PropType::coinmagnet);
     profile.IncreaseUpgradeAmount(PropType::chest, 2);
     profile.AddWallWalkingTutorial("Mine");
+    profile.AddInappHistory("order-7", "gems_pack_2");
     profile.SetLastPlayDate(DateTime::Of(2026, 2, 27, 8, 30, 5));
     profile.stats.Set(Stat::KeysCollected, 12);
     CelebrationReward reward;
@@ -142,6 +143,8 @@ TEST_F(ProfileSave, EveryStoredValueSurvivesARelaunch) {
     EXPECT_EQ(loaded.GetCurrentTier(PropType::coinmagnet), 1);
     EXPECT_EQ(loaded.GetUpgradeAmount(PropType::chest), 2);
     EXPECT_TRUE(loaded.CheckWallWalkingTutorial("Mine"));
+    ASSERT_NE(loaded.inappHistory().Find("order-7"), nullptr);
+    EXPECT_EQ(*loaded.inappHistory().Find("order-7"), "gems_pack_2");
     EXPECT_EQ(loaded.lastPlayDate(), DateTime::Of(2026, 2, 27, 8, 30, 5));
     EXPECT_EQ(loaded.stats[Stat::KeysCollected], 12);
     ASSERT_EQ(loaded.pendingRewards().size(), 1u);

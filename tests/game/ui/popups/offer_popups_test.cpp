@@ -314,11 +314,13 @@ TEST_F(OfferPopupsTest, ANameOfBlanksIsNotSentAndTheRedeemEntryStaysReachable) {
 
 TEST_F(OfferPopupsTest, TheRatingAnswerIsRemembered) {
     Start();
+    EXPECT_TRUE(PlayerInfo::Instance().IsCanshowRate());
     auto* rating = Popup<RatingPopup>("RatingPopup");
     EXPECT_TRUE(Game::isPopRating());
     EXPECT_TRUE(rating->rateGoodorBad->ActiveSelf());
     rating->OnClickGOOD();
     EXPECT_EQ(Preferences::GetInt(RatingPopup::kAnswerKey, 99), 0);
+    EXPECT_FALSE(PlayerInfo::Instance().IsCanshowRate()) << "no second prompt in the same launch";
     rating->CloseGoodorBad();
     Wait(0.5f);
     rating = Popup<RatingPopup>("RatingPopup");
