@@ -12,8 +12,8 @@ every run each second or so. It covers what the game draws in its first minutes:
 frames, a new player's menu, tutorial run, save-me, the popups after it, game over, the level popup
 and the guided character screen; a seasoned player's popups of the day, menu, character and
 hoverboard screens, shop, upgrades, a chest opened, the wheel, and a run with a hoverboard, a pause
-and the power-ups the bot picks up, through New York, Paris and Bangkok, to save-me and game over.
-It takes about 20 s on 8 cores or more.
+and whatever power-ups the bot picks up, through New York, Paris and Bangkok, to save-me and game
+over. It takes about 20 s on 8 cores or more, 30 on 4.
 
 A stamp in the build directory holds what the cache was prepared for, so the tour is played again
 only when the game, the graphics driver, the processors or the cache's place change:
@@ -21,9 +21,10 @@ only when the game, the graphics driver, the processors or the cache's place cha
     tools/drive/prepare_shaders.py BUILD_DIR [--force] [--strict] [--verbose]
 
 Prints one line when it plays the tour. A tour that fails says so on one line and exits 0, since
-the game starts as well without it; `--strict` exits non-zero instead, for CI. `--verbose` prints,
-after each stage, the seconds so far and the cache's entries: a stage that adds none to an empty
-cache can go, and what a later session adds to the cache is what the tour misses.
+the game starts as well without it, and is not played again until something above changes.
+`--force` plays it whatever the stamp says; `--strict` too, and exits non-zero if it fails, for CI.
+`--verbose` prints, after each stage, the seconds so far and the cache's entries: a stage that adds
+none to an empty cache can go, and what a later session adds to the cache is what the tour misses.
 """
 import hashlib
 import json
@@ -282,19 +283,23 @@ def main():
     stamp_file = build / STAMP
     try:
         wanted = wanted_stamp(build)
-        if ("--force" not in flags and stamp_file.exists() and cache_folder().exists()
+        if (not flags & {"--force", "--strict"} and stamp_file.exists() and cache_folder().exists()
                 and json.loads(stamp_file.read_text()) == wanted):
             return 0
         print("Preparing the graphics driver's shaders for this build on this machine (about 20 s, once)",
               flush=True)
-        with tempfile.TemporaryFile("w+") as log:
-            try:
-                play_tour(build, log, "--verbose" in flags)
-            except (TourFailed, subprocess.SubprocessError, OSError) as failure:
-                log.seek(0)
-                last = [line.strip() for line in log if line.startswith("undertube-drive:")][-1:]
-                raise TourFailed(f"{failure}{': ' + last[0] if last else ''}") from failure
-        stamp_file.write_text(json.dumps(wanted))
+        try:
+            with tempfile.TemporaryFile("w+") as log:
+                try:
+                    play_tour(build, log, "--verbose" in flags)
+                except (TourFailed, subprocess.SubprocessError, OSError) as failure:
+                    log.seek(0)
+                    last = [line.strip() for line in log if line.startswith("undertube-drive:")][-1:]
+                    raise TourFailed(f"{failure}{': ' + last[0] if last else ''}") from failure
+        finally:
+            # Stamped even when it failed, so that `./play` does not pay for a broken tour at every
+            # start; what it compiled before it failed is kept all the same.
+            stamp_file.write_text(json.dumps(wanted))
     except (TourFailed, OSError, ValueError) as failure:
         print(f"The shaders were not prepared, so the game's first launch and screens may be slower: {failure}",
               file=sys.stderr)
