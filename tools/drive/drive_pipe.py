@@ -14,9 +14,10 @@ def rich_profile():
 
 
 class DrivePipe:
-    def __init__(self, command, stderr=subprocess.DEVNULL, on_failure="the driver stopped at a failing command"):
+    def __init__(self, command, stderr=subprocess.DEVNULL, on_failure="the driver stopped at a failing command",
+                 env=None):
         self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
-                                     text=True, bufsize=1)
+                                     text=True, bufsize=1, env=env)
         self.on_failure = on_failure
 
     def do(self, line):
