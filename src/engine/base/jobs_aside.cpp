@@ -1,6 +1,7 @@
 #include "engine/base/jobs_aside.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -21,11 +22,21 @@ JobsAside::~JobsAside() {
 }
 
 void JobsAside::Add(std::function<void()> job) {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-        if (static_cast<int>(threads_.size()) < mostThreads_) threads_.emplace_back(&JobsAside::Work, this);
+    std::unique_lock lock(mutex_);
+    if (static_cast<int>(threads_.size()) < mostThreads_) {
+        try {
+            threads_.emplace_back(&JobsAside::Work, this);
+        } catch (const std::system_error&) {
+            // No thread to be had: the ones there are take it, or else the caller does it now.
+            if (threads_.empty()) {
+                lock.unlock();
+                job();
+                return;
+            }
+        }
     }
+    queue_.push_back(std::move(job));
+    lock.unlock();
     queued_.notify_one();
 }
 

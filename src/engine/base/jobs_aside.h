@@ -22,6 +22,7 @@ public:
     JobsAside(const JobsAside&) = delete;
     JobsAside& operator=(const JobsAside&) = delete;
 
+    // Where no thread can be started at all, the job runs at once on the caller's.
     void Add(std::function<void()> job);
     // Returns once every job added has run; rethrows the first exception a job threw.
     void Finish();
