@@ -14,14 +14,16 @@ is the user's own, warm after the first launch:
     tools/drive/launch_time.py --cold build/undertube [LAUNCHES]
 
 With `--count=FILE` it instead launches each program once under callgrind, writes its count of
-instructions to the loaded station, every thread's, to FILE (a suffix for each program given), and
-prints the total: the same at any load, where the seconds are not. With `--cold` too, the graphics
+instructions to the loaded station to FILE (a suffix for each program given, then one for each
+thread: FILE.1-01 is the main thread's), and prints the total, every thread's, and the main
+thread's: the same at any load, where the seconds are not. With `--cold` too, the graphics
 driver's shader cache is empty for it, as above.
 
     tools/drive/launch_time.py --count=launch.callgrind before/undertube build/undertube
     LP_NUM_THREADS=2 tools/drive/launch_time.py before/undertube build/undertube 5
     taskset -c 0-7 tools/drive/launch_time.py before/undertube build/undertube 5
 """
+import glob
 import os
 import shutil
 import signal
@@ -74,7 +76,8 @@ def count(game, out, cold):
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     if cold:
         env["MESA_SHADER_CACHE_DIR"] = os.path.join(data, "shader-cache")
-    process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", game,
+    process = subprocess.Popen(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                                f"--callgrind-out-file={out}", game,
                                 "--data-dir", data], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                text=True, env=env)
     try:
@@ -89,12 +92,17 @@ def count(game, out, cold):
         process.kill()
         process.wait()
         shutil.rmtree(data, ignore_errors=True)
-    if os.path.exists(out) and os.path.getsize(out) == 0:
-        os.remove(out)  # Callgrind's own file at the end, which a killed program never writes.
-    dumped = f"{out}.1"
-    with open(dumped) as profile:
-        totals = [line for line in profile if line.startswith("totals:") or line.startswith("summary:")]
-    return dumped, int(totals[-1].split()[1])
+    for unwritten in glob.glob(f"{out}-*") + [out]:
+        # Callgrind's own files at the end, which a killed program never writes.
+        if os.path.exists(unwritten) and os.path.getsize(unwritten) == 0:
+            os.remove(unwritten)
+    threads = sorted(glob.glob(f"{out}.1-*"))
+    counts = []
+    for dumped in threads:
+        with open(dumped) as profile:
+            totals = [line for line in profile if line.startswith("totals:") or line.startswith("summary:")]
+        counts.append(int(totals[-1].split()[1]))
+    return threads[0], sum(counts), counts[0]
 
 
 def main():
@@ -107,8 +115,10 @@ def main():
         sys.exit(__doc__)
     if counts:
         for i, game in enumerate(args):
-            dumped, instructions = count(game, f"{counts[0]}.{i}" if len(args) > 1 else counts[0], cold)
-            print(f"{game}: {instructions / 1e6:,.0f} million instructions to LoadEnd ({dumped})", flush=True)
+            dumped, instructions, main_thread = count(game, f"{counts[0]}.{i}" if len(args) > 1 else counts[0],
+                                                      cold)
+            print(f"{game}: {instructions / 1e6:,.0f} million instructions to LoadEnd, {main_thread / 1e6:,.0f} "
+                  f"million of them the main thread's ({dumped})", flush=True)
         return
     for _ in range(launches):
         for game in args:

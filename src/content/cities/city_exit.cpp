@@ -165,7 +165,7 @@ void BuildCityExit(Node& trackNode, std::string_view cityName) {
     }
     if (!design) return;
     const std::shared_ptr<Mesh> mesh =
-        Resources::Instance().Cached<Mesh>(fmt::format("Meshes/City/Exit{}", cityName), [design] {
+        Resources::Instance().CachedAnywhere<Mesh>(fmt::format("Meshes/City/Exit{}", cityName), [design] {
             MeshBuilder kit;
             kit.GroundShade(0, kReach);
             design->build(kit, design->palette);

@@ -54,9 +54,10 @@ constexpr Color kTimber = Color::Hex(0x8C5A2B);
 constexpr Color kTimberDark = Color::Hex(0x5E3A1C);
 constexpr Color kLantern = Color::Hex(0xFFC85A);
 
+// Its maker may run on another thread while a scene is built: it holds all it reads by value.
 template <class Make>
 std::shared_ptr<Mesh> Cached(std::string_view name, Make make) {
-    return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/City/{}", name), make);
+    return Resources::Instance().CachedAnywhere<Mesh>(fmt::format("Meshes/City/{}", name), make);
 }
 
 BoxCollider& Box(Node& node, Vec3 size, Vec3 center, bool trigger) {
@@ -293,7 +294,7 @@ void RunnableWall(Node& parent, const LayoutObject& object) {
     const float side = left ? -1 : 1;
     const CityPalette palette = PaletteOf(object);
     auto mesh = Cached(fmt::format("Wall/{}/{}", CityOf(object), lane),
-                       [&palette, side] { return WallMesh(palette, side); });
+                       [palette, side] { return WallMesh(palette, side); });
     parent.InstantiateChild(
         [whole, at, mesh](Node& node) {
             node.SetLocalPosition(at);
@@ -468,12 +469,12 @@ void StairMeshes(const CityPalette& p, float length, bool down, MeshBuilder& lit
 
 template <class Make>
 void PassageLook(Node& root, const std::string& name, Make make) {
-    const auto lit = Cached(name, [&make] {
+    const auto lit = Cached(name, [make] {
         MeshBuilder l, g;
         make(l, g);
         return l.Build();
     });
-    const auto lamps = Cached(name + "/lamps", [&make] {
+    const auto lamps = Cached(name + "/lamps", [make] {
         MeshBuilder l, g;
         make(l, g);
         return g.Build();
@@ -491,9 +492,9 @@ void TunnelKind(Node& parent, const LayoutObject& object) {
     root.Add<Tunnel>().type = Tunnel::TunnelType::Tunnel;
     const CityPalette palette = PaletteOf(object);
     PassageLook(root, fmt::format("Tunnel/{}/{}", CityOf(object), static_cast<int>(length)),
-                [&palette, length, &object](MeshBuilder& lit, MeshBuilder& glow) {
+                [palette, length, city = CityOf(object)](MeshBuilder& lit, MeshBuilder& glow) {
                     PassageMeshes(palette, length, lit, glow);
-                    PortalCrown(CityOf(object), palette, lit);
+                    PortalCrown(city, palette, lit);
                 });
 }
 
@@ -524,7 +525,7 @@ void Stair(Node& parent, const LayoutObject& object) {
     }
     const CityPalette palette = PaletteOf(object);
     PassageLook(root, fmt::format("Stair/{}/{}/{}", city, type, static_cast<int>(length)),
-                [&palette, length, down, &city](MeshBuilder& lit, MeshBuilder& glow) {
+                [palette, length, down, city](MeshBuilder& lit, MeshBuilder& glow) {
                     StairMeshes(palette, length, down, lit, glow);
                     PortalCrown(city, palette, lit);
                 });

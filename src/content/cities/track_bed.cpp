@@ -34,7 +34,8 @@ std::shared_ptr<Mesh> BedMesh(float length, Color kerbTop, bool kerbs = true) {
     const std::string path = kerbs
                                  ? fmt::format("Track/Bed/{}/{:02X}{:02X}{:02X}", length, key.r, key.g, key.b)
                                  : fmt::format("Track/Bed/{}/open", length);
-    return Resources::Instance().Cached<Mesh>(path, [length, kerbTop, kerbs] {
+    // Made on another thread while a scene is built, if it is asked for then.
+    return Resources::Instance().CachedAnywhere<Mesh>(path, [length, kerbTop, kerbs] {
         MeshBuilder kit;
         kit.MaxEdge(kNoSplit);
         for (float from = 0; from < length; from += kBend) {

@@ -29,10 +29,11 @@ namespace {
 constexpr int kPrewarmedCoins = 60;  // Enough for a piece or two before the pool has to make any.
 constexpr float kPickupRadius = 3.4f;
 
-// A mesh made once and shared by every copy, so that copies draw as one batch.
+// A mesh made once and shared by every copy, so that copies draw as one batch. Its maker may run
+// on another thread while a scene is built: it holds all it reads by value.
 template <class Make>
 std::shared_ptr<Mesh> Shared(std::string_view name, Make make) {
-    return Resources::Instance().Cached<Mesh>(std::string("Meshes/") + std::string(name), make);
+    return Resources::Instance().CachedAnywhere<Mesh>(std::string("Meshes/") + std::string(name), make);
 }
 
 BoxCollider& Box(Node& node, Vec3 size, Vec3 center, bool trigger) {
@@ -81,7 +82,7 @@ void Shadow(Node& root, float radius, Ref<MeshRenderer>& shadow) {
 // Each city's trains, buses and cars are meshes of their own, named after the city.
 std::shared_ptr<Mesh> TrainShared(std::string_view city, int carriages, bool moving) {
     const std::string name = fmt::format("{}{}{}", city, moving ? "MovingTrain" : "Train", carriages);
-    return Shared(name, [city, carriages, moving] {
+    return Shared(name, [city = std::string(city), carriages, moving] {
         const CityLiveries& liveries = LiveriesOf(city);
         return TrainMesh(carriages, moving ? liveries.moving : liveries.standing);
     });
@@ -121,7 +122,8 @@ void BuildBus(Node& root, std::string_view city) {
     Obstacle(root, "bus", "HitBus", {kTrainWidth - 1, kBusHeight, kBusLength},
              {0, kBusHeight / 2, kBusLength / 2});
     Look(root.AddChild("model"),
-         Shared(fmt::format("{}Bus", city), [city] { return BusMesh(LiveriesOf(city).bus); }),
+         Shared(fmt::format("{}Bus", city),
+                [city = std::string(city)] { return BusMesh(LiveriesOf(city).bus); }),
          WorldMaterial());
 }
 
@@ -129,7 +131,9 @@ void BuildCar(Node& root, std::string_view city) {
     FatalRoot(root);
     Obstacle(root, "car", "HitCar", {14, kCarHeight, kCarLength}, {0, kCarHeight / 2, 0});
     Node& model = root.AddChild("model");
-    Look(model, Shared(fmt::format("{}Car", city), [city] { return CarMesh(LiveriesOf(city).car); }),
+    Look(model,
+         Shared(fmt::format("{}Car", city),
+                [city = std::string(city)] { return CarMesh(LiveriesOf(city).car); }),
          WorldMaterial());
     Look(model.AddChild("lamps"), Shared("CarLamps", CarLampsMesh), LampMaterial());
 }

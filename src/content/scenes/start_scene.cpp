@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 #include "content/style/style.h"
+#include "engine/widgets/glyphs.h"
 #include "game/core/app_config.h"
 #include "game/core/global_init.h"
 #include "game/core/real_time_tracker.h"
@@ -27,8 +28,10 @@ private:
 
 void BuildStartScene(Node& root) {
     // The interface's drawings are rasterised on other threads while the launch picture and
-    // start-up take this one; the update notice is the first to need them.
+    // start-up take this one; the update notice is the first to need them. The fonts are looked up
+    // beside them, for the first label drawn.
     style::PrepareKitAtlas();
+    engine::Glyphs::FindFontsAhead();
     root.AddChild("_RealTimeTracker").Add<RealTimeTracker>();
     // Start-up runs at creation, so it comes before everything else of the scene.
     GlobalInit& init = root.AddChild("GlobalInit").Add<GlobalInit>();

@@ -24,15 +24,28 @@ constexpr float kTitleOutline = 4;
 constexpr float kPopupStartScale = 0.7f;
 constexpr float kOvershoot = 1.70158f;
 
-std::vector<AtlasSource> KitSources() {
+// Each of the kit's drawings by name: read on the game's thread, which alone reads Resources.
+std::vector<std::pair<std::string, std::string>> KitDrawings() {
     Resources& resources = Resources::Instance();
-    std::vector<AtlasSource> sources;
+    std::vector<std::pair<std::string, std::string>> drawings;
     for (const std::string& path : resources.TextsIn(kSpriteFolder)) {
         if (std::optional<std::string> svg = resources.Text(path))
-            sources.push_back(AtlasSourceOf(path.substr(path.rfind('/') + 1), std::move(*svg)));
+            drawings.emplace_back(path.substr(path.rfind('/') + 1), std::move(*svg));
     }
-    if (sources.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
+    if (drawings.empty()) throw FatalError(fmt::format("No sprites in the {} folder", kSpriteFolder));
+    return drawings;
+}
+
+// Reading a drawing's size and slices off its first tag takes longer than one would think, two
+// hundred times over, so it is done with the rasterising where that is on a thread of its own.
+std::vector<AtlasSource> SourcesOf(std::vector<std::pair<std::string, std::string>> drawings) {
+    std::vector<AtlasSource> sources;
+    for (auto& [name, svg] : drawings) sources.push_back(AtlasSourceOf(std::move(name), std::move(svg)));
     return sources;
+}
+
+std::vector<AtlasSource> KitSources() {
+    return SourcesOf(KitDrawings());
 }
 
 // Drawn for the view the window has when the interface is first built.
@@ -85,10 +98,12 @@ float BackOut(float t) {
 void PrepareKitAtlas() {
     PreparedKit& prepared = engine::Shared<PreparedKit>();
     if (prepared.pictures.valid() || Resources::Instance().Load<Atlas>(kAtlasPath)) return;
-    prepared.sources = KitSources();
     prepared.pixelSize = KitPixelSize();
-    prepared.pictures =
-        std::async(std::launch::async, [&prepared, file = Resources::Instance().File(kDrawnKitPath)] {
+    // The sources are the thread's until its pictures are taken.
+    prepared.pictures = std::async(
+        std::launch::async,
+        [&prepared, drawings = KitDrawings(), file = Resources::Instance().File(kDrawnKitPath)]() mutable {
+            prepared.sources = SourcesOf(std::move(drawings));
             DrawnPictures drawn = file ? DrawnPictures::Read(ReadFile(*file).value_or("")) : DrawnPictures{};
             return RasteriseAtlasSources(prepared.sources, prepared.pixelSize, &drawn);
         });

@@ -132,17 +132,6 @@ ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
 }
 
 RendererGpu::RendererGpu() {
-    for (int kind = 0; kind < static_cast<int>(ProgramKind::Count); ++kind) {
-        // Full-screen passes are never clipped to a band.
-        const auto which = static_cast<ProgramKind>(kind);
-        const bool surface =
-            which != ProgramKind::Sky && which != ProgramKind::Fade && which != ProgramKind::EdgeBlend;
-        for (std::size_t variant = 0; variant < (surface ? ProgramVariant::kCount : 1); ++variant) {
-            const ProgramVariant wanted = ProgramVariant::At(variant);
-            if (wanted.shine && which != ProgramKind::Ui) continue;  // Only widgets shine.
-            programs[static_cast<std::size_t>(kind)][variant] = BuildProgram(which, wanted);
-        }
-    }
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &emptyVertexArray);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -159,6 +148,17 @@ RendererGpu::~RendererGpu() {
     }
     glDeleteBuffers(1, &instances);
     glDeleteVertexArrays(1, &emptyVertexArray);
+}
+
+const Program& RendererGpu::Find(ProgramKind kind, ProgramVariant variant) const {
+    Program& program = programs[static_cast<std::size_t>(kind)][variant.Index()];
+    if (program.id != 0) return program;
+    // Full-screen passes are never clipped to a band, and only widgets shine.
+    const bool surface =
+        kind != ProgramKind::Sky && kind != ProgramKind::Fade && kind != ProgramKind::EdgeBlend;
+    const bool serves = surface ? !variant.shine || kind == ProgramKind::Ui : variant.Index() == 0;
+    if (serves) program = BuildProgram(kind, variant);
+    return program;
 }
 
 const Program& RendererGpu::Use(ProgramKind kind) const {

@@ -38,13 +38,16 @@ struct RendererGpu {
     RendererGpu(const RendererGpu&) = delete;
 
     const Program& Use(ProgramKind kind) const;
-    const Program& Find(ProgramKind kind, ProgramVariant variant) const {
-        return programs[static_cast<std::size_t>(kind)][variant.Index()];
-    }
+    // Built the first time it is asked for: of the programs and their variants a frame draws with
+    // few, and the loading screen's first frame would otherwise wait for all of them. One that
+    // serves nothing (a shine on anything but a widget, a variant of a full-screen pass) stays
+    // empty.
+    const Program& Find(ProgramKind kind, ProgramVariant variant) const;
     void DrawFullScreen();
 
     std::shared_ptr<int> context = std::make_shared<int>(0);
-    std::array<std::array<Program, ProgramVariant::kCount>, static_cast<std::size_t>(ProgramKind::Count)>
+    mutable std::array<std::array<Program, ProgramVariant::kCount>,
+                       static_cast<std::size_t>(ProgramKind::Count)>
         programs;
     GLuint instances = 0;
     GLuint emptyVertexArray = 0;

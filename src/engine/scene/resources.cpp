@@ -1,9 +1,18 @@
 #include "engine/scene/resources.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/base/jobs_aside.h"
 #include "engine/scene/app.h"
 #include "engine/text/text.h"
 
 namespace engine {
+
+Resources::Resources() = default;
+Resources::~Resources() = default;
 
 Resources& Resources::Instance() {
     return Shared<Resources>();
@@ -51,9 +60,39 @@ Resources::Asset& Resources::Slot(std::type_index type, std::string_view path) {
 }
 
 std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_view path) {
+    // A maker run aside that asked for another asset would race the game's thread for the table.
+    if (std::this_thread::get_id() != owner_)
+        throw std::logic_error(fmt::format("{} was asked for away from the game's thread", path));
     Asset& asset = Slot(type, path);
     if (!asset.made && asset.make) asset.made = asset.make();
     return asset.made;
+}
+
+namespace {
+
+// Threads beside the game's for the makers of a scene being built: a few, since the rasteriser and
+// the interface's drawings want cores at the same time.
+int ThreadsAside() {
+    constexpr unsigned kMostThreads = 4;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1);
+}
+
+}  // namespace
+
+Resources::MakingAhead::MakingAhead(Resources& resources) : resources_(resources) {
+    if (!resources_.aside_) resources_.aside_ = std::make_unique<JobsAside>(ThreadsAside());
+}
+
+Resources::MakingAhead::~MakingAhead() {
+    resources_.aside_.reset();
+}
+
+void Resources::MakeAside(std::function<void()> job) {
+    aside_->Add(std::move(job));
+}
+
+void Resources::MakingAhead::Finish() {
+    if (resources_.aside_) std::exchange(resources_.aside_, nullptr)->Finish();
 }
 
 const std::map<std::string, Resources::TextFile>& Resources::TextFiles() {

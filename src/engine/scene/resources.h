@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -15,8 +16,12 @@
 
 namespace engine {
 
+class JobsAside;
+
 class Resources {
 public:
+    Resources();
+    ~Resources();
     static Resources& Instance();
 
     void AddTemplate(std::string_view path, Template build);
@@ -43,6 +48,40 @@ public:
         Add<T>(path, make);
         return Load<T>(path);
     }
+
+    // The same, for an asset whose maker may run on another thread: it reads only what it holds by
+    // value and asks Resources for nothing. While a held scene is built (MakingAhead), such an asset
+    // is made beside the building, into the T returned at once, which nothing may read until the
+    // building is over; at any other time, or when the path was registered already, it is Cached.
+    template <class T, class Make>
+    std::shared_ptr<T> CachedAnywhere(std::string_view path, Make make) {
+        if (!aside_) return Cached<T>(path, std::move(make));
+        Asset& slot = Slot(typeid(T), path);
+        if (slot.made || slot.make) return Load<T>(path);
+        Add<T>(path, make);
+        auto made = std::make_shared<T>();
+        slot.made = made;
+        MakeAside([made, make] {
+            std::shared_ptr<T> own = Share<T>(make());
+            *made = own.use_count() == 1 ? std::move(*own) : *own;
+        });
+        return made;
+    }
+
+    // For the building of a scene that is held out of sight: the assets asked for by CachedAnywhere
+    // meanwhile are made on other threads, and all of them are whole once Finish returns.
+    class MakingAhead {
+    public:
+        explicit MakingAhead(Resources& resources);
+        ~MakingAhead();  // Waits for them too, if Finish was not reached.
+        MakingAhead(const MakingAhead&) = delete;
+        MakingAhead& operator=(const MakingAhead&) = delete;
+        // Rethrows what a maker threw.
+        void Finish();
+
+    private:
+        Resources& resources_;
+    };
 
     // A file under one of the host's resource directories, named without its extension.
     std::optional<std::string> Text(std::string_view path);
@@ -72,12 +111,15 @@ private:
     }
 
     Asset& Slot(std::type_index type, std::string_view path);
+    void MakeAside(std::function<void()> job);
     std::shared_ptr<void> LoadAsset(std::type_index type, std::string_view path);
     const std::map<std::string, TextFile>& TextFiles();
 
     std::map<std::string, Template> templates_;
     std::map<std::pair<std::type_index, std::string>, Asset> assets_;
     std::map<std::string, TextFile> textFiles_;
+    std::unique_ptr<JobsAside> aside_;  // While a held scene is built.
+    std::thread::id owner_ = std::this_thread::get_id();
 };
 
 }  // namespace engine

@@ -41,7 +41,13 @@ void Scene::AdvanceLoads() {
         if (load.progress == 0) {
             load.progress = SceneLoad::kBuilt;
             load.root = top_->AddHeldChild(load.name);
-            Guarded(nullptr, [&] { SceneTemplate(load.name)(*load.root); });
+            // Held, it is neither stepped nor drawn until it activates, so the meshes it asks for
+            // are made on other threads while its nodes are built, and are whole by the end.
+            Guarded(nullptr, [&] {
+                Resources::MakingAhead ahead(Resources::Instance());
+                SceneTemplate(load.name)(*load.root);
+                ahead.Finish();
+            });
             return;
         }
         if (load.isDone || !load.allowSceneActivation) continue;

@@ -9,6 +9,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -42,8 +46,8 @@ constexpr FontWanted kBlackFace{"M PLUS 1", "Black", "fonts-mplus"};
 constexpr FontWanted kBoldFace{"M PLUS 1", "Bold", "fonts-mplus"};
 constexpr FontWanted kFallbackFace{"WenQuanYi Micro Hei", "Regular", "fonts-wqy-microhei"};
 
-std::string FindFontFile(const FontWanted& wanted) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+// Empty if fontconfig has no face of that family.
+std::string MatchFontFile(FcConfig* config, const FontWanted& wanted) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted.style));
@@ -65,13 +69,31 @@ std::string FindFontFile(const FontWanted& wanted) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
-    if (file.empty()) {
-        throw FatalError(fmt::format("font {} {} not found: install the package {}", wanted.family,
-                                     wanted.style, wanted.package));
-    }
     return file;
 }
+
+// The file of each face, in the order asked for. Fontconfig's configuration is read once for all
+// of them: reading it costs far more than a match.
+std::vector<std::string> FindFontFiles(std::span<const FontWanted> faces) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::vector<std::string> files;
+    for (const FontWanted& wanted : faces) files.push_back(MatchFontFile(config, wanted));
+    FcConfigDestroy(config);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (files[i].empty()) {
+            throw FatalError(fmt::format("font {} {} not found: install the package {}", faces[i].family,
+                                         faces[i].style, faces[i].package));
+        }
+    }
+    return files;
+}
+
+const std::array kFaces = {kBlackFace, kBoldFace, kFallbackFace};
+
+// The lookup begun ahead of the first label, if it was.
+struct FontLookup {
+    std::future<std::vector<std::string>> files;
+};
 
 }  // namespace
 
@@ -87,8 +109,7 @@ struct Glyphs::Faces {
         if (library) FT_Done_FreeType(library);
     }
 
-    FT_Face Open(const FontWanted& wanted) {
-        const std::string file = FindFontFile(wanted);
+    FT_Face Open(const FontWanted& wanted, const std::string& file) {
         FT_Face face = nullptr;
         if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
             throw FatalError(fmt::format("font {}: cannot read {}", wanted.family, file));
@@ -108,11 +129,19 @@ Glyphs& Glyphs::Instance() {
     return Shared<Glyphs>();
 }
 
+void Glyphs::FindFontsAhead() {
+    FontLookup& lookup = Shared<FontLookup>();
+    if (!lookup.files.valid())
+        lookup.files = std::async(std::launch::async, [] { return FindFontFiles(kFaces); });
+}
+
 Glyphs::Glyphs() : faces_(std::make_unique<Faces>()) {
+    FontLookup& lookup = Shared<FontLookup>();
+    const std::vector<std::string> files = lookup.files.valid() ? lookup.files.get() : FindFontFiles(kFaces);
     if (FT_Init_FreeType(&faces_->library) != 0) throw FatalError("fonts: FreeType does not start");
-    faces_->primary[static_cast<std::size_t>(FontWeight::Black)] = faces_->Open(kBlackFace);
-    faces_->primary[static_cast<std::size_t>(FontWeight::Bold)] = faces_->Open(kBoldFace);
-    faces_->fallback = faces_->Open(kFallbackFace);
+    faces_->primary[static_cast<std::size_t>(FontWeight::Black)] = faces_->Open(kBlackFace, files[0]);
+    faces_->primary[static_cast<std::size_t>(FontWeight::Bold)] = faces_->Open(kBoldFace, files[1]);
+    faces_->fallback = faces_->Open(kFallbackFace, files[2]);
     const FT_Face face = faces_->primary[0];
     ascender_ = static_cast<float>(face->ascender) / static_cast<float>(face->units_per_EM);
     descender_ = static_cast<float>(face->descender) / static_cast<float>(face->units_per_EM);

@@ -30,6 +30,9 @@ public:
 
     // Finds the fonts, or throws a FatalError naming the one that is missing.
     Glyphs();
+    // Starts finding the fonts' files on another thread, so that the first label drawn need not
+    // wait for fontconfig to read its configuration; the constructor then takes what it found.
+    static void FindFontsAhead();
     ~Glyphs();
     Glyphs(const Glyphs&) = delete;
     Glyphs& operator=(const Glyphs&) = delete;
