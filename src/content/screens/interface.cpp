@@ -127,10 +127,10 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // The shown character stands tall on the stage between the name's ribbon and the shelf,
             // clear of the outfit row and the free gems: the shelf's small figures are as tall as
             // the default's, so at that size the star of the screen read as one more of them.
-            tuning.characterScreenCharacterModelLocalPos = {0, -92, 0};
+            tuning.characterScreenCharacterModelLocalPos = {0, -55, 0};
             tuning.characterScreenCharacterModelLocalScl = Vec3(38);
             // The rider on the hoverboard screen likewise, the board's tail just over the shelf.
-            tuning.helmetScreenCharacterModelLocalPos = {0, -124, 0};
+            tuning.helmetScreenCharacterModelLocalPos = {0, -107, 0};
             tuning.helmetScreenCharacterModelLocalScl = Vec3(38);
             // The offered character fills the trial's glow, down to the skills under it.
             tuning.tryCharacterModelLocalScl = Vec3(28);
