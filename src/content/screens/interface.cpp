@@ -114,8 +114,9 @@ Node& BuildInterface(bool loadMenuOnStart) {
             tuning.mainScreenCharFingerOffset = {0, 150, 0};
             tuning.mainScreenCharFingerRotZ = 100;
             // The missions entry lies in the side column, under the menu's toggle: the finger points
-            // at it from the right, where it covers neither.
-            tuning.mainScreenTaskFingerOffset = {150, 0, 0};
+            // at it from the right, where it covers neither, its tip at the entry's edge and its hand
+            // clear of the figure standing beside the column.
+            tuning.mainScreenTaskFingerOffset = {105, 0, 0};
             tuning.mainScreenTaskFingerRotZ = 10;
             // The outfit buttons stand at the screen's left edge: the finger comes from the right, at
             // the first outfit that the guided start asks the player to buy.
