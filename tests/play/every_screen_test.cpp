@@ -313,7 +313,7 @@ TEST_F(EveryScreen, NothingUnderTheTopPopupTakesATouch) {
     Offline();
     Do("tap gemsPlus");
     Do("wait 1");
-    const std::optional<engine::Vec2> row = engine::TouchDispatch::Instance().TapPoint("pack2");
+    const std::optional<engine::Vec2> row = engine::TouchDispatch::Instance().TapPoint("pack6");
     ASSERT_TRUE(row) << State();
     Do("tap pack5");
     Do("wait 1");

@@ -79,7 +79,15 @@ CameraFollowPlayerConfig FollowViews() {
     return views;
 }
 
-constexpr float kArrowTip = 3.8f, kArrowLength = 7.2f;  // The rim's reach along the arrow.
+// The arrow is drawn ahead of its own pivot, which the tutorial slides from 5 units behind the
+// camera's axis to 5 ahead at 20 units' distance: the pivot's start lies on the runner, so an arrow
+// about it would cover the runner for half its sweep. This far ahead and this small, an up arrow
+// starts above the runner's head and leaves by the top, a down arrow starts under the hint's line,
+// and a side arrow crosses above the runner and leaves by the side.
+constexpr float kArrowScale = 0.5f;
+constexpr float kArrowLead = 4.4f;
+constexpr float kArrowTip = 3.8f * kArrowScale + kArrowLead;  // The rim's reach along the arrow.
+constexpr float kArrowLength = 7.2f * kArrowScale;
 
 // Bright toward the tip with one warm band across, which the tutorial slides along the arrow.
 std::shared_ptr<Texture> ArrowSheen() {
@@ -107,12 +115,15 @@ void BuildTutorialArrow(Node& camera) {
     static constexpr std::array<Vec2, 7> kShape = {
         Vec2{0, 3},          Vec2{2.2f, 0.6f},   Vec2{0.85f, 0.6f}, Vec2{0.85f, -2.8f},
         Vec2{-0.85f, -2.8f}, Vec2{-0.85f, 0.6f}, Vec2{-2.2f, 0.6f}};
-    std::array<Vec2, 7> rim{};
-    for (std::size_t i = 0; i < kShape.size(); ++i) rim[i] = kShape[i] * 1.22f + Vec2{0, 0.1f};
+    std::array<Vec2, 7> face{}, rim{};
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        face[i] = kShape[i] * kArrowScale + Vec2{0, kArrowLead};
+        rim[i] = (kShape[i] * 1.22f + Vec2{0, 0.1f}) * kArrowScale + Vec2{0, kArrowLead};
+    }
     MeshBuilder kit;
     kit.NoGroundShade();
-    kit.Extrude(kShape, 0.4f, Color::Hex(0xFFF6D8), {.at = {0, 0, 0}}, 0.1f);
-    kit.Extrude(rim, 0.3f, Color::Hex(0x1E2A4A), {.at = {0, 0, -0.35f}});
+    kit.Extrude(face, 0.4f * kArrowScale, Color::Hex(0xFFF6D8), {.at = {0, 0, 0}}, 0.1f * kArrowScale);
+    kit.Extrude(rim, 0.3f * kArrowScale, Color::Hex(0x1E2A4A), {.at = {0, 0, -0.35f * kArrowScale}});
     auto& renderer = arrow.Add<MeshRenderer>();
     std::shared_ptr<Mesh> mesh = kit.Build();
     // The sheen's texture runs from the tail up to the tip, so that sliding it sweeps the light on.

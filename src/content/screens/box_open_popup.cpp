@@ -18,6 +18,7 @@ namespace content {
 namespace {
 
 constexpr Vec3 kChestAt{0, -260, 0};
+constexpr float kHintReach = 110;  // How far the chest's touch reaches down, over the tap hint.
 constexpr float kChestScale = 52;  // A 5-unit chest fills about 260 units.
 constexpr Vec3 kCardAt{0, 250, 0};
 constexpr Vec2 kLargeCard{280, 350};
@@ -142,10 +143,12 @@ void BuildBoxOpenPopup(Node& root) {
     popup.endPs = Ref<ParticleSystem>(chests::AddEffect(effects, "waiting", chests::Effect::Sparkle));
     popup.openPs = Ref<ParticleSystem>(chests::AddEffect(effects, "open", chests::Effect::Burst, {0, 60, 0}));
 
-    // The whole chest takes the tap: the lid comes up on the press, the prize out on the release.
+    // The whole chest takes the tap: the lid comes up on the press, the prize out on the release. So
+    // does the hint under it, which says to go on and is where a finger goes to.
     Node& open = frame.AddChild("openButton", kChestAt + Vec3{0, 110, 0});
     TouchArea& area = open.Add<TouchArea>();
-    area.size = {460, 420};
+    area.size = {460, 420 + kHintReach};
+    area.center = {0, -kHintReach / 2};
     area.depth = style::kContent;
     TouchEvents& events = TouchEvents::On(open);
     events.onPress.Subscribe(&popup, [&popup](bool pressed) {

@@ -23,8 +23,9 @@ using game::UICharacterThemeShifter;
 constexpr float kOutfitButton = 110;
 constexpr float kCellWidth = 180;
 constexpr float kEntranceScale = 0.6f;
-constexpr Vec3 kCarouselAt{0, -330, 0};   // The figures' feet.
-constexpr Vec3 kButtonRowAt{0, -300, 0};  // The big button sits below this by the tuning offset.
+// The figures' feet. The shelf ends a little above the buttons' row, which ends above the footer.
+constexpr Vec3 kCarouselAt{0, -293, 0};
+constexpr Vec3 kButtonRowAt{0, -260, 0};  // The big button sits below this by the tuning offset.
 constexpr Vec3 kTryInfoAt{46, 28, 0};     // From the try button's face's centre.
 constexpr float kTryInfoSize = 52;
 constexpr Vec3 kSkillBoxAt{222, 120, 0};

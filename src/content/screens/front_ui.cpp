@@ -19,6 +19,7 @@
 #include "game/ui/menu_slider.h"
 #include "game/ui/popups/lottery_button_help.h"
 #include "game/ui/popups/online_rewards_popup.h"
+#include "game/ui/popups/ui_buy_popup.h"
 #include "game/ui/shop/trial_helper.h"
 #include "game/ui/ui_buttons.h"
 
@@ -76,9 +77,10 @@ void AddTopBar(Node& root, MainScreen& screen) {
     bar.coinAmountLabel = Ref<Label>(*coins.amount);
     style::CurrencyPill gems = style::AddCurrencyPill(top, "diamond", "0", {262, -74, 0}, true, 170);
     bar.keyAmountLabel = Ref<Label>(*gems.amount);
-    // Either plus opens the store of coin and gem packs.
+    // Either plus opens the store of coin and gem packs, at the packs of its own currency.
     for (const auto& [pill, name] : {std::pair{&coins, "coinsPlus"}, std::pair{&gems, "gemsPlus"}}) {
         pill->plus->node().name = name;
+        pill->plus->node().Add<game::CoinScreenShelf>().gems = pill == &gems;
         pill->plus->node().Add<UIButtonChangeScreen>().ScreenNameToOpen = "CoinScreen";
     }
 }

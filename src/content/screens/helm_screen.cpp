@@ -16,8 +16,9 @@ namespace {
 using game::HelmetSelectButton;
 
 constexpr float kCellWidth = 170;
-constexpr Vec3 kCarouselAt{0, -290, 0};
-constexpr Vec3 kButtonAt{0, -445, 0};
+constexpr Vec3 kCarouselAt{0, -273, 0};
+// Low enough to leave the stage its room, high enough to clear the footer's arrow under it.
+constexpr Vec3 kButtonAt{0, -405, 0};
 // The boards hover this far over the shelf's floor, on a shelf no taller than they need: a full
 // figure's shelf left an empty band under them, which the big button's top ran into.
 constexpr float kBoardLift = 50;

@@ -114,8 +114,9 @@ Node& BuildInterface(bool loadMenuOnStart) {
             tuning.mainScreenCharFingerOffset = {0, 150, 0};
             tuning.mainScreenCharFingerRotZ = 100;
             // The missions entry lies in the side column, under the menu's toggle: the finger points
-            // at it from the right, where it covers neither.
-            tuning.mainScreenTaskFingerOffset = {150, 0, 0};
+            // at it from the right, where it covers neither, its tip at the entry's edge and its hand
+            // clear of the figure standing beside the column.
+            tuning.mainScreenTaskFingerOffset = {105, 0, 0};
             tuning.mainScreenTaskFingerRotZ = 10;
             // The outfit buttons stand at the screen's left edge: the finger comes from the right, at
             // the first outfit that the guided start asks the player to buy.
@@ -127,10 +128,10 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // The shown character stands tall on the stage between the name's ribbon and the shelf,
             // clear of the outfit row and the free gems: the shelf's small figures are as tall as
             // the default's, so at that size the star of the screen read as one more of them.
-            tuning.characterScreenCharacterModelLocalPos = {0, -92, 0};
+            tuning.characterScreenCharacterModelLocalPos = {0, -55, 0};
             tuning.characterScreenCharacterModelLocalScl = Vec3(38);
             // The rider on the hoverboard screen likewise, the board's tail just over the shelf.
-            tuning.helmetScreenCharacterModelLocalPos = {0, -124, 0};
+            tuning.helmetScreenCharacterModelLocalPos = {0, -107, 0};
             tuning.helmetScreenCharacterModelLocalScl = Vec3(38);
             // The offered character fills the trial's glow, down to the skills under it.
             tuning.tryCharacterModelLocalScl = Vec3(28);

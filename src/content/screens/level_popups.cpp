@@ -38,13 +38,15 @@ game::LevelUpAwardUI& AddTile(Node& parent, int i) {
     Node& tile = parent.AddChild("tile" + std::to_string(i));
     game::LevelUpAwardUI& award = tile.Add<game::LevelUpAwardUI>();
     style::AddSprite(tile, "back", "panel_inset", kTileSize, {}, style::kFrame + 2);
-    style::AddIcon(tile, "glow", 150, {0, 10, 0}, style::kFrame + 3);
-    award.icon = Ref<Sprite>(style::AddIcon(tile, "A_new_level_score_icon", 96, {0, 10, 0}, style::kContent));
+    // The icon a little smaller and higher than the tile's middle, so that a two-line name under it,
+    // such as the multiplier's, stays inside the tile.
+    style::AddIcon(tile, "glow", 150, {0, 16, 0}, style::kFrame + 3);
+    award.icon = Ref<Sprite>(style::AddIcon(tile, "A_new_level_score_icon", 84, {0, 16, 0}, style::kContent));
     Sprite& flag =
         style::AddSprite(tile, "flag", "ribbon", {150, 44}, {0, kTileSize.y / 2 - 6, 0}, style::kContent + 1);
     award.title = Ref<Label>(style::AddText(flag.node(), "", {130, 32}, 24, {0, 3, 0}, style::TextKind::Title,
                                             style::kContentTop));
-    award.bottom = Ref<Label>(style::AddText(tile, "", {160, 56}, 22, {0, -66, 0}));
+    award.bottom = Ref<Label>(style::AddText(tile, "", {160, 56}, 22, {0, -58, 0}));
     return award;
 }
 

@@ -17,6 +17,9 @@ namespace {
 
 constexpr Vec2 kRowSize{620, 150};
 constexpr float kRowPitch = 166;
+// The store's window on its rows, around the list's origin: from under the home button down to as far
+// above the screen's bottom edge as the rows stand in from its sides.
+constexpr Vec4 kListWindow{0, -59, 700, 982};
 constexpr float kPulseScale = 1.06f;
 constexpr float kPulseSeconds = 0.6f;
 
@@ -140,14 +143,15 @@ void BuildCoinScreen(Node& root) {
     Panel& clip = list.Add<Panel>();
     clip.depth = depth::Screen + 2;
     clip.clipping = true;
-    clip.baseClipRegion = {0, -60, 700, 1040};
+    clip.baseClipRegion = kListWindow;
     // The rows are made at the first showing; after that the list of them stays as it is.
     list.Add<UIPanelStaticDelayer>().refreshOnEnable = true;
     ScrollView& scroll = list.Add<ScrollView>();
     scroll.disableDragIfFits = true;
+    screen.scrollView = scroll;
     TouchArea& drag = list.Add<TouchArea>();
-    drag.size = {700, 1040};
-    drag.center = {0, -60};
+    drag.size = {kListWindow.z, kListWindow.w};
+    drag.center = {kListWindow.x, kListWindow.y};
     drag.depth = 1;
     Node& table = list.AddChild("table", {0, 400, 0});
     Grid& grid = table.Add<Grid>();

@@ -318,8 +318,13 @@ void AddRivalBanner(Node& parent) {
     content.SetActive(false);
 }
 
+// The title over the results' ribbon, which it covers; the rows, at their lowest, clear the head of
+// the figure cheering under them, so they are no taller than their pictures need.
+constexpr Vec3 kNewHighScoreAt{0, 330, 0};
+constexpr Vec2 kRivalRow{520, 76};
+
 void BuildNewHighScorePanel(Node& root) {
-    Node& panel = root.AddChild("newHighScore", {0, 330, 0});
+    Node& panel = root.AddChild("newHighScore", kNewHighScoreAt);
     NewHighScoreHandler& handler = panel.Add<NewHighScoreHandler>();
     Label& title = style::AddText(panel, "", {620, 70}, 52, {0, 90, 0}, style::TextKind::Title);
     title.color = style::kYellow;
@@ -327,11 +332,11 @@ void BuildNewHighScorePanel(Node& root) {
     handler._highScoreLbl = style::AddText(panel, "", {500, 90}, 80, {0, 14, 0}, style::TextKind::Title);
 
     // The two rows trade places: the player rises into the rival's place.
-    Node& swap = panel.AddChild("upAnim", {0, -120, 0});
+    Node& swap = panel.AddChild("upAnim", {0, -112, 0});
     ClipPlayer& player = swap.Add<ClipPlayer>();
     handler.upAnim = player;
     auto clip = MakeClip(NewHighScoreHandler::kSwapClip);
-    constexpr float kUpper = 46, kLower = -46;
+    constexpr float kUpper = 41, kLower = -41;
     clip->Position("other", 0, {0, kUpper, 0}).Position("other", 0.7f, {0, kLower, 0});
     clip->Position("me", 0, {0, kLower, 0})
         .Position("me", 0.35f, {-24, 0, 0})
@@ -355,7 +360,7 @@ void BuildNewHighScorePanel(Node& root) {
         Node& row = swap.AddChild(side.name, {0, side.y, 0});
         Panel& layer = style::AddScreenPanel(row, depth::Popup + (side.sprite[3] == '_' ? 3 : 2));
         (void)layer;
-        style::AddSprite(row, "back", side.sprite, {520, 86}, {}, style::kFrame);
+        style::AddSprite(row, "back", side.sprite, kRivalRow, {}, style::kFrame);
         *side.rank = Text(row, "", {80, 50}, 38, {-208, 0, 0});
         *side.head = *AddAvatar(row, "face", 64, {-138, 0, 0}).texture;
         Label& name =

@@ -8,13 +8,16 @@ namespace content::reward {
 namespace {
 
 constexpr float kStartScale = 0.6f;
+constexpr Color kPrizeDim = Color::Hex(0x10182E, 0.8f);
 constexpr std::array kConfettiColours = {style::kYellow, style::kGreen, style::kBlue,
                                          style::kGem,    style::kRed,   style::kCream};
 
 }  // namespace
 
 style::PopupFrame AddFrame(Node& root, game::UIBaseScreen& screen, const std::string& title, Vec2 size) {
-    style::AddBlocker(root);
+    // Deeper than a popup's dim: what is won mostly comes over the popup that won it, whose ribbon
+    // stands out above this one's unless it recedes.
+    style::AddBlocker(root).color = kPrizeDim;
     style::PopupFrame made;
     Node& frame = root.AddChild("frame");
     made.frame = &frame;

@@ -40,6 +40,9 @@ Switch<Button> AddSwitch(Node& parent, const std::string& name, float x) {
 }
 
 constexpr Vec2 kFieldSize{440, 80};
+// What an empty field shows: spaced bullets, which stay round dots at the fields' type size where
+// full stops shrink to specks of a pixel or two.
+constexpr const char* kFieldHint = "\u2022 \u2022 \u2022";
 
 // A small panel over the popup, hidden until asked for, with a title, a text field and its buttons.
 Node& AddInputPanel(Node& parent, const std::string& name, const std::string& fieldName, Ref<Label>& title,
@@ -47,16 +50,16 @@ Node& AddInputPanel(Node& parent, const std::string& name, const std::string& fi
     Node& panel = parent.AddChild(name);
     style::AddBlocker(panel, style::kTop + 1);
     Node& frame = style::AddPanelFrame(panel, "frame", {560, 420}, {}, style::kFrame + 20);
-    title = style::AddText(frame, "", {500, 60}, 34, {0, 130, 0}, style::TextKind::OnPanel,
+    title = style::AddText(frame, "", {500, 60}, 34, {0, 140, 0}, style::TextKind::OnPanel,
                            style::kContentTop + 20);
-    Sprite& box = style::AddInset(frame, kFieldSize, {0, 30, 0}, style::kFrame + 21);
+    Sprite& box = style::AddInset(frame, kFieldSize, {0, 20, 0}, style::kFrame + 21);
     box.node().name = fieldName;  // the name a tap reaches it by
     Label& text = style::AddText(box.node(), "", {kFieldSize.x - 30, 50}, 32, {}, style::TextKind::OnPanel,
                                  style::kContentTop + 21);
     TextInput& input = box.node().Add<TextInput>();
     input.label = text;
     input.characterLimit = characterLimit;
-    input.defaultText = "...";
+    input.defaultText = kFieldHint;
     box.node().Add<TouchArea>().size = kFieldSize;
     field = input;
     panel.SetActive(false);
@@ -147,7 +150,8 @@ void BuildSettingsPopup(Node& root) {
     Node& names =
         AddInputPanel(root, "changeNamePanel", "nameField", popup.enterNameLbl, popup.inputField, 16);
     popup.changeNamePanel = *names.Parent();
-    popup.inputLbl = style::AddText(names, "", {500, 40}, 24, {0, 85, 0}, style::TextKind::OnPanel,
+    // The name held now, between the title and the field, clear of both.
+    popup.inputLbl = style::AddText(names, "", {500, 40}, 24, {0, 86, 0}, style::TextKind::OnPanel,
                                     style::kContentTop + 20);
     AddPanelButton(names, "nameSubmit", style::ButtonColor::Green, &popup.submitLbl, 120)
         .onClick.Subscribe(&popup, &SettingsPopup::SubmitNameClick);
@@ -240,7 +244,7 @@ void BuildRatingPopup(Node& root) {
                                      style::kContentTop + 21);
         TextInput& typed = box.node().Add<TextInput>();
         typed.label = text;
-        typed.defaultText = "...";
+        typed.defaultText = kFieldHint;
         box.node().Add<TouchArea>().size = {520, height};
         input = typed;
     };

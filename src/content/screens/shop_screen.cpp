@@ -36,8 +36,8 @@ struct ChestCell {
     ChestType type;
     const char* sprite;
 };
-constexpr std::array<ChestCell, 5> kChests{{{ChestType::Free, "chest_normal"},
-                                            {ChestType::View, "chest_sliver"},
+constexpr std::array<ChestCell, 5> kChests{{{ChestType::Free, "chest_free"},
+                                            {ChestType::View, "chest_view"},
                                             {ChestType::Normal, "chest_normal"},
                                             {ChestType::Sliver, "chest_sliver"},
                                             {ChestType::Gold, "chest_gold"}}};

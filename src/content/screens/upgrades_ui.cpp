@@ -73,14 +73,15 @@ void BuildUpgradeRow(Node& row) {
     disc.color = Color::Hex(0xFFE7B0);
     Sprite& icon = style::AddIcon(row, "icon_flypack", 84, {-248, 0, 0}, style::kContent + 1);
     helper.powerupIcon = Ref<Sprite>(icon);
-    Label& title = style::AddText(row, "", {310, 36}, 28, {-34, 56, 0});
+    // Name, what an upgrade does and the pips, each a little in from the row's edges.
+    Label& title = style::AddText(row, "", {310, 36}, 28, {-34, 50, 0});
     title.style.alignment = TextAlignment::Left;
     helper.titleLbl = Ref<Label>(title);
-    Label& description = style::AddText(row, "", {310, 76}, 22, {-34, 0, 0});
+    Label& description = style::AddText(row, "", {310, 70}, 22, {-34, -4, 0});
     description.style.alignment = TextAlignment::Left;
     description.color = Color::Hex(0x4A5675);
     helper.decriptionLbl = Ref<Label>(description);
-    Node& pips = row.AddChild("tiers", {-188, -64, 0});
+    Node& pips = row.AddChild("tiers", {-188, -58, 0});
     pips.SetLocalScale(kPipScale);
     game::UITierHelper& tiers = pips.Add<game::UITierHelper>();
     tiers.usedAtlas = style::KitAtlas();

@@ -3,9 +3,11 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "engine/host/preferences.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
@@ -14,7 +16,9 @@
 #include "game/economy/characters.h"
 #include "game/economy/free_reward_manager.h"
 #include "game/economy/reward_manager.h"
+#include "game/online/highest_score_system.h"
 #include "game/platform/vesk_sdk_listener.h"
+#include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/popups/celebration_label.h"
 #include "game/ui/popups/celebration_popup.h"
 #include "game/ui/ui_screen_controller.h"
@@ -273,6 +277,41 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
         Tap("ok");
         Wait(0.6f);
     }
+}
+
+// A new high score that passed a rival of the week: the board's two rows trade places above the
+// cheering figure, whose head stays clear of them through the cheer.
+TEST_F(RewardPopupPictures, TheNewHighScoresRowsStandAboveTheCheeringFigure) {
+    Open("english");
+    const Ref<game::HighestScoreSystem> rivals = game::HighestScoreSystem::Instance();
+    ASSERT_TRUE(rivals);
+    rivals->lastBeatenTopRun = game::TopRun{"Kofi", 1500, 3};
+    screens->PushScreen("GameoverUI");
+    Wait(1);
+    CelebrationReward best;
+    best.CelebrationRewardOrigin = CelebrationRewardOrigin::NewHighScore;
+    best.rewardType = CelebrationRewardType::highscore;
+    best.amount = 1624;
+    game::RewardManager::AddRewardToUnlock(best);
+    screens->QueuePopup("CelebrationPopup");
+    Until("CelebrationPopup");
+    const Ref<game::UIModelController> models = game::UIModelController::Instance();
+    ASSERT_TRUE(models && models->TutorialPopupAnchor);
+    float rowsBottom = 1e9f, headTop = -1e9f;
+    for (int frame = 0; frame < 40; ++frame) {
+        Wait(0.1f);
+        if (frame == 20) Shot("new_high_score");
+        for (const char* name : {"other", "me"}) {
+            const Ref<Node> row = Celebration()->overlay->FindDeep(name);
+            ASSERT_TRUE(row) << name;
+            const Ref<Sprite> back = row->Find("back")->Get<Sprite>();
+            for (const Vec3& corner : back->WorldCorners()) rowsBottom = std::min(rowsBottom, corner.y);
+        }
+        for (const Ref<SkinnedMeshRenderer>& body :
+             models->TutorialPopupAnchor->GetAllInChildren<SkinnedMeshRenderer>())
+            headTop = std::max(headTop, body->WorldBounds().max.y);
+    }
+    EXPECT_GT(rowsBottom, headTop);
 }
 
 // Two chests' gems wait after a run; the first is doubled by a video. The second stays pending, so

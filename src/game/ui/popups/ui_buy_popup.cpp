@@ -1,6 +1,7 @@
 #include "game/ui/popups/ui_buy_popup.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/tween.h"
 #include "game/core/app_config.h"
@@ -172,9 +174,14 @@ void CoinScreen::Init() {
             bar->Init(true, true, true, true);
 }
 
-// Each row sells its own product, in the table's order of bill ids.
 void CoinScreen::Show() {
     UIBaseScreen::Show();
+    Fill();
+    ScrollToShelf();
+}
+
+// Each row sells its own product, in the table's order of bill ids.
+void CoinScreen::Fill() {
     if (_hasInited || !_table) return;
     if (listTitleComponent) {
         Node& title = _table->InstantiateChild(listTitleComponent, fmt::format("{:03}", 0));
@@ -197,6 +204,32 @@ void CoinScreen::Show() {
     _hasInited = true;
     if (const Ref<Grid> grid = _table->Get<Grid>()) grid->Reposition();
     if (const Ref<Table> table = _table->Get<Table>()) table->Reposition();
+}
+
+bool& CoinScreen::openAtGems() {
+    struct Shelf {
+        bool gems = false;
+    };
+    return Shared<Shelf>().gems;
+}
+
+// The top of the list, or its first gem pack at the top of the window, as far as the list goes.
+void CoinScreen::ScrollToShelf() {
+    const bool gems = std::exchange(openAtGems(), false);
+    if (!scrollView || !_table) return;
+    scrollView->InvalidateBounds();
+    scrollView->SetDragAmount(-1, 0);
+    const std::vector<Ref<Node>> rows = _table->Children();
+    if (!gems || rows.empty()) return;
+    for (const Ref<Node>& row : rows) {
+        const Ref<CoinButtonHelper> pack = row->GetInChildren<CoinButtonHelper>();
+        const auto product = pack ? InAppData::inAppData().find(pack->index) : InAppData::inAppData().end();
+        if (product == InAppData::inAppData().end() || product->second.type == InAppData::DataType::Coin)
+            continue;
+        scrollView->MoveRelative({0, rows.front()->LocalPosition().y - row->LocalPosition().y, 0});
+        scrollView->RestrictWithinBounds(true);
+        return;
+    }
 }
 
 void SubscriptionPopup::Awake() {

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/widgets/touch_dispatch.h"
 #include "game/economy/in_app.h"
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace engine
 
@@ -85,9 +87,26 @@ public:
     Ref<Node> _parentDragPanel;  // the scroll panel's parent
     Ref<Node> go;
     bool _hasInited = false;
+    Ref<ScrollView> scrollView;  // The list's, which each showing sets to its shelf.
+
+    // Whether the next showing opens the list at its first gem pack rather than at its top.
+    static bool& openAtGems();
 
     void Init() override;
     void Show() override;
+
+private:
+    void Fill();
+    void ScrollToShelf();
+};
+
+// On a button that opens the store: which of its shelves the store opens at. Heard before the
+// button's change of screen, so it goes on the button ahead of that.
+class CoinScreenShelf : public Component, public TouchListener {
+public:
+    bool gems = false;
+
+    void OnClick() override { CoinScreen::openAtGems() = gems; }
 };
 
 class SubscriptionPopup : public UIBaseScreen {

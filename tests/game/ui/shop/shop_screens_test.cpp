@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/style/style.h"
 #include "engine/host/preferences.h"
 #include "engine/widgets/button.h"
@@ -346,6 +348,12 @@ TEST_F(ShopScreens, ChestCellsShowHowEachKindIsOpened) {
         if (cell->chestType() == ChestType::Free) free = cell.Get();
     }
     ASSERT_TRUE(normal && free);
+    // Each kind has a drawing of its own, as its model in the preview has its own colours.
+    std::set<std::string> drawings;
+    for (const Ref<UIChestButton>& cell : shop->uiChestButtons)
+        for (const Ref<Sprite>& sprite : cell->node().GetAllInChildren<Sprite>(Search::IncludeInactive))
+            if (sprite->spriteName.starts_with("chest_")) drawings.insert(sprite->spriteName);
+    EXPECT_EQ(drawings.size(), shop->uiChestButtons.size());
     EXPECT_EQ(normal->type(), UIChestButton::Buy);
     const int price = ChestsData::GetChest(ChestType::Normal)->price;
     player.SetAmountOfCoins(price - 1);
