@@ -64,6 +64,7 @@ void BlendEdges(RendererGpu& gpu, int x, int y, bool withinRegion = false) {
     const Program& program = gpu.Use(ProgramKind::EdgeBlend);
     if (program.texel >= 0)
         glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    if (program.origin >= 0) glUniform2i(program.origin, x, y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
     gpu.DrawFullScreen();
