@@ -141,6 +141,24 @@ void Clear(const View& view) {
     }
 }
 
+// Makes the depth nearest where a later camera covers the view, so that every surface and the sky
+// drawn with a depth test fail it there before they are shaded.
+void HideCovered(const std::vector<ScissorBox>& hidden, const View& view) {
+    if (hidden.empty()) return;
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    for (const ScissorBox& box : hidden) {
+        const ScissorBox within =
+            Intersect(view.box, {static_cast<float>(box.x), static_cast<float>(box.y),
+                                 static_cast<float>(box.width), static_cast<float>(box.height)});
+        if (within.width <= 0 || within.height <= 0) continue;
+        glScissor(within.x, within.y, within.width, within.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glScissor(view.box.x, view.box.y, view.box.width, view.box.height);
+}
+
 // Fills the queue with what the camera sees, in drawing order.
 void CollectAndSort(FrameScratch& frame, const View& view) {
     const Camera& camera = view.camera;
@@ -324,6 +342,7 @@ void DrawCameraPass(RendererGpu& gpu, const Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.box.x, view.box.y, view.box.width, view.box.height);
     Clear(view);
+    HideCovered(gpu.frame.hidden, view);
     CollectAndSort(gpu.frame, view);
     DrawQueued(gpu, view);
 }

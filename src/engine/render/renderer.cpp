@@ -70,6 +70,17 @@ void BlendEdges(RendererGpu& gpu, int x, int y, bool withinRegion = false) {
     gpu.DrawFullScreen();
 }
 
+// Clears the depth of what was hidden and is no longer, to farthest.
+void Reveal(const std::vector<ScissorBox>& before, const std::vector<ScissorBox>& now) {
+    glDepthMask(GL_TRUE);
+    for (const ScissorBox& box : before) {
+        if (std::ranges::find(now, box) != now.end()) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
 // Where the finished view lies once the edges are blended or the samples resolved.
 GLuint FinishedFramebuffer(const RendererGpu& gpu) {
     const bool resolved = gpu.targets.sampled || gpu.targets.samples > 0;
@@ -189,6 +200,30 @@ void Renderer::HoldStill(const Camera& cover, Rect changing) {
     hold_.last = frame;
 }
 
+void Renderer::Occlude(const Camera& camera, Rect opaque) {
+    const std::int64_t frame = App::Current().clock.frame;
+    if (occludedFrame_ != frame) occluders_.clear();
+    occludedFrame_ = frame;
+    occluders_.push_back({&camera, opaque});
+}
+
+void Renderer::CollectHidden(std::size_t pass) {
+    FrameScratch& frame = gpu_->frame;
+    frame.hidden.clear();
+    if (!App::Exists() || occludedFrame_ != App::Current().clock.frame) return;
+    for (const Occluder& occluder : occluders_) {
+        const auto by = std::ranges::find(frame.cameras, occluder.camera);
+        if (by == frame.cameras.end() || static_cast<std::size_t>(by - frame.cameras.begin()) <= pass)
+            continue;
+        // Rounded inwards: a pixel only partly covered still shows what lies beneath.
+        const Rect& r = occluder.opaque;
+        const int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+        const int x1 = static_cast<int>(std::floor(r.x + r.width)),
+                  y1 = static_cast<int>(std::floor(r.y + r.height));
+        if (x1 > x0 && y1 > y0) frame.hidden.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+}
+
 bool Renderer::HeldAsBefore(std::size_t first) const {
     const RendererGpu& gpu = *gpu_;
     return drawn_.heldSince == hold_.since && drawn_.width == gpu.view.width &&
@@ -214,6 +249,11 @@ void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
 
     for (std::size_t i = first; i < frame.cameras.size(); ++i) {
         const RenderStats before = frame.stats;
+        // A cover that keeps the depth before it would test against the nearest depth made
+        // beneath it, where nothing was drawn: there it is made farthest again.
+        std::swap(frame.hidden, frame.shown);
+        CollectHidden(i);
+        if (frame.cameras[i]->clear == Camera::Clear::Nothing) Reveal(frame.shown, frame.hidden);
         DrawCameraPass(gpu, *frame.cameras[i]);
         passes_.push_back(
             {frame.stats.triangles - before.triangles, frame.stats.drawCalls - before.drawCalls});
@@ -233,6 +273,7 @@ void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
         ++frame.stats.drawCalls;
     }
     glBindVertexArray(0);
+    frame.hidden.clear();
 }
 
 void Renderer::Draw(int pixelWidth, int pixelHeight) {

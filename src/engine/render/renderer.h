@@ -52,6 +52,12 @@ public:
     // several milliseconds a pass. A frame at another size, with other cameras, another fade, or
     // whose cameras after `cover` draw other triangles than the frame before, is drawn whole.
     void HoldStill(const Camera& cover, Rect changing);
+    // For a part of the view that `camera` covers wholly and opaquely, as a popup's panel does:
+    // `opaque`, in view pixels from the bottom left. The cameras drawn before it do not shade
+    // there: their depth is made nearest there first, so that on a software rasteriser their
+    // surfaces and sky are tested out before they are shaded, where they would be shaded and
+    // hidden. Said again in every frame it holds for; several may be said in one frame.
+    void Occlude(const Camera& camera, Rect opaque);
     // Whether the last frame was drawn only in part.
     bool LastDrawnInPart() const { return drawnInPart_; }
 
@@ -70,6 +76,10 @@ private:
         Rect changing;
         std::int64_t since = -1, last = -1;  // Frames of the application's clock.
     };
+    struct Occluder {
+        const Camera* camera = nullptr;
+        Rect opaque;
+    };
     // The frame last drawn, as far as a held frame must match it.
     struct Drawn {
         std::int64_t heldSince = -1;  // The hold it was drawn under, if any.
@@ -82,10 +92,14 @@ private:
     // Draws the frame's cameras from `first` on into the bound target, only within `part` if given.
     void DrawPasses(std::size_t first, const ScissorBox* part);
     bool HeldAsBefore(std::size_t first) const;
+    // Lists in the frame's scratch where the pass of camera `pass` need not shade.
+    void CollectHidden(std::size_t pass);
 
     std::unique_ptr<RendererGpu> gpu_;
     RenderStats stats_;
     Hold hold_;
+    std::vector<Occluder> occluders_;
+    std::int64_t occludedFrame_ = -1;  // The frame `occluders_` were said for.
     Drawn drawn_;
     std::vector<RenderStats> passes_;  // What each camera drew in this frame.
     bool drawnInPart_ = false;

@@ -28,6 +28,8 @@ struct FrameScratch {
     std::vector<Mat4> instances;
     std::vector<Mat4> bones;
     std::vector<const Camera*> cameras;
+    // Where the pass being drawn need not shade, since a camera after it covers those parts.
+    std::vector<ScissorBox> hidden, shown;  // The latter, those of the pass before.
     std::vector<Drawable*> drawables;
     RenderStats stats;
 };
