@@ -200,28 +200,37 @@ void Renderer::HoldStill(const Camera& cover, Rect changing) {
     hold_.last = frame;
 }
 
-void Renderer::Occlude(const Camera& camera, Rect opaque) {
+void Renderer::Occlude(const Camera& camera, Rect opaque, DrawStage from) {
     const std::int64_t frame = App::Current().clock.frame;
     if (occludedFrame_ != frame) occluders_.clear();
     occludedFrame_ = frame;
-    occluders_.push_back({&camera, opaque});
+    occluders_.push_back({&camera, opaque, from});
 }
 
 void Renderer::CollectHidden(std::size_t pass) {
     FrameScratch& frame = gpu_->frame;
     frame.hidden.clear();
+    frame.beneath.clear();
     if (!App::Exists() || occludedFrame_ != App::Current().clock.frame) return;
     for (const Occluder& occluder : occluders_) {
         const auto by = std::ranges::find(frame.cameras, occluder.camera);
-        if (by == frame.cameras.end() || static_cast<std::size_t>(by - frame.cameras.begin()) <= pass)
-            continue;
+        if (by == frame.cameras.end()) continue;
+        const auto at = static_cast<std::size_t>(by - frame.cameras.begin());
+        if (at < pass || (at == pass && occluder.from == DrawStage{})) continue;
         // Rounded inwards: a pixel only partly covered still shows what lies beneath.
         const Rect& r = occluder.opaque;
         const int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
         const int x1 = static_cast<int>(std::floor(r.x + r.width)),
                   y1 = static_cast<int>(std::floor(r.y + r.height));
-        if (x1 > x0 && y1 > y0) frame.hidden.push_back({x0, y0, x1 - x0, y1 - y0});
+        if (x1 <= x0 || y1 <= y0) continue;
+        const ScissorBox box{x0, y0, x1 - x0, y1 - y0};
+        if (at == pass) {
+            frame.beneath.push_back({box, occluder.from});
+        } else {
+            frame.hidden.push_back(box);
+        }
     }
+    std::ranges::sort(frame.beneath, {}, &FrameScratch::OwnCover::from);
 }
 
 bool Renderer::HeldAsBefore(std::size_t first) const {
@@ -274,6 +283,7 @@ void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
     }
     glBindVertexArray(0);
     frame.hidden.clear();
+    frame.beneath.clear();
 }
 
 void Renderer::Draw(int pixelWidth, int pixelHeight) {

@@ -2,7 +2,9 @@
 // full-screen fade. Rules never call it; the window and the driver do, between frames.
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,13 @@ struct ViewPlacement {
     int x = 0, y = 0, width = 0, height = 0;
 };
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight);
+
+// Where a cover begins among its own camera's draws, by render queue and then order: those before
+// it lie beneath it. By default none of them does.
+struct DrawStage {
+    int queue = std::numeric_limits<int>::min(), order = 0;
+    friend auto operator<=>(const DrawStage&, const DrawStage&) = default;
+};
 
 class Renderer {
 public:
@@ -53,11 +62,12 @@ public:
     // whose cameras after `cover` draw other triangles than the frame before, is drawn whole.
     void HoldStill(const Camera& cover, Rect changing);
     // For a part of the view that `camera` covers wholly and opaquely, as a popup's panel does:
-    // `opaque`, in view pixels from the bottom left. The cameras drawn before it do not shade
-    // there: their depth is made nearest there first, so that on a software rasteriser their
-    // surfaces and sky are tested out before they are shaded, where they would be shaded and
-    // hidden. Said again in every frame it holds for; several may be said in one frame.
-    void Occlude(const Camera& camera, Rect opaque);
+    // `opaque`, in view pixels from the bottom left, drawn from `from` on. The cameras drawn before
+    // it, and its own draws before `from`, do not shade there: the depth is made nearest there
+    // first, so that on a software rasteriser their surfaces, their sky and the interface beneath
+    // are tested out before they are shaded, where they would be shaded and painted over. Said
+    // again in every frame it holds for; several may be said in one frame.
+    void Occlude(const Camera& camera, Rect opaque, DrawStage from = {});
     // Whether the last frame was drawn only in part.
     bool LastDrawnInPart() const { return drawnInPart_; }
 
@@ -79,6 +89,7 @@ private:
     struct Occluder {
         const Camera* camera = nullptr;
         Rect opaque;
+        DrawStage from;
     };
     // The frame last drawn, as far as a held frame must match it.
     struct Drawn {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/panel.h"
@@ -44,8 +46,13 @@ void OpaqueCover::LateUpdate() {
     const Ref<UiRoot> root = node().GetInParent<UiRoot>();
     const Ref<Camera> camera = root ? root->node().GetInChildren<Camera>() : Ref<Camera>();
     if (!sprite || !camera || !camera->IsActiveAndEnabled()) return;
-    if (const std::optional<Rect> hidden = Hidden(*sprite, *root))
-        Renderer::Instance().Occlude(*camera, *hidden);
+    const std::optional<Rect> hidden = Hidden(*sprite, *root);
+    if (!hidden) return;
+    // The interface beneath is what its camera draws before the sprite's panel: the panels below.
+    const std::shared_ptr<Material> material = sprite->GetMaterial();
+    const DrawStage from{material ? material->renderQueue : std::numeric_limits<int>::min(),
+                         sprite->GetPanel()->DrawOrder(0)};
+    Renderer::Instance().Occlude(*camera, *hidden, from);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Marks a nine-sliced sprite whose middle is opaque, as a popup's panel is: every frame it is drawn
-// whole, it tells the renderer that the cameras drawn before its interface need not shade what its
-// middle hides, which on a software rasteriser would be shaded and then painted over.
+// whole, it tells the renderer that neither the cameras drawn before its interface nor the panels
+// beneath its own need shade what its middle hides, which on a software rasteriser would be shaded
+// and then painted over.
 #pragma once
 
 #include <optional>

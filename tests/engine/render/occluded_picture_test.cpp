@@ -86,6 +86,39 @@ TEST_F(OccludedPicture, WhatTheCoverHidesIsLeftUnshadedAndThePictureIsTheSame) {
     EXPECT_TRUE(Near(At(next, kWidth / 2, kHeight / 2), kGreen));
 }
 
+// The cover's own camera draws a yellow sheet beneath the card, as a menu lies beneath a popup, and
+// a purple badge over it; the sheet tests no depth, as the interface does.
+TEST_F(OccludedPicture, TheCoversOwnDrawsBeneathItAreLeftUnshadedToo) {
+    MeshRenderer& sheet = Box({0, 0, 11}, {30, 30, 0.01f}, Color::Hex(0xFFC629), kCover);
+    auto flat = std::make_shared<Material>(Shader::Unlit);
+    flat->depthTest = false;
+    flat->depthWrite = false;
+    sheet.SetSharedMaterial(flat);
+    sheet.order = -1;
+    MeshRenderer& badge = Box({0, 0, 9}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kCover);
+    badge.SetSharedMaterial(flat);
+    badge.order = 1;
+    const DrawStage cardStage{render_queue::Geometry, 0};
+    const auto frame = [&](bool occluded) {
+        Step();
+        if (occluded) Renderer::Instance().Occlude(cover, CardBox(), cardStage);
+        return Draw();
+    };
+    const Image plain = frame(false);
+    EXPECT_TRUE(Near(At(plain, kWidth / 2, kHeight / 2), Color::Hex(0xC65CF2)));
+    EXPECT_TRUE(frame(true).pixels == plain.pixels);
+
+    // Without the card, the sheet is missing where it would have lain, the world's too, and the
+    // badge drawn over it is there.
+    card->SetActive(false);
+    badge.node().SetActive(false);
+    const Image hidden = frame(true);
+    EXPECT_TRUE(Near(At(hidden, kWidth / 2, kHeight / 2), kRed));
+    EXPECT_TRUE(Near(At(hidden, 4, 4), Color::Hex(0xFFC629)));
+    badge.node().SetActive(true);
+    EXPECT_TRUE(Near(At(frame(true), kWidth / 2, kHeight / 2), Color::Hex(0xC65CF2)));
+}
+
 // A cover that keeps the depth before it tests its surfaces against none beneath it.
 TEST_F(OccludedPicture, ACoverThatKeepsTheDepthStillDrawsWhatItCovers) {
     cover.clear = Camera::Clear::Nothing;
