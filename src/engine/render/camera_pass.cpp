@@ -335,6 +335,8 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         if (kind == ProgramKind::Ui && ShineRests(material)) continue;
         // What follows may let the sky show through: draw it before.
         if (!skyDrawn && (frame.queued[first].blended || !material.depthWrite || !material.depthTest)) {
+            if (testedBeneath) Beneath::Stop();  // The sky keeps to the far plane.
+            testedBeneath = false;
             DrawSky(gpu, view);
             skyDrawn = true;
             boundScissor = view.box;
@@ -381,8 +383,8 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         ++frame.stats.drawCalls;
         frame.stats.triangles += item.mesh->TriangleCount() * copies;
     }
-    if (!skyDrawn) DrawSky(gpu, view);
     if (testedBeneath) Beneath::Stop();
+    if (!skyDrawn) DrawSky(gpu, view);
     glBindVertexArray(0);
 }
 
