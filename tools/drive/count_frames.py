@@ -7,7 +7,8 @@ valgrind's callgrind: a count that stays the same however loaded the machine is,
 VIEW is `daily` (the daily rewards popup over the menu), `free` (the free reward over it), `menu`
 (the menu alone, once the popups of the day are closed), `run` (four seconds into a run) or
 `character` (the character screen's first showing, opened over the menu). The player is the save
-of tools/fuzz/rich_profile.py. Six frames are drawn first, so that the rasteriser has made its
+of tools/fuzz/rich_profile.py; where its launch brings no popup of the day, `daily` and `free` open
+them by their templates. Six frames are drawn first, so that the rasteriser has made its
 programs, then FRAMES (6 unless given) are drawn and counted, the game step and every thread of the
 rasteriser together; for `character` the screen opens in the first frame counted. Prints the
 instructions a frame and the driver's bench line for those frames (its times are valgrind's, not
@@ -29,6 +30,9 @@ WANTED = {
     "run": lambda s: s["popup"] == "" and s["screen"] == "FrontUI",
     "character": lambda s: s["popup"] == "" and s["screen"] == "FrontUI",
 }
+
+# The popups a view opens itself when the launch brings none.
+OPENED = {"daily": ["DailyRewardsPopup"], "free": ["DailyRewardsPopup", "GetFreeRewardPopup"]}
 
 
 def main():
@@ -52,6 +56,12 @@ def main():
         now = state()
         if WANTED[view](now):
             break
+        if view in OPENED and now["popup"] == "":
+            # No popup of the day came, as on a day's later launches: open them as they come.
+            for template in OPENED[view]:
+                do("open " + template)
+                do("wait 1")
+            continue
         tap = next((b for b in ONWARDS if b in now["buttons"]), None)
         if now["popup"] != "" and tap:
             do("tap " + tap)

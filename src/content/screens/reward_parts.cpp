@@ -1,5 +1,6 @@
 #include "content/screens/reward_parts.h"
 
+#include "engine/widgets/opaque_cover.h"
 #include "engine/widgets/ui_texture.h"
 #include "game/ui/popups/reward_effects.h"
 #include "game/ui/ui_base_screen.h"
@@ -21,7 +22,7 @@ style::PopupFrame AddFrame(Node& root, game::UIBaseScreen& screen, const std::st
     style::PopupFrame made;
     Node& frame = root.AddChild("frame");
     made.frame = &frame;
-    style::AddPanelFrame(frame, "panel", size);
+    style::AddPanelFrame(frame, "panel", size).Add<engine::OpaqueCover>();
     made.body = &frame.AddChild("body");
     made.title = &style::AddRibbon(frame, title, std::min(size.x + 80, 680.0f), {0, size.y / 2 - 6, 0});
     screen.tween = Ref<Tweener>(style::AddPopupSpring(frame, kStartScale));

@@ -6,6 +6,7 @@
 
 #include "engine/host/files.h"
 #include "engine/host/screen.h"
+#include "engine/widgets/opaque_cover.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_buttons.h"
@@ -306,7 +307,7 @@ PopupFrame AddPopupFrame(Node& root, game::UIBaseScreen& screen, const std::stri
     PopupFrame made;
     Node& frame = root.AddChild("frame");
     made.frame = &frame;
-    AddPanelFrame(frame, "panel", size);
+    AddPanelFrame(frame, "panel", size).Add<engine::OpaqueCover>();
     made.body = &frame.AddChild("body");
     made.title = &AddRibbon(frame, title, std::min(size.x + 80, 680.0f), {0, size.y / 2 - 6, 0});
     made.close = &AddCloseButton(frame, {size.x / 2 - 16, size.y / 2 - 16, 0});

@@ -141,6 +141,60 @@ void Clear(const View& view) {
     }
 }
 
+// Sets the depth of a part of the view, within the camera's box.
+void ClearDepth(const ScissorBox& box, float depth, const View& view) {
+    const ScissorBox within =
+        Intersect(view.box, {static_cast<float>(box.x), static_cast<float>(box.y),
+                             static_cast<float>(box.width), static_cast<float>(box.height)});
+    if (within.width <= 0 || within.height <= 0) return;
+    glDepthMask(GL_TRUE);
+    glClearDepthf(depth);
+    glScissor(within.x, within.y, within.width, within.height);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glScissor(view.box.x, view.box.y, view.box.width, view.box.height);
+}
+
+// Makes the depth nearest where a cover lies, this camera's own or a later one's, so that every
+// surface and the sky drawn with a depth test fail it there before they are shaded.
+void HideCovered(const FrameScratch& frame, const View& view) {
+    for (const ScissorBox& box : frame.hidden) ClearDepth(box, 0, view);
+    for (const FrameScratch::OwnCover& cover : frame.beneath) ClearDepth(cover.box, 0, view);
+}
+
+// The camera's own draws beneath its covers are tested against the depth made nearest there, those
+// that test none at a depth between, and untouched elsewhere; as each cover begins, its part is
+// made farthest again for whatever is drawn over it.
+class Beneath {
+public:
+    Beneath(const FrameScratch& frame, const View& view) : covers_(frame.beneath), view_(view) {}
+
+    // Whether the draw lies beneath a cover still to come. True in `began` if a cover began with
+    // it, which leaves the scissor box the camera's and the depth writable.
+    bool Before(const QueuedDraw& draw, bool& began) {
+        const DrawStage stage{draw.queue, draw.item->order};
+        began = false;
+        while (next_ < covers_.size() && !(stage < covers_[next_].from)) {
+            ClearDepth(covers_[next_++].box, 1, view_);
+            began = true;
+        }
+        return next_ < covers_.size();
+    }
+    // Tests a surface that tests no depth of its own against the covers, without writing any.
+    static void TestAgainstCovers() {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDepthRangef(0.5f, 0.5f);  // Nearer than nothing drawn, farther than a cover.
+    }
+    static void Stop() { glDepthRangef(0, 1); }
+
+private:
+    const std::vector<FrameScratch::OwnCover>& covers_;
+    const View& view_;
+    std::size_t next_ = 0;
+};
+
 // Fills the queue with what the camera sees, in drawing order.
 void CollectAndSort(FrameScratch& frame, const View& view) {
     const Camera& camera = view.camera;
@@ -259,15 +313,30 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
     const Program* boundProgram = nullptr;
     ScissorBox boundScissor = view.box;
     bool skyDrawn = view.camera.clear != Camera::Clear::Sky;
+    Beneath beneath(frame, view);
+    bool testedBeneath = false;  // The bound material's depth state is the covers' instead.
     for (std::size_t first = 0, last = 0; first < frame.queued.size(); first = last) {
         last = RunEnd(frame.queued, first);
         const DrawItem& item = *frame.queued[first].item;
         const Material& material = *item.material;
+        bool began = false;
+        const bool underCover = beneath.Before(frame.queued[first], began) && !material.depthTest;
+        if (began) {
+            boundScissor = view.box;
+            boundMaterial = nullptr;
+        }
+        if (testedBeneath && !underCover) {
+            Beneath::Stop();
+            testedBeneath = false;
+            boundMaterial = nullptr;
+        }
         const ProgramKind kind = ProgramFor(material.shader, item.bones != nullptr);
         if (kind == ProgramKind::Sky) continue;  // The sky is the camera's clear, not a surface.
         if (kind == ProgramKind::Ui && ShineRests(material)) continue;
         // What follows may let the sky show through: draw it before.
         if (!skyDrawn && (frame.queued[first].blended || !material.depthWrite || !material.depthTest)) {
+            if (testedBeneath) Beneath::Stop();  // The sky keeps to the far plane.
+            testedBeneath = false;
             DrawSky(gpu, view);
             skyDrawn = true;
             boundScissor = view.box;
@@ -283,6 +352,11 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         if (&material != boundMaterial) {
             BindMaterial(gpu, program, material, view);
             boundMaterial = &material;
+            if (underCover) Beneath::TestAgainstCovers();
+            testedBeneath = underCover;
+        } else if (underCover && !testedBeneath) {
+            Beneath::TestAgainstCovers();
+            testedBeneath = true;
         }
         const Rect& rect = view.rect;
         const ScissorBox scissor = item.clip
@@ -309,6 +383,7 @@ void DrawQueued(RendererGpu& gpu, const View& view) {
         ++frame.stats.drawCalls;
         frame.stats.triangles += item.mesh->TriangleCount() * copies;
     }
+    if (testedBeneath) Beneath::Stop();
     if (!skyDrawn) DrawSky(gpu, view);
     glBindVertexArray(0);
 }
@@ -324,6 +399,7 @@ void DrawCameraPass(RendererGpu& gpu, const Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.box.x, view.box.y, view.box.width, view.box.height);
     Clear(view);
+    HideCovered(gpu.frame, view);
     CollectAndSort(gpu.frame, view);
     DrawQueued(gpu, view);
 }

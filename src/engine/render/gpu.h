@@ -22,7 +22,7 @@ struct Program {
     GLint viewProjection = -1, inverseViewProjection = -1, forward = -1, distort = -1, bones = -1, color = -1,
           emission = -1, sunDirection = -1, sunColor = -1, ambient = -1, fog = -1, fogColor = -1,
           texture = -1, clipBand = -1, viewport = -1, skyTop = -1, skyHorizon = -1, skyOffset = -1,
-          texel = -1, flowLight = -1, uvTransform = -1;
+          texel = -1, origin = -1, flowLight = -1, uvTransform = -1;
 };
 
 enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, LitSkinned, UnlitSkinned, Count };

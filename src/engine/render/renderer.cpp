@@ -11,6 +11,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer_gpu.h"
 #include "engine/scene/app.h"
+#include "engine/scene/component.h"
 #include "engine/scene/shared.h"
 
 namespace engine {
@@ -64,9 +65,21 @@ void BlendEdges(RendererGpu& gpu, int x, int y, bool withinRegion = false) {
     const Program& program = gpu.Use(ProgramKind::EdgeBlend);
     if (program.texel >= 0)
         glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    if (program.origin >= 0) glUniform2i(program.origin, x, y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
     gpu.DrawFullScreen();
+}
+
+// Clears the depth of what was hidden and is no longer, to farthest.
+void Reveal(const std::vector<ScissorBox>& before, const std::vector<ScissorBox>& now) {
+    glDepthMask(GL_TRUE);
+    for (const ScissorBox& box : before) {
+        if (std::ranges::find(now, box) != now.end()) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 // Where the finished view lies once the edges are blended or the samples resolved.
@@ -188,6 +201,47 @@ void Renderer::HoldStill(const Camera& cover, Rect changing) {
     hold_.last = frame;
 }
 
+void Renderer::Occlude(const Camera& camera, Rect opaque, DrawStage from) {
+    const std::int64_t frame = App::Current().clock.frame;
+    if (occludedFrame_ != frame) occluders_.clear();
+    occludedFrame_ = frame;
+    occluders_.push_back({&camera, opaque, from});
+}
+
+void Renderer::Occlude(const Component& by, const Camera& camera, Rect opaque, DrawStage from) {
+    Occlude(camera, opaque, from);
+    occluders_.back().by = Ref<const Component>(&by, by);
+    occluders_.back().saidByComponent = true;
+}
+
+void Renderer::CollectHidden(std::size_t pass) {
+    FrameScratch& frame = gpu_->frame;
+    frame.hidden.clear();
+    frame.beneath.clear();
+    if (!App::Exists() || occludedFrame_ != App::Current().clock.frame) return;
+    for (const Occluder& occluder : occluders_) {
+        // A cover destroyed or hidden after it spoke, at the end of the frame, hides nothing.
+        if (occluder.saidByComponent && !(occluder.by && occluder.by->IsActiveAndEnabled())) continue;
+        const auto by = std::ranges::find(frame.cameras, occluder.camera);
+        if (by == frame.cameras.end()) continue;
+        const auto at = static_cast<std::size_t>(by - frame.cameras.begin());
+        if (at < pass || (at == pass && occluder.from == DrawStage{})) continue;
+        // Rounded inwards: a pixel only partly covered still shows what lies beneath.
+        const Rect& r = occluder.opaque;
+        const int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+        const int x1 = static_cast<int>(std::floor(r.x + r.width)),
+                  y1 = static_cast<int>(std::floor(r.y + r.height));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const ScissorBox box{x0, y0, x1 - x0, y1 - y0};
+        if (at == pass) {
+            frame.beneath.push_back({box, occluder.from});
+        } else {
+            frame.hidden.push_back(box);
+        }
+    }
+    std::ranges::sort(frame.beneath, {}, &FrameScratch::OwnCover::from);
+}
+
 bool Renderer::HeldAsBefore(std::size_t first) const {
     const RendererGpu& gpu = *gpu_;
     return drawn_.heldSince == hold_.since && drawn_.width == gpu.view.width &&
@@ -213,6 +267,11 @@ void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
 
     for (std::size_t i = first; i < frame.cameras.size(); ++i) {
         const RenderStats before = frame.stats;
+        // A cover that keeps the depth before it would test against the nearest depth made
+        // beneath it, where nothing was drawn: there it is made farthest again.
+        std::swap(frame.hidden, frame.shown);
+        CollectHidden(i);
+        if (frame.cameras[i]->clear == Camera::Clear::Nothing) Reveal(frame.shown, frame.hidden);
         DrawCameraPass(gpu, *frame.cameras[i]);
         passes_.push_back(
             {frame.stats.triangles - before.triangles, frame.stats.drawCalls - before.drawCalls});
@@ -232,6 +291,8 @@ void Renderer::DrawPasses(std::size_t first, const ScissorBox* part) {
         ++frame.stats.drawCalls;
     }
     glBindVertexArray(0);
+    frame.hidden.clear();
+    frame.beneath.clear();
 }
 
 void Renderer::Draw(int pixelWidth, int pixelHeight) {

@@ -28,6 +28,14 @@ struct FrameScratch {
     std::vector<Mat4> instances;
     std::vector<Mat4> bones;
     std::vector<const Camera*> cameras;
+    // Where the pass being drawn need not shade, since a camera after it covers those parts.
+    std::vector<ScissorBox> hidden, shown;  // The latter, those of the pass before.
+    // The pass's own covers, by where they begin among its draws: until then, the draws beneath.
+    struct OwnCover {
+        ScissorBox box;
+        DrawStage from;
+    };
+    std::vector<OwnCover> beneath;
     std::vector<Drawable*> drawables;
     RenderStats stats;
 };
