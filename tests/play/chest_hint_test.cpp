@@ -16,12 +16,7 @@ namespace {
 class ChestHint : public PlayJourney {};
 
 TEST_F(ChestHint, ATouchOnTheHintOpensTheChest) {
-    Start();
-    PastTheGuidedStart();
-    Relaunch();
-    Start();
-    Do("wait 3");
-    PassPopupsUntil("FrontUI");
+    StartAtTheMenuPastTheGuidedStart();
     game::ShopManager::Instance().chestType = game::ChestType::Gold;
     Do("open Box_Open");
     Do("wait 3");

@@ -103,14 +103,7 @@ struct Outcome : game::IPurchaseHandler {
 
 class EconomyLedger : public PlayJourney {
 protected:
-    void SetUp() override {
-        Start();
-        PastTheGuidedStart();
-        Relaunch();
-        Start();
-        Do("wait 3");
-        PassPopupsUntil("FrontUI");
-    }
+    void SetUp() override { StartAtTheMenuPastTheGuidedStart(); }
 
     // Quits and starts again: every path's grant and charge are still in the books.
     void ExpectTheBooksToOutliveARelaunch() {

@@ -123,6 +123,15 @@ void PlayJourney::PastTheGuidedStart() {
     player.SetAmountOfKeys(400);
 }
 
+void PlayJourney::StartAtTheMenuPastTheGuidedStart() {
+    Start();
+    PastTheGuidedStart();
+    Relaunch();
+    Start();
+    Do("wait 3");
+    PassPopupsUntil("FrontUI");
+}
+
 void PlayJourney::BuyTheOutfitTheGuidePointsAt() {
     Do("wait 1");
     Do("tap character");

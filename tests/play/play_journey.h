@@ -43,6 +43,9 @@ protected:
     // Makes the profile a player's past the guided start, with today's login award taken (so the
     // menu stays clear), 60,000 coins and 400 gems.
     void PastTheGuidedStart();
+    // Starts the game, makes the profile one past the guided start, launches again on it and taps
+    // through the day's popups to the main menu.
+    void StartAtTheMenuPastTheGuidedStart();
 
     // The guide's first purchase, from the menu: the characters, the outfit its finger points at and
     // that outfit's buy button.

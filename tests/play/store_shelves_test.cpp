@@ -17,14 +17,7 @@ namespace InAppData = game::InAppData;
 
 class StoreShelves : public PlayJourney {
 protected:
-    void SetUp() override {
-        Start();
-        PastTheGuidedStart();
-        Relaunch();
-        Start();
-        Do("wait 3");
-        PassPopupsUntil("FrontUI");
-    }
+    void SetUp() override { StartAtTheMenuPastTheGuidedStart(); }
 
     // Whether the middle of the store's row for its first product of that kind is in the list's window.
     static bool InView(bool gems) {

@@ -129,7 +129,7 @@ TEST(RankScreen, TheWeeklyBoardShowsTheTimeLeftInTheWeek) {
     ASSERT_TRUE(game.StepUntil([&] { return screen.highScore->result != PullListResult::None; }));
     ASSERT_TRUE(screen.timeLeft);
     EXPECT_TRUE(screen.timeLeft->node().ActiveInHierarchy());
-    EXPECT_EQ(Text(screen.timeLeft->frontLbl), "Ends in");
+    EXPECT_EQ(Text(screen.timeLeft->frontLbl), "This week");
     const std::string shown = Text(screen.timeLeft->timeLbl);
     EXPECT_TRUE(shown.starts_with("157:59:") && shown.ends_with(" left")) << shown;
 }
