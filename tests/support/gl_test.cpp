@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
@@ -24,6 +26,22 @@ Window& SharedWindow() {
 // A test that opens a window of its own leaves no context current when it closes it.
 GlTest::GlTest() : window(SharedWindow()) {
     window.MakeCurrent();
+}
+
+MeshRenderer& GlTest::FlatBox(Vec3 at, Vec3 size, Color color, int layer) {
+    Node& node = Node::Create("Box");
+    node.SetPosition(at);
+    node.layer = layer;
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.mesh = MeshBuilder().NoGroundShade().Box(size, color).Build();
+    renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
+    return renderer;
+}
+
+Rect GlTest::ScreenBox(const Camera& camera, Vec3 a, Vec3 b) {
+    const Vec2 sa(camera.WorldToScreenPoint(a)), sb(camera.WorldToScreenPoint(b));
+    const Vec2 low = glm::min(sa, sb), high = glm::max(sa, sb);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 Image GlTest::Draw(int width, int height) {

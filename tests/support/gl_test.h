@@ -9,6 +9,7 @@
 #include "engine/host/image.h"
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/app_test.h"
 
 class GlTest : public AppTest {
@@ -24,6 +25,11 @@ protected:
     engine::Image DrawWhole();
     // A camera on a new node, looking from `position` along `forward`.
     engine::Camera& AddCamera(engine::Vec3 position, engine::Vec3 forward = engine::kForward);
+    // A flat unlit box of one colour on its own node, drawn by the cameras that see `layer`.
+    static engine::MeshRenderer& FlatBox(engine::Vec3 at, engine::Vec3 size, engine::Color color, int layer);
+    // The screen rectangle, in view pixels from the bottom left, spanned by two world corners as
+    // `camera` sees them.
+    static engine::Rect ScreenBox(const engine::Camera& camera, engine::Vec3 a, engine::Vec3 b);
 
     // The colour at a point of the picture, x from the left and y from the top, as 0..1.
     static engine::Color At(const engine::Image& image, int x, int y);

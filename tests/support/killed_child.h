@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -46,6 +47,12 @@ KilledChild StartChild(Work work) {
     ::close(channel[1]);
     if (child < 0) ::close(channel[0]);
     return {child, child < 0 ? -1 : channel[0]};
+}
+
+// How many kills a test makes: the count the environment variable names, else `otherwise`.
+inline int KillsAsked(const char* variable, int otherwise) {
+    const char* asked = std::getenv(variable);
+    return asked ? std::atoi(asked) : otherwise;
 }
 
 // Kills the child after up to 40 ms; false if it had ended by itself.

@@ -82,6 +82,15 @@ protected:
         return screens->GetScreenFromCache("CelebrationPopup").As<CelebrationPopup>();
     }
 
+    // A reward waiting in the profile for the celebration to show.
+    static void AddReward(CelebrationRewardOrigin origin, CelebrationRewardType type, int amount) {
+        CelebrationReward reward;
+        reward.CelebrationRewardOrigin = origin;
+        reward.rewardType = type;
+        reward.amount = amount;
+        game::RewardManager::AddRewardToUnlock(reward);
+    }
+
     // The reveal, frame by frame, until it waits for the closing tap.
     void Strip(const std::string& name, std::initializer_list<float> at) {
         float waited = 0;
@@ -200,11 +209,7 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
 
         // Chests waiting in the profile: each box is tapped open in turn.
         game::RewardManager::canShowMultipleQueuedCelebrations() = true;
-        CelebrationReward coins;
-        coins.CelebrationRewardOrigin = CelebrationRewardOrigin::Chest;
-        coins.rewardType = CelebrationRewardType::coins;
-        coins.amount = 2500;
-        game::RewardManager::AddRewardToUnlock(coins);
+        AddReward(CelebrationRewardOrigin::Chest, CelebrationRewardType::coins, 2500);
         CelebrationReward tokens;
         tokens.CelebrationRewardOrigin = CelebrationRewardOrigin::SuperChest;
         tokens.rewardType = CelebrationRewardType::symbol;
@@ -235,11 +240,7 @@ TEST_F(RewardPopupPictures, LevelUpsCharacterAndChestRewards) {
             ProfileServices::Instance().hasNetwork = [] { return true; };
             screens->PushScreen("GameoverUI");
             Wait(1);
-            CelebrationReward gems;
-            gems.CelebrationRewardOrigin = CelebrationRewardOrigin::ChestMini;
-            gems.rewardType = CelebrationRewardType::keys;
-            gems.amount = 6;
-            game::RewardManager::AddRewardToUnlock(gems);
+            AddReward(CelebrationRewardOrigin::ChestMini, CelebrationRewardType::keys, 6);
             screens->QueuePopup("CelebrationPopup");
             Until("CelebrationPopup");
             Wait(1);
@@ -288,11 +289,7 @@ TEST_F(RewardPopupPictures, TheNewHighScoresRowsStandAboveTheCheeringFigure) {
     rivals->lastBeatenTopRun = game::TopRun{"Kofi", 1500, 3};
     screens->PushScreen("GameoverUI");
     Wait(1);
-    CelebrationReward best;
-    best.CelebrationRewardOrigin = CelebrationRewardOrigin::NewHighScore;
-    best.rewardType = CelebrationRewardType::highscore;
-    best.amount = 1624;
-    game::RewardManager::AddRewardToUnlock(best);
+    AddReward(CelebrationRewardOrigin::NewHighScore, CelebrationRewardType::highscore, 1624);
     screens->QueuePopup("CelebrationPopup");
     Until("CelebrationPopup");
     const Ref<game::UIModelController> models = game::UIModelController::Instance();
@@ -324,11 +321,7 @@ TEST_F(RewardPopupPictures, ADoubledChestRewardLeavesTheNextChestPending) {
     Wait(1);
     game::RewardManager::canShowMultipleQueuedCelebrations() = true;
     for (const int amount : {6, 9}) {
-        CelebrationReward gems;
-        gems.CelebrationRewardOrigin = CelebrationRewardOrigin::Chest;
-        gems.rewardType = CelebrationRewardType::keys;
-        gems.amount = amount;
-        game::RewardManager::AddRewardToUnlock(gems);
+        AddReward(CelebrationRewardOrigin::Chest, CelebrationRewardType::keys, amount);
     }
     const int keysBefore = player.amountOfKeys();
     screens->QueuePopup("CelebrationPopup");
@@ -361,11 +354,7 @@ TEST_F(RewardPopupPictures, TheCelebrationAnswersTheBackKeyAResumeAndOnlyItsOwnV
     Open("english");
     PlayerInfo& player = PlayerInfo::Instance();
     const auto Pending = [](int amount) {
-        CelebrationReward gems;
-        gems.CelebrationRewardOrigin = CelebrationRewardOrigin::Chest;
-        gems.rewardType = CelebrationRewardType::keys;
-        gems.amount = amount;
-        game::RewardManager::AddRewardToUnlock(gems);
+        AddReward(CelebrationRewardOrigin::Chest, CelebrationRewardType::keys, amount);
     };
     const auto Key = [this] { ASSERT_EQ(driver->Run("key escape"), ""); };
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -27,32 +24,17 @@ protected:
         world.cullingMask = 1u << kWorld;
         world.clear = Camera::Clear::SolidColor;
         world.background = kRed;
-        Box({0, 0, 12}, {40, 40, 0.01f}, kGreen, kWorld);
+        FlatBox({0, 0, 12}, {40, 40, 0.01f}, kGreen, kWorld);
         cover.cullingMask = 1u << kCover;
         cover.clear = Camera::Clear::DepthOnly;
         cover.depth = 1;
-        card = &Box({0, 0, 10}, {3, 3, 0.01f}, kBlue, kCover).node();
-    }
-
-    MeshRenderer& Box(Vec3 at, Vec3 size, Color color, int layer) {
-        Node& node = Node::Create("Box");
-        node.SetPosition(at);
-        node.layer = layer;
-        auto& renderer = node.Add<MeshRenderer>();
-        renderer.mesh = MeshBuilder().NoGroundShade().Box(size, color).Build();
-        renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
-        return renderer;
+        card = &FlatBox({0, 0, 10}, {3, 3, 0.01f}, kBlue, kCover).node();
     }
 
     // The card's face in view pixels, a pixel in from its edges.
     Rect CardBox() const {
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const Vec3 corner : {Vec3(-1.5f, -1.5f, 10), Vec3(1.5f, 1.5f, 10)}) {
-            const Vec2 screen(cover.WorldToScreenPoint(corner));
-            low = glm::min(low, screen);
-            high = glm::max(high, screen);
-        }
-        return {low.x + 1, low.y + 1, high.x - low.x - 2, high.y - low.y - 2};
+        const Rect face = ScreenBox(cover, {-1.5f, -1.5f, 10}, {1.5f, 1.5f, 10});
+        return {face.x + 1, face.y + 1, face.width - 2, face.height - 2};
     }
 
     Image Frame(bool occluded) {
@@ -89,13 +71,13 @@ TEST_F(OccludedPicture, WhatTheCoverHidesIsLeftUnshadedAndThePictureIsTheSame) {
 // The cover's own camera draws a yellow sheet beneath the card, as a menu lies beneath a popup, and
 // a purple badge over it; the sheet tests no depth, as the interface does.
 TEST_F(OccludedPicture, TheCoversOwnDrawsBeneathItAreLeftUnshadedToo) {
-    MeshRenderer& sheet = Box({0, 0, 11}, {30, 30, 0.01f}, Color::Hex(0xFFC629), kCover);
+    MeshRenderer& sheet = FlatBox({0, 0, 11}, {30, 30, 0.01f}, Color::Hex(0xFFC629), kCover);
     auto flat = std::make_shared<Material>(Shader::Unlit);
     flat->depthTest = false;
     flat->depthWrite = false;
     sheet.SetSharedMaterial(flat);
     sheet.order = -1;
-    MeshRenderer& badge = Box({0, 0, 9}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kCover);
+    MeshRenderer& badge = FlatBox({0, 0, 9}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kCover);
     badge.SetSharedMaterial(flat);
     badge.order = 1;
     const DrawStage cardStage{render_queue::Geometry, 0};

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -30,38 +28,20 @@ protected:
         world.cullingMask = 1u << kWorld;
         world.clear = Camera::Clear::SolidColor;
         world.background = Color::Hex(0xD03020);
-        Panel({0, 0, 12}, {40, 40, 0.01f}, Color::Hex(0x20C040), kWorld);
+        FlatBox({0, 0, 12}, {40, 40, 0.01f}, Color::Hex(0x20C040), kWorld);
         cover.cullingMask = 1u << kPicture;
         cover.clear = Camera::Clear::DepthOnly;
         cover.depth = 1;
-        Panel({0, 0, 10}, {40, 40, 0.01f}, Color::Hex(0x2040C0), kPicture);
-        Panel({0.5f, 1, 9}, {2, 2, 0.01f}, kWhite, kPicture).node().SetLocalEulerAngles({0, 0, 17});
-        bar = &Panel({0, -2, 9}, {1, 0.4f, 0.01f}, Color::Hex(0xFFC629), kPicture).node();
+        FlatBox({0, 0, 10}, {40, 40, 0.01f}, Color::Hex(0x2040C0), kPicture);
+        FlatBox({0.5f, 1, 9}, {2, 2, 0.01f}, kWhite, kPicture).node().SetLocalEulerAngles({0, 0, 17});
+        bar = &FlatBox({0, -2, 9}, {1, 0.4f, 0.01f}, Color::Hex(0xFFC629), kPicture).node();
         over.cullingMask = 1u << kOver;
         over.clear = Camera::Clear::DepthOnly;
         over.depth = 2;
     }
 
-    MeshRenderer& Panel(Vec3 at, Vec3 size, Color color, int layer) {
-        Node& node = Node::Create("Panel");
-        node.SetPosition(at);
-        node.layer = layer;
-        auto& renderer = node.Add<MeshRenderer>();
-        renderer.mesh = MeshBuilder().NoGroundShade().Box(size, color).Build();
-        renderer.SetSharedMaterial(std::make_shared<Material>(Shader::Unlit));
-        return renderer;
-    }
-
     // Where the bar can reach as it grows to three times its length, in view pixels.
-    Rect BarBox() const {
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const Vec3 corner : {Vec3(-1.5f, -2.2f, 9), Vec3(1.5f, -1.8f, 9)}) {
-            const Vec2 screen(cover.WorldToScreenPoint(corner));
-            low = glm::min(low, screen);
-            high = glm::max(high, screen);
-        }
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
+    Rect BarBox() const { return ScreenBox(cover, {-1.5f, -2.2f, 9}, {1.5f, -1.8f, 9}); }
 
     // The next frame, the bar grown, held still around the bar.
     Image HeldFrame(float barLength) {
@@ -116,7 +96,7 @@ TEST_F(StillPicture, AFrameTheHoldDoesNotVouchForIsDrawnWhole) {
         {"another fade", [] { Renderer::Instance().fade = 0.4f; }},
         {"a camera draws more",
          [this] {
-             Panel({-2, 3, 8}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kOver).node().SetActive(true);
+             FlatBox({-2, 3, 8}, {1, 1, 0.01f}, Color::Hex(0xC65CF2), kOver).node().SetActive(true);
          }},
         {"a camera more",
          [this] {

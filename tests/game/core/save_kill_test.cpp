@@ -66,8 +66,7 @@ void Launch(std::optional<engine::App>& app, const std::filesystem::path& direct
 }
 
 int Kills() {
-    const char* asked = std::getenv("UNDERTUBE_SAVE_KILLS");
-    return asked ? std::atoi(asked) : 200;
+    return KillsAsked("UNDERTUBE_SAVE_KILLS", 200);
 }
 
 TEST(SaveKills, AKillLosesAtMostTheSavesNotYetWaitedFor) {

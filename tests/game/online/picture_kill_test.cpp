@@ -48,8 +48,7 @@ std::string AddressOf(std::uint32_t number) {
 }
 
 int Kills() {
-    const char* asked = std::getenv("UNDERTUBE_PICTURE_KILLS");
-    return asked ? std::atoi(asked) : 30;
+    return KillsAsked("UNDERTUBE_PICTURE_KILLS", 30);
 }
 
 TEST(PictureKills, EveryPictureLoadedAfterAKillIsWholeAndNoneIsLost) {
