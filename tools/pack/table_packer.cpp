@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,11 +31,21 @@ struct PackError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A member named twice in one object would lose one of its two values without a word from the JSON
+// reader, so it stops the build instead.
 Json Read(const fs::path& file) {
     std::ifstream in(file);
     if (!in) throw PackError(file.string() + ": cannot be read");
+    std::vector<std::set<std::string>> names;  // one set for each object being read
+    const auto refuseRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) names.emplace_back();
+        if (event == Json::parse_event_t::object_end) names.pop_back();
+        if (event == Json::parse_event_t::key && !names.back().insert(parsed.get<std::string>()).second)
+            throw PackError(file.string() + ": \"" + parsed.get<std::string>() + "\" is given twice");
+        return true;
+    };
     try {
-        return Json::parse(in);
+        return Json::parse(in, refuseRepeats);
     } catch (const Json::parse_error& error) {
         throw PackError(file.string() + ": " + error.what());
     }

@@ -56,13 +56,12 @@ bool LoadFile() {
 
 bool LoadFromText(std::string_view text) {
     using namespace table;
-    const Json root = table::Parse(text);
+    const Json root = ParseKeyed(text);
     if (!root.is_object()) return false;
     auto& themes = characterCustomThemes();
     themes.clear();
     for (const auto& [name, value] : root.items()) {
         const auto key = EnumByName<Characters::CharacterType>(Json(name), "character");
-        if (TryGetCustomThemesForChar(key)) Fail(name, "character given twice");
         const Json list = ParseNested(value, name);
         std::vector<CharacterTheme> outfits;
         if (list.is_array()) {

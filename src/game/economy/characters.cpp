@@ -79,7 +79,7 @@ bool LoadFile() {
 
 bool LoadFromText(std::string_view text) {
     using namespace table;
-    const Json root = table::Parse(text);
+    const Json root = ParseKeyed(text);
     if (!root.is_object() || root.empty()) return false;
     auto& data = characterData();
     auto& order = characterOrder();
@@ -87,7 +87,6 @@ bool LoadFromText(std::string_view text) {
     order.clear();
     for (const auto& [name, value] : root.items()) {
         const CharacterType key = EnumByName<CharacterType>(Json(name), "character");
-        if (Find(key)) Fail(name, "character given twice");
         std::optional<Model> row;
         try {
             row = Model::Parse(Text(value, name));

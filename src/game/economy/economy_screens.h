@@ -1,5 +1,6 @@
 // What the economy asks of the screens, which are built apart from it: opening popups by name, the
-// chest celebration and the character screen's purchase outcome. The screen controller and the
+// chest celebration, the mission engine's questions at a run's end and the character screen's
+// purchase outcome. The screen controller and the
 // character screen manager fill these in; an empty one does nothing, so the rules run alone.
 #pragma once
 
@@ -22,6 +23,10 @@ struct EconomyScreens {
     std::function<bool(std::string_view popup)> isPopupAlreadyQueued;
     std::function<void()> queueChest;
     std::function<bool()> checkNetwork;
+    // The mission engine, as a run closes: whether it is being left from the pause screen, and the
+    // whole seconds since the runner last changed lane (the run's links answer this one).
+    std::function<bool()> isPauseScreenOnTop;
+    std::function<int()> secondsInLane;
     // Calls `call` each time a popup has closed, for as long as `owner` lives or until unsubscribed.
     std::function<void(Tracked* owner, std::function<void()> call)> subscribePopupClosed;
     std::function<void(const Tracked* owner)> unsubscribePopupClosed;

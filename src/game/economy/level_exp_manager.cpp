@@ -142,7 +142,7 @@ bool LevelExpManager::LoadFile() {
 
 bool LevelExpManager::LoadFromText(std::string_view text) {
     using namespace table;
-    const Json root = table::Parse(text);
+    const Json root = ParseKeyed(text);
     if (!root.is_object() || root.empty()) return false;
     auto& bands = levelExpDatas();
     bands.clear();

@@ -1,6 +1,7 @@
 #include "game/economy/table_json.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -17,6 +18,23 @@ void Fail(std::string_view what, std::string_view cause) {
 Json Parse(std::string_view text) {
     try {
         return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw TableFormatError(error.what());
+    }
+}
+
+Json ParseKeyed(std::string_view text) {
+    std::set<std::string> names;
+    const auto refuseRepeats = [&names](int depth, Json::parse_event_t event, Json& parsed) {
+        constexpr int kTopLevel = 1;
+        if (depth == kTopLevel && event == Json::parse_event_t::key) {
+            const std::string& name = parsed.get_ref<const std::string&>();
+            if (!names.insert(name).second) Fail(name, "given twice");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, refuseRepeats);
     } catch (const Json::exception& error) {
         throw TableFormatError(error.what());
     }

@@ -26,6 +26,9 @@ public:
 namespace table {
 
 Json Parse(std::string_view text);  // Throws TableFormatError on malformed JSON.
+// The same for a table keyed by its top-level member names, where a name given twice is a format
+// error: the JSON reader itself would keep one of the two rows without a word.
+Json ParseKeyed(std::string_view text);
 // Parses a value that must be a JSON string holding more JSON, as the outer levels of a table do.
 Json ParseNested(const Json& value, std::string_view what);
 

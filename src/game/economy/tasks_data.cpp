@@ -147,12 +147,11 @@ std::vector<TaskSet> ParseSets(std::string_view text) {
 
 std::map<TaskType, TaskTemplate> ParseTemplates(std::string_view text) {
     using namespace table;
-    const Json root = table::Parse(text);
+    const Json root = ParseKeyed(text);
     if (!root.is_object()) Fail("top level", "not an object");
     std::map<TaskType, TaskTemplate> templates;
     for (const auto& [name, value] : root.items()) {
         const TaskType type = EnumByName<TaskType>(Json(name), "mission kind");
-        if (templates.contains(type)) Fail(name, "template given twice");
         try {
             templates[type] = TaskTemplate::Parse(Text(value, name));
         } catch (const TableFormatError& error) {

@@ -3,6 +3,7 @@
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/core/strings.h"
+#include "game/economy/economy_screens.h"
 #include "game/economy/notifications_observer.h"
 #include "game/economy/upgrades.h"
 #include "game/platform/vesk_sdk.h"
@@ -205,7 +206,8 @@ void TasksManager::SetInRun(bool value) {
         return;
     }
     if (!currentRunProgress_) return;
-    if (!(isPauseScreenOnTop && isPauseScreenOnTop())) {
+    const EconomyScreens& screens = EconomyScreens::Instance();
+    if (!(screens.isPauseScreenOnTop && screens.isPauseScreenOnTop())) {
         for (int i = 0; i < combinedCount(); ++i) {
             const TaskTemplate& row = TemplateAt(i);
             const int goal = Combined()[i].aim;
@@ -214,7 +216,7 @@ void TasksManager::SetInRun(bool value) {
             Complete(i, 1, false);
         }
     }
-    PlayerDidThis(TaskTarget::StayInOneLane, secondsInLane ? secondsInLane() : 0);
+    PlayerDidThis(TaskTarget::StayInOneLane, screens.secondsInLane ? screens.secondsInLane() : 0);
     RemoveProgressForThis(TaskTarget::StayInOneLane);
     currentRunProgress_.reset();
 }
@@ -224,7 +226,8 @@ void TasksManager::SetNewTaskSet() {
     if (currentRunProgress_)
         for (int i = 0; i < kMissions; ++i) (*currentRunProgress_)[i] = 0;
     const int set = currentTaskSet();
-    if (set + 1 > taskSetStoryCount() && !inRun() && queueChest) queueChest();
+    const EconomyScreens& screens = EconomyScreens::Instance();
+    if (set + 1 > taskSetStoryCount() && !inRun() && screens.queueChest) screens.queueChest();
     int next = set + 1;
     if (set >= taskSetCount() - 1) next -= static_cast<int>(TasksData::repeatableTasks().size());
     playerinfo_.SetTaskCompletedSum(playerinfo_.taskCompletedSum() + 1);

@@ -54,11 +54,6 @@ public:
     int taskSetStoryCount();
     int combinedCount() { return static_cast<int>(Combined().size()); }
 
-    // What the engine asks of the screens and the run, filled in by them; empty ones do nothing.
-    std::function<bool()> isPauseScreenOnTop;  // the run is being left from the pause screen
-    std::function<int()> secondsInLane;        // whole seconds since the runner's last lane change
-    std::function<void()> queueChest;          // the screen controller's chest celebration
-
 private:
     const std::vector<TaskSet>& Tasks();
     const std::vector<Task>& Combined();

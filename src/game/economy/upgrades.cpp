@@ -132,13 +132,12 @@ void LoadFile() {
 
 void LoadFromText(std::string_view text) {
     using namespace table;
-    const Json root = table::Parse(text);
+    const Json root = ParseKeyed(text);
     auto& rows = upgrades();
     rows.clear();
     if (!root.is_object()) Fail("top level", "not an object");
     for (const auto& [name, value] : root.items()) {
         const PropType key = EnumByName<PropType>(Json(name), "power-up");
-        if (Find(key)) Fail(name, "power-up given twice");
         try {
             rows.emplace_back(key, Upgrade::Parse(Text(value, name)));
         } catch (const TableFormatError& error) {

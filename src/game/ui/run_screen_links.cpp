@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/scene/time.h"
+#include "game/economy/economy_screens.h"
+#include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/run_services.h"
@@ -84,6 +87,12 @@ void RunScreenLinks::Awake() {
         game->StartTopMenu();
     };
     screens.chestPickups = [] { return GameStats::Instance().chestPickups(); };
+
+    EconomyScreens::Instance().secondsInLane = [] {
+        const Ref<Game> game = Game::Instance();
+        const Ref<Character> character = game ? game->GetCharacter() : Ref<Character>();
+        return character ? static_cast<int>(Time::Now() - character->sameLaneTimeStamp) : 0;
+    };
 }
 
 void RunScreenLinks::OnDestroy() {
@@ -95,6 +104,7 @@ void RunScreenLinks::OnDestroy() {
     run.setGetButtonPressed = run.setPauseButtonVisible = nullptr;
     run.queueMessage = nullptr;
     ScreenLinks::Instance() = {};
+    EconomyScreens::Instance().secondsInLane = nullptr;
 }
 
 }  // namespace game

@@ -128,6 +128,7 @@ void UIScreenController::WireEconomy() {
     economy.isPopupAlreadyQueued = [self](std::string_view name) { return self->IsPopupAlreadyQueued(name); };
     economy.queueChest = [self] { self->QueueChest(); };
     economy.checkNetwork = [self] { return self->CheckNetwork(); };
+    economy.isPauseScreenOnTop = [self] { return self && self->GetTopScreenName() == kPauseUI; };
     economy.subscribePopupClosed = [self](Tracked* owner, std::function<void()> call) {
         if (self) self->OnPopupClosed.Subscribe(owner, [call](const std::string&) { call(); });
     };

@@ -86,6 +86,19 @@ TEST_F(CatalogueLoading, MalformedTablesAreFormatErrors) {
          [] {
              Characters::LoadFromText(Nested({{"lee", R"({"Price":1E400})"}}));
          }},
+        {"character given twice",
+         [] {
+             Characters::LoadFromText(Nested({{"lee", R"({"order":0})"}, {"lee", R"({"order":0})"}}));
+         }},
+        {"outfits given twice", [] { CharacterThemes::LoadFromText(R"({"lee":"[]","lee":"[]"})"); }},
+        {"power-up given twice",
+         [] {
+             Upgrades::LoadFromText(Nested({{"flypack", "{}"}, {"flypack", "{}"}}));
+         }},
+        {"template given twice",
+         [] {
+             TasksData::ParseTemplates(Nested({{"Jump", "{}"}, {"Jump", "{}"}}));
+         }},
         {"prize kind out of range",
          [] {
              ChestsData::LoadChestsFromText(

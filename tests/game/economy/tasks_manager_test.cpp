@@ -3,6 +3,7 @@
 #include "game/economy/tasks_manager.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
+#include "game/economy/economy_screens.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -46,7 +47,7 @@ protected:
         tasks().onTaskComplete.Subscribe(&listener, [this](const std::string&) { ++missionsCompleted; });
         tasks().onAchievementComplete.Subscribe(&listener,
                                                 [this](const std::string&) { ++achievementsCompleted; });
-        tasks().queueChest = [this] { ++chestsQueued; };
+        EconomyScreens::Instance().queueChest = [this] { ++chestsQueued; };
     }
 
     static TasksManager& tasks() { return TasksManager::Instance(); }
@@ -99,7 +100,7 @@ TEST_F(MissionEngine, StayingUnderAGoalCompletesWhenTheRunEndsButNotWhenItIsAban
     tasks().SetNewTaskSet();  // the second set holds the stay-under goal
     ASSERT_EQ(tasks().currentTaskSet(), 1);
     bool onPause = true;
-    tasks().isPauseScreenOnTop = [&] { return onPause; };
+    EconomyScreens::Instance().isPauseScreenOnTop = [&] { return onPause; };
     tasks().SetInRun(true);
     tasks().SetInRun(false);
     EXPECT_FALSE(tasks().GetTaskInfo(0).complete);

@@ -11,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/player_info.h"
+#include "game/economy/economy_screens.h"
 #include "game/economy/economy_services.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/reward_manager.h"
@@ -382,6 +383,18 @@ TEST_F(RunScreens, ThePauseMenuButtonLeavesTheRunWithoutAGameOver) {
     EXPECT_FALSE(SettingsPopup::IsInPause());
     EXPECT_FALSE(game->isPaused());
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), 0);
+}
+
+// As a run closes, the mission engine learns how long the runner has kept to its lane.
+TEST_F(RunScreens, TheRunsEndHearsHowLongTheRunnerKeptToItsLane) {
+    StartFromMenu();
+    Wait(2.5f);
+    const std::function<int()>& secondsInLane = EconomyScreens::Instance().secondsInLane;
+    ASSERT_TRUE(secondsInLane);
+    EXPECT_EQ(secondsInLane(), 2);
+    game->GetCharacter()->ChangeTrack(1, 0.2f);
+    Wait(1.2f);
+    EXPECT_EQ(secondsInLane(), 1);
 }
 
 // A character lent by a video for one run goes back after the game over's chests, or when the run is

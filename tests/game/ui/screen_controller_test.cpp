@@ -6,6 +6,7 @@
 #include "game/core/player_info.h"
 #include "game/economy/in_app.h"
 #include "game/economy/reward_manager.h"
+#include "game/economy/tasks_manager.h"
 #include "game/ui/screen_links.h"
 #include "game/ui/shop_background_screen.h"
 #include "game/ui/ui_base_screen.h"
@@ -272,6 +273,40 @@ TEST_F(ScreenController, PauseNeedsALiveRunAndTheRunScreenWaitsBehindPause) {
     EXPECT_EQ(screens->GetTopScreenName(), "PauseUI");
     screens->SwitchScreen("IngameUI");
     EXPECT_EQ(screens->GetTopScreenName(), "IngameUI");
+}
+
+// The mission engine asks the screens, as a run closes, whether it is being left from the pause
+// screen, which drops what the run counted; and a finished repeatable mission set brings the chest.
+TEST_F(ScreenController, AMissionRunLeftFromPauseCountsNothingAndARepeatableSetEndsWithAChest) {
+    TaskTemplate stayUnder;
+    stayUnder.taskTarget = TaskTarget::TimeDeath;
+    stayUnder.singleRun = stayUnder.completeIfLess = true;
+    TasksData::taskTemplates() = std::map<TaskType, TaskTemplate>{{TaskType::TimeDeath, stayUnder}};
+    const Task under{TaskType::TimeDeath, 3};
+    TasksData::singleuseTasks() = {TaskSet{under, under, under}};
+    TasksData::repeatableTasks() = {TaskSet{under, under, under}};
+    Achievements::achievementArray() = std::vector<Task>(Achievements::NUMBER_OF_ACHIEVEMENTS);
+    TasksManager& tasks = TasksManager::Instance();
+    DefineScreens({"IngameUI", "PauseUI"});
+    DefinePopups({"CelebrationPopup"});
+    ScreenLinks::Instance().gameExists = [] { return true; };
+    screens->SwitchScreen("IngameUI");
+
+    screens->PushScreen("PauseUI");
+    tasks.SetInRun(true);
+    tasks.SetInRun(false);
+    EXPECT_FALSE(tasks.GetTaskInfo(0).complete) << "abandoned from the pause screen";
+    screens->SwitchScreen("IngameUI");
+    tasks.SetInRun(true);
+    tasks.SetInRun(false);
+    EXPECT_TRUE(tasks.GetTaskInfo(0).complete);
+
+    tasks.SetNewTaskSet();
+    ASSERT_EQ(tasks.currentTaskSet(), 1);
+    EXPECT_THAT(screens->popupQueue(), IsEmpty()) << "the storyline's last set pays no chest";
+    tasks.SetNewTaskSet();
+    EXPECT_EQ(tasks.currentTaskSet(), 1) << "the repeatable sets cycle";
+    EXPECT_THAT(screens->popupQueue(), ElementsAre("CelebrationPopup"));
 }
 
 TEST_F(ScreenController, APushedPopupCoversTheHeadAndHandsFocusBack) {
