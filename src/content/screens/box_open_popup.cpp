@@ -27,6 +27,7 @@ constexpr int kMostCards = 5;
 constexpr float kTokenBarRoom = 20;  // Kept under a one-row well's cards for a token card's bar.
 constexpr float kStartScale = 0.7f;
 constexpr float kExperiencePuffSeconds = 0.25f;
+constexpr float kDoubledBurstSeconds = 0.2f;
 
 // The rays behind the waiting chest turn once in twelve seconds.
 ClipHandle RaysClip() {
@@ -60,7 +61,11 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     for (int i = 0; i < kMostCards; ++i) {
         game::UIChestReward& card =
             chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);
-        card.particle = Ref<ParticleSystem>(chests::AddEffect(card.node(), "doubled", chests::Effect::Burst));
+        // One burst as the amount doubles: a looping one went on over the card and hid the new amount.
+        ParticleSystem& burst = chests::AddEffect(card.node(), "doubled", chests::Effect::Burst);
+        burst.looping = false;
+        burst.duration = kDoubledBurstSeconds;
+        card.particle = Ref<ParticleSystem>(burst);
         panel.uiChestRewards.push_back(Ref<Node>(card.node()));
     }
     Node& buttons = body.AddChild("buttons", {0, -350, 0});

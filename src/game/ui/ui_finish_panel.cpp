@@ -111,10 +111,15 @@ void UIFinishPanel::Show(Ref<CoinBoxSizer> coinBoxSizer) {
     if (offersDouble && m_checkrewardvideo)
         m_checkrewardvideo->RefreshvideoBtn(_chestType == ChestType::Game ? "show_video_game_box_double"
                                                                           : "show_video_free_box_double");
-    if (doubleGo) doubleGo->SetActive(offersDouble);
+    ShowDouble(offersDouble);
+}
+
+// The OK button stands beside the offer, or alone in the middle of the row.
+void UIFinishPanel::ShowDouble(bool offered) {
+    if (doubleGo) doubleGo->SetActive(offered);
     if (okGo) {
         Vec3 at = okGo->LocalPosition();
-        at.x = offersDouble ? okBesideDoubleX : 0;
+        at.x = offered ? okBesideDoubleX : 0;
         okGo->SetLocalPosition(at);
     }
 }
@@ -202,7 +207,7 @@ void UIFinishPanel::Reward() {
     if (screens && screens->IsPopupAlreadyQueued("LevelUpPopup")) ShopManager::Instance().haveLevelup = true;
     if (_coinBoxSizer) _coinBoxSizer->Refresh();
     player.SaveIfDirty();
-    if (doubleGo) doubleGo->SetActive(false);
+    ShowDouble(false);
 }
 
 }  // namespace game

@@ -75,6 +75,7 @@ protected:
 
 private:
     void Reward();
+    void ShowDouble(bool offered);
     void FitRows(bool oneRow);
     ChestRewardCard* Card(std::size_t i) const;
 

@@ -1,5 +1,7 @@
 #include "game/ui/scroll_view_recycle.h"
 #include "engine/widgets/panel.h"
+#include "game/economy/tasks_data.h"
+#include "game/ui/shop/achievement_screen.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -68,6 +70,30 @@ TEST_F(RecyclingList, AShortListParksTheCellsPastItsEnd) {
     EXPECT_EQ(list->_monos[2]->shown, 2);
     EXPECT_FLOAT_EQ(list->bounds().Size().y, 300);
     EXPECT_FLOAT_EQ(Fill(0)->bounds().Size().y, 0);
+}
+
+// The achievements' list hands each pool cell the achievement of the row it has moved to.
+TEST_F(RecyclingList, TheAchievementsListShowsTheAchievementOfEachRow) {
+    Node& node = Node::Instantiate(
+        [](Node& root) {
+            root.Add<Panel>().clipping = true;
+            AchievementScrollView& list = root.Add<AchievementScrollView>();
+            list.elseCount = 3;
+            list.cellHeight = 100;
+        },
+        "achievements");
+    const Ref<AchievementScrollView> list = node.Get<AchievementScrollView>();
+    const int count = Achievements::NUMBER_OF_ACHIEVEMENTS;
+    ASSERT_GT(count, 4);
+    ASSERT_EQ(list->Init(count), 3);
+    for (int k = 0; k < count; ++k) list->_orders[static_cast<std::size_t>(k)] = count - 1 - k;
+    for (int i = 0; i < 3; ++i) list->InitCell(node.AddChild("cell").Add<AchievementCell>(), i);
+    list->ResetCell();
+    Step();
+    EXPECT_EQ(list->_monos[0]->index, count - 1);
+    list->MoveRelative({0, 100, 0});
+    EXPECT_EQ(list->_monos[0]->index, count - 4) << "row 3";
+    EXPECT_EQ(list->_monos[1]->index, count - 2) << "row 1";
 }
 
 TEST(RecycleLayout, HeaderRowsHaveTheirOwnHeight) {

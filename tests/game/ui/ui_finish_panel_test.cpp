@@ -79,15 +79,23 @@ TEST_F(ChestDouble, OneRowStandsInTheMiddleOfTheWell) {
     }
 }
 
-// Coins come twice over, gems once more; a second grant pays nothing.
+// Coins come twice over, gems once more; a second grant pays nothing. The offer then goes, and the
+// OK button that stood beside it comes to the middle of the row.
 TEST_F(ChestDouble, PaysEveryPrizeOnceMoreOnlyOnce) {
-    UIFinishPanel& panel = Node::Create("finish").Add<UIFinishPanel>();
+    Node& root = Node::Create("finish");
+    UIFinishPanel& panel = root.Add<UIFinishPanel>();
+    panel.doubleGo = Ref<Node>(root.AddChild("double"));
+    panel.okGo = Ref<Node>(root.AddChild("ok", {0, -300, 0}));
+    panel.okBesideDoubleX = -110;
     Step();
     PlayerInfo& player = PlayerInfo::Instance();
     player.SetAmountOfCoins(100);
     player.SetAmountOfKeys(2);
     panel.InitUIChestRewards(ChestType::Free,
                              {{PrizeEntryType::Coin, 1, 100, 100}, {PrizeEntryType::Key, 1, 2, 2}});
+    panel.Show({});
+    EXPECT_TRUE(panel.doubleGo->ActiveSelf());
+    EXPECT_EQ(panel.okGo->LocalPosition(), Vec3(-110, -300, 0));
     VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, 3, "", 2);  // Another reward's.
     EXPECT_EQ(player.amountOfCoins(), 100);
     VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::FullAdClosed, 1, "", 1);  // No pending click.
@@ -97,6 +105,8 @@ TEST_F(ChestDouble, PaysEveryPrizeOnceMoreOnlyOnce) {
                                      UIFinishPanel::kDoubleRewardId, "", 2);
     EXPECT_EQ(player.amountOfCoins(), 300);
     EXPECT_EQ(player.amountOfKeys(), 4);
+    EXPECT_FALSE(panel.doubleGo->ActiveSelf());
+    EXPECT_EQ(panel.okGo->LocalPosition(), Vec3(0, -300, 0));
 }
 
 // The double button is a video button: shown at the free chest's placement, counted under the

@@ -5,6 +5,7 @@
 
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/real_time_tracker.h"
+#include "game/ui/carousel.h"
 
 namespace game {
 
@@ -17,9 +18,13 @@ Node& MenuCarousel::AddCell(const std::string& name) {
     TouchEvents& events = TouchEvents::On(cell);
     const int index = static_cast<int>(cells_.size());
     events.onClick.Subscribe(this, [index](MenuCarousel& self) { self.onCellTap(index); });
-    events.onDragStart.Subscribe(this, [](MenuCarousel& self) { self.drag_ = 0; });
-    events.onDrag.Subscribe(this, &MenuCarousel::Dragged);
-    events.onDragEnd.Subscribe(this, &MenuCarousel::DragEnded);
+    UIDrag& drag = cell.Add<UIDrag>();
+    drag.sensitivity = swipeThreshold;
+    const Ref<MenuCarousel> self(this);
+    drag.onHandleDir = [self](SwipeDir direction) {
+        if (self && (direction == SwipeDir::Left || direction == SwipeDir::Right))
+            self->onSwipe(static_cast<int>(direction));
+    };
     cells_.push_back(Ref<Node>(cell));
     return cell;
 }
@@ -57,12 +62,6 @@ void MenuCarousel::Update() {
     at.x += (goal - at.x) * step;
     if (std::abs(goal - at.x) < 0.5f) at.x = goal;
     anchor->SetLocalPosition(at);
-}
-
-void MenuCarousel::DragEnded() {
-    if (drag_ <= -swipeThreshold) onSwipe(Left);
-    if (drag_ >= swipeThreshold) onSwipe(Right);
-    drag_ = 0;
 }
 
 }  // namespace game

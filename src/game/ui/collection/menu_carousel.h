@@ -1,18 +1,23 @@
 // The horizontal carousel of the character and hoverboard screens: a row of invisible cells, one per
-// item, that slides so that one cell sits in the middle. A swipe steps one cell; a tap on a cell
-// brings it to the middle, and says whether it was there already.
+// item, that slides so that one cell sits in the middle. A swipe, told by each cell's UIDrag as soon
+// as a drag is long enough, steps one cell; a tap on a cell brings it to the middle, and says whether
+// it was there already.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "game/prelude.h"
+#include "game/run/swipe_dir.h"
 
 namespace game {
 
 class MenuCarousel : public Component {
 public:
-    enum Direction : int { Left = 2, Right = 3 };
+    enum Direction : int {
+        Left = static_cast<int>(SwipeDir::Left),
+        Right = static_cast<int>(SwipeDir::Right)
+    };
 
     Ref<Node> anchor;  // Holds the items; its local x is minus the scroll offset.
     float cellWidth = 200;
@@ -40,12 +45,8 @@ protected:
     void Update() override;
 
 private:
-    void Dragged(Vec2 delta) { drag_ += delta.x; }
-    void DragEnded();
-
     std::vector<Ref<Node>> cells_;
     std::optional<int> target_;
-    float drag_ = 0;
 };
 
 }  // namespace game

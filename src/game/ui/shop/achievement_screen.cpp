@@ -73,6 +73,12 @@ void AchievementScreen::Show() {
     SetText(titleLbl, Strings::Get(LanguageKey::UI_POPUP_ACHIEVEMENT_TITLE));
 }
 
+void AchievementScrollView::RefreshUI(int cellIndex, const int& achievement) {
+    if (cellIndex < 0 || cellIndex >= static_cast<int>(_monos.size())) return;
+    if (const Ref<AchievementCell>& cell = _monos[static_cast<std::size_t>(cellIndex)])
+        cell->RefreshUI(achievement);
+}
+
 void AchievementCell::RefreshUI(int achievement) {
     if (achievement == index) {
         RefreshSlider();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/ui/scroll_view_recycle.h"
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
@@ -36,6 +37,13 @@ public:
     void RefreshSlider();
     void ResetBtn();
     void OnClick();
+};
+
+// The achievements on the recycling list: pool cell `cellIndex` shows achievement `achievement`. The
+// screen itself lays out a cell for every achievement in its table.
+class AchievementScrollView : public ScrollViewRecycle<AchievementCell, int> {
+public:
+    void RefreshUI(int cellIndex, const int& achievement) override;
 };
 
 class AchievementScreen : public UIBaseScreen {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "content/style/style.h"
+#include "engine/host/input.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
 #include "game/economy/character_themes.h"
 #include "game/economy/tasks_manager.h"
 #include "game/economy/trial_manager.h"
@@ -264,6 +266,38 @@ TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
     screens->ClosePopup();
     Wait(0.5f);
     EXPECT_TRUE(screen->characterAnchor->ActiveSelf());
+}
+
+// A finger drawn to the left over the row brings the next character as soon as it has gone far
+// enough, before it lifts, and only one however much further it goes; a short one brings none.
+TEST_F(CharacterScreenTest, AFingerDrawnAcrossTheRowStepsOneCharacterAsSoonAsItIsFarEnough) {
+    OpenScreen();
+    Browse(CharacterType::slick);
+    const Ref<UiRoot> root = UiRoot::Instance();
+    ASSERT_TRUE(root);
+    const auto draw = [&](float pixels, bool lift) {
+        Vec2 at = root->WorldToScreen(screen->carousel->cell(0)->Position());
+        Input::Instance().Press(at);
+        Step();
+        for (int move = 0; move < 10; ++move) {
+            at.x -= pixels / 10;
+            Input::Instance().Move(at);
+            Step();
+        }
+        if (lift) {
+            Input::Instance().Release(at);
+            Step();
+        }
+        return at;
+    };
+    draw(screen->carousel->swipeThreshold * 0.6f, true);
+    Step(30);
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::slick) << "too short";
+    const Vec2 held = draw(screen->carousel->swipeThreshold * 4, false);
+    EXPECT_FLOAT_EQ(screen->carousel->scrollOffset(), -screen->carousel->cellWidth) << "before the lift";
+    Input::Instance().Release(held);
+    Step(30);
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
 }
 
 TEST_F(CharacterScreenTest, TheTryButtonOffersOnlyWhatThePlayerLacks) {

@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "game/economy/chests_data.h"
 #include "game/economy/in_app.h"
+#include "game/platform/vesk_sdk_listener.h"
 #include "game/run/game_stats.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/popups/chest_reward_card.h"
@@ -101,6 +102,28 @@ TEST_F(ChestPopups, TheLastRevealShowsTheResultPanel) {
     Wait(0.5f);
     EXPECT_EQ(popup->openCount(), 0);
     EXPECT_EQ(popup->finishPanel->node().LocalPosition(), Vec3{});
+}
+
+// A doubled prize's card bursts once and is clear again, so that the new amount can be read.
+TEST_F(ChestPopups, ADoubledCardBurstsOnceAndClears) {
+    Open();
+    OpenBoxPopup* popup = OpenChest(ChestType::Free);
+    ASSERT_NE(popup, nullptr);
+    popup->Skip();
+    Wait(0.6f);
+    VeskSdkListener::OnAdEvent()(VeskSdk::AdEventType::RewardAdShowFinished, UIFinishPanel::kDoubleRewardId,
+                                 "", 2);
+    ASSERT_TRUE(popup->finishPanel->doubled());
+    std::vector<Ref<ParticleSystem>> bursts;
+    for (const Ref<Node>& card : popup->finishPanel->uiChestRewards)
+        if (card && card->ActiveSelf())
+            if (const Ref<Node> doubled = card->Find("doubled"))
+                bursts.push_back(doubled->Get<ParticleSystem>());
+    ASSERT_FALSE(bursts.empty());
+    Wait(0.1f);
+    for (const Ref<ParticleSystem>& burst : bursts) EXPECT_GT(burst->ParticleCount(), 0);
+    Wait(2);
+    for (const Ref<ParticleSystem>& burst : bursts) EXPECT_FALSE(burst->IsAlive()) << burst->node().Path();
 }
 
 class ChestPictures : public ChestPopups, public testing::WithParamInterface<const char*> {};
