@@ -75,6 +75,8 @@ void FillCart(CharacterRendering::MineCarRunClips& m) {
     m.leaveMineCar = Clips({"leaveMineCar"});
 }
 
+constexpr float kFlameTilt = 120;  // Degrees from the running direction, past straight down.
+
 // The jetpack flame: a hot core and a cloud, blown back along the track.
 ParticleSystem& Emitter(Node& node, Color from, Color to, float rate, float lifetime, float size) {
     auto& system = node.Add<ParticleSystem>();
@@ -128,9 +130,12 @@ ParticleSystem& Snow(Node& root, const char* name, float rate) {
 
 void BuildEffects(Node& root) {
     auto& effects = root.Add<CharacterRenderingEffects>();
+    // Down from the nozzle and back along the track, following the jetpack as its bursts do; its
+    // follower hides it when made.
     Node& flame = root.AddChild("JetpackFlame");
+    flame.SetRotation(Euler(Vec3(kFlameTilt, 0, 0)));
     Emitter(flame, Color::Hex(0xFFB347), Color::Hex(0xE2622B, 0), 60, 0.25f, 1.1f).speed = 14;
-    flame.SetActive(false);
+    flame.Add<ParticleFollow>().TweenTime = 0.02f;
     effects.flypackParticles = Ref<Node>(flame);
     Burst(root, "JetpackStart", effects.flypackParticleStart, Color::Hex(0xFFFFFF), 80);
     Burst(root, "JetpackLoop", effects.flypackParticleIng, Color::Hex(0xFFE0A0), 30);
