@@ -583,8 +583,11 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         renderer.mesh = part;
         renderer.SetSharedMaterial(material);
     }
-    // The lanes are the run's own bed, so that the first piece laid at z 0 goes on from them.
+    // The lanes are the run's own bed, so that the first piece laid at z 0 goes on from them. The
+    // runner stands on its floor: a run's start settles it onto the ground before it walks up to the
+    // start line.
     cities::AddOpenTrackBed(scenery, kStationTrackFrom, 0);
+    cities::AddTrackFloor(scenery, kStationTrackFrom, 0);
 
     PointsManager& player = RunnerScript(root, runner);
     PointsManager& guard = GuardScript(root);

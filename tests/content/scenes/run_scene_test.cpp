@@ -71,6 +71,25 @@ TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
     if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "first_run.png");
 }
 
+// The walk from the station onto the start line: the runner treads the track bed all the way, and is
+// never sunk into it up to the shoulders until the laid pieces take over.
+TEST_F(SharedSceneRun, TheWalkOntoTheStartLineStaysOnTheTrack) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    Step(30);
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(game && runner);
+    game->StartGame();
+    float lowest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, runner->node().Position().y);
+    }
+    EXPECT_GT(lowest, -0.5f) << "the runner's feet on the station's track";
+}
+
 // The runner as the scene builds it rises to the shoes' height on their jump, as it does to a
 // plain jump's height without them.
 TEST_F(SharedSceneRun, TheShoesJumpRisesToItsHeight) {
