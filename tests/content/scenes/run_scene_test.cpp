@@ -10,6 +10,8 @@
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/presentation/character_rendering.h"
+#include "game/presentation/points_manager.h"
+#include "game/presentation/top_menu_animations.h"
 #include "game/run/camera_culling.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -88,6 +90,29 @@ TEST_F(SharedSceneRun, TheWalkOntoTheStartLineStaysOnTheTrack) {
         lowest = std::min(lowest, runner->node().Position().y);
     }
     EXPECT_GT(lowest, -0.5f) << "the runner's feet on the station's track";
+}
+
+// Whoever walks at the station is heard walking: the runner onto the start line, the guard to the
+// track and the people on the platform off toward its back.
+TEST_F(SharedSceneRun, TheStationsWalksAreHeard) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    const Ref<TopMenuAnimations> stage = SceneInstance<TopMenuAnimations>();
+    ASSERT_TRUE(stage);
+    std::vector<Ref<PointsManager>> paths = stage->managers;
+    paths.push_back(stage->player);
+    paths.push_back(stage->enemy);
+    std::vector<bool> heard(paths.size(), false);
+    Game::Instance()->StartGame();
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const Ref<AudioSource> steps = paths[i] ? paths[i]->audioSource : Ref<AudioSource>();
+            if (steps && steps->IsPlaying() && steps->clip) heard[i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(heard[i]) << paths[i]->node().name;
 }
 
 // The runner as the scene builds it rises to the shoes' height on their jump, as it does to a
