@@ -12,6 +12,7 @@
 #include "game/presentation/character_rendering.h"
 #include "game/presentation/points_manager.h"
 #include "game/presentation/top_menu_animations.h"
+#include "game/run/boss.h"
 #include "game/run/camera_culling.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -113,6 +114,19 @@ TEST_F(SharedSceneRun, TheStationsWalksAreHeard) {
         }
     }
     for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(heard[i]) << paths[i]->node().name;
+}
+
+// The guard closing in is heard: his running boots and keys come up behind the runner.
+TEST_F(SharedSceneRun, TheGuardClosingInIsHeard) {
+    ASSERT_TRUE(StartARun());
+    const Ref<Boss> guard = Boss::Instance();
+    ASSERT_TRUE(guard && guard->audioSource);
+    guard->ResetCatchUp(0.1f);
+    Wait(1);
+    guard->CatchUp(0.5f);
+    Wait(0.6f);
+    EXPECT_TRUE(guard->audioSource->IsPlaying());
+    EXPECT_TRUE(guard->audioSource->clip) << "a loop to be heard";
 }
 
 // The runner as the scene builds it rises to the shoes' height on their jump, as it does to a
