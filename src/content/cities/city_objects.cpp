@@ -10,6 +10,7 @@
 #include "content/cities/scenery.h"
 #include "content/cities/track_pieces.h"
 #include "content/models/track_object_models.h"
+#include "content/sounds/sound_table.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -157,7 +158,9 @@ void Crocodile(Node& parent, const LayoutObject& object) {
             root.Add<FlagObject>();
             root.Add<TrackObject>();
             if (!lunges) {
-                root.Add<MovingOCrocodile>().speed = speed;
+                auto& crawler = root.Add<MovingOCrocodile>();
+                crawler.speed = speed;
+                crawler.audioClip = sounds::LoadSound(sounds::kCrocodileSnap);  // Its jaws, as it snaps.
                 return;
             }
             // What the runner crosses, in its lane only, as it comes within the warning of the place;

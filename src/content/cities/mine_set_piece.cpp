@@ -10,6 +10,7 @@
 #include "content/cities/city_kit.h"
 #include "content/cities/track_pieces.h"
 #include "content/models/track_object_models.h"
+#include "content/sounds/sound_table.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
@@ -140,6 +141,7 @@ void BlackCat(Node& parent, const LayoutObject& object) {
     cat.boxCollider = trigger;
     cat.hide = true;  // The trigger moves ahead of the cat by the level's speed times the interval.
     cat.IsBalckCat = true;
+    cat.clipInfo.Clip = sounds::LoadSound(sounds::kMineBoom);  // The crate going up as the cat leaps.
 
     // The moment's own camera, low beside the track, looking at the cat and the crate.
     Node& eye = root.AddChild("catCamera", {-20, 12, kCatAhead - 80});

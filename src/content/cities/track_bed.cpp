@@ -89,11 +89,15 @@ void AddTrackBed(Node& piece, float length, Color kerbTop) {
         renderer.SetSharedMaterial(BedMaterial());
     }
 
-    // The floor: solid ground on the default layer, its top at y 0.
-    Node& floor = piece.AddChild("Floor", {0, -1, length / 2});
+    AddTrackFloor(piece, 0, length);
+}
+
+void AddTrackFloor(Node& parent, float from, float to) {
+    // Solid ground on the default layer, its top at y 0.
+    Node& floor = parent.AddChild("Floor", {0, -1, (from + to) / 2});
     floor.tag = "Ground";
     floor.layer = layer::Default;
-    floor.Add<BoxCollider>().SetSize({kBedWidth, 2, length});
+    floor.Add<BoxCollider>().SetSize({kBedWidth, 2, to - from});
 }
 
 }  // namespace content::cities

@@ -26,6 +26,8 @@ void AddTrackBed(Node& piece, float length, Color kerbTop = kSnowKerb);
 // and no floor: the track a scene lays before the first piece, which it meets with no seam when
 // `to` is where that piece begins.
 void AddOpenTrackBed(Node& parent, float from, float to);
+// The floor a runner treads from z `from` to `to` of `parent`, its top at y 0.
+void AddTrackFloor(Node& parent, float from, float to);
 
 // The piece as a child of `track`, named after it; throws LayoutError for an object kind that has
 // no builder, or a value a builder cannot use. Its scenery is left to a `PieceScenery` on it, built

@@ -75,6 +75,9 @@ void FillCart(CharacterRendering::MineCarRunClips& m) {
     m.leaveMineCar = Clips({"leaveMineCar"});
 }
 
+constexpr float kFlameTilt = 120;  // Degrees from the running direction, past straight down.
+constexpr float kStreaksUp = 6, kStreaksAhead = 30;
+
 // The jetpack flame: a hot core and a cloud, blown back along the track.
 ParticleSystem& Emitter(Node& node, Color from, Color to, float rate, float lifetime, float size) {
     auto& system = node.Add<ParticleSystem>();
@@ -128,21 +131,27 @@ ParticleSystem& Snow(Node& root, const char* name, float rate) {
 
 void BuildEffects(Node& root) {
     auto& effects = root.Add<CharacterRenderingEffects>();
+    // Down from the nozzle and back along the track, following the jetpack as its bursts do; its
+    // follower hides it when made.
     Node& flame = root.AddChild("JetpackFlame");
+    flame.SetRotation(Euler(Vec3(kFlameTilt, 0, 0)));
     Emitter(flame, Color::Hex(0xFFB347), Color::Hex(0xE2622B, 0), 60, 0.25f, 1.1f).speed = 14;
-    flame.SetActive(false);
+    flame.Add<ParticleFollow>().TweenTime = 0.02f;
     effects.flypackParticles = Ref<Node>(flame);
     Burst(root, "JetpackStart", effects.flypackParticleStart, Color::Hex(0xFFFFFF), 80);
     Burst(root, "JetpackLoop", effects.flypackParticleIng, Color::Hex(0xFFE0A0), 30);
     Burst(root, "JetpackEnd", effects.flypackParticleEnd, Color::Hex(0xDDEEFB), 50);
 
+    // The streaks rush past the runner from ahead and around: their emitter rides ahead of the
+    // follower, which keeps to the runner's feet.
     Node& streaks = root.AddChild("SpeedStreaks");
-    Node& streakFollow = streaks.AddChild("Follow", {0, 6, 30});
+    Node& streakFollow = streaks.AddChild("Follow");
+    Node& ahead = streakFollow.AddChild("Lines", {0, kStreaksUp, kStreaksAhead});
+    ahead.SetLocalRotation(Euler(Vec3(0, 180, 0)));
     ParticleSystem& lines =
-        Emitter(streakFollow, Color::Hex(0xFFFFFF, 0.8f), Color::Hex(0xFFFFFF, 0), 40, 0.4f, 0.3f);
-    lines.radius = 12;
-    lines.endSize = 0.2f;
-    streakFollow.SetRotation(Euler(Vec3(0, 180, 0)));
+        Emitter(ahead, Color::Hex(0xFFFFFF, 0.9f), Color::Hex(0xDDEEFB, 0), 70, 0.35f, 1.6f);
+    lines.radius = 14;
+    lines.endSize = 0.3f;
     lines.speed = 90;
     auto& follow = streakFollow.Add<ParticleFollow>();
     effects.speedup = Ref<Node>(streaks);

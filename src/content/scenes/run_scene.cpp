@@ -5,6 +5,7 @@
 #include "content/models/models.h"
 #include "content/scenes/movement_modes.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
@@ -428,12 +429,17 @@ void BuildGuard(Node& root) {
     Node& guard = root.AddChild("Guard", {0, 0, -30});
     guard.layer = layer::Character;
     Node& model = guard.InstantiateChild(GuardTemplate(), "GuardModel");
+    // His boots and keys, heard while he is close behind.
     AudioSource& loop = guard.Add<AudioSource>();
+    loop.clip = sounds::LoadSound(sounds::kGuardLoop);
     loop.loop = true;
     Boss& boss = guard.Add<Boss>();
     // Close behind, but no closer than the camera's line to the runner's feet passes over the
     // guard's cap: from 34 up and 58 back, that line is 12.5 high (the cap) 21 behind the runner.
     boss.distanceToCharacterMin = kGuardCloseBehind;
+    // At the loop's own level in the mix, under the effects.
+    if (const sounds::SoundClipEntry* entry = sounds::FindSoundClip(sounds::kGuardLoop))
+        boss.guardProximityLoopVolume = entry->volume;
     boss.enemies.push_back(model);
     boss.audioSource = loop;
     AddGuardClips(boss, model);

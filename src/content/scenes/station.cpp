@@ -7,6 +7,8 @@
 #include "content/cities/track_pieces.h"
 #include "content/models/character_bones.h"
 #include "content/models/models.h"
+#include "content/sounds/sound_table.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/presentation/avatar_animations.h"
@@ -352,11 +354,26 @@ Step& AddStep(Node& list, Vec3 at, float face, int group) {
     return step;
 }
 
-Move& AddWalk(Node& list, Vec3 at, int group, float speed) {
+// A walk is heard, under the music: the runner's stride close by, and the others' steps along the
+// platform softer, since a run's start sets them all walking in the same moment. Each walk is a
+// little higher or lower than the last.
+struct WalkSound {
+    std::string_view clip;
+    float volume;
+};
+constexpr WalkSound kRunnersStride{sounds::kStationSteps, 0.4f};
+constexpr WalkSound kPlatformSteps{sounds::kStationStepsLoop, 0.18f};
+
+Move& AddWalk(Node& list, Vec3 at, int group, float speed, WalkSound sound = kPlatformSteps) {
     Move& step = AddStep<Move>(list, at, 0, group);
     step.animClip = StationClip("station_walk");
     step.animSpeed = speed / 18;
     step.moveSpeed = speed;
+    step.audioClip.Clip = sounds::LoadSound(sound.clip);
+    step.audioClip.minVolume = sound.volume * 0.85f;
+    step.audioClip.maxVolume = sound.volume;
+    step.audioClip.minPitch = 0.92f;
+    step.audioClip.maxPitch = 1.08f;
     return step;
 }
 
@@ -374,6 +391,8 @@ PointsManager& AddManager(Node& root, std::string name, Node*& list) {
     list = &root.AddChild(node.name + "Script");
     auto& manager = node.Add<PointsManager>();
     manager.targetAnim = Ref<PointAnimationCtrl>(node.Add<PointAnimationCtrl>());
+    // On the manager's own node, which a stop keeps: it destroys the children.
+    manager.audioSource = Ref<AudioSource>(node.Add<AudioSource>());
     return manager;
 }
 
@@ -401,7 +420,7 @@ PointsManager& RunnerScript(Node& root, Ref<Node> runner) {
     // On the middle lane just behind the start line, the platform at its side: the run takes over as
     // soon as the runner passes z 0, and the track under it is the run's own.
     AddStep<PlayerAvatarAnimation>(*list, {0, 0, -8}, 30, 0).characterModel = model;
-    AddWalk(*list, {0, 0, 0}, -1, 16);
+    AddWalk(*list, {0, 0, 0}, -1, 16, kRunnersStride);
     // The step after an arrival still takes its stride; the second stands exactly on the start.
     AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
     AddIdle(*list, {0, 0, 0}, 0, -1, "station_walk", 0, 0);
@@ -583,8 +602,11 @@ void BuildStation(Node& root, Ref<Node> runner, Ref<Node> menuCamera) {
         renderer.mesh = part;
         renderer.SetSharedMaterial(material);
     }
-    // The lanes are the run's own bed, so that the first piece laid at z 0 goes on from them.
+    // The lanes are the run's own bed, so that the first piece laid at z 0 goes on from them. The
+    // runner stands on its floor: a run's start settles it onto the ground before it walks up to the
+    // start line.
     cities::AddOpenTrackBed(scenery, kStationTrackFrom, 0);
+    cities::AddTrackFloor(scenery, kStationTrackFrom, 0);
 
     PointsManager& player = RunnerScript(root, runner);
     PointsManager& guard = GuardScript(root);

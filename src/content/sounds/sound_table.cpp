@@ -67,6 +67,8 @@ constexpr std::array kClips = {
     SoundClipEntry{kKickedFly, C::Sound, false, kEffect, e::KickedFly},
     SoundClipEntry{kMineBoom, C::Sound, false, kLoud, e::MineBoom},
     SoundClipEntry{kSignalBell, C::Sound, false, kEffect, e::SignalBell},
+    // The collection screens' choice, played by name.
+    SoundClipEntry{kSelect, C::Sound, false, kEffect, e::Select},
     // Music.
     SoundClipEntry{kStationMusic, C::Music, true, kMusic, m::Station},
     SoundClipEntry{kNewYorkMusic, C::Music, true, kMusic, m::NewYork},
@@ -84,7 +86,6 @@ constexpr std::array kClips = {
     SoundClipEntry{kJetpackLoop, C::OwnSource, true, 0.4f, e::JetpackLoop},
     SoundClipEntry{kMagnetLoop, C::OwnSource, true, 0.4f, e::MagnetLoop},
     SoundClipEntry{kTrainPass, C::OwnSource, false, kEffect, e::TrainPass},
-    SoundClipEntry{kSelect, C::OwnSource, false, kEffect, e::Select},
     SoundClipEntry{kLevelUp, C::OwnSource, false, kLoud, e::LevelUp},
 };
 

@@ -48,7 +48,6 @@ inline constexpr std::string_view kStationStepsLoop = "station_steps_loop";
 inline constexpr std::string_view kJetpackLoop = "flypack_loop";
 inline constexpr std::string_view kMagnetLoop = "magnet_loop";
 inline constexpr std::string_view kTrainPass = "train_pass";
-inline constexpr std::string_view kSelect = "ui_select";
 inline constexpr std::string_view kLevelUp = "level_up";
 
 // Clips of things on the track, played by name.
@@ -56,6 +55,8 @@ inline constexpr std::string_view kCrocodileSnap = "crocodile_snap";
 inline constexpr std::string_view kKickedFly = "kicked_fly";
 inline constexpr std::string_view kMineBoom = "mine_boom";
 inline constexpr std::string_view kSignalBell = "signal_bell";
+// The collection screens' choice of a character or a board.
+inline constexpr std::string_view kSelect = "ui_select";
 
 std::span<const SoundClipEntry> SoundClips();
 // Under kRenderedFolder, as Resources::Text takes it.

@@ -74,7 +74,7 @@ void ReleaseJumpCoins();
 void ClearTopLevelLines();
 void ToggleLines(bool visible);
 
-// The sound player, when the scene has one.
+// The sound player, when the scene has one. A sound played again while it sounds starts over.
 void PlayPowerupSound(std::string_view name);
 void StopPowerupSound(std::string_view name);
 

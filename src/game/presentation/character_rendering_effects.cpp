@@ -49,6 +49,10 @@ void CharacterRenderingEffects::Initialize(CharacterModel& characterModel) {
     _character = Character::Instance();
     for (const Ref<ParticleFollow>& burst : {flypackParticleStart, flypackParticleIng, flypackParticleEnd})
         if (burst) burst->Target = characterModel.flypackCloudPosition;
+    // The flame burns where its bursts go off, at the jetpack's nozzle, wherever the flight has got to.
+    if (flypackParticles)
+        if (const Ref<ParticleFollow> flame = flypackParticles->Get<ParticleFollow>())
+            flame->Target = characterModel.flypackCloudPosition;
     if (speedupFollow) speedupFollow->Target = Ref<Node>(characterModel.node());
     if (jumpRollFollow) jumpRollFollow->Target = characterModel.footJoint;
     if (_currentSnow) {

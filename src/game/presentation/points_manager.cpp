@@ -331,8 +331,8 @@ void PointsManager::PlaySound(const AudioClipInfo* info, bool loop) {
     if (!info || !audioSource || !info->Clip) return;
     audioSource->clip = info->Clip;
     audioSource->loop = loop;
-    audioSource->volume = Random::Range(info->minVolume, info->maxVolume);
-    audioSource->pitch = Random::Range(info->minPitch, info->maxPitch);
+    audioSource->volume = soundRandom_.Range(info->minVolume, info->maxVolume);
+    audioSource->pitch = soundRandom_.Range(info->minPitch, info->maxPitch);
     audioSource->rolloff = info->Rollof;
     audioSource->Play();
 }

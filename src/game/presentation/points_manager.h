@@ -155,6 +155,9 @@ private:
     void RotateTowards(Quat to);
 
     bool wait = false;
+    // The steps' sounds draw their volume and pitch from their own source: how a walk sounds never
+    // changes what the game draws next.
+    RandomSource soundRandom_{0x57e95};
 };
 
 // Keeps its node on the ground under another.

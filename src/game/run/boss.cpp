@@ -143,7 +143,7 @@ void Boss::CatchUp(float duration) {
         audioSource->pitch = Random::Range(kLowestPitch, kHighestPitch);
         audioSource->volume = 0;
         audioSource->Play();
-        if (audioSource->clip) audioSource->SetTime(Random::Range(0.0f, audioSource->clip->Length()));
+        if (audioSource->clip) audioSource->SetTime(loopStart_.Range(0.0f, audioSource->clip->Length()));
     }
     closeToCharacter = true;
     StartRoutine(CloseIn(from, duration));

@@ -111,6 +111,9 @@ private:
     void QueueRandom(const std::vector<std::shared_ptr<Clip>>& clips, float fade);
     Vec3 RunnerPosition() const;
     float JumpSpeed() const;
+
+    // Where the loop starts is drawn apart from the game's draws, which it must not change.
+    RandomSource loopStart_{0x6a17d};
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "../../game/world/track_objects_fixture.h"
 #include "content/cities/cities.h"
 #include "content/models/track_objects.h"
+#include "content/sounds/sound_table.h"
 #include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/drawable.h"
@@ -18,6 +19,7 @@
 #include "game/world/activators.h"
 #include "game/world/air_coins.h"
 #include "game/world/coin_layouts.h"
+#include "game/world/mine_black_cat_controller.h"
 #include "game/world/moving_o.h"
 #include "game/world/randomizer.h"
 #include "game/world/track.h"
@@ -29,6 +31,7 @@ namespace {
 class ShippedObjects : public game::TrackObjectsTest {
 protected:
     ShippedObjects() {
+        sounds::RegisterSounds(Resources::Instance());
         models::RegisterTrackObjects(Resources::Instance());
         models::RegisterTrackObjectKinds();
         RegisterCities(Resources::Instance());
@@ -85,6 +88,27 @@ TEST_F(ShippedObjects, EachSurfaceCityLaysASuperChestOnATrainRoofThatPays) {
         EXPECT_EQ(GameStats::Instance().superChestPickups(), before + 1);
         EXPECT_EQ(chest.meshRenderer->Enabled(), c.rewards);
     }
+}
+
+// A crawling crocodile's snap and the black cat's boom are heard: each names a sound of the audio
+// player's list, which plays it by that name.
+TEST_F(ShippedObjects, TheCrocodilesSnapAndTheBlackCatsBoomAreHeard) {
+    const auto played = [](const AudioClipHandle& clip) {
+        const sounds::SoundClipEntry* entry = clip ? sounds::FindSoundClip(clip->Name()) : nullptr;
+        return entry && entry->use == sounds::ClipUse::Sound;
+    };
+    int crocodiles = 0;
+    for (const Ref<game::MovingOCrocodile>& croc :
+         Piece("Bangkok", "crocodile_bank")
+             .GetAllInChildren<game::MovingOCrocodile>(Search::IncludeInactive)) {
+        EXPECT_TRUE(played(croc->audioClip));
+        ++crocodiles;
+    }
+    EXPECT_GT(crocodiles, 0);
+    const Ref<game::MineBlackCatController> cat =
+        Piece("Mine", "black_cat").GetInChildren<game::MineBlackCatController>(Search::IncludeInactive);
+    ASSERT_TRUE(cat);
+    EXPECT_TRUE(played(cat->clipInfo.Clip));
 }
 
 TEST_F(ShippedObjects, TheKlongsLurkingCrocodileLiesStillThenMeetsTheRunnerAtItsPlace) {

@@ -10,6 +10,9 @@
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/presentation/character_rendering.h"
+#include "game/presentation/points_manager.h"
+#include "game/presentation/top_menu_animations.h"
+#include "game/run/boss.h"
 #include "game/run/camera_culling.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -69,6 +72,61 @@ TEST_F(SharedSceneRun, ARunStartedFromTheMenuCarriesTheRunnerDownTheTrack) {
     EXPECT_GT(runner->node().Position().z, start + 100);
     EXPECT_GT(runner->node().Position().y, -1) << "the laid pieces carry the runner on their floor";
     if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "first_run.png");
+}
+
+// The walk from the station onto the start line: the runner treads the track bed all the way, and is
+// never sunk into it up to the shoulders until the laid pieces take over.
+TEST_F(SharedSceneRun, TheWalkOntoTheStartLineStaysOnTheTrack) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    Step(30);
+    const Ref<Game> game = Game::Instance();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(game && runner);
+    game->StartGame();
+    float lowest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        lowest = std::min(lowest, runner->node().Position().y);
+    }
+    EXPECT_GT(lowest, -0.5f) << "the runner's feet on the station's track";
+}
+
+// Whoever walks at the station is heard walking: the runner onto the start line, the guard to the
+// track and the people on the platform off toward its back.
+TEST_F(SharedSceneRun, TheStationsWalksAreHeard) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    const Ref<TopMenuAnimations> stage = SceneInstance<TopMenuAnimations>();
+    ASSERT_TRUE(stage);
+    std::vector<Ref<PointsManager>> paths = stage->managers;
+    paths.push_back(stage->player);
+    paths.push_back(stage->enemy);
+    std::vector<bool> heard(paths.size(), false);
+    Game::Instance()->StartGame();
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const Ref<AudioSource> steps = paths[i] ? paths[i]->audioSource : Ref<AudioSource>();
+            if (steps && steps->IsPlaying() && steps->clip) heard[i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_TRUE(heard[i]) << paths[i]->node().name;
+}
+
+// The guard closing in is heard: his running boots and keys come up behind the runner.
+TEST_F(SharedSceneRun, TheGuardClosingInIsHeard) {
+    ASSERT_TRUE(StartARun());
+    const Ref<Boss> guard = Boss::Instance();
+    ASSERT_TRUE(guard && guard->audioSource);
+    guard->ResetCatchUp(0.1f);
+    Wait(1);
+    guard->CatchUp(0.5f);
+    Wait(0.6f);
+    EXPECT_TRUE(guard->audioSource->IsPlaying());
+    EXPECT_TRUE(guard->audioSource->clip) << "a loop to be heard";
 }
 
 // The runner as the scene builds it rises to the shoes' height on their jump, as it does to a

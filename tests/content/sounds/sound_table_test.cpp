@@ -14,6 +14,8 @@
 #include "engine/host/preferences.h"
 #include "game/presentation/audio_player.h"
 #include "game/presentation/sound_manager.h"
+#include "game/ui/collection/character_screen.h"
+#include "game/ui/collection/helm_screen.h"
 #include "support/app_test.h"
 
 namespace content::sounds {
@@ -98,6 +100,9 @@ TEST_F(SoundTable, EveryNamedClipIsInThePlayersListsAndNothingIsRenderedUntilHea
         EXPECT_EQ(FindSoundClip(name)->use, ClipUse::Sound) << name;
     }
     EXPECT_TRUE(player->GetAudioSource("mine_loop")->loop);
+    // The collection screens sound a choice through the player too.
+    for (const std::string& name : {game::CharacterScreen().selectSound, game::HelmScreen().selectSound})
+        EXPECT_TRUE(player->GetAudioSource(name)) << name;
     for (const std::string_view name : kMusic) {
         ASSERT_TRUE(FindSoundClip(name)) << name;
         EXPECT_EQ(FindSoundClip(name)->use, ClipUse::Music) << name;

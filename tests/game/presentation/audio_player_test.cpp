@@ -1,5 +1,6 @@
 #include "game/presentation/audio_player.h"
 
+#include "game/powerups/powerup_services.h"
 #include "game/presentation/audio_recycle.h"
 #include "game/presentation/character_audio.h"
 #include "support/app_test.h"
@@ -28,19 +29,20 @@ AudioPlayer::AudioClipInfo Entry(std::string name, float seconds, float volume =
 class AudioPlayerTest : public AppTest {
 protected:
     AudioPlayerTest() {
-        player = Node::Instantiate([](Node& node) {
-                     AudioPlayer& built = node.Add<AudioPlayer>();
-                     built.sounds = {Entry("jingle", 0.5f), Entry("mardo_Hr_coin", 0.2f),
-                                     Entry("mardo_Hr_run_dodge", 0.2f), Entry("UI_upgrades_props_line", 0.3f),
-                                     Entry("hum", 1, 0.6f, true)};
-                     for (const char* name :
-                          {"mardo_Hr_run_jump", "mardo_Hr_superTrainers_jump", "mardo_Hr_run_roll",
-                           "mardo_Hr_landing", "mardo_Hr_H_land", "mardo_Hr_stumble", "mardo_Hr_stumble_bush",
-                           "mardo_Hr_stumble_side", "mardo_Hr_turboheadstart", "mardo_Hr_powerUp"}) {
-                         built.sounds.push_back(Entry(name, 0.4f));
-                     }
-                     built.musics = {Entry("m1", 4, 0.4f, true), Entry("m2", 4, 0.8f, true)};
-                 }).Get<AudioPlayer>();
+        player =
+            Node::Instantiate([](Node& node) {
+                AudioPlayer& built = node.Add<AudioPlayer>();
+                built.sounds = {Entry("jingle", 0.5f), Entry("mardo_Hr_coin", 0.2f),
+                                Entry("mardo_Hr_run_dodge", 0.2f), Entry("UI_upgrades_props_line", 0.3f),
+                                Entry("hum", 1, 0.6f, true)};
+                for (const char* name :
+                     {"mardo_Hr_run_jump", "mardo_Hr_superTrainers_jump", "mardo_Hr_run_roll",
+                      "mardo_Hr_landing", "mardo_Hr_H_land", "mardo_Hr_stumble", "mardo_Hr_stumble_bush",
+                      "mardo_Hr_stumble_side", "mardo_Hr_turboheadstart", "mardo_Hr_powerUp", "mine_side"}) {
+                    built.sounds.push_back(Entry(name, 0.4f));
+                }
+                built.musics = {Entry("m1", 4, 0.4f, true), Entry("m2", 4, 0.8f, true)};
+            }).Get<AudioPlayer>();
     }
 
     Ref<AudioSource> Sound(std::string_view name) const { return player->GetAudioSource(name); }
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(AudioPlayerTest, IsTheFirstPlayerAndBuildsASourcePerEntry) {
     EXPECT_EQ(AudioPlayer::Instance(), player);
-    EXPECT_EQ(player->soundSrcs.size(), 15u);
+    EXPECT_EQ(player->soundSrcs.size(), 16u);
     EXPECT_EQ(player->musicSrcs.size(), 2u);
     EXPECT_TRUE(player->node().Find("Sound/jingle"));
     EXPECT_TRUE(player->node().Find("Music/m2"));
@@ -101,6 +103,16 @@ TEST_F(AudioPlayerTest, ASoundHasOneVoiceAndTheStopOfItsFirstPlayStands) {
     player->PlayMusic("nothing", 1);
     EXPECT_FALSE(player->IsPlaying("nothing"));
     EXPECT_FALSE(player->currentMusicAudioSource);
+}
+
+// Two lane changes in the cart within one swoosh sound twice: the second starts it again.
+TEST_F(AudioPlayerTest, APowerUpsSoundStartsAgainWhenRepeated) {
+    PlayPowerupSound("mine_side");
+    Wait(0.2f);
+    PlayPowerupSound("mine_side");
+    EXPECT_LT(Sound("mine_side")->Time(), 0.05f);
+    StopPowerupSound("mine_side");
+    EXPECT_FALSE(player->IsPlaying("mine_side"));
 }
 
 TEST_F(AudioPlayerTest, OverlappingCopiesComeFromAPoolOfTwenty) {

@@ -222,6 +222,20 @@ TEST_F(RunRendering, TheJetpackShowsItsPropsAndPutsAllItsBurstsAwayAtTheEnd) {
     EXPECT_EQ(rendering->animations.RUN, std::vector<std::string>{"run"});
 }
 
+// The flame is seen only where the runner is: a flame left where the effects were made burns far
+// behind a run that has gone on.
+TEST_F(RunRendering, TheJetpackFlameBurnsAtTheNozzleAsTheRunnerFlies) {
+    Wait(1);
+    CharacterRenderingEffects& effects = *rendering->characterRenderingEffects;
+    const Ref<Node> nozzle = rendering->GetCharacterModel()->flypackCloudPosition;
+    rendering->OnSwitchToFlypack(false);
+    for (int check = 0; check < 3; ++check) {
+        Wait(0.3f);
+        EXPECT_LT(glm::distance(effects.FlypackParticles()->Position(), nozzle->Position()), 0.5f)
+            << "at z " << character->z;
+    }
+}
+
 TEST_F(RunRendering, ABoardPlaysInStepAndFallsBackToItsDefaultClip) {
     Helmet& helmet = Helmet::Instance();
     helmet.IsActive = true;

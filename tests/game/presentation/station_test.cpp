@@ -229,6 +229,21 @@ TEST_F(StationTest, TheRunStartsWhenTheRunnersExitEndsAndTheChaseWhenTheGuardsDo
     EXPECT_EQ(calls.size(), 2u);
 }
 
+// A walk's steps sound at a drawn volume and pitch, drawn apart from the game's own draws: the
+// same seed lays the same run whoever walks at the station.
+TEST_F(StationTest, AWalksSoundLeavesTheGamesDrawsAlone) {
+    PointsManager& manager = Manager("walker");
+    manager.audioSource = Ref<AudioSource>(manager.node().Add<AudioSource>());
+    AudioClipInfo steps;
+    steps.Clip = std::make_shared<AudioClip>("steps", 44100, 1, std::vector<std::int16_t>(4410, 1000));
+    RandomSource expected = app->random;
+    manager.PlaySound(&steps, false);
+    EXPECT_TRUE(manager.audioSource->IsPlaying());
+    EXPECT_GE(manager.audioSource->volume, steps.minVolume);
+    EXPECT_LE(manager.audioSource->volume, steps.maxVolume);
+    EXPECT_EQ(app->random.Next(), expected.Next());
+}
+
 TEST_F(StationTest, ANewFigureIsNeverThePlayersOwnNorOneAlreadyOnTheStage) {
     LoadCatalogues();
     PlayerInfo::Instance().SetCurrentCharacter(0);  // slick
