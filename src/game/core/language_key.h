@@ -750,7 +750,7 @@ enum class LanguageKey {
     UI_POPUP_RATE_SUGGESTION_TITLE,
     UI_POPUP_RATE_SUGGESTION_EMAIL,
     UI_POPUP_RATE_SUGGESTION_CONTENT,
-    // Our own texts follow the shared list, so that its keys keep their numbers.
+    // Texts added later come last, so that the keys before them keep their numbers.
     TUTORIAL_SWIPE_UP,
     TUTORIAL_SWIPE_DOWN,
     TUTORIAL_SWIPE_SIDE,
