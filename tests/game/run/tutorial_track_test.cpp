@@ -102,6 +102,30 @@ TEST_F(TutorialTrack, ADoneTutorialSwitchesItsZonesOff) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The gesture arrow slides up through its anchor in front of the camera, and leaves the view at once
+// when the run ends under it.
+TEST_F(TutorialTrack, TheArrowSlidesThroughItsAnchorAndIsParkedWhenTheRunEnds) {
+    Node& arrow = Scene::Current().Top().Find("camera")->AddChild("Arrow");
+    arrow.SetActive(false);
+    Node& zone = Zone("arrow", 150);
+    zone.Get<Tutorial>()->displayMesh = true;
+    zone.Get<Tutorial>()->time = 1;
+    StartRun();
+    RunTo(170);
+    ASSERT_TRUE(arrow.ActiveSelf());
+    const float firstY = arrow.LocalPosition().y;
+    EXPECT_NEAR(arrow.LocalPosition().z, 20, 1e-3);
+    EXPECT_LT(firstY, 0);
+    Wait(0.4f);
+    EXPECT_GT(arrow.LocalPosition().y, firstY);
+
+    game->IsInGame.SetValue(false);
+    Step();
+    EXPECT_EQ(arrow.LocalPosition(), Vec3(1000, 1000, 0));
+    Wait(0.7f);
+    EXPECT_FALSE(arrow.ActiveSelf());
+}
+
 // The buttons of the old tutorial popups open what they introduce, and every one closes its popup.
 TEST_F(TutorialTrack, ATutorialPopupButtonOpensWhatItIntroducesAndClosesThePopup) {
     using Type = TutorialButton::TutorialPopupType;
