@@ -6,6 +6,7 @@
 #include "content/models/track_object_models.h"
 #include "content/sounds/sound_table.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kPrewarmedCoins = 60;  // Enough for a piece or two before the pool has to make any.
 constexpr float kPickupRadius = 3.4f;
+constexpr float kBagSoundVolume = 0.85f;  // As loud as the run's other effects.
 
 // A mesh made once and shared by every copy, so that copies draw as one batch. Its maker may run
 // on another thread while a scene is built: it holds all it reads by value.
@@ -299,6 +301,10 @@ void BuildCoinBag(Node& root) {
     sphere.isTrigger = true;
     sphere.SetRadius(5);
     sphere.SetCenter({0, 5, 0});
+    auto& burst = root.Add<AudioSource>();
+    burst.clip = sounds::LoadSound(sounds::kCoinBag);
+    burst.playOnAwake = false;
+    burst.volume = kBagSoundVolume;
     auto& bag = root.Add<CoinBag>();
     bag.meshRenderer = bagLook;
     bag.glow = glow;

@@ -44,6 +44,7 @@ Mix CrocodileSnap();
 Mix KickedFly();
 Mix MineBoom();
 Mix SignalBell();
+Mix CoinBag();
 
 // The run's start and the menus.
 Mix RunStart();

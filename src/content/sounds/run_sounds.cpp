@@ -348,4 +348,21 @@ Mix SignalBell() {
     return Finish(mix, 0.75f);
 }
 
+// A bag of coins bursting open: a shower of coin pings running up and tumbling over each other, over
+// a soft rustle of the cloth.
+Mix CoinBag() {
+    Mix mix(0.62f);
+    mix.Add(Air(0.12f, 0.25f, Swell(0.02f, 0.6f, 0.08f), 2500, 500, 191), 0);
+    const int notes[] = {88, 91, 95, 93, 96, 100, 98, 103};
+    for (int i = 0; i < 8; ++i) {
+        const float at = 0.03f + 0.045f * static_cast<float>(i);
+        const float hz = NoteFrequency(notes[i]);
+        Tone ping = Pitched(Wave::Square, hz, 0.04f, 0.18f, Pluck(0.06f), 0, 7000);
+        ping.pulseWidth = 0.25f;
+        mix.Add(ping, at);
+        mix.Add(Pitched(Wave::Sine, hz, 0.08f, 0.35f, Pluck(0.09f, 0.03f)), at);
+    }
+    return Finish(mix, 0.8f);
+}
+
 }  // namespace content::sounds::effects

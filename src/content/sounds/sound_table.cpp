@@ -86,6 +86,7 @@ constexpr std::array kClips = {
     SoundClipEntry{kJetpackLoop, C::OwnSource, true, 0.4f, e::JetpackLoop},
     SoundClipEntry{kMagnetLoop, C::OwnSource, true, 0.4f, e::MagnetLoop},
     SoundClipEntry{kTrainPass, C::OwnSource, false, kEffect, e::TrainPass},
+    SoundClipEntry{kCoinBag, C::OwnSource, false, kEffect, e::CoinBag},
     SoundClipEntry{kLevelUp, C::OwnSource, false, kLoud, e::LevelUp},
 };
 

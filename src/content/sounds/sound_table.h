@@ -48,6 +48,7 @@ inline constexpr std::string_view kStationStepsLoop = "station_steps_loop";
 inline constexpr std::string_view kJetpackLoop = "flypack_loop";
 inline constexpr std::string_view kMagnetLoop = "magnet_loop";
 inline constexpr std::string_view kTrainPass = "train_pass";
+inline constexpr std::string_view kCoinBag = "coin_bag";
 inline constexpr std::string_view kLevelUp = "level_up";
 
 // Clips of things on the track, played by name.

@@ -148,6 +148,7 @@ void PlayerInfo::InitNew() {
     numberOfRunsPerDay_ = 0;
     numberOfRecord_ = 0;
     stats = Statistics();
+    TopRunData = game::TopRunData();  // A load that failed part way may have read the old one.
     SetAmountOfLevel(1);
     dirty_ = true;
 }

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/routine_host.h"
 #include "game/run/character.h"
 #include "game/run/game_stats.h"
 #include "game/world/coin_pool.h"
@@ -60,7 +61,9 @@ void CoinBag::NotifyPickup(PickupParticles& /*pickupParticles*/) {
     SetVisible(false);
     canPickup = false;
     burst_.Stop();
-    burst_ = StartRoutine(Burst(Ref<CoinBag>(*this)));
+    // On the host, so that the burst finishes and gives its coins back even when the bag's piece is
+    // laid again at once with another choice in the bag's place, which switches the bag off.
+    burst_ = RoutineHost::Instance()->StartRoutineHost(Burst(Ref<CoinBag>(*this)));
 }
 
 Vec3 CoinBag::RingPoint(int k) const {
@@ -100,6 +103,7 @@ Routine CoinBag::Burst(Ref<CoinBag> bag) {
             bag->Spin(k);
         }
         co_await NextFrame{};
+        if (!bag) co_return;  // The scene went with it.
     }
     for (float p = 0; p < 1;) {
         p += Time::Delta() * bag->closeCoinTimeSpeed;
@@ -116,6 +120,7 @@ Routine CoinBag::Burst(Ref<CoinBag> bag) {
             bag->Spin(k);
         }
         co_await NextFrame{};
+        if (!bag) co_return;
     }
     bag->GiveBack();
     co_await NextFrame{};

@@ -1,5 +1,6 @@
 #include "content/cities/track_pieces.h"
 #include "content/content.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
@@ -388,6 +389,9 @@ TEST_F(SharedSceneRun, ACoinBagBurstsIntoARingRoundTheRunner) {
     ASSERT_TRUE(bag);
     for (int frame = 0; frame < 120 && !bag->Bursting(); ++frame) Step();
     ASSERT_TRUE(bag->Bursting()) << "the runner took the bag";
+    const Ref<AudioSource> burstSound = bag->node().Get<AudioSource>();
+    ASSERT_TRUE(burstSound && burstSound->clip) << "the bag has a sound of its own";
+    EXPECT_TRUE(burstSound->IsPlaying());
     float widest = 0;
     for (int frame = 0; frame < 40 && bag->Bursting(); ++frame) {
         Step();

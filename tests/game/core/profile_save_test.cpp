@@ -361,6 +361,18 @@ TEST_F(ProfileSave, AMalformedListOrPowerUpNameGivesAFreshProfile) {
     }
 }
 
+TEST_F(ProfileSave, AFreshProfileAfterAFailedLoadKeepsNothingOfTheFile) {
+    const std::string identity =
+        R"({"playerName":"Alice","country":"FR","weekstring":"w","hasGoldMedal":1,"hasSliverMedal":0,)"
+        R"("hasBronzeMedal":0})";
+    WritePayload({{"AmountOfCoins", "500"}, {"TopRunData", identity}}, {{"rocket", 1}});
+    KillAndRelaunch();
+    EXPECT_EQ(Profile().amountOfCoins(), 0);
+    EXPECT_TRUE(Profile().TopRunData.playerName.starts_with("Player"));
+    EXPECT_EQ(Profile().TopRunData.country, "NOTSET");
+    EXPECT_EQ(Profile().TopRunData.hasGoldMedal, 0);
+}
+
 TEST_F(ProfileSave, ATierTableOnlySetsTiersThatExist) {
     WritePayload({}, {{"HELMET", 9}, {"gem", 4}}, {{"flypack", 2}, {"helmet", 5}});
     KillAndRelaunch();

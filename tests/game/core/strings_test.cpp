@@ -43,6 +43,11 @@ TEST(LanguageKeys, EveryKeyHasItsStoredName) {
     EXPECT_FALSE(ParseEnum<LanguageKey>("END_OF_KEYS"));
     EXPECT_EQ(EnumName(LanguageKey{}), "NULL");
     EXPECT_EQ(EnumName(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), "UI_POPUP_RATE_SUGGESTION_CONTENT");
+    // The first 739 keys keep the numbers 0 to 738 in their order; texts added later come after them.
+    EXPECT_EQ(static_cast<int>(LanguageKey::UI_TOP_TIP_GOOD_JOB), 552);
+    EXPECT_EQ(static_cast<int>(LanguageKey::UI_TOP_TIP_FLY_OVER), 553);
+    EXPECT_EQ(static_cast<int>(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), 738);
+    EXPECT_GT(static_cast<int>(LanguageKey::TUTORIAL_SWIPE_UP), 738);
     EXPECT_EQ(ParseEnum<LanguageKey>("MYESTERY_POWERUP_PLUS_MULTIPLIER"),
               LanguageKey::MYESTERY_POWERUP_PLUS_MULTIPLIER);
     EXPECT_EQ(ParseEnum<LanguageKey>("task_popup_refresh_mission_video", true),

@@ -1,5 +1,6 @@
 #include "engine/host/preferences.h"
 #include "game/core/player_info.h"
+#include "game/platform/platform_fixture.h"
 #include "game/powerups/helmet.h"
 #include "game/run/run_fixture.h"
 #include "game/run/tutorial.h"
@@ -8,7 +9,7 @@
 namespace game {
 namespace {
 
-class TutorialTrack : public RunTest {
+class TutorialTrack : public PlatformTest {
 protected:
     TutorialTrack() {
         RunServices::Instance().queueMessage = [this](const std::string& text) { messages.push_back(text); };
@@ -79,6 +80,10 @@ TEST_F(TutorialTrack, TheEndZoneHandsTheRunToTheEndlessTrack) {
     EXPECT_FALSE(trackController->IsRunningOnTutorialTrack);
     EXPECT_EQ(PlayerInfo::Instance().tutorialStep(), 1);
     EXPECT_EQ(Preferences::GetInt("IsNewPlayerStatus"), 1);
+    EXPECT_EQ(Preferences::GetInt("NewPlayerFirstSaveStatus"), 1);
+    EXPECT_THAT(bridge->Events("gt_guide"),
+                testing::ElementsAre(fmt::format("guide_id,0,guide_name,handleguide,lev,{}",
+                                                 PlayerInfo::Instance().amountOfLevel())));
     EXPECT_TRUE(Helmet::Instance().isAllowed);
     const float counted = game->GetDuration();
     EXPECT_LT(counted, 0.3f);  // Counted from the end zone on.
@@ -95,6 +100,68 @@ TEST_F(TutorialTrack, ADoneTutorialSwitchesItsZonesOff) {
     StartRun();
     RunTo(170);
     EXPECT_TRUE(messages.empty());
+}
+
+// The gesture arrow slides up through its anchor in front of the camera, and leaves the view at once
+// when the run ends under it.
+TEST_F(TutorialTrack, TheArrowSlidesThroughItsAnchorAndIsParkedWhenTheRunEnds) {
+    Node& arrow = Scene::Current().Top().Find("camera")->AddChild("Arrow");
+    arrow.SetActive(false);
+    Node& zone = Zone("arrow", 150);
+    zone.Get<Tutorial>()->displayMesh = true;
+    zone.Get<Tutorial>()->time = 1;
+    StartRun();
+    RunTo(170);
+    ASSERT_TRUE(arrow.ActiveSelf());
+    const float firstY = arrow.LocalPosition().y;
+    EXPECT_NEAR(arrow.LocalPosition().z, 20, 1e-3);
+    EXPECT_LT(firstY, 0);
+    Wait(0.4f);
+    EXPECT_GT(arrow.LocalPosition().y, firstY);
+
+    game->IsInGame.SetValue(false);
+    Step();
+    EXPECT_EQ(arrow.LocalPosition(), Vec3(1000, 1000, 0));
+    Wait(0.7f);
+    EXPECT_FALSE(arrow.ActiveSelf());
+}
+
+// The buttons of the old tutorial popups open what they introduce, and every one closes its popup.
+TEST_F(TutorialTrack, ATutorialPopupButtonOpensWhatItIntroducesAndClosesThePopup) {
+    using Type = TutorialButton::TutorialPopupType;
+    std::vector<std::string> calls;
+    RunServices& services = RunServices::Instance();
+    services.queuePopup = [&](std::string_view name) { calls.push_back(fmt::format("queue {}", name)); };
+    services.pushScreen = [&](std::string_view name) { calls.push_back(fmt::format("push {}", name)); };
+    services.closePopup = [&] { calls.emplace_back("close"); };
+    struct Case {
+        Type type;
+        TutorialButton::ButtonAction action;
+        std::vector<std::string> calls;
+        int boardsGiven;
+    };
+    const auto ok = TutorialButton::ButtonAction::Ok, cancel = TutorialButton::ButtonAction::Cancel;
+    const std::vector<Case> cases = {
+        {Type::Tasks1, ok, {"queue Task_popup", "close"}, 0},
+        {Type::ChangeLogEndGame, ok, {"queue Task_popup", "close"}, 0},
+        {Type::CollectFromFriends, ok, {"push FriendsUI", "close"}, 0},
+        {Type::Helmets, ok, {"queue HelmetPopup", "close"}, 3},
+        {Type::Helmets, cancel, {"close"}, 0},
+        {Type::ChangeLog, ok, {"close"}, 0},
+        {Type::_notSet, ok, {"close"}, 0},
+    };
+    auto& button = Node::Create("tutorialOk").Add<TutorialButton>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        calls.clear();
+        const int boards = PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet);
+        button.tutorialType = c.type;
+        button.buttonAction = c.action;
+        button.OnClick();
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet) - boards, c.boardsGiven);
+    }
+    EXPECT_TRUE(Logged("tutorialType was not defined in tutorialOk"));
 }
 
 }  // namespace

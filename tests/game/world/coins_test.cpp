@@ -227,6 +227,12 @@ TEST_F(Coins, ABagPaysItsValueOnceAndItsBurstGoesBackToThePool) {
     Step(10);
     for (const Ref<TrackObject>& coin : bag->coinObjs)
         EXPECT_NEAR(coin->node().Position().z, Position().z, 0.01f);
+    // The bag's piece laid again at once with another choice in its place switches the bag off; the
+    // burst goes on without it and still gives every coin back.
+    bagNode.SetActive(false);
+    Step(5);
+    for (const Ref<TrackObject>& coin : bag->coinObjs)
+        EXPECT_NEAR(coin->node().Position().z, Position().z, 0.01f);
     Step(60);
     EXPECT_FALSE(bag->Bursting());
     EXPECT_EQ(Borrowed(), 0);

@@ -60,6 +60,27 @@ TEST_F(TrackLaying, KeepsTrackAheadAndTakesItBackBehindOverALongRun) {
     EXPECT_GE(probe.deactivations, probe.activations - 1);
 }
 
+TEST_F(TrackLaying, PiecesAreDrawnByTheirWeightsAndAForcedChestLeavesTheOthersNone) {
+    MakeCity(OneSubScene(), {{"light", TrackPieceType::Normal, 300, 0, -1, 1},
+                             {"middle", TrackPieceType::Normal, 300, 0, -1, 2},
+                             {"heavy", TrackPieceType::Normal, 300, 0, -1, 7},
+                             {"chest", TrackPieceType::Chest, 200, 0, -1, 3}});
+    TrackPieceController& pool = *controller->trackPieces;
+    pool.Initialize(0);
+    pool.MoveForward(0, false, false, false, false, false);
+    std::map<std::string, int> drawn;
+    constexpr int kDraws = 20000;
+    for (int i = 0; i < kDraws; ++i) ++drawn[pool.GetRandomActive()->node().name];
+    EXPECT_EQ(drawn.count("chest"), 0u);
+    EXPECT_NEAR(drawn["light"], kDraws * 0.1, kDraws * 0.01);
+    EXPECT_NEAR(drawn["middle"], kDraws * 0.2, kDraws * 0.015);
+    EXPECT_NEAR(drawn["heavy"], kDraws * 0.7, kDraws * 0.015);
+
+    pool.MoveForward(0, true, false, false, false, false);
+    EXPECT_EQ(pool.activeTrackPieces.size(), 4u);  // The normal pieces stay, without weight.
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(pool.GetRandomActive()->node().name, "chest");
+}
+
 TEST_F(TrackLaying, ForcesAChestAtEachScheduledDistanceAndHoldsJetpacksBackBeforeIt) {
     std::vector<PieceDraft> pieces = Normals(12, 100);
     pieces.push_back({"chest", TrackPieceType::Chest, 100});
