@@ -7,6 +7,7 @@
 #include "game/ui/main_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "play/play_journey.h"
+#include "support/widget_boxes.h"
 
 namespace content {
 namespace {
@@ -14,24 +15,6 @@ namespace {
 using engine::Button;
 using engine::Ref;
 using engine::Sprite;
-using engine::Vec3;
-
-// The box a widget covers on the screen's plane, turned or not.
-std::pair<Vec3, Vec3> Box(const engine::Widget& widget) {
-    const std::array<Vec3, 4> corners = widget.WorldCorners();
-    Vec3 low = corners[0], high = corners[0];
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    return {low, high};
-}
-
-bool Overlap(const engine::Widget& a, const engine::Widget& b) {
-    const auto [aLow, aHigh] = Box(a);
-    const auto [bLow, bHigh] = Box(b);
-    return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
-}
 
 class GuideFinger : public PlayJourney, public testing::WithParamInterface<int> {};
 
@@ -56,7 +39,7 @@ TEST_P(GuideFinger, TheHandCoversNoButtonButTheOneItPointsAt) {
     for (const Ref<Button>& button : menu->node().GetAllInChildren<Button>()) {
         const Ref<Sprite> face = button->node().Get<Sprite>();
         if (!face || &button->node() == &*target) continue;
-        EXPECT_FALSE(Overlap(*hand, *face))
+        EXPECT_FALSE(Overlapping(*hand, *face))
             << button->node().name << " under the finger pointing at " << target->name;
     }
 }

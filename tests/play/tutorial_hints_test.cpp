@@ -30,12 +30,6 @@ constexpr Lesson kLessons[] = {
 // About a second and a half at the tutorial's speed: time to read a line and swipe.
 constexpr float kLeastLead = 150;
 
-// When each swipe comes, in seconds of game time after the tap on the menu's start.
-struct Swipe {
-    float at;
-    const char* direction;
-};
-constexpr Swipe kSwipes[] = {{6.1f, "up"}, {11.7f, "down"}, {15.6f, "left"}, {18.5f, "right"}};
 constexpr float kPastTheRamp = 23;
 constexpr float kStep = 0.1f;
 
@@ -48,12 +42,13 @@ TEST_F(TutorialHints, EveryLessonIsReadWellBeforeItsObstacle) {
     Do("tap start");
     const double tapped = State()["time"].get<double>();
     std::map<std::string, float> firstShownAt;
-    const Swipe* next = std::begin(kSwipes);
+    const TutorialSwipe* next = std::begin(kTutorialSwipes);
     for (;;) {
         const nlohmann::json state = State();
         const double since = state["time"].get<double>() - tapped;
         if (since > kPastTheRamp) break;
-        if (next != std::end(kSwipes) && since >= next->at) Do(std::string("swipe ") + (next++)->direction);
+        if (next != std::end(kTutorialSwipes) && since >= next->at)
+            Do(std::string("swipe ") + (next++)->direction);
         const Ref<game::UISliderInController> banners = game::UISliderInController::Instance();
         const Ref<game::UIMessageHelper> bar =
             banners ? banners->messageHelper : Ref<game::UIMessageHelper>();

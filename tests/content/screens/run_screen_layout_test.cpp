@@ -6,6 +6,7 @@
 #include "game/platform/record_help.h"
 #include "game/ui/highest_score_helper.h"
 #include "support/gl_test.h"
+#include "support/widget_boxes.h"
 
 namespace content {
 namespace {
@@ -21,18 +22,6 @@ protected:
         Step();
         screen = &UiRoot::Instance()->node().InstantiateChild(BuildIngameUI, "ingame");
         Step();
-    }
-
-    // The box a widget covers on the screen's plane, lowest corner first.
-    static std::pair<Vec3, Vec3> Box(const Widget& widget) {
-        const std::array<Vec3, 4> corners = widget.WorldCorners();
-        return {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
-    }
-
-    static bool Overlap(const Widget& a, const Widget& b) {
-        const auto [aLow, aHigh] = Box(a);
-        const auto [bLow, bHigh] = Box(b);
-        return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
     }
 
     Node* screen = nullptr;
@@ -54,7 +43,7 @@ TEST_F(RunScreenLayout, TheLeavingRivalBannerPassesBesideTheRecordingPanel) {
         const float t = static_cast<float>(step) / kSteps;
         banner->node().SetLocalPosition(glm::mix(banner->_inPosition, banner->_outPosition, t));
         for (const Ref<Node>& part : {help, button})
-            EXPECT_FALSE(Overlap(*banner->background, *part->Get<Sprite>())) << part->name << " at " << t;
+            EXPECT_FALSE(Overlapping(*banner->background, *part->Get<Sprite>())) << part->name << " at " << t;
     }
 }
 
