@@ -8,17 +8,6 @@
 namespace content {
 namespace {
 
-// When each swipe comes, in seconds of game time after the tap on the menu's start.
-struct Swipe {
-    float at;
-    const char* direction;
-};
-constexpr Swipe kSwipes[] = {
-    {6.1f, "up"},      // the low barrier at z 500
-    {11.7f, "down"},   // the raised board at z 1100
-    {15.6f, "left"},   // round the train in the middle at z 1600 ...
-    {18.5f, "right"},  // ... and back in front of the ramp at z 2150
-};
 constexpr float kOnTheRoof = 23.1f;  // Along the roof of the train behind the ramp.
 constexpr float kEnd = 24.6f;        // Jumped off its end, back on the rails.
 
@@ -45,7 +34,7 @@ TEST_P(TutorialAtFrameRates, TheTutorialRunByTouchesClimbsTheRampOntoTheTrainThe
     Do("wait 1");
     Do("tap start");
     const double tapped = State()["time"].get<double>();
-    for (const Swipe& swipe : kSwipes) {
+    for (const TutorialSwipe& swipe : kTutorialSwipes) {
         WaitUntil(tapped, swipe.at);
         Do(std::string("swipe ") + swipe.direction);
     }

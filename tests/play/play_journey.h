@@ -13,6 +13,19 @@
 
 namespace content {
 
+// The swipes that take a new player's tutorial run through its lessons, in seconds of game time
+// after the tap on the menu's start.
+struct TutorialSwipe {
+    float at;
+    const char* direction;
+};
+inline constexpr TutorialSwipe kTutorialSwipes[] = {
+    {6.1f, "up"},      // the low barrier at z 500
+    {11.7f, "down"},   // the raised board at z 1100
+    {15.6f, "left"},   // round the train in the middle at z 1600 ...
+    {18.5f, "right"},  // ... and back in front of the ramp at z 2150
+};
+
 class PlayJourney : public AppTest {
 protected:
     // Builds the game and steps it until its first scene has loaded.

@@ -13,6 +13,11 @@ namespace {
 
 constexpr float kCameraDistance = 1000;
 
+// The cream label that the card's picture (prize_card_large.svg, drawn at every size of card) holds
+// for the prize's name, as parts of the card's width and height: the name is kept on it.
+constexpr float kLabelWidth = 72.0f / 96, kLabelHeight = 36.0f / 120, kLabelMiddle = 90.0f / 120;
+constexpr float kLabelPadding = 2;  // Interface units on each side, so that no letter touches the edge.
+
 ClipHandle CardAppearClip() {
     return Resources::Instance().Cached<Clip>("Clips/Chests/CardAppear", [] {
         auto clip = MakeClip("Appear");
@@ -53,9 +58,10 @@ game::UIChestReward& AddPrizeCard(Node& parent, const std::string& name, Vec2 si
     Label& amount = style::AddText(card, "0", {size.x - 20, size.y * 0.16f}, large ? 56 : 36,
                                    {0, -size.y * 0.02f, 0}, style::TextKind::OverScene, style::kContentTop);
     reward.numberLbl = Ref<Label>(amount);
+    const Vec2 label{size.x * kLabelWidth - 2 * kLabelPadding, size.y * kLabelHeight};
     reward.descripeLbl =
-        Ref<Label>(style::AddText(card, "", {size.x - 26, size.y * 0.28f}, large ? 28 : 22,
-                                  {0, -size.y * 0.245f, 0}, style::TextKind::OnPanel, style::kContentTop));
+        Ref<Label>(style::AddText(card, "", label, large ? 28 : 22, {0, top - size.y * kLabelMiddle, 0},
+                                  style::TextKind::OnPanel, style::kContentTop));
     // The token bar: above the large card, clear of the chest below it; under a small one.
     Node& slider = card.AddChild("slider", {0, large ? top + 34 : -top - 28, 0});
     reward.sliderGo = Ref<Node>(slider);

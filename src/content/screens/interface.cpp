@@ -118,6 +118,11 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // clear of the figure standing beside the column.
             tuning.mainScreenTaskFingerOffset = {105, 0, 0};
             tuning.mainScreenTaskFingerRotZ = 10;
+            // The shop's button is the lowest of the right column: a finger above it would lie over
+            // the column's last buttons, so it points at the shop from the left, in the gap beside
+            // the hoverboards' button.
+            tuning.mainScreenChestFingerOffset = {-110, 0, 0};
+            tuning.mainScreenChestFingerRotZ = 190;
             // The outfit buttons stand at the screen's left edge: the finger comes from the right, at
             // the first outfit that the guided start asks the player to buy.
             tuning.characterScreenShifterFingerOffset = {100, -57, 0};

@@ -286,9 +286,16 @@ void BuildRankLoadingPopup(Node& root) {
 
 }  // namespace
 
+// Right of the middle, so that the banner's way out, straight down, passes beside the recording
+// panel's buttons at the left edge. The anchor sets the holder's whole position, so the shift is its
+// offset.
+constexpr Vec2 kRivalBannerShift{80, 0};
+
 void AddRivalBanner(Node& parent) {
-    Node& holder = parent.AddChild("rivalBanner", {80, 0, 0});
-    holder.Add<Anchor>().side = Anchor::Side::Top;
+    Node& holder = parent.AddChild("rivalBanner");
+    Anchor& anchor = holder.Add<Anchor>();
+    anchor.side = Anchor::Side::Top;
+    anchor.pixelOffset = kRivalBannerShift;
     Node& slide = holder.AddChild("slide");
     HighestScoreHelper& banner = slide.Add<HighestScoreHelper>();
     Node& content = slide.AddChild("content");
