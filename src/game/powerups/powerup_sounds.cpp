@@ -4,7 +4,7 @@
 namespace game {
 
 void PlayPowerupSound(std::string_view name) {
-    if (const Ref<AudioPlayer> player = AudioPlayer::Instance()) player->PlaySound(name, false);
+    if (const Ref<AudioPlayer> player = AudioPlayer::Instance()) player->PlaySound(name, true);
 }
 
 void StopPowerupSound(std::string_view name) {

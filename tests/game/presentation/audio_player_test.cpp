@@ -1,5 +1,6 @@
 #include "game/presentation/audio_player.h"
 
+#include "game/powerups/powerup_services.h"
 #include "game/presentation/audio_recycle.h"
 #include "game/presentation/character_audio.h"
 #include "support/app_test.h"
@@ -318,6 +319,16 @@ TEST_F(AudioPlayerTest, TheRunnerSoundsWhatItDoes) {
         Wait(0.03f);
     }
     EXPECT_EQ(CopiesPlaying("mardo_Hr_run_dodge"), 3);
+}
+
+// A power-up's sound asked for again while it plays starts over, as a second lane change in the
+// cart is heard as its own.
+TEST_F(AudioPlayerTest, APowerUpsSoundAskedForAgainStartsOver) {
+    PlayPowerupSound("jingle");
+    Wait(0.2f);
+    ASSERT_TRUE(player->IsPlaying("jingle"));
+    PlayPowerupSound("jingle");
+    EXPECT_LT(Sound("jingle")->Time(), 0.05f);
 }
 
 }  // namespace
