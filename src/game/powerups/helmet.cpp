@@ -127,10 +127,12 @@ Routine Helmet::Begain() {
             character->SetIsFalling(false);
             character->verticalSpeed = character->CalculateJumpVerticalSpeed(kCrashThrowHeight);
         }
+        // Counted from this frame on: a distance shorter than one frame's run ends the crash here.
         float left = slowMotionDistance * normalized;
-        while (left > 0) {
-            co_await NextFrame{};
+        while (true) {
             left -= (game ? game->currentLevelSpeed : 0) * Time::Delta();
+            if (left <= 0) break;
+            co_await NextFrame{};
         }
         if (character && character->helmetCrashParticleSystem)
             character->helmetCrashParticleSystem->SetActive(false);

@@ -303,6 +303,22 @@ TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
     EXPECT_FALSE(board.isInCooldown) << "the menu makes it usable again";
 }
 
+// The distance after a crash is counted from the frame of the clearing jump: one shorter than that
+// frame's run ends the crash in that frame.
+TEST_F(Hoverboard, ACrashEndsWhenItsDistanceIsRunFromTheClearingJumpOn) {
+    StartRun();
+    GiveBoards(1);
+    Helmet& board = Helmet::Instance();
+    board.slowMotionDistance = 0.01f;
+    Attachments().Add(board);
+    Step(2);
+    ASSERT_TRUE(board.IsActive);
+    board.Stop = StopFlag::STOP;
+    StepUntil([&] { return character->IsJumping(); }, 2);
+    ASSERT_TRUE(character->IsJumping());
+    EXPECT_FALSE(Attachments().IsActive(board)) << "over in the frame of the jump";
+}
+
 // A ride that runs out keeps its timer for the cooling, telling the fraction left as it goes.
 TEST_F(Hoverboard, ARideThatRunsOutCoolsDownFromOneToNothingThenFreesTheBoard) {
     StartRun();
