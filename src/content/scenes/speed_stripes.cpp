@@ -2,6 +2,7 @@
 // point the track runs to, over the edges of the view and clear of its middle, where the runner is.
 // They hang just past the camera's near plane, drawn added to the picture over everything; a looping
 // clip turns them in jumps and pushes them outwards, so that they flicker past as lines of wind.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,12 +24,15 @@ constexpr float kAspect = 720.0f / 1280.0f;
 // The point the track runs to, above the middle of the view since the camera looks down on it.
 constexpr float kCentreHeight = 0.3f;
 constexpr int kWedges = 40;
-constexpr float kInnerNearest = 0.62f, kInnerSpread = 0.3f;  // Where a wedge begins, from the centre.
-constexpr float kOuter = 2.2f;                               // Past every corner of the view.
-constexpr float kWidestEnd = 0.1f, kWidthSpread = 0.08f;     // Across a wedge at its outer end.
+constexpr float kInnerNearest = 0.55f, kInnerSpread = 0.3f;  // Where a wedge begins, from the centre.
+// Those below the centre begin further out, clear of the runner in the lower middle of the view.
+constexpr float kBelowClear = 0.4f;
+constexpr float kFull = 1.1f;   // Just past the edges of the view: as bright as a wedge gets.
+constexpr float kOuter = 2.2f;  // Past every corner of the view.
+constexpr float kWidestEnd = 0.16f, kWidthSpread = 0.1f;  // Across a wedge at its outer end.
 constexpr float kPi = 3.14159265f;
 const Color kWind = Color::Hex(0xEAF6FF);
-constexpr float kOuterAlpha = 0.55f;
+constexpr float kOuterAlpha = 0.8f;
 
 // The same scatter every build, so that the picture does not change from one launch to the next.
 float Scatter(int index, int salt) {
@@ -51,18 +55,24 @@ Vertex Corner(float angle, float radius, float across, float alpha) {
     return vertex;
 }
 
-// Each wedge comes to a point on the inside, where it is clear, and is widest and brightest outside.
+// Each wedge comes to a point on the inside, where it is clear, brightens to the edge of the view and
+// goes on past it at its brightest.
 std::shared_ptr<Mesh> Wedges() {
     auto mesh = std::make_shared<Mesh>();
     for (int i = 0; i < kWedges; ++i) {
         const float angle = 2 * kPi * (static_cast<float>(i) + 0.8f * Scatter(i, 1)) / kWedges;
-        const float inner = kInnerNearest + kInnerSpread * Scatter(i, 2);
+        const float inner =
+            kInnerNearest + kInnerSpread * Scatter(i, 2) + kBelowClear * std::max(0.0f, -std::sin(angle));
         const float width = kWidestEnd - kWidthSpread * Scatter(i, 3);
+        const float widthAtEdge = width * (kFull - inner) / (kOuter - inner);
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
         mesh->vertices.push_back(Corner(angle, inner, 0, 0));
+        mesh->vertices.push_back(Corner(angle, kFull, -widthAtEdge / 2, kOuterAlpha));
+        mesh->vertices.push_back(Corner(angle, kFull, widthAtEdge / 2, kOuterAlpha));
         mesh->vertices.push_back(Corner(angle, kOuter, -width / 2, kOuterAlpha));
         mesh->vertices.push_back(Corner(angle, kOuter, width / 2, kOuterAlpha));
-        mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2});
+        mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first + 1, first + 3,
+                                                   first + 4, first + 1, first + 4, first + 2});
     }
     mesh->MarkChanged();
     return mesh;
