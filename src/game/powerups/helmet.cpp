@@ -12,6 +12,7 @@
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/magnet_pull.h"
 #include "game/powerups/powerup_services.h"
+#include "game/presentation/model_factories.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
@@ -28,6 +29,14 @@ Ref<Character> Runner() {
 }
 
 }  // namespace
+
+Helmet::Helmet() {
+    if (const Ref<HelmetModelPreviewFactory> factory = HelmetModelPreviewFactory::Instance()) {
+        slowMotionDistance = factory->slowMotionDistance;
+        WaitForParticlesDelay = factory->WaitForParticlesDelay;
+        RemoveObstaclesDistance = factory->RemoveObstaclesDistance;
+    }
+}
 
 void Helmet::ShowMount(bool shown) {
     PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::BoardMount, shown);

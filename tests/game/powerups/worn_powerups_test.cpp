@@ -5,6 +5,7 @@
 #include "game/powerups/powerup_pickups.h"
 #include "game/powerups/raft.h"
 #include "game/powerups/super_shoes.h"
+#include "game/presentation/model_factories.h"
 #include "game/world/coin.h"
 #include "powerup_fixture.h"
 
@@ -344,6 +345,23 @@ TEST_F(Hoverboard, ARideThatRunsOutCoolsDownFromOneToNothingThenFreesTheBoard) {
     Attachments().Add(board);
     Step(2);
     EXPECT_TRUE(board.IsActive) << "and the next board can ride";
+}
+
+// The board and the magnet take their tuning from the scene's board factory when they are made.
+using TuningOfTheBoards = AppTest;
+
+TEST_F(TuningOfTheBoards, ComesFromTheScenesBoardFactory) {
+    HelmetModelPreviewFactory& factory = Node::Create("boards").Add<HelmetModelPreviewFactory>();
+    factory.pullSpeed = 320;
+    factory.slowMotionDistance = 60;
+    factory.WaitForParticlesDelay = 0.8f;
+    factory.RemoveObstaclesDistance = 400;
+    const Helmet& board = Helmet::Instance();
+    EXPECT_EQ(board.slowMotionDistance, 60);
+    EXPECT_EQ(board.WaitForParticlesDelay, 0.8f);
+    EXPECT_EQ(board.RemoveObstaclesDistance, 400);
+    EXPECT_EQ(board.pullSpeed, 200) << "the board's own pull keeps its value";
+    EXPECT_EQ(CoinMagnet::Instance().pullSpeed, 320);
 }
 
 using Raft_ = PowerupTest;
