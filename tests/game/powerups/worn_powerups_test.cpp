@@ -7,6 +7,7 @@
 #include "game/powerups/super_shoes.h"
 #include "game/presentation/model_factories.h"
 #include "game/world/coin.h"
+#include "game/world/pickups.h"
 #include "powerup_fixture.h"
 
 namespace game {
@@ -221,6 +222,36 @@ TEST_F(Suction, PullsCoinsToTheShoesAndTakesOtherPickupsAtOnce) {
     Step();
     EXPECT_TRUE(pad.canPickup);
     EXPECT_TRUE(InState(game->GetRunning()));
+}
+
+// A coin as the track lays it: the drawn coin on its pivot flies to the shoes and is seen on its way;
+// the glow round where it lay goes at once.
+TEST_F(Suction, DrawsTheCoinAllTheWayToTheShoes) {
+    PowerupServices::Instance().coinOf = nullptr;
+    Node& node = Node::Create("coin");
+    node.SetPosition(Position() + Vec3{20, 0, 120});
+    Node& pivot = node.AddChild("pivot", {0, 5, 0});
+    auto& look = pivot.Add<MeshRenderer>();
+    Node& shine = node.AddChild("glow", {0, 5, 0.6f});
+    shine.Add<MeshRenderer>();
+    auto& glow = shine.Add<Glow>();
+    auto& collider = node.Add<BoxCollider>();
+    collider.isTrigger = true;
+    Coin& coin = node.Add<Coin>();
+    coin.meshRenderer = look;
+    coin.glow = glow;
+    coin.pickupCollider = collider;
+    coin.canPickup = true;
+    Step();
+    const float far = glm::length(pivot.Position() - Position());
+    const int coins = Stats().coins();
+    suction->CoinHit(collider);
+    Step(4);
+    EXPECT_TRUE(look.Enabled()) << "the coin is seen flying";
+    EXPECT_LT(glm::length(pivot.Position() - Position()), far);
+    EXPECT_FALSE(glow.meshRenderer->Enabled()) << "no glow left where it lay";
+    StepUntil([&] { return !coin.canPickup; }, 2);
+    EXPECT_EQ(Stats().coins(), coins + 1);
 }
 
 TEST_F(Suction, ReachesForNothingInFlight) {
