@@ -406,6 +406,8 @@ TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
     character->NotifyPickup(pickup);
     EXPECT_FALSE(pickup.meshRenderer->Enabled()) << "the raft on the water is the one ridden now";
     Raft& raft = Raft::Instance();
+    EXPECT_EQ(game->GetRaft(), &raft) << "the run hands out the one raft";
+    EXPECT_TRUE(Attachments().IsActive(raft));
     Wait(30);
     EXPECT_TRUE(raft.IsActive) << "no timer";
     EXPECT_TRUE(raft.raft) << "a stand-in when the scene gives none";
