@@ -1,5 +1,6 @@
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/powerup_pickups.h"
+#include "game/powerups/speed_stripes.h"
 #include "game/powerups/super_shoes.h"
 #include "game/world/mine_black_cat_controller.h"
 #include "powerup_fixture.h"
@@ -122,6 +123,19 @@ TEST_P(Modes, AMagnetGoesToTheCartAndBackToTheHandOnlyAtAnExitOfTheRun) {
     StepAt(Fps(), 0.1f);
     const Vec3 hand = Position() + kUp * PowerupServices::kPartFallbackHeight;
     EXPECT_NEAR(glm::length(effect->Position() - hand), 0, 0.5f) << "with the hand again";
+}
+
+// The speed lines come on with a way down in the cart and go at its end.
+TEST_P(Modes, TheSpeedLinesLastAsLongAsAWayDownInTheCart) {
+    const Ref<SpeedStripes> stripes = Node::Create("stripes").Add<SpeedStripes>();
+    Step();
+    character->NotifyPickup(CartPickup());
+    StepAt(Fps(), 0.2f);
+    mineCar->StartDownstair(300, 0.3f);
+    StepAt(Fps(), 1);
+    EXPECT_TRUE(stripes->Shown());
+    mineCar->EndDownstair();
+    EXPECT_FALSE(stripes->Shown());
 }
 
 using CityChange = PowerupTest;
