@@ -11,9 +11,9 @@ every frame of the launch and of each screen and popup as it first springs in, a
 every run each second or so. It covers what the game draws in its first minutes: the loading
 frames, a new player's menu, tutorial run, save-me, the popups after it, game over, the level popup
 and the guided character screen; a seasoned player's popups of the day, menu, character and
-hoverboard screens, shop, upgrades, a chest opened, the wheel, and a run with a hoverboard, a pause
-and whatever power-ups the bot picks up, through New York, Paris and Bangkok, to save-me and game
-over. It takes about 20 s on 8 cores or more, 30 on 4.
+hoverboard screens, shop, upgrades, a chest opened, the wheel, and a run with a hoverboard, a
+headstart, a pause and whatever power-ups the bot picks up, through New York, Paris and Bangkok, to
+save-me and game over. It takes about 20 s on 8 cores or more, 30 on 4.
 
 A stamp in the build directory holds what the cache was prepared for, so the tour is played again
 only when the game, the graphics driver, the processors or the cache's place change:
@@ -230,11 +230,14 @@ def seasoned_player(tour):
     tour.look(1)
     tour.do("wait 1", "doubletap")
     tour.look(0.5)
+    # A headstart's climb: the flight's clouds and speed lines, which only a flight draws.
+    tour.tap_when("headstart")
+    tour.look(1)
     tour.tap_when("pause")
     tour.do("wait 0.5")
     tour.tap_when("resume")
     tour.look(1)
-    tour.mark("a run's start, a hoverboard, pause")
+    tour.mark("a run's start, a hoverboard, a headstart, pause")
     tour.run_until_dead(240, every=3.0)
     tour.mark("the run")
     tour.do("until SaveMePopup 30", "wait 0.5", "tap close")

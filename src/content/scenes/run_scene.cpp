@@ -18,6 +18,7 @@
 #include "game/economy/online_reward_manager.h"
 #include "game/economy/trial_manager.h"
 #include "game/powerups/long_magnet.h"
+#include "game/powerups/speed_stripes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/presentation/character_audio.h"
 #include "game/run/boss.h"
@@ -459,6 +460,8 @@ void BuildRun(Node& root) {
     // A change of city fades the view through the camera's colour.
     if (const Ref<TraversingCity> traverse = states.GetInChildren<TraversingCity>(Search::IncludeInactive))
         traverse->cameraCulling = camera.Get<CameraCulling>();
+    if (const Ref<SpeedStripes> stripes = states.GetInChildren<SpeedStripes>(Search::IncludeInactive))
+        AddSpeedStripes(camera, *stripes);
     root.AddChild("Revive").Add<Revive>().reviveParticle = BuildReviveEffect(runner);
     BuildGuard(root);
     root.AddChild("Game").Add<Game>();

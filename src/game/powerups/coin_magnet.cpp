@@ -5,6 +5,7 @@
 #include "game/powerups/magnet_pull.h"
 #include "game/powerups/mine_car.h"
 #include "game/powerups/powerup_services.h"
+#include "game/presentation/model_factories.h"
 #include "game/run/character.h"
 #include "game/run/game_stats.h"
 
@@ -22,6 +23,11 @@ bool InCart() {
 }
 
 }  // namespace
+
+CoinMagnet::CoinMagnet() {
+    if (const Ref<HelmetModelPreviewFactory> factory = HelmetModelPreviewFactory::Instance())
+        pullSpeed = factory->pullSpeed;
+}
 
 Routine CoinMagnet::Begain() {
     GameStats& stats = GameStats::Instance();

@@ -17,6 +17,8 @@ struct ActiveProp;
 class CoinMagnet : public ICharacterAttachment {
 public:
     static CoinMagnet& Instance() { return Shared<CoinMagnet>(); }
+    // Takes the pull speed from the scene's board factory, when there is one.
+    CoinMagnet();
 
     Routine Begain() override;
     void Pause() override;

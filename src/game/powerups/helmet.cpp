@@ -12,6 +12,7 @@
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/magnet_pull.h"
 #include "game/powerups/powerup_services.h"
+#include "game/presentation/model_factories.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
@@ -28,6 +29,14 @@ Ref<Character> Runner() {
 }
 
 }  // namespace
+
+Helmet::Helmet() {
+    if (const Ref<HelmetModelPreviewFactory> factory = HelmetModelPreviewFactory::Instance()) {
+        slowMotionDistance = factory->slowMotionDistance;
+        WaitForParticlesDelay = factory->WaitForParticlesDelay;
+        RemoveObstaclesDistance = factory->RemoveObstaclesDistance;
+    }
+}
 
 void Helmet::ShowMount(bool shown) {
     PowerupServices::Call(PowerupServices::Instance().showPart, ModelPart::BoardMount, shown);
@@ -127,10 +136,12 @@ Routine Helmet::Begain() {
             character->SetIsFalling(false);
             character->verticalSpeed = character->CalculateJumpVerticalSpeed(kCrashThrowHeight);
         }
+        // Counted from this frame on: a distance shorter than one frame's run ends the crash here.
         float left = slowMotionDistance * normalized;
-        while (left > 0) {
-            co_await NextFrame{};
+        while (true) {
             left -= (game ? game->currentLevelSpeed : 0) * Time::Delta();
+            if (left <= 0) break;
+            co_await NextFrame{};
         }
         if (character && character->helmetCrashParticleSystem)
             character->helmetCrashParticleSystem->SetActive(false);

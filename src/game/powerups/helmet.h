@@ -18,6 +18,8 @@ class Character;
 class Helmet : public ICharacterAttachment {
 public:
     static Helmet& Instance() { return Shared<Helmet>(); }
+    // Takes the crash's distances and delay from the scene's board factory, when there is one.
+    Helmet();
 
     Routine Begain() override;
     void Pause() override;

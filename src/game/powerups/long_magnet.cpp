@@ -12,11 +12,18 @@
 #include "game/world/i_pickup.h"
 #include "game/world/on_trigger_object.h"
 #include "game/world/pickup_particles.h"
+#include "game/world/pickups.h"
 
 namespace game {
 namespace {
 
 const Vec3 kBelowShoes{0, -6, 0};
+
+bool Within(const Node& node, const Node& part) {
+    for (Ref<Node> at(const_cast<Node*>(&node)); at; at = at->Parent())
+        if (at.Get() == &part) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -51,9 +58,14 @@ void LongMagnet::CoinHit(Collider& collider) {
     if (const Ref<IPickup> coin = CoinOf(collider)) {
         if (!coin->canPickup) return;
         collider.SetEnabled(false);
-        if (coin->meshRenderer) coin->meshRenderer->SetEnabled(false);
         Ref<Node> pivot = CoinPivot(*coin);
         if (!pivot) pivot = coin->node();
+        // Only the drawn part flies to the shoes, so what would stay behind goes out of sight: the
+        // coin's own renderer and its glow, each unless it is on the drawn part, which is seen on its
+        // way.
+        if (coin->meshRenderer && !Within(coin->meshRenderer->node(), *pivot))
+            coin->meshRenderer->SetEnabled(false);
+        if (coin->glow && !Within(coin->glow->node(), *pivot)) coin->glow->SetVisible(false);
         StartRoutine(LongPull(this, pivot, coin, Ref<Collider>(&collider)));
         return;
     }

@@ -191,6 +191,9 @@ void MineCar::EndUpstair() {
 
 void MineCar::EndDownstair() {
     inStair = false;
+    // The speed lines belong to the way down; a passage without the leap from the cart, which takes
+    // them away too, would otherwise leave them on for the rest of the run.
+    if (const Ref<SpeedStripes> stripes = SpeedStripes::Instance()) stripes->MineStopSpeedUp();
     if (const Ref<Character> character = Character::Instance())
         character->lastGroundedY = character->node().Position().y;
 }

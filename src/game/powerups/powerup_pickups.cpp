@@ -54,10 +54,8 @@ void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles& pickupParticles)
 
 void RaftPickup::NotifyPickup(PickupParticles& /*pickupParticles*/) {
     if (!canPickup) return;
-    if (const Ref<Game> game = Game::Instance()) {
-        Raft* raft = game->GetRaft();
-        game->GetAttachment().Add(raft ? *raft : Raft::Instance());
-    }
+    if (const Ref<Game> game = Game::Instance())
+        if (Raft* raft = game->GetRaft()) game->GetAttachment().Add(*raft);
     // The raft the runner now rides is the one that lay on the water: the pickup's own look goes.
     SetVisible(false);
     if (pickupCollider) pickupCollider->SetEnabled(false);

@@ -22,6 +22,11 @@ Ref<SpeedStripes> SpeedStripes::Instance() {
 
 void SpeedStripes::Start() {
     if (!Shared<FirstStripes>().instance) Shared<FirstStripes>().instance = this;
+    if (_renderer && _OriginalMaterial) {
+        _material = _OriginalMaterial->Copy();
+        _originalColor = _material->GetColor("_TintColor");
+        _renderer->SetSharedMaterial(_material);
+    }
     if (const Ref<Flypack> flypack = Flypack::Instance()) {
         flypack->OnStart.Subscribe(this, &SpeedStripes::FlightStarted);
         flypack->OnStop.Subscribe(this, &SpeedStripes::Deactivate);

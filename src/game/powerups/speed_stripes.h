@@ -28,7 +28,9 @@ public:
 
     float _fadeInTime = 0.5f;
     Ref<MeshRenderer> _renderer;
-    Ref<Node> _animator;
+    Ref<Node> _animator;  // Carries what moves the stripes; shown and hidden with them.
+    // The stripes' material; the renderer is given a copy of its own, whose colour fades.
+    std::shared_ptr<Material> _OriginalMaterial;
     // How far the stripes' colour has come from black towards their own, 0 to 1.
     float colorBlend = 0;
 
@@ -41,7 +43,7 @@ private:
     void ApplyColor();
     bool shown = false;
     std::shared_ptr<Material> _material;  // The renderer's own copy.
-    Color _originalColor = kWhite;
+    Color _originalColor = kWhite;        // The copy's "_TintColor" at the start.
 };
 
 }  // namespace game

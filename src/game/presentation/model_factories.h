@@ -69,7 +69,7 @@ public:
     float cooldownDistance = 50;
     float slowMotionDistance = 90;
     float slowDownToScale = 0.3f;
-    float WaitForParticlesDelay = 0;
+    float WaitForParticlesDelay = 0.5f;
     float RemoveObstaclesDistance = 250;
     Ref<CharacterModel> characterModel;
     std::map<std::string, const HelmetModelMenuData*> name2setup;

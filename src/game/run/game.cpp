@@ -23,6 +23,7 @@
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/mine_car.h"
 #include "game/powerups/powerup_services.h"
+#include "game/powerups/raft.h"
 #include "game/powerups/speed_up.h"
 #include "game/powerups/spring_jump.h"
 #include "game/powerups/super_shoes.h"
@@ -82,6 +83,7 @@ void Game::Awake() {
     boss = Boss::Instance();
     if (boss) boss->Initialize();
     attachment = std::make_unique<CharacterAttachmentCollection>();
+    raft = &Raft::Instance();
     if (character) {
         character->OnStumble.Subscribe(this, &Game::OnStumble);
         character->OnCriticalHit.Subscribe(this, &Game::OnCriticalHit);

@@ -7,7 +7,9 @@
 #include "game/core/load_scene.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/coin_magnet.h"
+#include "game/powerups/flypack.h"
 #include "game/powerups/helmet.h"
+#include "game/powerups/speed_stripes.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/presentation/character_rendering.h"
@@ -296,6 +298,46 @@ TEST_F(SharedSceneRun, TheViewFadesThroughWhiteAndBack) {
         Wait(0.15f);
         WritePng(Draw(540, 960), *directory / "fade_half.png");
     }
+}
+
+// A headstart streams speed lines over the edges of the view: they fade in from nothing on their own
+// copy of the material, leave the middle of the view, where the runner is, as it was, and go at the
+// landing.
+TEST_F(SharedSceneRun, AHeadstartStreamsSpeedLinesPastTheEdgesOfTheView) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<SpeedStripes> stripes = SpeedStripes::Instance();
+    ASSERT_TRUE(stripes && stripes->_renderer && stripes->_animator) << "the stripes have a look";
+    EXPECT_FALSE(stripes->_renderer->Enabled());
+    Game::Instance()->Megaheadstart();
+    Wait(0.1f);
+    ASSERT_TRUE(stripes->_renderer->Enabled());
+    ASSERT_NE(stripes->_renderer->SharedMaterial(), stripes->_OriginalMaterial);
+    EXPECT_LT(stripes->_renderer->SharedMaterial()->GetColor("_MainColor").r, 0.4f) << "fading in";
+    Wait(0.6f);
+    EXPECT_NEAR(stripes->_renderer->SharedMaterial()->GetColor("_MainColor").r, 1, 0.01f);
+
+    const Image with = DrawWhole();
+    if (const auto directory = PictureDirectory()) WritePng(Draw(540, 960), *directory / "speed_lines.png");
+    stripes->_renderer->SetEnabled(false);
+    const Image without = DrawWhole();
+    stripes->_renderer->SetEnabled(true);
+    int edge = 0, middle = 0;
+    for (int y = 0; y < kHeight; y += 2) {
+        for (int x = 0; x < kWidth; x += 2) {
+            if (Near(At(with, x, y), At(without, x, y), 0.04f)) continue;
+            const bool inMiddle =
+                std::abs(x - kWidth / 2) < kWidth / 5 && std::abs(y - kHeight / 2) < kHeight / 5;
+            ++(inMiddle ? middle : edge);
+        }
+    }
+    EXPECT_GT(edge, 300) << "lines over the edges";
+    EXPECT_EQ(middle, 0) << "the middle left clear";
+
+    for (int tries = 0; tries < 100 && Flypack::Instance()->isActive; ++tries) Wait(0.1f);
+    ASSERT_FALSE(Flypack::Instance()->isActive);
+    EXPECT_FALSE(stripes->_renderer->Enabled());
+    EXPECT_FALSE(stripes->_animator->ActiveSelf());
 }
 
 // An object laid as a piece lays it, `ahead` of the runner at world x `x`; its holder.

@@ -165,6 +165,51 @@ TEST_F(BoundJumps, PadsAndThePogoAreIgnoredInFlightAndStayCollectable) {
     EXPECT_TRUE(stick.canPickup);
 }
 
+// A pogo jump with its box: coin rows over the middle of the jump and, past the landing, in one of the
+// lanes and at the curve's end height, the box showing only the pickup drawn by weight; the box and the
+// rows go once the runner is 100 past the landing.
+TEST_F(BoundJumps, APogoJumpLaysItsRowsAndABoxOfOneDrawnPickupPastItsLanding) {
+    StartRun();
+    pogo->node().Destroy();
+    Step();
+    Node& node = Node::Create("pogoWithBox");
+    node.SetActive(false);
+    SpringJump& jump = node.Add<SpringJump>();
+    jump.jumpCurve.curve = Curve::Linear(0, 0, 1, 1);
+    jump.startRowPosition = 0;
+    jump.endRowPosition = 5;
+    jump.mysteryBoxTemplate = [](Node& root) {
+        for (const char* name : {"magnet", "shoes"}) root.AddChild(name).Add<CoinMagnetPickup>();
+    };
+    jump.weightList = {{"magnet", PropType::coinmagnet}, {"shoes", PropType::supershoes}};
+    node.SetActive(true);
+    GameTestAccess::FindStates(*game);
+    ASSERT_EQ(jump.weightedList.size(), 20u) << "as many slots each as the spawn weight of its row";
+
+    const float z = character->z;
+    game->PickupPogostick(true);
+    Step();
+    ASSERT_TRUE(jump.isActive);
+    ASSERT_EQ(jumpRows.size(), 4u);
+    for (std::size_t i = 0; i < jumpRows.size(); ++i)
+        EXPECT_NEAR(jumpRows[i] - z, 160.0f * static_cast<float>(i + 1), 3) << i;
+    ASSERT_TRUE(jump.mysteryBox && jump.mysteryBox->ActiveSelf());
+    const Vec3 box = jump.mysteryBox->Position();
+    EXPECT_NEAR(box.z - z, 800 + 20, 3);
+    EXPECT_TRUE(box.x == -20 || box.x == 0 || box.x == 20) << box.x;
+    EXPECT_FLOAT_EQ(box.y, jump.jumpHeight);
+    int collectable = 0;
+    for (const Ref<IPickup>& pickup : jump.list) collectable += pickup->canPickup;
+    EXPECT_EQ(collectable, 1);
+
+    StepUntil([&] { return character->z > z + 800 + 90; }, 10);
+    EXPECT_TRUE(jump.mysteryBox->ActiveSelf()) << "still there just short of 100 past the landing";
+    StepUntil([&] { return !jump.mysteryBox->ActiveSelf(); }, 1);
+    EXPECT_FALSE(jump.mysteryBox->ActiveSelf());
+    EXPECT_GE(character->z, z + 800 + 100 - 3);
+    EXPECT_EQ(jumpCoinReleases, 1);
+}
+
 TEST_F(BoundJumps, TheJetpackEndsAPogoJumpFirst) {
     StartRun();
     std::vector<std::string> order;

@@ -1,5 +1,6 @@
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/powerup_pickups.h"
+#include "game/powerups/speed_stripes.h"
 #include "game/powerups/super_shoes.h"
 #include "game/world/mine_black_cat_controller.h"
 #include "powerup_fixture.h"
@@ -84,6 +85,57 @@ TEST_P(Modes, ACartWithNoSlideInClipSteersAtOnce) {
     StepAt(Fps(), 2 / Fps());
     EXPECT_TRUE(mineCar->canController);
     EXPECT_FALSE(std::isnan(mineCar->mineCar ? mineCar->mineCar->LocalPosition().z : 0.0f));
+}
+
+// A magnet that runs through a cart ride follows the cart's magnet; leaving the cart at an exit of the
+// run puts it back in the runner's hand, and an end for the menu does not.
+TEST_P(Modes, AMagnetGoesToTheCartAndBackToTheHandOnlyAtAnExitOfTheRun) {
+    std::vector<std::pair<ModelPart, bool>> shown;
+    PowerupServices& services = PowerupServices::Instance();
+    services.showPart = [&shown](ModelPart part, bool on) { shown.emplace_back(part, on); };
+    const Vec3 cartMagnet{0, 3, 7};
+    services.partPosition = [cartMagnet, this](ModelPart part) -> std::optional<Vec3> {
+        if (part != ModelPart::CartMagnet) return {};
+        return Position() + cartMagnet;
+    };
+    const auto heldShown = [&shown] {
+        return std::ranges::count(shown, std::pair{ModelPart::HeldMagnet, true});
+    };
+    const Ref<Node> effect = character->CharacterPickupParticleSystem->CoinEFX =
+        Ref<Node>(character->CharacterPickupParticleSystem->node().AddChild("CoinEFX"));
+    Attachments().Add(CoinMagnet::Instance());
+    StepAt(Fps(), 0.1f);
+    ASSERT_EQ(heldShown(), 1);
+
+    character->NotifyPickup(CartPickup());
+    StepAt(Fps(), 0.2f);
+    ASSERT_TRUE(CoinMagnet::Instance().IsActive) << "a cart taken at a pickup leaves the magnet on";
+    EXPECT_NEAR(glm::length(effect->Position() - (Position() + cartMagnet)), 0, 0.5f)
+        << "at the cart's magnet";
+
+    mineCar->EndMineCar(false);
+    EXPECT_EQ(heldShown(), 1) << "not for the menu";
+    character->NotifyPickup(CartPickup());
+    StepAt(Fps(), 0.2f);
+    Node::Create("exit").Add<MineCarExitPickUp>().OnTriggerEnter(*character->characterCollider);
+    EXPECT_EQ(heldShown(), 2) << "back in the hand";
+    EXPECT_TRUE(character->coinMagnetCollider->node().Get<BoxCollider>()->Enabled());
+    StepAt(Fps(), 0.1f);
+    const Vec3 hand = Position() + kUp * PowerupServices::kPartFallbackHeight;
+    EXPECT_NEAR(glm::length(effect->Position() - hand), 0, 0.5f) << "with the hand again";
+}
+
+// The speed lines come on with a way down in the cart and go at its end.
+TEST_P(Modes, TheSpeedLinesLastAsLongAsAWayDownInTheCart) {
+    const Ref<SpeedStripes> stripes = Node::Create("stripes").Add<SpeedStripes>();
+    Step();
+    character->NotifyPickup(CartPickup());
+    StepAt(Fps(), 0.2f);
+    mineCar->StartDownstair(300, 0.3f);
+    StepAt(Fps(), 1);
+    EXPECT_TRUE(stripes->Shown());
+    mineCar->EndDownstair();
+    EXPECT_FALSE(stripes->Shown());
 }
 
 using CityChange = PowerupTest;

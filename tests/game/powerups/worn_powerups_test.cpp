@@ -5,7 +5,9 @@
 #include "game/powerups/powerup_pickups.h"
 #include "game/powerups/raft.h"
 #include "game/powerups/super_shoes.h"
+#include "game/presentation/model_factories.h"
 #include "game/world/coin.h"
+#include "game/world/pickups.h"
 #include "powerup_fixture.h"
 
 namespace game {
@@ -222,6 +224,36 @@ TEST_F(Suction, PullsCoinsToTheShoesAndTakesOtherPickupsAtOnce) {
     EXPECT_TRUE(InState(game->GetRunning()));
 }
 
+// A coin as the track lays it: the drawn coin on its pivot flies to the shoes and is seen on its way;
+// the glow round where it lay goes at once.
+TEST_F(Suction, DrawsTheCoinAllTheWayToTheShoes) {
+    PowerupServices::Instance().coinOf = nullptr;
+    Node& node = Node::Create("coin");
+    node.SetPosition(Position() + Vec3{20, 0, 120});
+    Node& pivot = node.AddChild("pivot", {0, 5, 0});
+    auto& look = pivot.Add<MeshRenderer>();
+    Node& shine = node.AddChild("glow", {0, 5, 0.6f});
+    shine.Add<MeshRenderer>();
+    auto& glow = shine.Add<Glow>();
+    auto& collider = node.Add<BoxCollider>();
+    collider.isTrigger = true;
+    Coin& coin = node.Add<Coin>();
+    coin.meshRenderer = look;
+    coin.glow = glow;
+    coin.pickupCollider = collider;
+    coin.canPickup = true;
+    Step();
+    const float far = glm::length(pivot.Position() - Position());
+    const int coins = Stats().coins();
+    suction->CoinHit(collider);
+    Step(4);
+    EXPECT_TRUE(look.Enabled()) << "the coin is seen flying";
+    EXPECT_LT(glm::length(pivot.Position() - Position()), far);
+    EXPECT_FALSE(glow.meshRenderer->Enabled()) << "no glow left where it lay";
+    StepUntil([&] { return !coin.canPickup; }, 2);
+    EXPECT_EQ(Stats().coins(), coins + 1);
+}
+
 TEST_F(Suction, ReachesForNothingInFlight) {
     game->PickupFlypack();
     Step(2);
@@ -303,6 +335,22 @@ TEST_F(Hoverboard, AQuietStopAtTheMenuLeavesNoBoardUnderTheRunner) {
     EXPECT_FALSE(board.isInCooldown) << "the menu makes it usable again";
 }
 
+// The distance after a crash is counted from the frame of the clearing jump: one shorter than that
+// frame's run ends the crash in that frame.
+TEST_F(Hoverboard, ACrashEndsWhenItsDistanceIsRunFromTheClearingJumpOn) {
+    StartRun();
+    GiveBoards(1);
+    Helmet& board = Helmet::Instance();
+    board.slowMotionDistance = 0.01f;
+    Attachments().Add(board);
+    Step(2);
+    ASSERT_TRUE(board.IsActive);
+    board.Stop = StopFlag::STOP;
+    StepUntil([&] { return character->IsJumping(); }, 2);
+    ASSERT_TRUE(character->IsJumping());
+    EXPECT_FALSE(Attachments().IsActive(board)) << "over in the frame of the jump";
+}
+
 // A ride that runs out keeps its timer for the cooling, telling the fraction left as it goes.
 TEST_F(Hoverboard, ARideThatRunsOutCoolsDownFromOneToNothingThenFreesTheBoard) {
     StartRun();
@@ -330,6 +378,23 @@ TEST_F(Hoverboard, ARideThatRunsOutCoolsDownFromOneToNothingThenFreesTheBoard) {
     EXPECT_TRUE(board.IsActive) << "and the next board can ride";
 }
 
+// The board and the magnet take their tuning from the scene's board factory when they are made.
+using TuningOfTheBoards = AppTest;
+
+TEST_F(TuningOfTheBoards, ComesFromTheScenesBoardFactory) {
+    HelmetModelPreviewFactory& factory = Node::Create("boards").Add<HelmetModelPreviewFactory>();
+    factory.pullSpeed = 320;
+    factory.slowMotionDistance = 60;
+    factory.WaitForParticlesDelay = 0.8f;
+    factory.RemoveObstaclesDistance = 400;
+    const Helmet& board = Helmet::Instance();
+    EXPECT_EQ(board.slowMotionDistance, 60);
+    EXPECT_EQ(board.WaitForParticlesDelay, 0.8f);
+    EXPECT_EQ(board.RemoveObstaclesDistance, 400);
+    EXPECT_EQ(board.pullSpeed, 200) << "the board's own pull keeps its value";
+    EXPECT_EQ(CoinMagnet::Instance().pullSpeed, 320);
+}
+
 using Raft_ = PowerupTest;
 
 TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
@@ -341,6 +406,8 @@ TEST_F(Raft_, RidesUntilTheRunStopsItAndAlwaysHasAModel) {
     character->NotifyPickup(pickup);
     EXPECT_FALSE(pickup.meshRenderer->Enabled()) << "the raft on the water is the one ridden now";
     Raft& raft = Raft::Instance();
+    EXPECT_EQ(game->GetRaft(), &raft) << "the run hands out the one raft";
+    EXPECT_TRUE(Attachments().IsActive(raft));
     Wait(30);
     EXPECT_TRUE(raft.IsActive) << "no timer";
     EXPECT_TRUE(raft.raft) << "a stand-in when the scene gives none";
