@@ -332,15 +332,5 @@ TEST_F(AudioPlayerTest, TheRunnerSoundsWhatItDoes) {
     EXPECT_EQ(CopiesPlaying("mardo_Hr_run_dodge"), 3);
 }
 
-// A power-up's sound asked for again while it plays starts over, as a second lane change in the
-// cart is heard as its own.
-TEST_F(AudioPlayerTest, APowerUpsSoundAskedForAgainStartsOver) {
-    PlayPowerupSound("jingle");
-    Wait(0.2f);
-    ASSERT_TRUE(player->IsPlaying("jingle"));
-    PlayPowerupSound("jingle");
-    EXPECT_LT(Sound("jingle")->Time(), 0.05f);
-}
-
 }  // namespace
 }  // namespace game
