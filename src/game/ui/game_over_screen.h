@@ -69,6 +69,7 @@ protected:
 private:
     Routine CountUpCoins();
     Routine CountUp(int scoreFrom, int scoreTo, int coinsFrom, int coinsTo);
+    void AskForRatingIfDue();
 
     int collectedCoinsFrom = 0, collectedCoinsTo = 0;
     bool countingUpCoins = false;

@@ -451,6 +451,38 @@ TEST_F(RunScreens, TheGameOverCreditsTheTrialWithTheRunsShare) {
     }
 }
 
+// A beaten best of a player never asked to rate brings the rating prompt, after the run's celebration;
+// a player who has said no is not asked.
+class RatingPrompt : public RunScreens {
+protected:
+    // Ends a run that beats the best and gives the popups queued over its results.
+    std::vector<std::string> PopupsOverABeatenBest() {
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetNumberOfRuns(3);
+        StartFromMenu();
+        DieAndWaitForSaveMe();
+        Stats().SetScore(player.highestScore() + 1);
+        Wait(1.2f);
+        Tap("close");
+        StepUntil([this] { return Top() == "GameoverUI"; }, 3);
+        Step();
+        return screens->popupQueue();
+    }
+};
+
+TEST_F(RatingPrompt, ComesAfterTheCelebrationOfTheFirstBeatenBest) {
+    Preferences::DeleteKey("LIKEOURGAME");
+    EXPECT_THAT(PopupsOverABeatenBest(), testing::ElementsAre("CelebrationPopup", "RatingPopup"));
+    EXPECT_EQ(PlayerInfo::Instance().showRatingPopupCount(), 1);
+    EXPECT_FALSE(AdStrategy::showRatingPopup()) << "the decision is spent";
+}
+
+TEST_F(RatingPrompt, NeverComesToAPlayerWhoSaidNo) {
+    Preferences::SetInt("LIKEOURGAME", -1);
+    EXPECT_THAT(PopupsOverABeatenBest(), testing::ElementsAre("CelebrationPopup"));
+    EXPECT_EQ(PlayerInfo::Instance().showRatingPopupCount(), 0);
+}
+
 // The run and the game over carry the banner while they are on top; the pause screen does not.
 TEST_F(RunScreens, TheBannerShowsOnTheRunAndTheGameOverOnly) {
     const Ref<AdStrategy> ads = AdStrategy::Instance();
