@@ -172,6 +172,7 @@ void GameOverScreen::Show() {
         player.IncreaseTrialProgress(static_cast<int>((now - game->startGameTime) * kMillisecondsPerSecond));
     }
 
+    ratingDue_ = std::exchange(AdStrategy::showRatingPopup(), false);
     SetupBeforeChest();
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (screens && RewardManager::rewardsToUnlockCount() > 0 && PopupBuilt(kCelebrationPopup)) {
@@ -182,13 +183,13 @@ void GameOverScreen::Show() {
     } else {
         SetupAfterChest();
     }
-    AskForRatingIfDue();
 }
 
-// The ad rules decided at the crash whether this run brings the rating prompt; it comes after the
-// run's rewards, and never to a player who has said no, or in a process that has shown it already.
+// The ad rules decided at the crash whether this run brings the rating prompt; it comes over the
+// results, after the run's celebration and chests, and never to a player who has said no, or in a
+// process that has shown it already.
 void GameOverScreen::AskForRatingIfDue() {
-    if (!std::exchange(AdStrategy::showRatingPopup(), false)) return;
+    if (!std::exchange(ratingDue_, false)) return;
     PlayerInfo& player = PlayerInfo::Instance();
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (!screens || !player.IsCanshowRate() || !PopupBuilt(kRatingPopup)) return;
@@ -228,6 +229,7 @@ void GameOverScreen::SetupAfterChest() {
     } else {
         StartCountUpCoins();
     }
+    AskForRatingIfDue();
 }
 
 void GameOverScreen::StartCountUpCoins() {

@@ -78,6 +78,7 @@ private:
     int scoreFrom = 0, scoreTo = 0;
     bool showTryRole = false;
     bool countUpStarted_ = false;
+    bool ratingDue_ = false;  // This run brings the rating prompt, once its results are up.
 };
 
 class UIGameOverScreenButton : public UIButtonGame {

@@ -451,11 +451,11 @@ TEST_F(RunScreens, TheGameOverCreditsTheTrialWithTheRunsShare) {
     }
 }
 
-// A beaten best of a player never asked to rate brings the rating prompt, after the run's celebration;
-// a player who has said no is not asked.
+// A beaten best of a player never asked to rate brings the rating prompt over the results, once the
+// run's celebration has gone; a player who has said no is not asked.
 class RatingPrompt : public RunScreens {
 protected:
-    // Ends a run that beats the best and gives the popups queued over its results.
+    // Ends a run that beats the best, passes its celebration and gives the popups queued then.
     std::vector<std::string> PopupsOverABeatenBest() {
         PlayerInfo& player = PlayerInfo::Instance();
         player.SetNumberOfRuns(3);
@@ -466,20 +466,27 @@ protected:
         Tap("close");
         StepUntil([this] { return Top() == "GameoverUI"; }, 3);
         Step();
+        EXPECT_THAT(screens->popupQueue(), testing::ElementsAre("CelebrationPopup"));
+        StepUntil([this] {
+            const Ref<UIBaseScreen> shown = screens->GetScreenFromCache("CelebrationPopup");
+            return shown && shown->isActive;
+        });
+        screens->ClosePopup();
+        Wait(1);
         return screens->popupQueue();
     }
 };
 
-TEST_F(RatingPrompt, ComesAfterTheCelebrationOfTheFirstBeatenBest) {
+TEST_F(RatingPrompt, ComesOverTheResultsOfTheFirstBeatenBest) {
     Preferences::DeleteKey("LIKEOURGAME");
-    EXPECT_THAT(PopupsOverABeatenBest(), testing::ElementsAre("CelebrationPopup", "RatingPopup"));
+    EXPECT_THAT(PopupsOverABeatenBest(), testing::ElementsAre("RatingPopup"));
     EXPECT_EQ(PlayerInfo::Instance().showRatingPopupCount(), 1);
     EXPECT_FALSE(AdStrategy::showRatingPopup()) << "the decision is spent";
 }
 
 TEST_F(RatingPrompt, NeverComesToAPlayerWhoSaidNo) {
     Preferences::SetInt("LIKEOURGAME", -1);
-    EXPECT_THAT(PopupsOverABeatenBest(), testing::ElementsAre("CelebrationPopup"));
+    EXPECT_THAT(PopupsOverABeatenBest(), testing::IsEmpty());
     EXPECT_EQ(PlayerInfo::Instance().showRatingPopupCount(), 0);
 }
 
