@@ -33,6 +33,7 @@ constexpr TextSetting kTextSettings[] = {
     {"reviveVideoLabel", &game::AppConfig::reviveVideoLabel},
     {"gameOverBannerLabel", &game::AppConfig::gameOverBannerLabel},
     {"doubleCoinsVideoLabel", &game::AppConfig::doubleCoinsVideoLabel},
+    {"shopFreeVideoLabel", &game::AppConfig::shopFreeVideoLabel},
     {"analyticsLog", &game::AppConfig::analyticsLog},
     {"shareFolder", &game::AppConfig::shareFolder},
     {"onlyCity", &game::AppConfig::onlyCity},

@@ -206,9 +206,8 @@ TEST_F(EveryScreen, FromTheMenuAndBack) {
          {"wait 1", "tap close", "wait 1", "tap close"}},
         {"BragPopup",
          {},
-         // The brag comes once the settings are closed: it is queued behind them.
-         {"tap settings", "wait 1", "tap share", "wait 1", "tap brag", "wait 1", "tap close"},
-         {"wait 1", "tap ok"}},
+         {"tap settings", "wait 1", "tap share", "wait 1", "tap brag"},
+         {"wait 1", "tap ok", "wait 1", "tap close"}},
         {"CelebrationPopup",
          [] { PlayerInfo::Instance().SetAmountOfLevel(3); },  // the second board's level
          {"tap hoverboard", "wait 1", "tap 001bouncer", "wait 1", "tap select"},

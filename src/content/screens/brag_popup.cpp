@@ -1,9 +1,11 @@
-// The best-score popup, made from the standard popup frame: the score, what it earned, how far the
-// next medal is, and a button of each kind the kit offers.
+// The best-score popup, made from the standard popup frame: the player's best score, whose it is, and
+// a button back.
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/core/strings.h"
+#include "game/online/server_manager.h"
 #include "game/ui/kit_widgets.h"
+#include "game/ui/popups/settings_popup.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_buttons.h"
 
@@ -11,39 +13,30 @@ namespace content {
 
 void BuildBragPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
-    UIBaseScreen& screen = root.Add<UIBaseScreen>();
+    BragPopup& brag = root.Add<BragPopup>();
     const style::PopupFrame popup =
-        style::AddPopupFrame(root, screen, Strings::Get(LanguageKey::INGAME_UI_HIGHSCORE), {600, 900});
+        style::AddPopupFrame(root, brag, Strings::Get(LanguageKey::INGAME_UI_HIGHSCORE), {600, 760});
     Node& body = *popup.body;
 
-    style::AddSprite(body, "glow", "glow", {420, 420}, {0, 270, 0}, style::kFrame + 1);
-    style::AddIcon(body, "menu_rank", 150, {0, 282, 0});
-    Label& score = style::AddText(body, "12,480", {480, 110}, 96, {0, 150, 0}, style::TextKind::Title);
-    score.color = style::kYellow;
+    style::AddSprite(body, "glow", "glow", {400, 400}, {0, 200, 0}, style::kFrame + 1);
+    style::AddIcon(body, "menu_rank", 150, {0, 212, 0});
+    brag.scoreLbl = style::AddText(body, "0", {480, 110}, 96, {0, 70, 0}, style::TextKind::Title);
+    brag.scoreLbl->color = style::kYellow;
 
-    style::AddInset(body, {520, 120}, {0, 30, 0});
-    style::AddCurrencyPill(body, "jinbi", "+1,250", {-120, 30, 0}, false, 210);
-    style::AddCurrencyPill(body, "diamond", "+3", {130, 30, 0}, false, 170);
-
-    style::AddProgressBar(body, {440, 44}, 0.7f, {30, -80, 0}, "bar_fill_gold");
-    style::AddIcon(body, "menu_achievements", 70, {-226, -80, 0}, style::kContentTop);
-    style::AddText(body, "7 / 10", {200, 40}, 28, {30, -80, 0}, style::TextKind::OnButton);
-    style::AddText(body, Strings::Get(LanguageKey::UI_POPUP_DAILY_KEEP_CONTINUE), {520, 56}, 30,
-                   {0, -148, 0});
+    // Whose best it is.
+    Sprite& well = style::AddInset(body, {520, 120}, {0, -60, 0});
+    style::AddIcon(well.node(), "menu_character", 84, {-200, 0, 0}, style::kContentTop);
+    brag.nameLbl = style::AddText(well.node(), ServerManager::DisplayName(ServerManager::kDefaultName),
+                                  {280, 48}, 32, {-10, 0, 0}, style::TextKind::OnPanel, style::kContentTop);
+    brag.levelLbl = style::AddText(well.node(), "", {120, 44}, 28, {190, 0, 0}, style::TextKind::OnPanel,
+                                   style::kContentTop);
+    style::AddText(body, Strings::Get(LanguageKey::UI_POPUP_PRE_BRAG_INFO), {520, 56}, 30, {0, -160, 0});
 
     style::KitButton ok = style::AddButton(body, "ok", style::ButtonColor::Green,
                                            Strings::Get(LanguageKey::UI_POPUP_SETTING_INPUT_REDEEM_OK),
-                                           {300, 110}, {0, -246, 0});
+                                           {300, 110}, {0, -272, 0});
     ok.node->Add<UIButtonChangeScreen>().screenChangeType =
         UIButtonChangeScreen::ScreenChangeType::ClosePopup;
-    style::AddPriceButton(body, "buy", style::ButtonColor::Yellow, "diamond", "30", {190, 96},
-                          {-170, -356, 0});
-    style::KitButton video =
-        style::AddIconButton(body, "video", style::ButtonColor::Blue, "menu_video", 96, {0, -356, 0});
-    style::AddBadge(*video.node, "2", {40, 36, 0});
-    style::KitButton unavailable = style::AddPriceButton(body, "locked", style::ButtonColor::Yellow, "jinbi",
-                                                         "5,000", {190, 96}, {170, -356, 0});
-    unavailable.look->SetInteractable(false);
 }
 
 }  // namespace content

@@ -225,7 +225,7 @@ void BuildRatingPopup(Node& root) {
     popup.rate_suggestion_title_Lbl = style::AddText(feedback, "", {520, 120}, 30, {0, 60, 0});
     style::KitButton write =
         style::AddButton(feedback, "suggest", style::ButtonColor::Green,
-                         Strings::Get(LanguageKey::UI_POPUP_RATE_SUGGESTION_TITLE), {400, 110}, {0, -150, 0});
+                         Strings::Get(LanguageKey::UI_POPUP_RATE_SUGGESTION_WRITE), {400, 110}, {0, -150, 0});
     write.label->size = {370, 80};
     write.button->onClick.Subscribe(&popup, &RatingPopup::Suggestion);
 

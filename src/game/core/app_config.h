@@ -27,13 +27,14 @@ struct AppConfig {
     // The menu's cross-promotion icon: its ad-unit code and the position label of its analytics.
     std::string crossAdCodeId = "0";
     std::string crossAdPositionLabel = "cross";
-    // The placement labels of the run's and the results' ad analytics: the run's banner, the pause
-    // screen's native advert, the revive's video, the results' banner and their multiplied payout.
+    // The placement labels of the ad analytics: the run's banner, the pause screen's native advert, the
+    // revive's video, the results' banner and their multiplied payout, and the shop's free reward.
     std::string ingameBannerLabel = "游戏内横幅";
     std::string pauseNativeAdLabel = "暂停原生";
     std::string reviveVideoLabel = "复活视频";
     std::string gameOverBannerLabel = "结算横幅";
     std::string doubleCoinsVideoLabel = "结算双倍";
+    std::string shopFreeVideoLabel = "商城免费奖励";
     // The desktop SDK's own: where analytics are written (none when empty) and where a shared clip goes
     // (empty for a folder in the data directory).
     std::string analyticsLog;

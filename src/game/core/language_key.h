@@ -764,6 +764,7 @@ enum class LanguageKey {
     UI_POPUP_PRE_BRAG_INFO,
     UI_POPUP_TRY_ROLE_DESCRIPTION,
     UI_POPUP_SETTING_DEFAULT_NAME,
+    UI_POPUP_RATE_SUGGESTION_WRITE,
     // Not a text: marks the end, so that the count follows the list. New keys go above it.
     END_OF_KEYS
 };

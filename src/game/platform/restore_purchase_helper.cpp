@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kPosition = "restore";
 constexpr const char* kReason = "shopscreen";
-constexpr const char* kLabel = "商城免费奖励";  // The placement's label in the ad analytics.
-
 int Level() {
     return std::max(1, PlayerInfo::Instance().amountOfLevel());
 }
@@ -36,8 +34,8 @@ void RestorePurchaseHelper::OnEnable() {
     VeskSdkListener::OnAdEvent().Unsubscribe(this, &RestorePurchaseHelper::OnFreeReward);
     VeskSdkListener::OnAdEvent().Subscribe(this, &RestorePurchaseHelper::OnFreeReward);
     if (m_checkrewardvideo)
-        m_checkrewardvideo->Show(false, kPosition, kReason, kLabel, AppConfig::Instance().videoAdCodeId,
-                                 Level());
+        m_checkrewardvideo->Show(false, kPosition, kReason, AppConfig::Instance().shopFreeVideoLabel,
+                                 AppConfig::Instance().videoAdCodeId, Level());
     RefreshUI();
 }
 
@@ -57,15 +55,15 @@ void RestorePurchaseHelper::OnFreeRewardClick() {
         case Globals::RewardVideoState::Hasvideo:
             PostAppCounter("click_video_shop_gem");
             m_checkrewardvideo->ShowVideoByloading(VeskSdk::ADTYPE_VIDEO, kRewardId, kPosition, kReason,
-                                                   kLabel, config.videoAdCodeId, Level());
+                                                   config.shopFreeVideoLabel, config.videoAdCodeId, Level());
             break;
         case Globals::RewardVideoState::HasFullAD:
             PostAppCounter("click_video_shop_gem");
-            VeskSdk::Instance().TrackEvent("gt_ad_button_click",
-                                           Format("ad_type,videoad,ad_position,restore,ad_reason,shopscreen,"
-                                                  "ad_reasonid,0,ad_position_type,{0},"
-                                                  "code_id,{1},lev,{2}",
-                                                  kLabel, config.generalAdCodeId, Level()));
+            VeskSdk::Instance().TrackEvent(
+                "gt_ad_button_click", Format("ad_type,videoad,ad_position,restore,ad_reason,shopscreen,"
+                                             "ad_reasonid,0,ad_position_type,{0},"
+                                             "code_id,{1},lev,{2}",
+                                             config.shopFreeVideoLabel, config.generalAdCodeId, Level()));
             m_checkrewardvideo->ShowADbyNOVideo();
             break;
         default: break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
@@ -48,6 +49,7 @@ constexpr float kMillisecondsPerSecond = 1000;
 
 constexpr const char* kCelebrationPopup = "CelebrationPopup";
 constexpr const char* kBoxOpen = "Box_Open";
+constexpr const char* kRatingPopup = "RatingPopup";
 
 // A popup without a template would be skipped by the queue and never hand back: the result panel
 // then comes at once.
@@ -170,6 +172,7 @@ void GameOverScreen::Show() {
         player.IncreaseTrialProgress(static_cast<int>((now - game->startGameTime) * kMillisecondsPerSecond));
     }
 
+    ratingDue_ = std::exchange(AdStrategy::showRatingPopup(), false);
     SetupBeforeChest();
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (screens && RewardManager::rewardsToUnlockCount() > 0 && PopupBuilt(kCelebrationPopup)) {
@@ -180,6 +183,18 @@ void GameOverScreen::Show() {
     } else {
         SetupAfterChest();
     }
+}
+
+// The ad rules decided at the crash whether this run brings the rating prompt; it comes over the
+// results, after the run's celebration and chests, and never to a player who has said no, or in a
+// process that has shown it already.
+void GameOverScreen::AskForRatingIfDue() {
+    if (!std::exchange(ratingDue_, false)) return;
+    PlayerInfo& player = PlayerInfo::Instance();
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens || !player.IsCanshowRate() || !PopupBuilt(kRatingPopup)) return;
+    player.SetShowRatingPopupCount(player.showRatingPopupCount() + 1);
+    screens->QueuePopup(kRatingPopup);
 }
 
 void GameOverScreen::SetupBeforeChest() {
@@ -214,6 +229,7 @@ void GameOverScreen::SetupAfterChest() {
     } else {
         StartCountUpCoins();
     }
+    AskForRatingIfDue();
 }
 
 void GameOverScreen::StartCountUpCoins() {

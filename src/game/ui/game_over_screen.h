@@ -69,6 +69,7 @@ protected:
 private:
     Routine CountUpCoins();
     Routine CountUp(int scoreFrom, int scoreTo, int coinsFrom, int coinsTo);
+    void AskForRatingIfDue();
 
     int collectedCoinsFrom = 0, collectedCoinsTo = 0;
     bool countingUpCoins = false;
@@ -77,6 +78,7 @@ private:
     int scoreFrom = 0, scoreTo = 0;
     bool showTryRole = false;
     bool countUpStarted_ = false;
+    bool ratingDue_ = false;  // This run brings the rating prompt, once its results are up.
 };
 
 class UIGameOverScreenButton : public UIButtonGame {

@@ -39,7 +39,7 @@ protected:
 TEST(LanguageKeys, EveryKeyHasItsStoredName) {
     ASSERT_EQ(EnumValues<LanguageKey>().size(), static_cast<std::size_t>(kLanguageKeyCount));
     EXPECT_EQ(EnumValues<LanguageKey>().back(),
-              LanguageKey::UI_POPUP_SETTING_DEFAULT_NAME);  // the end mark is no text
+              LanguageKey::UI_POPUP_RATE_SUGGESTION_WRITE);  // the end mark is no text
     EXPECT_FALSE(ParseEnum<LanguageKey>("END_OF_KEYS"));
     EXPECT_EQ(EnumName(LanguageKey{}), "NULL");
     EXPECT_EQ(EnumName(LanguageKey::UI_POPUP_RATE_SUGGESTION_CONTENT), "UI_POPUP_RATE_SUGGESTION_CONTENT");

@@ -1,5 +1,6 @@
 #include "desktop/sdk/stand_in_sdk.h"
 #include "engine/widgets/widgets.h"
+#include "game/core/app_config.h"
 #include "game/core/player_info.h"
 #include "game/platform/check_reward_video.h"
 #include "game/platform/platform_screens.h"
@@ -126,11 +127,18 @@ TEST_F(VideoButton, TheClickFollowsTheButtonsState) {
     EXPECT_EQ(noVideoMessages, 1);
     EXPECT_EQ(button->CurRewardVideoState, State::CheckVideoAndADNO);
 
-    // An interstitial in the video's place: the panel pays when it closes, once.
+    // An interstitial in the video's place: the panel pays when it closes, once. Its click is reported
+    // under the placement's label and the general ad-unit code of the settings.
     PlatformScreens::Instance().checkNetwork = [] { return true; };
     bridge->answers["hasFull"] = true;
+    AppConfig::Instance().shopFreeVideoLabel = "shop free";
+    AppConfig::Instance().generalAdCodeId = "77";
     helper->OnFreeRewardClick();
     EXPECT_TRUE(button->clickVideoBtn);
+    EXPECT_THAT(bridge->Events("gt_ad_button_click"),
+                testing::ElementsAre(fmt::format("ad_type,videoad,ad_position,restore,ad_reason,shopscreen,"
+                                                 "ad_reasonid,0,ad_position_type,shop free,code_id,77,lev,{}",
+                                                 PlayerInfo::Instance().amountOfLevel())));
     EXPECT_EQ(VideoLoadingPopup::Latest().adType, VeskSdk::ADTYPE_INTERTITIAL);
     VeskSdkListener::Instance()->Receive("onFullAdClosed", "passlevel");
     VeskSdkListener::Instance()->Receive("onFullAdClosed", "passlevel");

@@ -464,6 +464,45 @@ TEST_F(RunScreens, TheGameOverCreditsTheTrialWithTheRunsShare) {
     }
 }
 
+// A beaten best of a player never asked to rate brings the rating prompt over the results, once the
+// run's celebration has gone; a player who has said no is not asked.
+class RatingPrompt : public RunScreens {
+protected:
+    // Ends a run that beats the best, passes its celebration and gives the popups queued then.
+    std::vector<std::string> PopupsOverABeatenBest() {
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetNumberOfRuns(3);
+        StartFromMenu();
+        DieAndWaitForSaveMe();
+        Stats().SetScore(player.highestScore() + 1);
+        Wait(1.2f);
+        Tap("close");
+        StepUntil([this] { return Top() == "GameoverUI"; }, 3);
+        Step();
+        EXPECT_THAT(screens->popupQueue(), testing::ElementsAre("CelebrationPopup"));
+        StepUntil([this] {
+            const Ref<UIBaseScreen> shown = screens->GetScreenFromCache("CelebrationPopup");
+            return shown && shown->isActive;
+        });
+        screens->ClosePopup();
+        Wait(1);
+        return screens->popupQueue();
+    }
+};
+
+TEST_F(RatingPrompt, ComesOverTheResultsOfTheFirstBeatenBest) {
+    Preferences::DeleteKey("LIKEOURGAME");
+    EXPECT_THAT(PopupsOverABeatenBest(), testing::ElementsAre("RatingPopup"));
+    EXPECT_EQ(PlayerInfo::Instance().showRatingPopupCount(), 1);
+    EXPECT_FALSE(AdStrategy::showRatingPopup()) << "the decision is spent";
+}
+
+TEST_F(RatingPrompt, NeverComesToAPlayerWhoSaidNo) {
+    Preferences::SetInt("LIKEOURGAME", -1);
+    EXPECT_THAT(PopupsOverABeatenBest(), testing::IsEmpty());
+    EXPECT_EQ(PlayerInfo::Instance().showRatingPopupCount(), 0);
+}
+
 // The run and the game over carry the banner while they are on top; the pause screen does not.
 TEST_F(RunScreens, TheBannerShowsOnTheRunAndTheGameOverOnly) {
     const Ref<AdStrategy> ads = AdStrategy::Instance();

@@ -7,6 +7,7 @@
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "engine/widgets/ui_texture.h"
+#include "game/core/player_info.h"
 #include "game/core/strings.h"
 #include "game/online/brenn_app.h"
 #include "game/online/server_manager.h"
@@ -116,15 +117,26 @@ void SettingsPopup::SendGiftRecode() {
     RecodeManager::Instance().SendRecode(inputRecodeField ? inputRecodeField->value() : std::string());
 }
 
+// The brag comes at once, over whatever the pre-share popup was opened over: queued behind that, it
+// would wait unseen until the player closed it too.
 void UIPreBragPopupHelper::BragClicked() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup("BragPopup");
-        screens->ClosePopup();
+        screens->PushPopup("BragPopup");
+        screens->CloseOwnPopup(screenName);
     }
 }
 
 void UIPreBragPopupHelper::CloseClicked() {
     CloseTop();
+}
+
+void BragPopup::Show() {
+    UIBaseScreen::Show();
+    const PlayerInfo& player = PlayerInfo::Instance();
+    SetText(scoreLbl, std::to_string(player.highestScore()));
+    if (const PlayerName* name = ServerManager::Instance().GetPlayerNameValue())
+        SetText(nameLbl, ServerManager::DisplayName(name->Value()));
+    SetText(levelLbl, Format(Strings::Get(LanguageKey::RANK_SCREEN_LV_LABEL), player.amountOfLevel()));
 }
 
 }  // namespace game

@@ -63,4 +63,12 @@ public:
     void CloseClicked();
 };
 
+// "BragPopup": the player's best score, with the name and level that go with it, to show to friends.
+class BragPopup : public UIBaseScreen {
+public:
+    Ref<Label> scoreLbl, nameLbl, levelLbl;
+
+    void Show() override;
+};
+
 }  // namespace game

@@ -312,6 +312,25 @@ TEST_F(OfferPopupsTest, ANameOfBlanksIsNotSentAndTheRedeemEntryStaysReachable) {
     EXPECT_EQ(settings->inputName, "");
 }
 
+// Bragging from the settings brings the best score at once, above them, and leads back to them.
+TEST_F(OfferPopupsTest, TheBragComesOverTheSettingsWithThePlayersBest) {
+    Start();
+    PlayerInfo::Instance().SetHighestScore(31337);
+    Popup<SettingsPopup>("SettingsPopup");
+    TapButton("share");
+    Wait(0.5f);
+    TapButton("brag");
+    Wait(0.5f);
+    EXPECT_EQ(screens->GetCurrentPopupName(), "BragPopup");
+    const auto* brag = dynamic_cast<BragPopup*>(screens->GetScreenFromCache("BragPopup").Get());
+    ASSERT_NE(brag, nullptr);
+    EXPECT_EQ(brag->scoreLbl->text(), "31337");
+    EXPECT_TRUE(TouchDispatch::Instance().TapPoint("ok")) << "above the settings, not under them";
+    TapButton("ok");
+    Wait(0.5f);
+    EXPECT_THAT(screens->popupQueue(), testing::ElementsAre("SettingsPopup"));
+}
+
 TEST_F(OfferPopupsTest, TheRatingAnswerIsRemembered) {
     Start();
     EXPECT_TRUE(PlayerInfo::Instance().IsCanshowRate());
