@@ -28,7 +28,9 @@ constexpr std::size_t kMostIds = 1000;
 constexpr int kDefaultListed = 100, kMostListed = 1000;
 constexpr std::size_t kLargestRequest = 1 << 20;
 
+// One transaction, so that a first launch waits for the disk once rather than once a table.
 constexpr const char* kSchema = R"(
+    BEGIN;
     CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS strings (user_id INTEGER, key TEXT, value TEXT, PRIMARY KEY (user_id, key));
     CREATE TABLE IF NOT EXISTS hashes (user_id INTEGER, key TEXT, json TEXT, PRIMARY KEY (user_id, key));
@@ -38,6 +40,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS redeemed (code TEXT, uuid TEXT, PRIMARY KEY (code, uuid));
     CREATE TABLE IF NOT EXISTS counters (event TEXT PRIMARY KEY, total INTEGER);
     CREATE TABLE IF NOT EXISTS feedback (uuid TEXT, nickname TEXT, email TEXT, response TEXT);
+    COMMIT;
 )";
 
 std::string Reply(int status, const Json& data, const std::string& msg = "") {
