@@ -35,6 +35,8 @@ void RequireDisplay() {
 
 int Play(const LaunchOptions& options) {
     CatchQuitSignals();
+    // Looked for while the window opens and the game is built; it is only heard once they are.
+    engine::AudioDeviceAhead sound = engine::AudioDeviceAhead::Open();
     const game::AppConfig settings = LaunchSettings(options);
     // Paced by the loop below, so that a faster display does not run the game faster.
     const std::unique_ptr<engine::Window> window = engine::Window::Open(
@@ -44,7 +46,7 @@ int Play(const LaunchOptions& options) {
         Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight(), options.sdk);
     if (options.developer) AttachDeveloperTools();
     // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
-    engine::AudioSystem::Instance().OpenDevice();
+    engine::AudioSystem::Instance().OpenDevice(sound);
     SDL_StartTextInput();
 
     HostEvents events;
