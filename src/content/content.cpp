@@ -6,6 +6,8 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_table.h"
+#include "content/style/style.h"
+#include "engine/widgets/glyphs.h"
 
 namespace content {
 namespace {
@@ -54,6 +56,11 @@ void Register() {
     models::RegisterTrackObjects(resources);
     models::RegisterTrackObjectKinds();
     cities::RegisterCities(resources);
+}
+
+void PrepareFirstScene() {
+    style::PrepareKitAtlas();
+    engine::Glyphs::FindFontsAhead();
 }
 
 }  // namespace content

@@ -78,10 +78,12 @@ std::unique_ptr<engine::App> Launch(engine::Host host, const game::AppConfig& se
     auto app = std::make_unique<engine::App>(std::move(host));
     app->targetFrameRate = 60;
     game::AppConfig::Instance() = settings;
-    ServeLocallyIfNoHost(game::AppConfig::Instance());
     // Known before the first scene lays itself out; the renderer keeps it up to date from then on.
     const engine::ViewPlacement view = engine::PlacePortraitView(pixelWidth, pixelHeight);
     engine::Screen::Instance().Resize(view.width, view.height);
+    // Beside the local server's start, which waits on the disk on a first launch.
+    content::PrepareFirstScene();
+    ServeLocallyIfNoHost(game::AppConfig::Instance());
     if (sdk) {
         auto standIn = std::make_shared<StandInSdk>(settings, dataDirectory);
         standIn->frameSource = [] {

@@ -1,11 +1,10 @@
 #include "desktop/play.h"
 #include "engine/audio/audio_system.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "desktop/developer_tools.h"
+#include "desktop/frame_pacer.h"
 #include "desktop/host_events.h"
 #include "desktop/launch.h"
 #include "desktop/quit_signals.h"
@@ -17,41 +16,11 @@
 namespace desktop {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 WindowGeometry GeometryOf(const engine::Window& window) {
     WindowGeometry geometry{.pixelWidth = window.PixelWidth(), .pixelHeight = window.PixelHeight()};
     SDL_GetWindowSize(static_cast<SDL_Window*>(window.NativeHandle()), &geometry.width, &geometry.height);
     return geometry;
 }
-
-// Keeps frames a fixed period apart; after a stall it starts counting afresh rather than rushing.
-class FramePacer {
-public:
-    explicit FramePacer(int framesPerSecond)
-        : period_(std::chrono::duration_cast<Clock::duration>(
-              std::chrono::duration<double>(1.0 / framesPerSecond))) {}
-
-    // The real seconds since the last call.
-    float Next() {
-        deadline_ += period_;
-        const Clock::time_point now = Clock::now();
-        if (deadline_ < now) {
-            deadline_ = now;
-        } else {
-            std::this_thread::sleep_until(deadline_);
-        }
-        const Clock::time_point woke = Clock::now();
-        const float elapsed = std::chrono::duration<float>(woke - last_).count();
-        last_ = woke;
-        return elapsed;
-    }
-
-private:
-    Clock::duration period_;
-    Clock::time_point deadline_ = Clock::now();
-    Clock::time_point last_ = Clock::now();
-};
 
 // With no display SDL falls back on drawing off screen, where nobody would see the game.
 void RequireDisplay() {
@@ -66,6 +35,8 @@ void RequireDisplay() {
 
 int Play(const LaunchOptions& options) {
     CatchQuitSignals();
+    // Looked for while the window opens and the game is built; it is only heard once they are.
+    engine::AudioDeviceAhead sound = engine::AudioDeviceAhead::Open();
     const game::AppConfig settings = LaunchSettings(options);
     // Paced by the loop below, so that a faster display does not run the game faster.
     const std::unique_ptr<engine::Window> window = engine::Window::Open(
@@ -75,7 +46,7 @@ int Play(const LaunchOptions& options) {
         Launch(SystemHost(options), settings, window->PixelWidth(), window->PixelHeight(), options.sdk);
     if (options.developer) AttachDeveloperTools();
     // Only the real game is heard; the driver and the tests stay silent. Without a device it plays on.
-    engine::AudioSystem::Instance().OpenDevice();
+    engine::AudioSystem::Instance().OpenDevice(sound);
     SDL_StartTextInput();
 
     HostEvents events;

@@ -10,6 +10,8 @@
 #include "content/models/runner_props.h"
 #include "content/scenes/station.h"
 #include "engine/particles/particle_system.h"
+#include "game/core/player_info.h"
+#include "game/economy/characters.h"
 #include "game/presentation/avatar_animations.h"
 #include "game/presentation/character_model.h"
 #include "game/presentation/ground_shadow.h"
@@ -38,6 +40,10 @@ private:
 
 std::string BodyPath(std::string_view key) {
     return fmt::format("Meshes/Characters/{}/body", key);
+}
+
+std::string ClosedEyesPath(std::string_view key) {
+    return fmt::format("Meshes/Characters/{}/closedEyes", key);
 }
 
 std::string LookPath(std::string_view key, int look) {
@@ -285,12 +291,37 @@ std::shared_ptr<Mesh> RunnerLookMesh(std::string_view key, int look) {
         LookPath(key, look), [name, look] { return BuildMesh(*FindRunnerDesign(name), look); });
 }
 
+namespace {
+
+void MakeFigureAhead(const RunnerDesign& design, int look) {
+    Resources& resources = Resources::Instance();
+    const std::string name(design.key);
+    resources.MakeAhead<Mesh>(BodyPath(name), [name] { return BuildMesh(*FindRunnerDesign(name), -1); });
+    resources.MakeAhead<Mesh>(ClosedEyesPath(name),
+                              [name] { return BuildMesh(*FindRunnerDesign(name), kClosedEyes); });
+    if (look >= 0 && look < design.looks) {
+        resources.MakeAhead<Mesh>(LookPath(name, look),
+                                  [name, look] { return BuildMesh(*FindRunnerDesign(name), look); });
+    }
+}
+
+}  // namespace
+
+// The other figures are made as they are first dressed.
+void MakeFiguresAhead() {
+    const game::PlayerInfo& profile = game::PlayerInfo::Instance();
+    const auto* row =
+        game::Characters::Find(static_cast<game::Characters::CharacterType>(profile.currentCharacter()));
+    if (const RunnerDesign* design = row ? FindRunnerDesign(row->modelName) : nullptr)
+        MakeFigureAhead(*design, profile.currentThemeIndex());
+    MakeFigureAhead(GuardDesign(), 0);
+}
+
 std::shared_ptr<Mesh> RunnerClosedEyesMesh(std::string_view key) {
     if (!FindRunnerDesign(key)) return nullptr;
     const std::string name(key);
-    return Resources::Instance().Cached<Mesh>(fmt::format("Meshes/Characters/{}/closedEyes", key), [name] {
-        return BuildMesh(*FindRunnerDesign(name), kClosedEyes);
-    });
+    return Resources::Instance().Cached<Mesh>(
+        ClosedEyesPath(key), [name] { return BuildMesh(*FindRunnerDesign(name), kClosedEyes); });
 }
 
 Template CharacterModelTemplate() {

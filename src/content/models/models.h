@@ -46,5 +46,9 @@ std::shared_ptr<Mesh> RunnerBodyMesh(std::string_view key);
 std::shared_ptr<Mesh> RunnerLookMesh(std::string_view key, int look);
 // The closed eyes that a blink shows over the body's open ones.
 std::shared_ptr<Mesh> RunnerClosedEyesMesh(std::string_view key);
+// While a held scene is built, makes the player's own figure and the guard's beside the building
+// (the body, the closed eyes and the outfit worn), so that the scene's waking, which dresses them,
+// finds them made.
+void MakeFiguresAhead();
 
 }  // namespace content

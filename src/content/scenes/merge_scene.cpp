@@ -14,6 +14,7 @@ namespace content {
 // Components wake and start in the order they are added here.
 void BuildMergeScene(Node& root) {
     root.AddChild("RoutineHost").Add<RoutineHost>();
+    MakeFiguresAhead();
     // The scene's look, with the starting city's colours; the tracks, the coins and the shop ask it
     // for their materials and call its hook as the run changes city.
     root.AddChild("InitAssets").Add<InitAssets>();

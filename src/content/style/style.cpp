@@ -104,9 +104,13 @@ void PrepareKitAtlas() {
     prepared.pictures = std::async(
         std::launch::async,
         [&prepared, drawings = KitDrawings(), file = Resources::Instance().File(kDrawnKitPath)]() mutable {
+            // The build's pictures are read while the drawings' sizes and slices are found.
+            std::future<DrawnPictures> drawn = std::async(std::launch::async, [file] {
+                return file ? DrawnPictures::Read(ReadFile(*file).value_or("")) : DrawnPictures{};
+            });
             prepared.sources = SourcesOf(std::move(drawings));
-            DrawnPictures drawn = file ? DrawnPictures::Read(ReadFile(*file).value_or("")) : DrawnPictures{};
-            return RasteriseAtlasSources(prepared.sources, prepared.pixelSize, &drawn);
+            DrawnPictures read = drawn.get();
+            return RasteriseAtlasSources(prepared.sources, prepared.pixelSize, &read);
         });
 }
 

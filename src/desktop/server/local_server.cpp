@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,7 +30,9 @@ constexpr std::size_t kMostIds = 1000;
 constexpr int kDefaultListed = 100, kMostListed = 1000;
 constexpr std::size_t kLargestRequest = 1 << 20;
 
+// One transaction, so that a first launch waits for the disk once rather than once a table.
 constexpr const char* kSchema = R"(
+    BEGIN;
     CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS strings (user_id INTEGER, key TEXT, value TEXT, PRIMARY KEY (user_id, key));
     CREATE TABLE IF NOT EXISTS hashes (user_id INTEGER, key TEXT, json TEXT, PRIMARY KEY (user_id, key));
@@ -38,6 +42,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS redeemed (code TEXT, uuid TEXT, PRIMARY KEY (code, uuid));
     CREATE TABLE IF NOT EXISTS counters (event TEXT PRIMARY KEY, total INTEGER);
     CREATE TABLE IF NOT EXISTS feedback (uuid TEXT, nickname TEXT, email TEXT, response TEXT);
+    COMMIT;
 )";
 
 std::string Reply(int status, const Json& data, const std::string& msg = "") {
@@ -64,11 +69,27 @@ struct LocalServer::State {
     httplib::Server http;
     std::thread thread;
     int port = 0;
+    // Whether the tables are laid out, or why they could not be; read with the lock held.
+    std::shared_future<void> laidOut;
+    std::atomic<bool> listened = false;
 
     ~State() {
-        http.stop();
-        if (thread.joinable()) thread.join();
+        if (thread.joinable()) {
+            // A stop before the loop has begun would be lost, and the loop would never end.
+            while (!listened && !http.is_running()) std::this_thread::yield();
+            http.stop();
+            thread.join();
+        }
         if (db) sqlite3_close(db);
+    }
+
+    void LayOut() {
+        char* error = nullptr;
+        if (sqlite3_exec(db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string why = error ? error : "";
+            sqlite3_free(error);
+            throw engine::FatalError(fmt::format("The local server cannot lay out its database: {}", why));
+        }
     }
 
     std::int64_t Now() const {
@@ -80,6 +101,7 @@ struct LocalServer::State {
 
     // Every value is bound, never pasted into the statement. Call with the lock held.
     std::vector<Row> Query(const char* sql, const std::vector<Value>& values = {}) const {
+        laidOut.get();
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(db));
@@ -319,11 +341,13 @@ LocalServer::LocalServer(Options options) : state_(std::make_unique<State>()) {
             fmt::format("The local server cannot open {}", state_->options.database.string()));
     }
     sqlite3_busy_timeout(state_->db, 2000);
+    // Reading the file's header finds one that is no database before the launch goes on; laying
+    // out the tables, which writes, waits for the server's thread.
     char* error = nullptr;
-    if (sqlite3_exec(state_->db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(state_->db, "PRAGMA schema_version", nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string why = error ? error : "";
         sqlite3_free(error);
-        throw engine::FatalError(fmt::format("The local server cannot lay out its database: {}", why));
+        throw engine::FatalError(fmt::format("The local server cannot read its database: {}", why));
     }
     state_->http.set_payload_max_length(kLargestRequest);
     state_->http.set_read_timeout(5, 0);
@@ -333,8 +357,22 @@ LocalServer::LocalServer(Options options) : state_(std::make_unique<State>()) {
     state_->Routes();
     state_->port = state_->http.bind_to_any_port("127.0.0.1");
     if (state_->port <= 0) throw engine::FatalError("The local server cannot listen on the loopback address");
-    // Bound already: connections wait in the backlog until the loop takes them.
-    state_->thread = std::thread([state = state_.get()] { state->http.listen_after_bind(); });
+    // Bound already: connections wait in the backlog until the loop takes them. The tables are laid
+    // out on the server's thread first, since on a first launch that waits on the disk; whatever
+    // queries the database before then waits for them.
+    std::promise<void> laying;
+    state_->laidOut = laying.get_future().share();
+    state_->thread = std::thread([state = state_.get(), laying = std::move(laying)]() mutable {
+        try {
+            state->LayOut();
+            laying.set_value();
+        } catch (const std::exception& error) {
+            engine::Log::Error("{}", error.what());
+            laying.set_exception(std::current_exception());
+        }
+        state->http.listen_after_bind();
+        state->listened = true;
+    });
 }
 
 LocalServer::~LocalServer() = default;

@@ -19,7 +19,9 @@ public:
         std::function<std::int64_t()> now;
     };
 
-    // Bound and accepting connections when it returns. Throws FatalError when it cannot be.
+    // Bound and accepting connections when it returns; they are answered once the database's tables
+    // are laid out, on the server's thread. Throws FatalError when the database cannot be opened or
+    // read, or the port bound; tables that cannot be laid out fail every request and query.
     explicit LocalServer(Options options);
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;

@@ -58,9 +58,30 @@ AudioSystem& AudioSystem::Instance() {
     return Shared<AudioSystem>();
 }
 
+AudioDeviceAhead AudioDeviceAhead::Open() {
+    return AudioDeviceAhead(
+        std::async(std::launch::async, [] { return static_cast<void*>(alcOpenDevice(nullptr)); }));
+}
+
+AudioDeviceAhead::~AudioDeviceAhead() {
+    if (void* device = Take()) alcCloseDevice(static_cast<ALCdevice*>(device));
+}
+
+void* AudioDeviceAhead::Take() {
+    return device_.valid() ? device_.get() : nullptr;
+}
+
 bool AudioSystem::OpenDevice() {
     Close();
-    ALCdevice* device = alcOpenDevice(nullptr);
+    return StartDefault(alcOpenDevice(nullptr));
+}
+
+bool AudioSystem::OpenDevice(AudioDeviceAhead& ahead) {
+    Close();
+    return StartDefault(ahead.Take());
+}
+
+bool AudioSystem::StartDefault(void* device) {
     if (!device) {
         if (!std::exchange(toldNoDevice_, true)) Log::Warning("No sound device: playing on silently");
         return false;

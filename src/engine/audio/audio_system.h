@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,24 @@ namespace engine {
 class AudioListener;
 class AudioSource;
 
+// The default output, looked for on a thread of its own from the moment it is made: finding a
+// device can take a good part of a launch. AudioSystem::OpenDevice takes it up; one never taken
+// is closed.
+class AudioDeviceAhead {
+public:
+    static AudioDeviceAhead Open();
+    ~AudioDeviceAhead();
+    AudioDeviceAhead(const AudioDeviceAhead&) = delete;
+    AudioDeviceAhead& operator=(const AudioDeviceAhead&) = delete;
+
+private:
+    friend class AudioSystem;
+    explicit AudioDeviceAhead(std::future<void*> device) : device_(std::move(device)) {}
+    void* Take();  // Waits for the search; null when it found nothing or was taken already.
+
+    std::future<void*> device_;
+};
+
 class AudioSystem : public Tracked {
 public:
     static constexpr int kDefaultRate = 44100;
@@ -26,6 +45,8 @@ public:
 
     // The default output. False, with one line in the log, when there is none.
     bool OpenDevice();
+    // The same, with the device already looked for beside the launch.
+    bool OpenDevice(AudioDeviceAhead& ahead);
     // A device that sounds nowhere and renders only when asked, for tests and recordings.
     bool OpenLoopback(int sampleRate = kDefaultRate);
     void Close();
@@ -50,6 +71,7 @@ private:
         unsigned id;
     };
 
+    bool StartDefault(void* device);
     bool Start(void* device, const int* attributes, bool loopback);
     void Enlist(AudioSource& source);
     void Enlist(AudioListener& listener);

@@ -68,6 +68,14 @@ public:
         return made;
     }
 
+    // While a held scene is built, starts making an asset beside the building as CachedAnywhere
+    // does, for a later Cached or Load of the path to find made; at any other time it does nothing,
+    // and the asset is made when first asked for.
+    template <class T, class Make>
+    void MakeAhead(std::string_view path, Make make) {
+        if (aside_) CachedAnywhere<T>(path, std::move(make));
+    }
+
     // For the building of a scene that is held out of sight: the assets asked for by CachedAnywhere
     // meanwhile are made on other threads, and all of them are whole once Finish returns.
     class MakingAhead {

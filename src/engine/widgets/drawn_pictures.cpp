@@ -1,7 +1,5 @@
 #include "engine/widgets/drawn_pictures.h"
 
-#include <cstring>
-
 namespace engine {
 namespace {
 
@@ -75,11 +73,13 @@ DrawnPictures DrawnPictures::Read(std::string_view bytes) {
         }
         kept.picture.width = static_cast<int>(width);
         kept.picture.height = static_cast<int>(height);
-        kept.picture.pixels.resize(pixels.size());
-        std::memcpy(kept.picture.pixels.data(), pixels.data(), pixels.size());
+        // Copied once, without being cleared first: the kit's pictures are megabytes.
+        const auto* first = reinterpret_cast<const std::uint8_t*>(pixels.data());
+        kept.picture.pixels.assign(first, first + pixels.size());
         read.pictures_.insert_or_assign(std::string(name), std::move(kept));
     }
-    return in.AtEnd() ? read : DrawnPictures{};
+    if (!in.AtEnd()) return {};
+    return read;  // Moved out whole, not copied as a conditional's operand would be.
 }
 
 std::string DrawnPictures::Write() const {

@@ -62,6 +62,29 @@ TEST_F(MadeAhead, OutsideABuildingAMeshIsMadeAtOnce) {
     EXPECT_EQ(mesh->indices, Cube(2)->indices);
 }
 
+// What a held scene's building makes ahead, the scene's waking finds made; outside a building
+// nothing is made until it is asked for.
+TEST_F(MadeAhead, AMeshMadeAheadIsFoundByItsFirstAskerAndOnlyABuildingMakesOne) {
+    const auto makeAhead = [this](float size) {
+        Resources::Instance().MakeAhead<Mesh>(fmt::format("Meshes/Cube{}", size), [this, size] {
+            ++made;
+            return Cube(size);
+        });
+    };
+    makeAhead(3);
+    EXPECT_EQ(made, 0);
+    Resources::Instance().AddTemplate("Scenes/Yard", [&](Node&) { makeAhead(5); });
+    app->scene.LoadAsync("Yard")->allowSceneActivation = false;
+    Step();
+    EXPECT_EQ(made, 1);
+    const std::shared_ptr<Mesh> found =
+        Resources::Instance().Cached<Mesh>("Meshes/Cube5", [] { return Cube(9); });
+    EXPECT_EQ(found->indices, Cube(5)->indices);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Ask(3)->indices, Cube(3)->indices);
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(MadeAhead, AMakerAsideThatAsksForAnotherAssetFailsTheBuildingLoudly) {
     faultsAreExpected = true;
     Resources::Instance().AddTemplate("Scenes/Yard", [](Node& root) {

@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "desktop/server/local_server.h"
@@ -258,6 +259,22 @@ TEST(LocalServer, ARedeemCodePaysOncePerDeviceAndCountersAddUp) {
     BrennApp::Instance().Statistics("", "", "level_up", 0, 3,
                                     [&](const std::optional<std::string>&) { answered = true; });
     EXPECT_TRUE(game.StepUntil([&] { return answered && world.server.CounterTotal("level_up") == 5; }));
+}
+
+// The tables are laid out on the server's thread: a query made at once waits for them, a server
+// ended at once still ends, and a file that is no database is refused before the launch goes on.
+TEST(LocalServer, ItsTablesAreThereForTheFirstQueryAndItEndsHoweverSoon) {
+    TemporaryDirectory directory;
+    for (int i = 0; i < 20; ++i) {
+        const LocalServer ended({.database = directory.Path() / fmt::format("ended{}.sqlite", i)});
+    }
+    LocalServer server({.database = directory.Path() / "server.sqlite"});
+    server.AddRedeemCode("SPRING", "[]");
+    EXPECT_EQ(server.CounterTotal("level_up"), 0);
+
+    const std::filesystem::path notADatabase = directory.Path() / "notes.sqlite";
+    std::ofstream(notADatabase) << std::string(4096, 'x');
+    EXPECT_THROW(LocalServer({.database = notADatabase}), engine::FatalError);
 }
 
 enum class Misbehaviour { Down, Hangs, Html, CutJson, WrongTypes, Huge, HugeStream };
