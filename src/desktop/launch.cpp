@@ -1,5 +1,7 @@
 #include "desktop/launch.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <random>
 
@@ -48,6 +50,15 @@ void ServeLocallyIfNoHost(game::AppConfig& config) {
 }
 
 }  // namespace
+
+void KeepTheAllocatorCompact() {
+    // The allocator gives each thread that allocates an arena of its own, up to eight a core, and
+    // keeps what a thread frees there for that thread's next blocks. The game's threads beside its
+    // own (the meshes made ahead, the local server's workers, the writer, the rasteriser's) each kept
+    // megabytes so: an hour's play ended at 233 MB resident with 77 MB live, 199 MB with two arenas,
+    // whose frames were no slower.
+    mallopt(M_ARENA_MAX, 2);
+}
 
 engine::Host SystemHost(const LaunchOptions& options) {
     std::random_device entropy;

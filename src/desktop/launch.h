@@ -11,6 +11,10 @@
 
 namespace desktop {
 
+// Keeps the memory that the program's threads free for reuse to a few shared pools. Called first,
+// before any thread is started.
+void KeepTheAllocatorCompact();
+
 // The outside world of a real launch: the system's clocks, language and device, the network, and
 // the saves in the user's data directory unless the options name another.
 engine::Host SystemHost(const LaunchOptions& options);

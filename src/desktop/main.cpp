@@ -1,11 +1,13 @@
 // The game.
 #include <cstdio>
 
+#include "desktop/launch.h"
 #include "desktop/options.h"
 #include "desktop/play.h"
 #include "engine/base/errors.h"
 
 int main(int argc, char** argv) {
+    desktop::KeepTheAllocatorCompact();
     const std::variant<desktop::LaunchOptions, int> options =
         desktop::ParseOptions(desktop::Program::Game, argc, argv);
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;

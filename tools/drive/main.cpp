@@ -100,6 +100,7 @@ int Drive(const desktop::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    desktop::KeepTheAllocatorCompact();
     const std::variant<desktop::LaunchOptions, int> options =
         desktop::ParseOptions(desktop::Program::Driver, argc, argv);
     if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
