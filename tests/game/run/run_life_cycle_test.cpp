@@ -3,6 +3,9 @@
 
 #include "engine/host/preferences.h"
 #include "game/economy/prop_type.h"
+#include "game/economy/tasks_manager.h"
+#include "game/platform/platform_fixture.h"
+#include "game/platform/vesk_sdk.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/powerup_services.h"
@@ -298,6 +301,68 @@ TEST_F(RunLifeCycle, StepsTheSameAtThirtySixtyAndAHundredFortyFourFrames) {
         EXPECT_NEAR(sample.meters, samples[0].meters, 1);
         EXPECT_NEAR(sample.guard, samples[0].guard, 0.5);
     }
+}
+
+TEST_F(RunLifeCycle, TheStartOfARunTellsTheTrackItIsOnAndThePlayersLevel) {
+    auto bridge = std::make_shared<RecordingBridge>();
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const std::string level = std::to_string(player.amountOfLevel());
+    const int runs = player.numberOfRunsPerDay();
+    const int mineRuns = Preferences::GetInt("NewPlayCanEnterMineAmount");
+    StartRun();
+    player.SetTutorialCompleted(true);
+    game->StartTopMenu();
+    Step();
+    StartRun();
+    EXPECT_EQ(game->playType, "endless");
+    EXPECT_THAT(bridge->Events("gt_start_play"),
+                ElementsAre("ectype_type,tutorial,lev," + level + ",ectype_id,0,ectype_name,0",
+                            "ectype_type,endless,lev," + level + ",ectype_id,0,ectype_name,0"));
+    EXPECT_EQ(player.numberOfRunsPerDay(), runs + 2);
+    EXPECT_EQ(Preferences::GetInt("NewPlayCanEnterMineAmount"), mineRuns + 2);
+}
+
+TEST_F(RunLifeCycle, TheSpeedClimbsItsRampAndTheRunsSecondsStandStillUnderTheSaveMePopup) {
+    const Game::SpeedInfo ramp;
+    const std::pair<float, float> cases[] = {{0, 110}, {100, 165}, {199, 219.45f}, {200, 220}, {500, 220}};
+    for (const auto& [time, expected] : cases) EXPECT_NEAR(Game::Speed(time, ramp), expected, 1e-3) << time;
+
+    TasksManager::Instance().SetInRun(true);
+    StartRun();
+    Wait(2.5f);
+    EXPECT_EQ(Reported(TaskTarget::TimeDeath), 2);  // Whole seconds, as they pass.
+    game->ChangeCurrentSpeed(100);                  // A jetpack pushes the ramp on.
+    Step();
+    EXPECT_NEAR(game->currentLevelSpeed, Game::Speed(game->t, game->speed), 1e-3);
+    EXPECT_GT(game->currentLevelSpeed, 165);
+
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME() = true;
+    const float levelSpeed = game->currentLevelSpeed;
+    const float duration = game->GetDuration();
+    Wait(3);
+    EXPECT_NEAR(game->currentLevelSpeed, levelSpeed, 1e-3);
+    EXPECT_NEAR(game->GetDuration(), duration, 1e-3);
+    EXPECT_EQ(Reported(TaskTarget::TimeDeath), 2);
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME() = false;
+    Wait(1);
+    EXPECT_EQ(Reported(TaskTarget::TimeDeath), 3);
+    TasksManager::Instance().SetInRun(false);
+}
+
+TEST_F(RunLifeCycle, TheBackAndHomeKeysHandTheQuitToThePlatformInTheMenuAndInARun) {
+    int quits = 0;
+    RunServices::Instance().quit = [&quits] { ++quits; };
+    for (const Key key : {Key::Escape, Key::Home}) {
+        Input::Instance().PressKey(key);
+        Step(2);  // Seen on one frame only.
+    }
+    StartRun();
+    Input::Instance().PressKey(Key::Escape);
+    Step(2);
+    EXPECT_TRUE(game->IsInGame.Value());  // The platform decides; the run goes on meanwhile.
+    EXPECT_EQ(quits, 3);
 }
 
 }  // namespace
