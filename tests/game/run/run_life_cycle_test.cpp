@@ -9,6 +9,7 @@
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/powerup_services.h"
+#include "game/presentation/animation_helpers.h"
 #include "game/run/run_fixture.h"
 
 namespace game {
@@ -363,6 +364,27 @@ TEST_F(RunLifeCycle, TheBackAndHomeKeysHandTheQuitToThePlatformInTheMenuAndInARu
     Step(2);
     EXPECT_TRUE(game->IsInGame.Value());  // The platform decides; the run goes on meanwhile.
     EXPECT_EQ(quits, 3);
+}
+
+TEST_F(RunLifeCycle, WhatFollowsTheRunnersDepthStartsWithPlayAndGoesBackInTheMenu) {
+    Node& follower = Node::Create("follower");
+    follower.SetPosition({3, 50, 10});
+    game->followZ = follower.Add<FollowZ>();
+    game->followZ->target = Ref<Node>(character->node());
+    RunServices::Instance().playCameraAnimation = [](std::string_view name, float) {
+        return name == "startPan" ? 0.6f : 0.0f;
+    };
+    game->StartGame();
+    Wait(0.5f);  // The pan runs.
+    EXPECT_FALSE(game->followZ->Enabled());
+    StepUntil([this] { return game->IsIntroEnd; });
+    Wait(1);
+    EXPECT_TRUE(game->followZ->Enabled());
+    EXPECT_NEAR(follower.Position().z, Position().z, 1e-3);
+    game->StartTopMenu();
+    Step();
+    EXPECT_FALSE(game->followZ->Enabled());
+    EXPECT_EQ(follower.Position(), Vec3(3, 50, 10));
 }
 
 }  // namespace
