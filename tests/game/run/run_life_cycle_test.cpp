@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/host/preferences.h"
+#include "engine/physics/physics.h"
 #include "game/economy/prop_type.h"
 #include "game/economy/tasks_manager.h"
 #include "game/platform/platform_fixture.h"
@@ -385,6 +386,37 @@ TEST_F(RunLifeCycle, WhatFollowsTheRunnersDepthStartsWithPlayAndGoesBackInTheMen
     Step();
     EXPECT_FALSE(game->followZ->Enabled());
     EXPECT_EQ(follower.Position(), Vec3(3, 50, 10));
+}
+
+TEST_F(RunLifeCycle, ARunnerKilledHighInTheAirFallsASecondAtMostAndWaterHoldsItWhereItIs) {
+    struct Case {
+        CriticalHitType hit;
+        float noPopupYet, popupBy;  // Seconds after the hit.
+        bool falls;
+    };
+    const Case cases[] = {{CriticalHitType::Train, 1.4f, 1.6f, true},
+                          {CriticalHitType::FallIntoWater, 0.9f, 1.1f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.hit));
+        popups.clear();
+        StartRun();
+        Wait(1);
+        const Vec3 at = Position();
+        character->node().SetPosition({at.x, 400, at.z});
+        Physics::Teleported(character->node());
+        Step();  // Off the ground.
+        const float height = Position().y;
+        game->OnCriticalHit(c.hit);
+        ASSERT_TRUE(game->isDead);
+        Wait(c.noPopupYet);
+        EXPECT_TRUE(popups.empty());
+        EXPECT_GT(Position().y, 100);  // Nowhere near the floor yet.
+        EXPECT_EQ(Position().y < height - 1, c.falls);
+        Wait(c.popupBy - c.noPopupYet);
+        EXPECT_THAT(popups, ElementsAre("SaveMePopup"));
+        revive->SendSkipRevive();
+        StepUntil([this] { return game->IsInTopMenu.Value(); });
+    }
 }
 
 }  // namespace
