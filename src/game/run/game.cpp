@@ -29,6 +29,7 @@
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
 #include "game/powerups/wall_walking.h"
+#include "game/presentation/animation_helpers.h"
 #include "game/presentation/audio_player.h"
 #include "game/presentation/character_model.h"
 #include "game/presentation/character_rendering.h"
@@ -169,7 +170,7 @@ Routine Game::TopMenu() {
     if (const Ref<AudioPlayer> audio = AudioPlayer::Instance())
         audio->PlayMusic("Start_station_bg", kMenuMusicFadeUp);
     if (minecar) minecar->EndMineCar(false);
-    RunServices::Call(Services().setFollowZ, false);
+    if (followZ) followZ->SetEnabled(false);
     if (boss) boss->MuteProximityLoop();
     if (trackController) trackController->DeactivateTrackPieces();
     attachment->Resume();
@@ -316,7 +317,7 @@ Routine Game::Intro() {
     if (camera) camera->fieldOfView = endFieldOfView;
     if (characterCamera) characterCamera->StartRun(character->node().Position(), kNoRotation);
     if (boss) boss->SetEnabled(true);
-    RunServices::Call(Services().setFollowZ, true);
+    if (followZ) followZ->SetEnabled(true);
     RunServices::Call(Services().continueChoreography);
     const bool tutorial = trackController->IsRunningOnTutorialTrack;
     if (tutorial && boss) boss->ResetCatchUp();

@@ -35,7 +35,6 @@ struct RunServices {
     std::function<void()> startIdleRummages;  // The runner idles on the menu stage.
     std::function<void()> onNewGameStart;     // The choreography leaves the menu stage.
     std::function<void()> continueChoreography;
-    std::function<void(bool enabled)> setFollowZ;  // What follows the runner's z in the run.
     // Subscribes a one-shot call to the end of the runner's or the guard's intro path. Empty: there
     // is no path; the runner's intro ends as the on-foot state starts, and the guard stays close.
     std::function<void(std::function<void()>)> onPlayerPathStop;

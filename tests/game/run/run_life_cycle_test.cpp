@@ -2,10 +2,15 @@
 #include <limits>
 
 #include "engine/host/preferences.h"
+#include "engine/physics/physics.h"
 #include "game/economy/prop_type.h"
+#include "game/economy/tasks_manager.h"
+#include "game/platform/platform_fixture.h"
+#include "game/platform/vesk_sdk.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/helmet.h"
 #include "game/powerups/powerup_services.h"
+#include "game/presentation/animation_helpers.h"
 #include "game/run/run_fixture.h"
 
 namespace game {
@@ -297,6 +302,120 @@ TEST_F(RunLifeCycle, StepsTheSameAtThirtySixtyAndAHundredFortyFourFrames) {
         EXPECT_NEAR(sample.speed, samples[0].speed, 0.1);
         EXPECT_NEAR(sample.meters, samples[0].meters, 1);
         EXPECT_NEAR(sample.guard, samples[0].guard, 0.5);
+    }
+}
+
+TEST_F(RunLifeCycle, TheStartOfARunTellsTheTrackItIsOnAndThePlayersLevel) {
+    auto bridge = std::make_shared<RecordingBridge>();
+    VeskSdk::Instance().SetBridge(bridge);
+    VeskSdk::Instance().Init();
+    PlayerInfo& player = PlayerInfo::Instance();
+    const std::string level = std::to_string(player.amountOfLevel());
+    const int runs = player.numberOfRunsPerDay();
+    const int mineRuns = Preferences::GetInt("NewPlayCanEnterMineAmount");
+    StartRun();
+    player.SetTutorialCompleted(true);
+    game->StartTopMenu();
+    Step();
+    StartRun();
+    EXPECT_EQ(game->playType, "endless");
+    EXPECT_THAT(bridge->Events("gt_start_play"),
+                ElementsAre("ectype_type,tutorial,lev," + level + ",ectype_id,0,ectype_name,0",
+                            "ectype_type,endless,lev," + level + ",ectype_id,0,ectype_name,0"));
+    EXPECT_EQ(player.numberOfRunsPerDay(), runs + 2);
+    EXPECT_EQ(Preferences::GetInt("NewPlayCanEnterMineAmount"), mineRuns + 2);
+}
+
+TEST_F(RunLifeCycle, TheSpeedClimbsItsRampAndTheRunsSecondsStandStillUnderTheSaveMePopup) {
+    const Game::SpeedInfo ramp;
+    const std::pair<float, float> cases[] = {{0, 110}, {100, 165}, {199, 219.45f}, {200, 220}, {500, 220}};
+    for (const auto& [time, expected] : cases) EXPECT_NEAR(Game::Speed(time, ramp), expected, 1e-3) << time;
+
+    TasksManager::Instance().SetInRun(true);
+    StartRun();
+    Wait(2.5f);
+    EXPECT_EQ(Reported(TaskTarget::TimeDeath), 2);  // Whole seconds, as they pass.
+    game->ChangeCurrentSpeed(100);                  // A jetpack pushes the ramp on.
+    Step();
+    EXPECT_NEAR(game->currentLevelSpeed, Game::Speed(game->t, game->speed), 1e-3);
+    EXPECT_GT(game->currentLevelSpeed, 165);
+
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME() = true;
+    const float levelSpeed = game->currentLevelSpeed;
+    const float duration = game->GetDuration();
+    Wait(3);
+    EXPECT_NEAR(game->currentLevelSpeed, levelSpeed, 1e-3);
+    EXPECT_NEAR(game->GetDuration(), duration, 1e-3);
+    EXPECT_EQ(Reported(TaskTarget::TimeDeath), 2);
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME() = false;
+    Wait(1);
+    EXPECT_EQ(Reported(TaskTarget::TimeDeath), 3);
+    TasksManager::Instance().SetInRun(false);
+}
+
+TEST_F(RunLifeCycle, TheBackAndHomeKeysHandTheQuitToThePlatformInTheMenuAndInARun) {
+    int quits = 0;
+    RunServices::Instance().quit = [&quits] { ++quits; };
+    for (const Key key : {Key::Escape, Key::Home}) {
+        Input::Instance().PressKey(key);
+        Step(2);  // Seen on one frame only.
+    }
+    StartRun();
+    Input::Instance().PressKey(Key::Escape);
+    Step(2);
+    EXPECT_TRUE(game->IsInGame.Value());  // The platform decides; the run goes on meanwhile.
+    EXPECT_EQ(quits, 3);
+}
+
+TEST_F(RunLifeCycle, WhatFollowsTheRunnersDepthStartsWithPlayAndGoesBackInTheMenu) {
+    Node& follower = Node::Create("follower");
+    follower.SetPosition({3, 50, 10});
+    game->followZ = follower.Add<FollowZ>();
+    game->followZ->target = Ref<Node>(character->node());
+    RunServices::Instance().playCameraAnimation = [](std::string_view name, float) {
+        return name == "startPan" ? 0.6f : 0.0f;
+    };
+    game->StartGame();
+    Wait(0.5f);  // The pan runs.
+    EXPECT_FALSE(game->followZ->Enabled());
+    StepUntil([this] { return game->IsIntroEnd; });
+    Wait(1);
+    EXPECT_TRUE(game->followZ->Enabled());
+    EXPECT_NEAR(follower.Position().z, Position().z, 1e-3);
+    game->StartTopMenu();
+    Step();
+    EXPECT_FALSE(game->followZ->Enabled());
+    EXPECT_EQ(follower.Position(), Vec3(3, 50, 10));
+}
+
+TEST_F(RunLifeCycle, ARunnerKilledHighInTheAirFallsASecondAtMostAndWaterHoldsItWhereItIs) {
+    struct Case {
+        CriticalHitType hit;
+        float noPopupYet, popupBy;  // Seconds after the hit.
+        bool falls;
+    };
+    const Case cases[] = {{CriticalHitType::Train, 1.4f, 1.6f, true},
+                          {CriticalHitType::FallIntoWater, 0.9f, 1.1f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.hit));
+        popups.clear();
+        StartRun();
+        Wait(1);
+        const Vec3 at = Position();
+        character->node().SetPosition({at.x, 400, at.z});
+        Physics::Teleported(character->node());
+        Step();  // Off the ground.
+        const float height = Position().y;
+        game->OnCriticalHit(c.hit);
+        ASSERT_TRUE(game->isDead);
+        Wait(c.noPopupYet);
+        EXPECT_TRUE(popups.empty());
+        EXPECT_GT(Position().y, 100);  // Nowhere near the floor yet.
+        EXPECT_EQ(Position().y < height - 1, c.falls);
+        Wait(c.popupBy - c.noPopupYet);
+        EXPECT_THAT(popups, ElementsAre("SaveMePopup"));
+        revive->SendSkipRevive();
+        StepUntil([this] { return game->IsInTopMenu.Value(); });
     }
 }
 

@@ -137,5 +137,24 @@ TEST_F(RunTouch, TheDominantAxisWinsAndTiesGoUpOrDown) {
     }
 }
 
+TEST_F(RunSwipes, AStairBarsTheJumpAndAOneWayPushBarsTheSideSwipes) {
+    running->inStair = true;
+    running->HandleSwipe(SwipeDir::Up);
+    EXPECT_FALSE(character->IsJumping());
+    running->HandleSwipe(SwipeDir::Down);  // A roll still goes.
+    EXPECT_TRUE(character->isRolling);
+    running->inStair = false;
+
+    character->forceToOneway = true;
+    running->HandleSwipe(SwipeDir::Left);
+    running->HandleSwipe(SwipeDir::Right);
+    Wait(0.5f);
+    EXPECT_EQ(character->trackIndexTarget, 1);
+    EXPECT_EQ(character->trackMovement, 0);
+    character->forceToOneway = false;
+    running->HandleSwipe(SwipeDir::Right);
+    EXPECT_EQ(character->trackIndexTarget, 2);
+}
+
 }  // namespace
 }  // namespace game
