@@ -129,10 +129,17 @@ Ref<SkinnedMeshRenderer> CharacterCustomization::Customize(const std::string& na
     return given;
 }
 
+// A model built under a hidden anchor wakes only when the anchor is shown, after its builder has
+// dressed it and mounted its board: those stay.
 void CharacterModel::Awake() {
-    characterCustomization = node().Get<CharacterCustomization>();
-    ChangeCharacterOfPlayByPlayerInfo();
-    if (meshHelmet) helmetRoot = Ref<Node>(meshHelmet->node());
+    if (!characterCustomization) characterCustomization = node().Get<CharacterCustomization>();
+    if (!dressed_) ChangeCharacterOfPlayByPlayerInfo();
+    GetHelmetRoot();
+}
+
+Ref<Node> CharacterModel::GetHelmetRoot() {
+    if (!helmetRoot && meshHelmet) helmetRoot = Ref<Node>(meshHelmet->node());
+    return helmetRoot;
 }
 
 void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
@@ -143,6 +150,8 @@ void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
 }
 
 void CharacterModel::ChangeCharacterModel(const std::string& name, int themeIndex) {
+    dressed_ = true;
+    if (!characterCustomization) characterCustomization = node().Get<CharacterCustomization>();
     if (characterCustomization) {
         if (const Ref<SkinnedMeshRenderer> body = characterCustomization->Customize(name, themeIndex))
             currentRender = body;

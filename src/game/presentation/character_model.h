@@ -118,7 +118,8 @@ public:
     void ChangeCharacterModel(const std::string& name, int themeIndex);
 
     Ref<ClipPlayer> GetAnimation();
-    Ref<Node> GetHelmetRoot() const { return helmetRoot; }
+    // Also before the model's Awake, which waits while it is built under a hidden anchor.
+    Ref<Node> GetHelmetRoot();
     void HideAllPowerups();
     void HideBlobShadow();
 
@@ -148,6 +149,7 @@ protected:
 private:
     AvatarIdleAnimator* IdleAnimator() const;
     Ref<ClipPlayer> animationComponent_;
+    bool dressed_ = false;  // ChangeCharacterModel has run.
 };
 
 }  // namespace game

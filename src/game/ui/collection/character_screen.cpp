@@ -158,6 +158,7 @@ void CharacterScreen::ScaleModels() {
 
 void CharacterScreen::Show() {
     UIBaseScreen::Show();
+    _popupActive = false;
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (PlayerInfo::Instance().tutorialStep() == 1 && screens) screens->ReadyTutorial();
     if (characterThemeShifter)
@@ -244,7 +245,9 @@ void CharacterScreen::Update() {
     ScaleModels();
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const bool popup = screens && screens->isShowingPopup();
-    if (popup && _charactersEnabled) {
+    // The samples are drawn above the interface: a popup that was already up when the screen came
+    // up hides them too.
+    if (popup && (_charactersEnabled || !_popupActive)) {
         _charactersEnabled = false;
         if (characterAnchor) characterAnchor->SetActive(false);
         for (const Ref<OverlayIndex>& overlay : characterIndices) overlay->Hide();
@@ -253,6 +256,7 @@ void CharacterScreen::Update() {
         if (characterAnchor) characterAnchor->SetActive(true);
         RefreshMarkers();
     }
+    _popupActive = popup;
 }
 
 void CharacterScreen::RefreshMarkers() {

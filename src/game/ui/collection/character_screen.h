@@ -71,6 +71,7 @@ private:
     int PositionOf(Characters::CharacterType type) const;
 
     bool _charactersEnabled = false;
+    bool _popupActive = false;  // A popup was up at the last frame.
     bool _hasInited = false;
     bool _hasShownModel = false;
     CharacterScreenManager* _screenManagerInstance = nullptr;

@@ -122,6 +122,7 @@ void HelmScreen::RefreshMarkers() {
 void HelmScreen::Show() {
     UIBaseScreen::Show();
     _modelsEnabled = false;
+    _popupActive = false;
     if (const Ref<UIModelController> stage = UIModelController::Instance()) stage->ActivateHelmetModel();
     ShowHelmetInMenu(true);
     RefreshMarkers();
@@ -130,6 +131,7 @@ void HelmScreen::Show() {
 void HelmScreen::GainFocus() {
     UIBaseScreen::GainFocus();
     _modelsEnabled = false;
+    _popupActive = false;
     if (const Ref<UIModelController> stage = UIModelController::Instance()) stage->ActivateHelmetModel();
     ShowHelmetInMenu(true);
 }
@@ -165,7 +167,9 @@ void HelmScreen::Update() {
     ScaleHelms();
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const bool popup = screens && screens->isShowingPopup();
-    if (popup && _modelsEnabled) {
+    // The boards are drawn above the interface: a popup that was already up when the screen came up
+    // or back into focus hides them too.
+    if (popup && (_modelsEnabled || !_popupActive)) {
         if (scrollAnchor) scrollAnchor->SetActive(false);
         _modelsEnabled = false;
         for (const Ref<OverlayIndex>& overlay : helmIndices) overlay->Hide();
@@ -175,6 +179,7 @@ void HelmScreen::Update() {
         _modelsEnabled = true;
         RefreshMarkers();
     }
+    _popupActive = popup;
 }
 
 void HelmScreen::ShowHelmetInMenu(bool animate) {

@@ -64,6 +64,7 @@ private:
     Helmets::HelmType _currentHelmShown = Helmets::HelmType::normal;
     bool _hasInited = false;
     bool _modelsEnabled = false;
+    bool _popupActive = false;  // A popup was up at the last frame.
     std::vector<Ref<OverlayIndex>> helmIndices;
     std::vector<std::pair<Helmets::HelmType, Helmets::Helm>> helmList;
     std::vector<HelmState> _scrollHelms;

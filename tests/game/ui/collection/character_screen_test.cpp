@@ -268,6 +268,23 @@ TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
     EXPECT_TRUE(screen->characterAnchor->ActiveSelf());
 }
 
+// The samples are drawn above the interface, so a screen that comes up under a popup already shown
+// must hide them from its first frame.
+TEST_F(CharacterScreenTest, AScreenOpenedUnderAPopupKeepsItsCarouselHiddenUntilThePopupCloses) {
+    Open();
+    screens->PushPopup("HelmetPopup");
+    Step(2);
+    Push("CharacterScreen");
+    screen = dynamic_cast<CharacterScreen*>(screens->GetScreenFromCache("CharacterScreen").Get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screens->isShowingPopup());
+    EXPECT_FALSE(screen->characterAnchor->ActiveSelf());
+    EXPECT_FALSE(screen->indices().front()->node().Find("tip")->Get<Sprite>()->Enabled());
+    screens->ClosePopup();
+    Wait(0.5f);
+    EXPECT_TRUE(screen->characterAnchor->ActiveSelf());
+}
+
 // A finger drawn to the left over the row brings the next character as soon as it has gone far
 // enough, before it lifts, and only one however much further it goes; a short one brings none.
 TEST_F(CharacterScreenTest, AFingerDrawnAcrossTheRowStepsOneCharacterAsSoonAsItIsFarEnough) {

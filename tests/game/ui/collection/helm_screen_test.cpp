@@ -1,4 +1,6 @@
 #include "game/ui/collection/helm_screen.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "game/economy/trial_manager.h"
@@ -178,6 +180,38 @@ TEST_F(HelmScreenTest, APackCostsItsSizeTimesOneBoardAndTheCountFollows) {
     EXPECT_EQ(popup->coinsLabel->text(), std::to_string(player.amountOfCoins()));
     TapButton("buyPack");
     EXPECT_EQ(player.GetUpgradeAmount(PropType::helmet), before + pack->number) << "500 coins buy no pack";
+}
+
+// The boards are drawn above the interface: a popup over the screen hides them, from the screen's
+// first frame when it comes up under one.
+TEST_F(HelmScreenTest, PopupsHideTheCarouselEvenWhenTheScreenOpensUnderOne) {
+    Open();
+    screens->PushPopup("HelmetPopup");
+    Step(2);
+    Push("HelmScreen");
+    screen = dynamic_cast<HelmScreen*>(screens->GetScreenFromCache("HelmScreen").Get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screens->isShowingPopup());
+    EXPECT_FALSE(screen->scrollAnchor->ActiveSelf());
+    EXPECT_FALSE(screen->modelsEnabled());
+    screens->ClosePopup();
+    Wait(0.5f);
+    EXPECT_TRUE(screen->scrollAnchor->ActiveSelf());
+    EXPECT_TRUE(screen->modelsEnabled());
+    // The rider was built while the popup hid the stage; its board hangs from its feet all the same,
+    // and none lies loose in the scene, drawn huge in front of the screen.
+    for (const Ref<MeshRenderer>& mesh : Scene::Current().Top().GetAllInChildren<MeshRenderer>()) {
+        const Node* top = &mesh->node();
+        while (top->Parent()) top = top->Parent().Get();
+        EXPECT_EQ(top->name, "UI Root") << mesh->node().name << " lies outside the interface";
+    }
+
+    screens->PushPopup("HelmetPopup");
+    Step(2);
+    EXPECT_FALSE(screen->scrollAnchor->ActiveSelf());
+    screens->ClosePopup();
+    Wait(0.5f);
+    EXPECT_TRUE(screen->scrollAnchor->ActiveSelf());
 }
 
 TEST_F(HelmScreenTest, TheCountLabelStepsUpOneByOneAndFallsAtOnce) {
