@@ -79,11 +79,13 @@ void InitAssets::NotifyInitMaterials(const std::vector<Ref<MeshRenderer>>& rende
 void InitAssets::SetChestBox(const std::vector<Ref<MeshRenderer>>& renderers, Vec4 clip, float activeHeight) {
     for (const Ref<MeshRenderer>& renderer : renderers) {
         if (!renderer || !renderer->SharedMaterial()) continue;
-        std::shared_ptr<Material> material = CloneMaterial(renderer->SharedMaterial());
-        if (!material) material = renderer->SharedMaterial();
-        material->SetFloat(Shaders::Instance().ClipUp, (clip.w + 2 * clip.y) / activeHeight);
-        material->SetFloat(Shaders::Instance().ClipDown, (2 * clip.y - clip.w) / activeHeight);
-        renderer->SetSharedMaterial(std::move(material));
+        // A material the scene does not list is clipped on the renderer's own copy: the shared one
+        // also draws the chests of every other screen.
+        const std::shared_ptr<Material> clone = CloneMaterial(renderer->SharedMaterial());
+        Material& material = clone ? *clone : renderer->OwnMaterial();
+        material.SetFloat(Shaders::Instance().ClipUp, (clip.w + 2 * clip.y) / activeHeight);
+        material.SetFloat(Shaders::Instance().ClipDown, (2 * clip.y - clip.w) / activeHeight);
+        if (clone) renderer->SetSharedMaterial(clone);
     }
 }
 

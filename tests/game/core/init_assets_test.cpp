@@ -61,6 +61,15 @@ TEST_F(CityAssets, TheGlowCopyTakesTheCityColourAndAChestIsClippedToItsPanel) {
     EXPECT_NE(box->SharedMaterial(), chest);
     EXPECT_FLOAT_EQ(box->SharedMaterial()->GetFloat("_ClipUp"), 500.0f / 1280);
     EXPECT_FLOAT_EQ(box->SharedMaterial()->GetFloat("_ClipDown"), -100.0f / 1280);
+
+    // A chest whose material the scene does not list is clipped on a copy of its own: the models'
+    // shared material also draws every other chest, which the panel's band must not cut.
+    const auto kit = std::make_shared<Material>(Shader::Lit, "Chests");
+    const Ref<MeshRenderer> inCell = Renderer(kit), elsewhere = Renderer(kit);
+    assets->SetChestBox({inCell}, Vec4(0, 100, 400, 300), 1280);
+    EXPECT_FLOAT_EQ(inCell->SharedMaterial()->GetFloat("_ClipUp"), 500.0f / 1280);
+    EXPECT_FALSE(kit->HasProperty("_ClipUp"));
+    EXPECT_FALSE(elsewhere->SharedMaterial()->HasProperty("_ClipDown"));
 }
 
 // The sky belongs to the current city's lighting, which eases it through a city change: the run's

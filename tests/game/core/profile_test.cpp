@@ -175,6 +175,34 @@ TEST_F(Profile, ThreeFreeUpgradesADayTwoMinutesApart) {
     EXPECT_TRUE(profile.CheckIfFreeUpgrade());
 }
 
+// The upgrade badge: a free upgrade while some power-up is still at a low tier, otherwise a next tier
+// that costs less than the coins held.
+TEST_F(Profile, TheUpgradeBadgeShowsAFreeUpgradeOrANextTierTheCoinsBuy) {
+    now = now.AddDays(1);
+    EXPECT_TRUE(profile.CanIncreasePowerup());
+    for (int i = 0; i < 3; ++i) {
+        profile.UseFreeUpgrade();
+        now = now.AddSeconds(120);
+    }
+    EXPECT_FALSE(profile.CanIncreasePowerup());  // None free is left today, and nothing has a price.
+
+    for (int i = 0; i < 3; ++i) {
+        for (const PropType type : EnumValues<PropType>()) profile.IncreasePowerupTier(type);
+    }
+    Upgrade magnet;
+    magnet.pricesRaw = std::vector<std::int32_t>{100, 200, 300, 400, 500, 600, 700, 800};
+    Upgrades::upgrades() = {{PropType::coinmagnet, magnet}};
+    const int price =
+        (*magnet.pricesRaw)[static_cast<std::size_t>(profile.GetCurrentTier(PropType::coinmagnet) + 1)];
+    now = now.AddDays(1);  // A free upgrade again, but every tier is past the free ones.
+    ASSERT_TRUE(profile.CheckIfFreeUpgrade());
+    const std::vector<std::pair<int, bool>> balances = {{0, false}, {price, false}, {price + 1, true}};
+    for (const auto& [coins, shown] : balances) {
+        profile.SetAmountOfCoins(coins);
+        EXPECT_EQ(profile.CanIncreasePowerup(), shown) << coins << " coins";
+    }
+}
+
 TEST_F(Profile, TokensSaturateAndReportOwnershipOnce) {
     profile.CollectSymbol(CharacterType::clown, 9);
     profile.CollectSymbol(CharacterType::clown, 1);
