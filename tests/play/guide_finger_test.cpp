@@ -44,6 +44,27 @@ TEST_P(GuideFinger, TheHandCoversNoButtonButTheOneItPointsAt) {
     }
 }
 
+// A player who folded the side menu away still finds the missions button where the finger points,
+// and reaches it with one tap.
+using GuideFingerFolded = PlayJourney;
+
+TEST_F(GuideFingerFolded, TheMissionsButtonStaysOutWhenTheSideMenuIsFolded) {
+    Start();
+    PastTheGuidedStart();
+    game::PlayerInfo::Instance().SetTutorialStep(4);
+    game::PlayerInfo::Instance().SetMenuSliderShow(false);
+    Relaunch();
+    Start();
+    Do("wait 3");
+    PassPopupsUntil("FrontUI");
+    Do("wait 1");
+    EXPECT_EQ(State()["guide"], "missions");
+    EXPECT_TRUE(CanTap("missions")) << "folded away under the finger";
+    EXPECT_FALSE(CanTap("daily"));
+    Do("tap missions");
+    Do("until Task_popup 2");
+}
+
 // The steps at which the menu's finger shows: the shop, the missions, the online gifts, the
 // missions again and the chest.
 INSTANTIATE_TEST_SUITE_P(Steps, GuideFinger, testing::Values(2, 4, 6, 10, 12));

@@ -42,9 +42,9 @@ constexpr float kFingerArtTurn = 80;
 constexpr float kAttentionScale = 0.85f;
 constexpr float kAttentionSeconds = 0.6f;
 
-Node& AddEntry(Node& column, const Entry& entry, float y) {
-    style::KitButton button =
-        style::AddIconButton(column, entry.name, style::ButtonColor::Blue, entry.icon, kEntrySize, {0, y, 0});
+Node& AddEntry(Node& column, const Entry& entry, float y, int depth = style::kContent) {
+    style::KitButton button = style::AddIconButton(column, entry.name, style::ButtonColor::Blue, entry.icon,
+                                                   kEntrySize, {0, y, 0}, depth);
     UIButtonChangeScreen& change = button.node->Add<UIButtonChangeScreen>();
     change.screenChangeType = entry.how;
     change.ScreenNameToOpen = entry.opens;
@@ -85,8 +85,10 @@ void AddTopBar(Node& root, MainScreen& screen) {
     }
 }
 
-// The fold-out side menu: a toggle with an arrow, and the entries that slide out below it over a
-// lighter well. Returns the missions entry, which the guided start points at.
+// The fold-out side menu: a toggle with an arrow, the missions entry below it, and the entries that
+// slide out below that over a lighter well. The missions entry stays out when the menu is folded, so
+// that the guided start's finger and the missions' dot are never over a folded-away button; the
+// others slide up beneath it and the toggle. Returns the missions entry.
 Node& AddSideMenu(Node& column) {
     MenuSlider& slider = column.Add<MenuSlider>();
     slider.duration = kFoldSeconds;
@@ -95,11 +97,12 @@ Node& AddSideMenu(Node& column) {
         style::AddSprite(column, "well", "panel_inset", {124, 4 * kEntryGap}, {0, 40, 0}, style::kFrame);
     well.pivot = {0.5f, 1};
     slider.menuBg = Ref<Sprite>(well);
-    slider.menuBgHideValue = kEntrySize + 30;
-    Node& missions = AddEntry(column, {"missions", "menu_missions", "Task_popup", kPopup}, -kEntryGap);
+    slider.menuBgHideValue = kEntryGap + kEntrySize + 30;
+    Node& missions =
+        AddEntry(column, {"missions", "menu_missions", "Task_popup", kPopup}, -kEntryGap, style::kContentTop);
     Node& daily = AddEntry(column, {"daily", "menu_daily", "DailyRewardsPopup", kPopup}, -2 * kEntryGap);
     Node& rank = AddEntry(column, {"rank", "menu_rank", "RankScreen", kScreen}, -3 * kEntryGap);
-    for (Node* item : {&missions, &daily, &rank}) slider.tweens.push_back({Ref<Node>(*item), {}, {}});
+    for (Node* item : {&daily, &rank}) slider.tweens.push_back({Ref<Node>(*item), {}, {}});
     style::KitButton toggle = style::AddButton(column, "sideMenu", style::ButtonColor::Green, "",
                                                {kEntrySize, kEntrySize}, {}, style::kContentTop);
     Node& arrow = toggle.face->AddChild("arrow");

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "game/core/application_resumed.h"
 #include "game/core/shaders.h"
 
 namespace game {
@@ -15,6 +16,7 @@ Ref<InitAssets> InitAssets::Instance() {
 }
 
 void InitAssets::Awake() {
+    ApplicationResumed().Subscribe(this, &InitAssets::ApplyTheme);
     if (glowGold && !original2CloneMaterials.contains(glowGold)) Register(glowGold);
     if (chestBox) {
         dynamicCloneMaterialsSet.insert(chestBox);
@@ -37,8 +39,8 @@ void InitAssets::Start() {
     }
 }
 
-void InitAssets::OnApplicationPause(bool paused) {
-    if (!paused) ApplyTheme();
+void InitAssets::OnDestroy() {
+    ApplicationResumed().Unsubscribe(this);
 }
 
 // The sky and fog belong to the lighting of the city whose track is current, which eases them as

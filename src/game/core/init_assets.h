@@ -40,7 +40,7 @@ public:
     // tunnel or a mine, and with 1 at the intro. The cities' own lighting does the easing.
     void ApplyThemeBlend(float blend);
     float themeBlend() const { return blend_; }
-    // The last blend again, as after the application comes back.
+    // The last blend again, as after the application comes back to the foreground.
     void ApplyTheme();
 
     // A registered material gets its scene copy, or a fresh copy when it is dynamic; none otherwise.
@@ -55,7 +55,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     void Register(const std::shared_ptr<Material>& material);
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_texture.h"
+#include "game/core/application_resumed.h"
 #include "game/core/delay_invoke.h"
 #include "game/core/shaders.h"
 
@@ -120,7 +121,9 @@ void RenderQueueModifier::LateUpdate() {
         if (renderer) renderer->order = queue;
 }
 
+// The sky's colours are set again at every return of the application to the foreground.
 void OnlyOneTheme::Awake() {
+    ApplicationResumed().Subscribe(this, &OnlyOneTheme::ApplyGlobalColours);
     const Shaders& names = Shaders::Instance();
     if (glowGold) {
         glowGold->SetColor(names.MainColor, glowGoldColor);
@@ -143,8 +146,8 @@ void OnlyOneTheme::ApplyGlobalColours() {
     settings.SetGlobalFloat(names.SkyGradientOffset, fogGradientOffset);
 }
 
-void OnlyOneTheme::OnApplicationPause(bool paused) {
-    if (!paused) ApplyGlobalColours();
+void OnlyOneTheme::OnDestroy() {
+    ApplicationResumed().Unsubscribe(this);
 }
 
 Color ColorGradient::Evaluate(float time) const {

@@ -88,8 +88,7 @@ public:
 
 protected:
     void Awake() override;
-    // The application coming back to the front.
-    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 };
 
 // A colour ramp: keys of colour at times 0..1, blended in a straight line.

@@ -8,6 +8,7 @@
 #include "engine/widgets/glyphs.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "engine/widgets/ui_root.h"
+#include "game/core/application_resumed.h"
 #include "game/core/drive_probe.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
@@ -43,7 +44,6 @@ constexpr float kDesktopDpi = 160;
 
 struct ControllerState {
     bool isGetBtnPressed = false;
-    Event<> onApplicationResumed;
 };
 
 template <class Names>
@@ -54,7 +54,7 @@ bool Holds(const Names& names, std::string_view name) {
 }  // namespace
 
 Event<>& UIScreenController::OnApplicationResumed() {
-    return Shared<ControllerState>().onApplicationResumed;
+    return ApplicationResumed();
 }
 
 bool& UIScreenController::isGetBtnPressed() {

@@ -3,6 +3,7 @@
 
 #include "engine/render/render_settings.h"
 #include "game/core/shaders.h"
+#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
 
 namespace game {
@@ -74,13 +75,18 @@ TEST_F(SceneEffects, ResumingRestoresTheSkyColoursButNotTheFogOrBackground) {
     EXPECT_EQ(theme.cameraCulling, Ref<CameraCulling>(culling)) << "found in the scene";
     EXPECT_FLOAT_EQ(culling.distances[1], 200);
 
-    settings.skyTop = kBlack;
+    // The screen controller reports a return, whether from the background or from another window.
+    settings.SetGlobalColor("_SkyGradientTopColor", kBlack);
     settings.fogColor = kBlack;
-    app->SetPaused(true);
-    EXPECT_EQ(settings.skyTop, kBlack);
-    app->SetPaused(false);
+    UIScreenController::OnApplicationResumed()();
     EXPECT_EQ(settings.GetGlobalColor("_SkyGradientTopColor"), Color::Hex(0x445566));
     EXPECT_EQ(settings.fogColor, kBlack);
+
+    node.Destroy();
+    Step();
+    settings.SetGlobalColor("_SkyGradientTopColor", kBlack);
+    UIScreenController::OnApplicationResumed()();
+    EXPECT_EQ(settings.GetGlobalColor("_SkyGradientTopColor"), kBlack) << "a theme gone listens no more";
 }
 
 TEST_F(SceneEffects, TheGradientBakeSplitsTheStripBetweenItsTwoRamps) {

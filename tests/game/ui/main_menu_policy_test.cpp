@@ -2,6 +2,7 @@
 // UTC day, and the popups that open by themselves, in their order and with what excludes what.
 #include <algorithm>
 
+#include "engine/host/http.h"
 #include "engine/host/preferences.h"
 #include "game/core/app_config.h"
 #include "game/core/profile_services.h"
@@ -91,6 +92,48 @@ TEST_F(MainMenuPolicy, TheFirstVisitOfAUtcDayResetsTheDaysCountsAndABackwardCloc
     player.SetNumberOfRunsPerDay(4);
     Visit();
     EXPECT_EQ(player.numberOfRunsPerDay(), 4);
+}
+
+// Holds the app server's counters, by name with their numbers.
+class CounterTransport : public HttpTransport {
+public:
+    void Send(std::shared_ptr<HttpRequest> request) override {
+        std::string name, number;
+        for (const auto& [key, value] : request->form) {
+            if (key == "event3") name = value;
+            if (key == "num_count") number = value;
+        }
+        if (!name.empty()) counters.emplace_back(name, number);
+        request->isDone = true;
+    }
+    void Poll() override {}
+    std::vector<std::pair<std::string, std::string>> counters;
+};
+
+// The level counter leaves once a UTC day, from its first visit, named by the band of ten levels
+// with the level within it; every counter the menu sends by itself has its own name.
+TEST_F(MainMenuPolicy, TheFirstVisitOfADaySendsThePlayersLevelBandOnceAndTheAutomaticOffersAreCounted) {
+    const auto transport = std::make_shared<CounterTransport>();
+    app->host.http = transport;
+    AppConfig::Instance().appServer = "http://apps.invalid";
+    PlayerInfo& player = PlayerInfo::Instance();
+    player.SetAmountOfLevel(23);
+    player.SetGameOverFullAdDate(now.Date().AddDays(-1));
+    OfferATrial();
+    EXPECT_TRUE(Has(Visit(), "TryHoverboardPopup"));
+    using Counter = std::pair<std::string, std::string>;
+    EXPECT_THAT(transport->counters, testing::UnorderedElementsAre(Counter{"player_level_20_30", "3"},
+                                                                   Counter{"Try_popup_auto", "0"}));
+
+    transport->counters.clear();
+    player.SetAmountOfLevel(30);
+    Visit();
+    EXPECT_TRUE(transport->counters.empty()) << "the same day again";
+
+    player.SetGameOverFullAdDate(now.Date().AddDays(-1));
+    Visit();
+    EXPECT_THAT(transport->counters, testing::Contains(Counter{"player_level_30_40", "0"}));
+    app->host.http = nullptr;
 }
 
 // Today's reward not yet taken.
