@@ -27,6 +27,7 @@
 #include "game/world/coin.h"
 #include "game/world/coin_bag.h"
 #include "game/world/on_trigger_object.h"
+#include "game/world/pickup_particles.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_layout.h"
 #include "game/world/track_object.h"
@@ -518,6 +519,22 @@ TEST_F(SharedSceneRun, ABoundPadThrowsTheRunnerThroughItsArcOfCoins) {
     }
     EXPECT_TRUE(bounded);
     EXPECT_EQ(GameStats::Instance().coins() - before, 8);
+}
+
+// The rising pitch of flight coins starts again from the start of its curve once a jetpack flight
+// ends, in the shipped scene as well.
+TEST_F(SharedSceneRun, TheEndOfAFlightRestartsTheFlightCoinPitch) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    const Ref<PickupParticles> feedback = runner->node().GetInChildren<PickupParticles>();
+    const Ref<Flypack> flypack = Flypack::Instance();
+    ASSERT_TRUE(feedback);
+    ASSERT_TRUE(flypack);
+    feedback->CoinPitch(95);
+    feedback->CoinPitch(95);
+    ASSERT_EQ(feedback->flyCount, 2);
+    flypack->OnStop();
+    EXPECT_EQ(feedback->flyCount, 0);
 }
 
 }  // namespace

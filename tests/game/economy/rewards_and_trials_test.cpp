@@ -61,6 +61,25 @@ TEST_F(Rewards, PendingCelebrationsKeepTheHighScoreLastAndSurviveARelaunch) {
     EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
 }
 
+TEST_F(Rewards, APaidChestTakesTheFirstOfItsOriginAndClearsTheLastAdded) {
+    CelebrationReward board =
+        Unlock(CelebrationRewardOrigin::HelmetUnlock, CelebrationRewardType::specialHelm);
+    RewardManager::AddRewardToUnlock(board);
+    CelebrationReward chest = Unlock(CelebrationRewardOrigin::SuperChest, CelebrationRewardType::coins);
+    RewardManager::AddRewardToUnlock(chest);
+    ASSERT_TRUE(player().lastAddedReward);
+    // The payout knows the chest by its origin only: a copy without its identity.
+    RewardManager::RewardPayedOut(Unlock(CelebrationRewardOrigin::SuperChest, CelebrationRewardType::coins));
+    ASSERT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+    EXPECT_EQ(player().pendingRewards().front().Uid, board.Uid);
+    EXPECT_FALSE(player().lastAddedReward);
+    EXPECT_EQ(RewardManager::GetRewardsToUnlockForCelebration().front().Uid, board.Uid);
+    // Any other kind is paid by its identity alone.
+    RewardManager::RewardPayedOut(
+        Unlock(CelebrationRewardOrigin::HelmetUnlock, CelebrationRewardType::specialHelm));
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+}
+
 TEST_F(Rewards, ADotShowsWhenAnyKindInItsMaskIsTrue) {
     Node& menu = app->scene.Top().AddChild("menu");
     Notification& badge = menu.Add<Notification>();

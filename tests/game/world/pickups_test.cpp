@@ -1,6 +1,7 @@
 #include "game/world/pickups.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/device_info.h"
 #include "game/core/player_info.h"
 #include "game/run/game_stats.h"
 #include "game/world/pickup_particles.h"
@@ -87,6 +88,42 @@ TEST_F(Pickups, CoinPitchClimbsInTheAirAndRestsOnFlatGround) {
     EXPECT_EQ(particles.flyCount, 1);
     particles.CoinPitch(20);
     EXPECT_EQ(particles.flyCount, 0);
+}
+
+TEST_F(Pickups, OnALowEndDeviceCoinsLoseTheirGlowAndPowerUpsKeepIt) {
+    DeviceInfo::Instance().performanceLevel = DeviceInfo::PerformanceLevel::Low;
+    // A glow under a coin, one under a coin's pivot, and one under a power-up.
+    const auto glowUnder = [](Node& parent) -> Glow& {
+        Node& node = parent.AddChild("glow");
+        node.Add<MeshRenderer>();
+        node.AddChild("ring").Add<MeshRenderer>();
+        return node.Add<Glow>();
+    };
+    Node& coin = Node::Create("coin");
+    Glow& coinGlow = glowUnder(coin);
+    Node& bag = Node::Create("coinbag");
+    Glow& bagGlow = glowUnder(bag.AddChild("pivot"));
+    Node& magnet = Node::Create("magnet");
+    Glow& magnetGlow = glowUnder(magnet);
+    Step();
+
+    for (Glow* gone : {&coinGlow, &bagGlow}) {
+        EXPECT_FALSE(gone->meshRenderer);
+        EXPECT_FALSE(gone->node().Get<MeshRenderer>());
+        EXPECT_TRUE(gone->node().Children().empty());
+        EXPECT_FALSE(gone->Enabled());
+    }
+    EXPECT_TRUE(magnetGlow.meshRenderer);
+    EXPECT_EQ(magnetGlow.node().Children().size(), 1u);
+    EXPECT_TRUE(magnetGlow.Enabled());
+
+    // The coin still shows and hides without its glow.
+    coin.Add<TrackObject>();
+    auto& pickup = coin.Add<GemPickup>();
+    pickup.glow = coinGlow;
+    coin.Get<TrackObject>()->Activate();
+    EXPECT_TRUE(pickup.canPickup);
+    DeviceInfo::Instance().performanceLevel = DeviceInfo::PerformanceLevel::High;
 }
 
 TEST_F(Pickups, DroppedRandomizerBranchesNeverComeToLife) {
