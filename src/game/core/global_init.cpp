@@ -211,6 +211,8 @@ void GlobalInit::CheckPlayerLevel() {
         become(3, "loyal_players");
     }
     if (profile.playerLevel() == kHighestSegment) return;
+    // A stored day of no launches has no time per launch, which would otherwise count as loyal.
+    if (launches <= 0) return;
     const float perLaunch =
         static_cast<float>(profile.playDailyTimes()) * 0.001f / static_cast<float>(launches);
     if (perLaunch < 180 && profile.playerLevel() == 0) {

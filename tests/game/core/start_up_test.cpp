@@ -119,6 +119,17 @@ TEST_F(StartUp, OneShortLaunchYesterdayRaisesTheSegmentTwice) {
     EXPECT_EQ(Profile().playerLevel(), 2);
 }
 
+// A stored day of no launches, which only an old or damaged profile holds, has no time per launch:
+// the segment is left as it was rather than taken from a division by zero.
+TEST_F(StartUp, ADayOfNoLaunchesLeavesTheSegmentAsItWas) {
+    Launch();
+    Profile().SetOpenAppCountDaily(0);
+    Profile().SetPlayDailyTimes(100'000);
+    LaunchAgain(1);
+    EXPECT_THAT(counters, Not(Contains("loyal_players")));
+    EXPECT_EQ(Profile().playerLevel(), 0);
+}
+
 TEST_F(StartUp, AGapOfDaysOnlyResetsTheDailyCounters) {
     Launch();
     LaunchAgain(0, 1);
