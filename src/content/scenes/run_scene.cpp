@@ -177,13 +177,7 @@ void BuildFade(Node& camera) {
     kit.Quad({kSheetSize, kSheetSize}, kWhite, {.turn = {-90, 0, 0}});
     auto& renderer = sheet.Add<MeshRenderer>();
     renderer.mesh = kit.Build();
-    Material fade(Shader::Unlit, "CameraFade");
-    fade.blend = Blend::Alpha;
-    fade.depthTest = false;
-    fade.depthWrite = false;
-    fade.cullBack = false;
-    fade.renderQueue = render_queue::Overlay;
-    auto material = std::make_shared<Material>(fade);
+    auto material = std::make_shared<Material>(OverlayMaterial("CameraFade", Blend::Alpha));
     renderer.SetSharedMaterial(material);
     renderer.SetEnabled(false);
     CameraCulling& culling = camera.Add<CameraCulling>();
@@ -447,6 +441,16 @@ void BuildGuard(Node& root) {
 }
 
 }  // namespace
+
+Material OverlayMaterial(std::string name, Blend blend) {
+    Material material(Shader::Unlit, std::move(name));
+    material.blend = blend;
+    material.depthTest = false;
+    material.depthWrite = false;
+    material.cullBack = false;
+    material.renderQueue = render_queue::Overlay;
+    return material;
+}
 
 // The run: the camera that follows it, the runner, its states, the guard and the controller that
 // steps them all. Components wake in this order.

@@ -2,8 +2,13 @@
 #pragma once
 
 #include "content/prelude.h"
+#include "engine/render/material.h"
 
 namespace content {
+
+// For what hangs in front of a camera over everything it draws: unlit, both faces, neither testing
+// nor writing depth, in the overlay queue.
+Material OverlayMaterial(std::string name, Blend blend);
 
 // The first scene: start-up, the services that need no screen, and the loading picture.
 void BuildStartScene(Node& root);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "content/scenes/movement_modes.h"
+#include "content/scenes/scenes.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -102,12 +103,7 @@ void AddSpeedStripes(Node& camera, SpeedStripes& stripes) {
     Node& lines = animator.AddChild("Lines");
     auto& renderer = lines.Add<MeshRenderer>();
     renderer.mesh = Resources::Instance().Cached<Mesh>("Meshes/SpeedStripes", Wedges);
-    Material wind(Shader::Unlit, "SpeedStripes");
-    wind.blend = Blend::Additive;
-    wind.depthTest = false;
-    wind.depthWrite = false;
-    wind.cullBack = false;
-    wind.renderQueue = render_queue::Overlay;
+    Material wind = OverlayMaterial("SpeedStripes", Blend::Additive);
     wind.SetColor("_TintColor", kWhite);
     stripes._OriginalMaterial = std::make_shared<Material>(wind);
     stripes._renderer = renderer;

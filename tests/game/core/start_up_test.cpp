@@ -160,31 +160,26 @@ TEST_F(StartUp, TimeBucketsIncludeTheirLowerBound) {
 }
 
 TEST_F(StartUp, TheDoubleCoinVideoSegmentFollowsYesterdaysVideos) {
-    const auto watch = [](const char* range) { return std::string("watch_double_") + range + "_players"; };
+    // The next day's launch, and the segment it counts and leaves.
+    const auto nextDay = [this](const char* range, int segment) {
+        LaunchAgain(1);
+        EXPECT_THAT(counters, Contains(std::string("watch_double_") + range + "_players"));
+        EXPECT_EQ(Profile().watchDoublePlayerLevel(), segment);
+    };
     Launch();
     // One video yesterday, within the first three days: the lowest segment.
     Profile().SetGameOverDoubleCoinsShowCountLastDay(1);
-    LaunchAgain(1);
-    EXPECT_THAT(counters, Contains(watch("1_4")));
-    EXPECT_EQ(Profile().watchDoublePlayerLevel(), 1);
+    nextDay("1_4", 1);
     // None the day after: the segment stands and is counted again.
-    LaunchAgain(1);
-    EXPECT_THAT(counters, Contains(watch("1_4")));
-    EXPECT_EQ(Profile().watchDoublePlayerLevel(), 1);
+    nextDay("1_4", 1);
     // Three videos yesterday: the middle segment.
     Profile().SetGameOverDoubleCoinsShowCountLastDay(3);
-    LaunchAgain(1);
-    EXPECT_THAT(counters, Contains(watch("5_9")));
-    EXPECT_EQ(Profile().watchDoublePlayerLevel(), 2);
+    nextDay("5_9", 2);
     // Past the third day the last three days' videos decide: four yesterday make the top segment,
     // which from then on is only counted.
     Profile().SetGameOverDoubleCoinsShowCountLastDay(4);
-    LaunchAgain(1);
-    EXPECT_THAT(counters, Contains(watch("10")));
-    EXPECT_EQ(Profile().watchDoublePlayerLevel(), 3);
-    LaunchAgain(1);
-    EXPECT_THAT(counters, Contains(watch("10")));
-    EXPECT_EQ(Profile().watchDoublePlayerLevel(), 3);
+    nextDay("10", 3);
+    nextDay("10", 3);
 }
 
 TEST_F(StartUp, AMissingTrialKeyRestoresNothingAndTheMigrationNeverLowersTheLevel) {
