@@ -50,6 +50,10 @@ constexpr float kHitHeight = 9;
 constexpr Vec3 kHitCenter{0, 6.5f, 2};
 // How far behind the runner the guard runs when it has closed in, in world units.
 constexpr float kGuardCloseBehind = 22;
+// Where the chasing guard waits until a run's chase first places him behind the runner: under the
+// station's track, out of every view. He is shown as a run starts, but the guard seen then is the
+// station's own, walking to the track, where the chase takes over from him.
+constexpr Vec3 kGuardWaiting{0, -60, -30};
 // The lowest a view may hold the camera over the runner's ground: clear of the roof of a train (at
 // 29) in the next lane or left behind, with the reach of the near plane to spare.
 constexpr float kLowestView = 33;
@@ -421,7 +425,7 @@ Node& BuildRunner(Node& root) {
 }
 
 void BuildGuard(Node& root) {
-    Node& guard = root.AddChild("Guard", {0, 0, -30});
+    Node& guard = root.AddChild("Guard", kGuardWaiting);
     guard.layer = layer::Character;
     Node& model = guard.InstantiateChild(GuardTemplate(), "GuardModel");
     // His boots and keys, heard while he is close behind.

@@ -21,8 +21,6 @@ constexpr Vec3 kChestAt{0, -260, 0};
 constexpr float kHintReach = 110;  // How far the chest's touch reaches down, over the tap hint.
 constexpr float kChestScale = 52;  // A 5-unit chest fills about 260 units.
 constexpr Vec3 kCardAt{0, 250, 0};
-constexpr Vec2 kLargeCard{280, 350};
-constexpr Vec2 kSmallCard{190, 236};
 constexpr int kMostCards = 5;
 constexpr float kTokenBarRoom = 20;  // Kept under a one-row well's cards for a token card's bar.
 constexpr float kStartScale = 0.7f;
@@ -60,7 +58,7 @@ void AddFinishPanel(Node& frame, game::OpenBoxPopup& popup) {
     panel.oneRowDrop = (anchors[0].y - anchors[5].y - kTokenBarRoom) / 2;
     for (int i = 0; i < kMostCards; ++i) {
         game::UIChestReward& card =
-            chests::AddPrizeCard(body, "card" + std::to_string(i), kSmallCard, {}, false);
+            chests::AddPrizeCard(body, "card" + std::to_string(i), chests::kSmallPrizeCard, {}, false);
         // One burst as the amount doubles: a looping one went on over the card and hid the new amount.
         ParticleSystem& burst = chests::AddEffect(card.node(), "doubled", chests::Effect::Burst);
         burst.looping = false;
@@ -188,7 +186,7 @@ void BuildBoxOpenPopup(Node& root) {
     TouchEvents::On(skip).onClick.Subscribe(&popup, &game::OpenBoxPopup::Skip);
     popup.skipButton = Ref<TouchArea>(skipArea);
 
-    game::UIChestReward& card = chests::AddPrizeCard(frame, "card", kLargeCard, kCardAt, true);
+    game::UIChestReward& card = chests::AddPrizeCard(frame, "card", chests::kLargePrizeCard, kCardAt, true);
     popup.uiChestReward = Ref<game::UIChestReward>(card);
     AddExperienceFly(root, frame, popup);
     AddFinishPanel(frame, popup);

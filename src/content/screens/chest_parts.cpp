@@ -14,9 +14,11 @@ namespace {
 constexpr float kCameraDistance = 1000;
 
 // The cream label that the card's picture (prize_card_large.svg, drawn at every size of card) holds
-// for the prize's name, as parts of the card's width and height: the name is kept on it.
-constexpr float kLabelWidth = 72.0f / 96, kLabelHeight = 36.0f / 120, kLabelMiddle = 90.0f / 120;
-constexpr float kLabelPadding = 2;  // Interface units on each side, so that no letter touches the edge.
+// for the prize's name, as parts of the card's width and height: the name is kept on it. Nearly as
+// wide as the card's face, so that the longest names (a token's in Japanese, the score booster's
+// with its seconds) take two lines on the small card, whose label holds no more.
+constexpr float kLabelWidth = 78.0f / 96, kLabelHeight = 36.0f / 120, kLabelMiddle = 90.0f / 120;
+constexpr float kLabelPadding = 1;  // Interface units on each side, so that no letter touches the edge.
 
 ClipHandle CardAppearClip() {
     return Resources::Instance().Cached<Clip>("Clips/Chests/CardAppear", [] {

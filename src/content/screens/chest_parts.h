@@ -20,6 +20,10 @@ inline constexpr float kWorldPerUnit = 2.0f / 1280;
 // An orthographic camera over the interface's own that draws the chest layer.
 void AddChestCamera(Node& root);
 
+// The cards of a chest's prizes: small side by side in the result panel, large as each bursts out.
+inline constexpr Vec2 kSmallPrizeCard{200, 236};
+inline constexpr Vec2 kLargePrizeCard{280, 350};
+
 // A prize card of the given size: background, icon, amount, description and the token bar.
 game::UIChestReward& AddPrizeCard(Node& parent, const std::string& name, Vec2 size, Vec3 at, bool large);
 

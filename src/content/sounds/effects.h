@@ -43,7 +43,6 @@ Mix TrainPass();
 Mix CrocodileSnap();
 Mix KickedFly();
 Mix MineBoom();
-Mix SignalBell();
 Mix CoinBag();
 
 // The run's start and the menus.

@@ -341,13 +341,6 @@ Mix MineBoom() {
     return Finish(mix);
 }
 
-Mix SignalBell() {
-    Mix mix(0.7f);
-    Bell(mix, 88, 0, 0.3f, 0.5f);
-    Bell(mix, 88, 0.3f, 0.35f, 0.5f);
-    return Finish(mix, 0.75f);
-}
-
 // A bag of coins bursting open: a shower of coin pings running up and tumbling over each other, over
 // a soft rustle of the cloth.
 Mix CoinBag() {

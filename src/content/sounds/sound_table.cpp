@@ -66,7 +66,6 @@ constexpr std::array kClips = {
     SoundClipEntry{kCrocodileSnap, C::Sound, false, kEffect, e::CrocodileSnap},
     SoundClipEntry{kKickedFly, C::Sound, false, kEffect, e::KickedFly},
     SoundClipEntry{kMineBoom, C::Sound, false, kLoud, e::MineBoom},
-    SoundClipEntry{kSignalBell, C::Sound, false, kEffect, e::SignalBell},
     // The collection screens' choice, played by name.
     SoundClipEntry{kSelect, C::Sound, false, kEffect, e::Select},
     // Music.

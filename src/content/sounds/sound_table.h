@@ -55,7 +55,6 @@ inline constexpr std::string_view kLevelUp = "level_up";
 inline constexpr std::string_view kCrocodileSnap = "crocodile_snap";
 inline constexpr std::string_view kKickedFly = "kicked_fly";
 inline constexpr std::string_view kMineBoom = "mine_boom";
-inline constexpr std::string_view kSignalBell = "signal_bell";
 // The collection screens' choice of a character or a board.
 inline constexpr std::string_view kSelect = "ui_select";
 

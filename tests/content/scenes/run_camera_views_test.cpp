@@ -16,6 +16,8 @@
 #include "game/powerups/bound_jump.h"
 #include "game/powerups/mine_bound_jump.h"
 #include "game/powerups/spring_jump.h"
+#include "game/presentation/points_manager.h"
+#include "game/presentation/top_menu_animations.h"
 #include "game/run/boss.h"
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
@@ -142,6 +144,33 @@ TEST_F(RunCameraViews, TheGuardClosingInStaysBelowTheRunnersFeet) {
     }
     EXPECT_LT(closest, 25) << "the guard closed in";
     EXPECT_GT(gap, 0) << "the guard's cap stays below the runner's feet in the frame";
+}
+
+// At the first start after a launch the station's guard walks to the track behind the runner, where
+// the chase takes him over: until it does, the chasing guard, shown from the start, is not seen
+// standing idle on the track, as if a second guard waited there.
+TEST_F(RunCameraViews, TheStationsGuardIsTheOnlyGuardInTheFrameUntilTheChaseTakesHimOver) {
+    LoadToTheMenu();
+    const Ref<Game> game = Game::Instance();
+    const Ref<Boss> guard = Boss::Instance();
+    const Ref<TopMenuAnimations> stage = SceneInstance<TopMenuAnimations>();
+    ASSERT_TRUE(game && guard && stage && stage->enemy && !guard->enemies.empty());
+    const auto inFrame = [](Vec3 at) {
+        const Vec3 seen = Camera::Main()->WorldToViewportPoint(at);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    game->StartGame();
+    int framesWithTheChaser = 0, framesWithTheStationsGuard = 0;
+    for (int frame = 0; frame < 4 * 60 && !game->IsIntroEnd; ++frame) {
+        Step();
+        if (const Ref<Node> walker = stage->enemy->thing; walker && inFrame(walker->Position()))
+            ++framesWithTheStationsGuard;
+        const Vec3 chaser = guard->enemies.front()->Position();
+        if (guard->isShowing && chaser.y > -1 && inFrame(chaser)) ++framesWithTheChaser;
+    }
+    EXPECT_TRUE(game->IsIntroEnd);
+    EXPECT_GT(framesWithTheStationsGuard, 0) << "the station's guard is seen making for the track";
+    EXPECT_EQ(framesWithTheChaser, 0) << "frames in which the chasing guard stands in view";
 }
 
 // A seasoned player's run and a new player's first, on the tutorial track: the guard starts close

@@ -47,7 +47,7 @@ TEST_F(PrizeCard, EveryPrizesNameStaysOnItsCardsCreamLabelInEveryLanguage) {
         Vec2 size;
         bool large;
     };
-    for (const Card card : {Card{{190, 236}, false}, Card{{280, 350}, true}}) {
+    for (const Card card : {Card{chests::kSmallPrizeCard, false}, Card{chests::kLargePrizeCard, true}}) {
         Node& root = Node::Create("cards");
         game::UIChestReward& reward = chests::AddPrizeCard(root, "card", card.size, {}, card.large);
         Label& label = *reward.descripeLbl;
@@ -55,12 +55,6 @@ TEST_F(PrizeCard, EveryPrizesNameStaysOnItsCardsCreamLabelInEveryLanguage) {
         for (const auto& [type, prize] : game::ChestsData::prizeEntryTemplates()) {
             const Vec3 at = label.node().LocalPosition();
             for (const std::string& language : kLanguages) {
-                // Known to take three lines on the small card, whose cream holds two: names that
-                // cannot be broken shorter in their language.
-                if (!card.large &&
-                    ((type == game::PrizeEntryType::TurtlefokSymbol && language == "japanese") ||
-                     (type == game::PrizeEntryType::Scorebooster && language == "english")))
-                    continue;
                 Strings::SetLanguage(language);
                 reward.Show(type, 1);
                 const Area cream = CreamLabelOf(reward.fillSpr->spriteName);
