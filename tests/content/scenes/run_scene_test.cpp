@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
 #include "game/core/load_scene.h"
+#include "game/core/player_info.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/flypack.h"
@@ -12,6 +13,7 @@
 #include "game/powerups/speed_stripes.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
+#include "game/presentation/character_model.h"
 #include "game/presentation/character_rendering.h"
 #include "game/presentation/points_manager.h"
 #include "game/presentation/top_menu_animations.h"
@@ -247,6 +249,36 @@ TEST_F(SharedSceneRun, AStumbleShakesTheCamera) {
     EXPECT_GT(most, 0.1f) << "the stumble shook it";
     Wait(1);
     EXPECT_LT(sideways(), 0.001f) << "and it settled again";
+}
+
+// The guard catches the runner from behind: the catch brings him to the runner's own place, where his
+// clip must stand him back with his hands at her collar, never inside her or in front of her.
+TEST_F(SharedSceneRun, TheGuardCatchesTheRunnerFromBehind) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    PlayerInfo::Instance().SetTutorialStep(3);  // Off the tutorial's track, where a crash is caught.
+    const Ref<Game> game = Game::Instance();
+    ASSERT_TRUE(game);
+    game->StartGame();
+    Wait(3);
+    const Ref<Character> runner = Character::Instance();
+    const Ref<Boss> boss = Boss::Instance();
+    ASSERT_TRUE(runner && boss && game->characterAnimation && !boss->enemies.empty());
+    const Ref<Node> his = boss->enemies.front()->FindDeep("Chest");
+    const Ref<Node> hers = runner->characterModel->node().FindDeep("Chest");
+    ASSERT_TRUE(his && hers);
+    boss->ShowEnemies(true);
+    game->characterAnimation->Play("hitMid");
+    game->WillDie();
+    constexpr float kChestsApart = 1.4f;  // Two bodies' half depths: closer, his chest is in her back.
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        EXPECT_GT(hers->Position().z - his->Position().z, kChestsApart) << "frame " << frame;
+    }
+    ASSERT_TRUE(boss->caught) << "the catch plays";
+    EXPECT_NEAR(his->Position().x, hers->Position().x, 1) << "in the runner's lane";
+    EXPECT_LT(hers->Position().z - his->Position().z, 5) << "within an arm's reach of her collar";
 }
 
 // The revive's burst shows round the runner for the moment before the run goes on, and is put away.
