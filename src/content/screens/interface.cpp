@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 kBannerSize{600, 120};
 constexpr Vec3 kBannerShown{0, -96, 0};
 constexpr Vec3 kBannerHidden{0, 150, 0};
+constexpr Vec3 kMessageAt{120, 260, 0};  // Right of the recording panel, whose right edge is at -114,
+constexpr Vec2 kMessageBox{456, 110};    // with two lines for the longest hints.
 
 // A banner card: a cream panel with an icon and one line of text.
 template <class View>
@@ -65,9 +67,11 @@ void AddBanners(Node& ui, UIScreenController& screens) {
     set.lineReward = Ref<Label>(style::AddText(set.node(), "", {400, 44}, 34, {40, -20, 0}));
     slider.taskSetHelperSlide = Ref<UISlideInTaskSetHelper>(set);
 
-    Node& message = ui.AddChild("Message", {0, 260, 0});
+    // The run's hints, in the column under the rival's banner: the recording panel, on screen for a
+    // whole run, holds the left of their band.
+    Node& message = ui.AddChild("Message", kMessageAt);
     style::AddScreenPanel(message, depth::Banner);
-    Label& line = style::AddText(message, "", {640, 90}, 44, {}, style::TextKind::OverScene);
+    Label& line = style::AddText(message, "", kMessageBox, 44, {}, style::TextKind::OverScene);
     UIMessageHelper& helper = line.node().Add<UIMessageHelper>();
     slider.messageHelper = Ref<UIMessageHelper>(helper);
     screens.messageHelper = Ref<UIMessageHelper>(helper);
