@@ -553,6 +553,53 @@ TEST_F(SharedSceneRun, ABoundPadThrowsTheRunnerThroughItsArcOfCoins) {
     EXPECT_EQ(GameStats::Instance().coins() - before, 8);
 }
 
+// The pogo's jump is ridden on a stick: shown under the runner's feet with its bar in the hands while
+// the jump lasts, and put away at its end; a bound pad's jump, on the pogo's clips, shows none.
+TEST_F(SharedSceneRun, ThePogosJumpIsRiddenOnAStick) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 2400);
+    const Node& model = runner->characterModel->node();
+    const Ref<Node> body = model.FindDeep("PogoBody");
+    ASSERT_TRUE(body);
+    const Ref<MeshRenderer> stick = body->Get<MeshRenderer>();
+    ASSERT_TRUE(stick);
+    EXPECT_FALSE(stick->Enabled()) << "on foot";
+    const Ref<Game> game = Game::Instance();
+    const auto until = [this](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) Step();
+        return done();
+    };
+
+    Lay("boundpad", runner->node().Position().x, 120);
+    ASSERT_TRUE(until([&] { return game->IsInBoundJumpMode(); }));
+    Wait(0.3f);
+    EXPECT_FALSE(stick->Enabled()) << "a bound pad throws the runner on nothing";
+    ASSERT_TRUE(until([&] { return !game->IsInBoundJumpMode(); }));
+    Wait(1.5f);  // Down and running again.
+
+    Lay("pogo", runner->node().Position().x, 60);
+    ASSERT_TRUE(until([&] { return game->IsInSpringJumpMode(); }));
+    for (int moment = 0; moment < 8; ++moment) {
+        Wait(0.2f);
+        SCOPED_TRACE(moment);
+        EXPECT_TRUE(stick->Enabled()) << "in the jump";
+        const Mat4 pickup = body->WorldMatrix();  // The pickup's own space: bar 4.8 up, pegs 1.4 down.
+        const Vec3 bar(pickup * Vec4(0, 4.8f, 0, 1)), pegs(pickup * Vec4(0, -1.4f, 0, 1));
+        const Vec3 hands =
+            (model.FindDeep("Hand.L")->Position() + model.FindDeep("Hand.R")->Position()) / 2.0f;
+        const float ankles =
+            std::min(model.FindDeep("Foot.L")->Position().y, model.FindDeep("Foot.R")->Position().y);
+        EXPECT_LT(glm::length(bar - hands), 1.0f) << "the bar in the hands";
+        EXPECT_LT(pegs.y, ankles) << "the pegs under the feet";
+        EXPECT_GT(pegs.y, ankles - 1.0f) << "and the soles on them";
+    }
+    ASSERT_TRUE(until([&] { return !game->IsInSpringJumpMode(); }));
+    Wait(0.2f);
+    EXPECT_FALSE(stick->Enabled()) << "put away at the landing";
+}
+
 // The rising pitch of flight coins starts again from the start of its curve once a jetpack flight
 // ends, in the shipped scene as well.
 TEST_F(SharedSceneRun, TheEndOfAFlightRestartsTheFlightCoinPitch) {
