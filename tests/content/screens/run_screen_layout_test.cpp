@@ -7,6 +7,7 @@
 #include "game/core/strings.h"
 #include "game/platform/record_help.h"
 #include "game/ui/highest_score_helper.h"
+#include "game/ui/hint_beside_record_panel.h"
 #include "support/gl_test.h"
 #include "support/widget_boxes.h"
 
@@ -49,19 +50,31 @@ TEST_F(RunScreenLayout, TheLeavingRivalBannerPassesBesideTheRecordingPanel) {
     }
 }
 
-// The run's one-line hint, the longest of them, the wall's, in every language, is printed clear of the
-// recording panel, which stays on the left all through a run, and inside the view.
+// The run's one-line hint keeps to the middle of the view while the recording panel is away; while it
+// is on screen, the longest hint, the wall's, in every language, is printed clear of it, and inside
+// the view.
 TEST_F(RunScreenLayout, TheRunsHintLineLeavesTheRecordingPanelClear) {
     const Ref<RecordHelp> record = screen->GetInChildren<RecordHelp>(Search::IncludeInactive);
     ASSERT_TRUE(record && record->target);
+    const Ref<Node> message = UiRoot::Instance()->node().FindDeep("Message");
+    ASSERT_TRUE(message);
+    // The interface has a run screen of its own: the hint is told of this one's panel.
+    message->Get<game::HintBesideRecordPanel>()->record = record;
+    // Away, as all through the tutorial: the hint keeps to the middle of the view.
+    record->IsActive = false;
+    record->node().SetActive(false);
+    Step();
+    EXPECT_NEAR(message->Position().x, screen->Position().x, 1e-4f);
+    // On screen: the hint moves beside it.
+    record->IsActive = true;
+    record->node().SetActive(true);
     record->target->SetLocalPosition(record->onScreen);
+    Step();
     std::vector<const Widget*> panel;
     for (const char* name : {"RecordButton", "RecordGuide", "reward"})
         if (const Ref<Node> part = record->target->FindDeep(name))
             for (const Ref<Widget>& widget : part->GetAllInChildren<Widget>()) panel.push_back(&*widget);
     ASSERT_GE(panel.size(), 3u);
-    const Ref<Node> message = UiRoot::Instance()->node().FindDeep("Message");
-    ASSERT_TRUE(message);
     const Ref<Label> line = message->GetInChildren<Label>(Search::IncludeInactive);
     ASSERT_TRUE(line);
     const Vec3 middle = line->node().Position();
