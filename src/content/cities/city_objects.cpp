@@ -418,6 +418,17 @@ void PassageMeshes(const CityPalette& p, float length, MeshBuilder& lit, MeshBui
             {.at = {0, kRoof + 3, length / 2}});
     lit.Box({2 * (kInnerHalfWidth + kPassageWall) + 2, 1, length}, p.cap,
             {.at = {0, kRoof + 6.5f, length / 2}});
+    // Seen from a flight, the roof: a glazed skylight down its middle over ribs across it, and vents
+    // between the ribs, rather than one bare slab. About 400 triangles a passage of 400.
+    constexpr float kTop = kRoof + 7, kSkylight = 22;
+    lit.Box({kSkylight, 1.4f, length - 16}, p.glass.Shaded(1.5f), {.at = {0, kTop + 0.7f, length / 2}});
+    for (float z = 14; z < length - 10; z += 24)  // Its glazing bars.
+        lit.Box({kSkylight, 0.6f, 1}, p.trim, {.at = {0, kTop + 1.6f, z}});
+    for (float z = 20; z < length - 10; z += 40) {
+        lit.Box({2 * (kInnerHalfWidth + kPassageWall), 1.2f, 3}, p.trim, {.at = {0, kTop + 0.6f, z}});
+        const float side = static_cast<int>(z / 40) % 2 == 0 ? -1.0f : 1.0f;
+        lit.Box({5, 3, 5}, p.metal, {.at = {side * 30, kTop + 1.5f, z + 20}});
+    }
     lit.Box({2 * kInnerHalfWidth, kPortalTop - kRoof, 8}, p.wallAlt,
             {.at = {0, (kPortalTop + kRoof) / 2, 0}});
     lit.Box({60, 7, 1}, p.metal, {.at = {0, kRoof + 11, -4.5f}});

@@ -135,7 +135,10 @@ void BuildEffects(Node& root) {
     // follower hides it when made.
     Node& flame = root.AddChild("JetpackFlame");
     flame.SetRotation(Euler(Vec3(kFlameTilt, 0, 0)));
-    Emitter(flame, Color::Hex(0xFFB347), Color::Hex(0xE2622B, 0), 60, 0.25f, 1.1f).speed = 14;
+    // A hot yellow core, large enough to read from the camera far behind, reddening as it tapers.
+    ParticleSystem& plume = Emitter(flame, Color::Hex(0xFFE07A), Color::Hex(0xFF7A40, 0), 70, 0.3f, 2.4f);
+    plume.speed = 16;
+    plume.endSize = 0.35f;
     flame.Add<ParticleFollow>().TweenTime = 0.02f;
     effects.flypackParticles = Ref<Node>(flame);
     Burst(root, "JetpackStart", effects.flypackParticleStart, Color::Hex(0xFFFFFF), 80);

@@ -189,9 +189,13 @@ const std::map<std::string, Make, std::less<>>& Makers() {
     return makers;
 }
 
-// The guard reaches out and grabs the collar, then holds the runner up.
+// The guard reaches out and grabs the collar, then holds the runner up. The catch brings him to the
+// runner's own place, so the clip stands him back by a body and an arm's length behind her.
 ClipHandle GuardCatch() {
-    Pose reach = pose::RunContact();
+    constexpr float kBehind = -3.0f;  // Along the run, from the runner's place to his hips.
+    Pose stride = pose::RunContact();
+    stride.shift.z = kBehind;  // From the first frame: he comes in faster than the fade.
+    Pose reach = stride;
     reach.armL = {-95, 0, 10};
     reach.armR = {-95, 0, -10};
     reach.elbowL = reach.elbowR = {-10, 0, 0};
@@ -202,12 +206,12 @@ ClipHandle GuardCatch() {
     hold.armR = {-40, 0, -15};
     hold.elbowL = {-30, 0, 0};
     hold.head = {-10, 0, 0};
+    hold.shift.z = kBehind;
     Pose stand = hold;
     stand.legL = stand.legR = {-5, 0, 0};
     stand.kneeL = stand.kneeR = {10, 0, 0};
     stand.footL = stand.footR = {0, 0, 0};
-    return PoseClip("guardCatch", WrapMode::Hold,
-                    {{0, pose::RunContact()}, {0.3f, reach}, {0.6f, hold}, {0.9f, stand}});
+    return PoseClip("guardCatch", WrapMode::Hold, {{0, stride}, {0.3f, reach}, {0.6f, hold}, {0.9f, stand}});
 }
 
 // Stopped short with both hands on the head.

@@ -6,6 +6,7 @@
 
 #include "content/clips/runner_clips.h"
 #include "content/models/models.h"
+#include "content/models/powerup_pickups.h"
 #include "content/models/runner_designs.h"
 #include "content/models/runner_props.h"
 #include "content/scenes/station.h"
@@ -16,6 +17,7 @@
 #include "game/presentation/character_model.h"
 #include "game/presentation/ground_shadow.h"
 #include "game/presentation/model_factories.h"
+#include "game/presentation/pogo_stick_prop.h"
 
 namespace content {
 namespace {
@@ -66,6 +68,13 @@ std::shared_ptr<Material> SharedMaterial(std::string_view path, Shader shader) {
         return material;
     });
 }
+
+// The track's pogo pickup at the rider's size: in the pogo's clips the soles are at the playing node,
+// a little ahead of it, and the hands 5.3 over it and 2.3 ahead.
+constexpr float kPogoPegs = 1.4f;    // From the pickup's middle down to its pegs.
+constexpr float kPogoScale = 0.92f;  // The pickup's 6.2 from pegs to bar, made 5.7.
+constexpr float kPogoLean = 21.6f;   // Degrees forward from upright, to the hands.
+constexpr Vec3 kPogoPegsAt{0, -0.05f, 0.2f};
 
 constexpr int kClosedEyes = -2;  // in place of a look: the lids of the body's face
 
@@ -192,6 +201,17 @@ void BuildPowerups(CharacterModel& model, Node& player, const std::vector<Ref<No
     model.meshFlypack.emplace_back(pack);
     Node& cloud = jetpack.AddChild("JetpackCloud", {0, -1.6f, -1.3f});
     model.flypackCloudPosition = Ref<Node>(cloud);
+
+    // The pogo stick stands on the playing node, where the pogo's clips keep the soles: pegs under
+    // them, leaning forward to its bar in the hands.
+    Node& pogo = player.AddChild("PogoStick", kPogoPegsAt);
+    pogo.SetLocalEulerAngles({kPogoLean, 0, 0});
+    Node& body = pogo.AddChild("PogoBody", {0, kPogoPegs * kPogoScale, 0});
+    body.SetLocalScale(kPogoScale);
+    auto& stick = AddMesh(body, resources.Cached<Mesh>("Meshes/Characters/pogo", models::PogoPickupMesh),
+                          PropMaterial());
+    stick.SetEnabled(false);
+    pogo.Add<PogoStickProp>().stick = Ref<MeshRenderer>(stick);
 
     // The menu idles' props, each with the clip it plays beside its idle.
     const auto prop = [&](const char* name, const char* path, std::shared_ptr<Mesh> (*make)(),

@@ -2,6 +2,7 @@
 #include "content/screens/screens.h"
 #include "content/style/style.h"
 #include "game/ui/collection/ui_model_controller.h"
+#include "game/ui/hint_beside_record_panel.h"
 #include "game/ui/run_screen_links.h"
 #include "game/ui/ui_message_helper.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
@@ -15,6 +16,11 @@ namespace {
 constexpr Vec2 kBannerSize{600, 120};
 constexpr Vec3 kBannerShown{0, -96, 0};
 constexpr Vec3 kBannerHidden{0, 150, 0};
+// The run's hint line: in the middle, or right of the recording panel (whose right edge is at -114)
+// while that is on screen, in a box with two lines for the longest hints.
+constexpr Vec3 kMessageAt{0, 260, 0};
+constexpr Vec3 kMessageBesideRecord{120, 260, 0};
+constexpr Vec2 kMessageBox{456, 110};
 
 // A banner card: a cream panel with an icon and one line of text.
 template <class View>
@@ -65,9 +71,14 @@ void AddBanners(Node& ui, UIScreenController& screens) {
     set.lineReward = Ref<Label>(style::AddText(set.node(), "", {400, 44}, 34, {40, -20, 0}));
     slider.taskSetHelperSlide = Ref<UISlideInTaskSetHelper>(set);
 
-    Node& message = ui.AddChild("Message", {0, 260, 0});
+    // The run's hints, in the middle of the view, or in the column under the rival's banner while the
+    // recording panel holds the left of their band.
+    Node& message = ui.AddChild("Message", kMessageAt);
+    HintBesideRecordPanel& aside = message.Add<HintBesideRecordPanel>();
+    aside.middle = kMessageAt;
+    aside.beside = kMessageBesideRecord;
     style::AddScreenPanel(message, depth::Banner);
-    Label& line = style::AddText(message, "", {640, 90}, 44, {}, style::TextKind::OverScene);
+    Label& line = style::AddText(message, "", kMessageBox, 44, {}, style::TextKind::OverScene);
     UIMessageHelper& helper = line.node().Add<UIMessageHelper>();
     slider.messageHelper = Ref<UIMessageHelper>(helper);
     screens.messageHelper = Ref<UIMessageHelper>(helper);

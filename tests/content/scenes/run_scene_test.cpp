@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/layers.h"
 #include "game/core/load_scene.h"
+#include "game/core/player_info.h"
 #include "game/powerups/character_attachment_collection.h"
 #include "game/powerups/coin_magnet.h"
 #include "game/powerups/flypack.h"
@@ -12,6 +13,7 @@
 #include "game/powerups/speed_stripes.h"
 #include "game/powerups/super_shoes.h"
 #include "game/powerups/traversing_city.h"
+#include "game/presentation/character_model.h"
 #include "game/presentation/character_rendering.h"
 #include "game/presentation/points_manager.h"
 #include "game/presentation/top_menu_animations.h"
@@ -247,6 +249,36 @@ TEST_F(SharedSceneRun, AStumbleShakesTheCamera) {
     EXPECT_GT(most, 0.1f) << "the stumble shook it";
     Wait(1);
     EXPECT_LT(sideways(), 0.001f) << "and it settled again";
+}
+
+// The guard catches the runner from behind: the catch brings him to the runner's own place, where his
+// clip must stand him back with his hands at her collar, never inside her or in front of her.
+TEST_F(SharedSceneRun, TheGuardCatchesTheRunnerFromBehind) {
+    Register();
+    Scene::Current().Load(kFirstScene);
+    while (!LoadScene::finished()) Step();
+    PlayerInfo::Instance().SetTutorialStep(3);  // Off the tutorial's track, where a crash is caught.
+    const Ref<Game> game = Game::Instance();
+    ASSERT_TRUE(game);
+    game->StartGame();
+    Wait(3);
+    const Ref<Character> runner = Character::Instance();
+    const Ref<Boss> boss = Boss::Instance();
+    ASSERT_TRUE(runner && boss && game->characterAnimation && !boss->enemies.empty());
+    const Ref<Node> his = boss->enemies.front()->FindDeep("Chest");
+    const Ref<Node> hers = runner->characterModel->node().FindDeep("Chest");
+    ASSERT_TRUE(his && hers);
+    boss->ShowEnemies(true);
+    game->characterAnimation->Play("hitMid");
+    game->WillDie();
+    constexpr float kChestsApart = 1.4f;  // Two bodies' half depths: closer, his chest is in her back.
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        EXPECT_GT(hers->Position().z - his->Position().z, kChestsApart) << "frame " << frame;
+    }
+    ASSERT_TRUE(boss->caught) << "the catch plays";
+    EXPECT_NEAR(his->Position().x, hers->Position().x, 1) << "in the runner's lane";
+    EXPECT_LT(hers->Position().z - his->Position().z, 5) << "within an arm's reach of her collar";
 }
 
 // The revive's burst shows round the runner for the moment before the run goes on, and is put away.
@@ -519,6 +551,53 @@ TEST_F(SharedSceneRun, ABoundPadThrowsTheRunnerThroughItsArcOfCoins) {
     }
     EXPECT_TRUE(bounded);
     EXPECT_EQ(GameStats::Instance().coins() - before, 8);
+}
+
+// The pogo's jump is ridden on a stick: shown under the runner's feet with its bar in the hands while
+// the jump lasts, and put away at its end; a bound pad's jump, on the pogo's clips, shows none.
+TEST_F(SharedSceneRun, ThePogosJumpIsRiddenOnAStick) {
+    const Ref<Character> runner = StartARun();
+    ASSERT_TRUE(runner);
+    WaitForTheStartsStumble(*runner);
+    TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 2400);
+    const Node& model = runner->characterModel->node();
+    const Ref<Node> body = model.FindDeep("PogoBody");
+    ASSERT_TRUE(body);
+    const Ref<MeshRenderer> stick = body->Get<MeshRenderer>();
+    ASSERT_TRUE(stick);
+    EXPECT_FALSE(stick->Enabled()) << "on foot";
+    const Ref<Game> game = Game::Instance();
+    const auto until = [this](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600 && !done(); ++frame) Step();
+        return done();
+    };
+
+    Lay("boundpad", runner->node().Position().x, 120);
+    ASSERT_TRUE(until([&] { return game->IsInBoundJumpMode(); }));
+    Wait(0.3f);
+    EXPECT_FALSE(stick->Enabled()) << "a bound pad throws the runner on nothing";
+    ASSERT_TRUE(until([&] { return !game->IsInBoundJumpMode(); }));
+    Wait(1.5f);  // Down and running again.
+
+    Lay("pogo", runner->node().Position().x, 60);
+    ASSERT_TRUE(until([&] { return game->IsInSpringJumpMode(); }));
+    for (int moment = 0; moment < 8; ++moment) {
+        Wait(0.2f);
+        SCOPED_TRACE(moment);
+        EXPECT_TRUE(stick->Enabled()) << "in the jump";
+        const Mat4 pickup = body->WorldMatrix();  // The pickup's own space: bar 4.8 up, pegs 1.4 down.
+        const Vec3 bar(pickup * Vec4(0, 4.8f, 0, 1)), pegs(pickup * Vec4(0, -1.4f, 0, 1));
+        const Vec3 hands =
+            (model.FindDeep("Hand.L")->Position() + model.FindDeep("Hand.R")->Position()) / 2.0f;
+        const float ankles =
+            std::min(model.FindDeep("Foot.L")->Position().y, model.FindDeep("Foot.R")->Position().y);
+        EXPECT_LT(glm::length(bar - hands), 1.0f) << "the bar in the hands";
+        EXPECT_LT(pegs.y, ankles) << "the pegs under the feet";
+        EXPECT_GT(pegs.y, ankles - 1.0f) << "and the soles on them";
+    }
+    ASSERT_TRUE(until([&] { return !game->IsInSpringJumpMode(); }));
+    Wait(0.2f);
+    EXPECT_FALSE(stick->Enabled()) << "put away at the landing";
 }
 
 // The rising pitch of flight coins starts again from the start of its curve once a jetpack flight

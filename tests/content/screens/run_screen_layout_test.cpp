@@ -1,10 +1,13 @@
 #include "content/content.h"
 #include "content/screens/screens.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
+#include "game/core/language_key.h"
 #include "game/core/strings.h"
 #include "game/platform/record_help.h"
 #include "game/ui/highest_score_helper.h"
+#include "game/ui/hint_beside_record_panel.h"
 #include "support/gl_test.h"
 #include "support/widget_boxes.h"
 
@@ -44,6 +47,55 @@ TEST_F(RunScreenLayout, TheLeavingRivalBannerPassesBesideTheRecordingPanel) {
         banner->node().SetLocalPosition(glm::mix(banner->_inPosition, banner->_outPosition, t));
         for (const Ref<Node>& part : {help, button})
             EXPECT_FALSE(Overlapping(*banner->background, *part->Get<Sprite>())) << part->name << " at " << t;
+    }
+}
+
+// The run's one-line hint keeps to the middle of the view while the recording panel is away; while it
+// is on screen, the longest hint, the wall's, in every language, is printed clear of it, and inside
+// the view.
+TEST_F(RunScreenLayout, TheRunsHintLineLeavesTheRecordingPanelClear) {
+    const Ref<RecordHelp> record = screen->GetInChildren<RecordHelp>(Search::IncludeInactive);
+    ASSERT_TRUE(record && record->target);
+    const Ref<Node> message = UiRoot::Instance()->node().FindDeep("Message");
+    ASSERT_TRUE(message);
+    // The interface has a run screen of its own: the hint is told of this one's panel.
+    message->Get<game::HintBesideRecordPanel>()->record = record;
+    // Away, as all through the tutorial: the hint keeps to the middle of the view.
+    record->IsActive = false;
+    record->node().SetActive(false);
+    Step();
+    EXPECT_NEAR(message->Position().x, screen->Position().x, 1e-4f);
+    // On screen: the hint moves beside it.
+    record->IsActive = true;
+    record->node().SetActive(true);
+    record->target->SetLocalPosition(record->onScreen);
+    Step();
+    std::vector<const Widget*> panel;
+    for (const char* name : {"RecordButton", "RecordGuide", "reward"})
+        if (const Ref<Node> part = record->target->FindDeep(name))
+            for (const Ref<Widget>& widget : part->GetAllInChildren<Widget>()) panel.push_back(&*widget);
+    ASSERT_GE(panel.size(), 3u);
+    const Ref<Label> line = message->GetInChildren<Label>(Search::IncludeInactive);
+    ASSERT_TRUE(line);
+    const Vec3 middle = line->node().Position();
+    const auto [boxLow, boxHigh] = PlaneBox(*line);
+    const float unit = (boxHigh.x - boxLow.x) / line->size.x;  // World length of a unit.
+    constexpr float kHalfWidth = 360;                          // Of the portrait view, in units.
+    const float viewLow = screen->Position().x - kHalfWidth * unit,
+                viewHigh = screen->Position().x + kHalfWidth * unit;
+    for (const char* language : {"english", "japanese", "chinese", "chinese_traditional"}) {
+        Strings::SetLanguage(language);
+        line->SetText(Strings::Get(LanguageKey::TUTORIAL_WALL_RUN));
+        const Vec2 half = line->printedSize() * unit / 2.0f;
+        const Vec3 low = middle - Vec3(half, 0), high = middle + Vec3(half, 0);
+        EXPECT_GE(low.x, viewLow) << language;
+        EXPECT_LE(high.x, viewHigh) << language;
+        EXPECT_GE(line->finalFontSize(), 30) << language << ": too small to read at a glance";
+        for (const Widget* part : panel) {
+            const auto [partLow, partHigh] = PlaneBox(*part);
+            EXPECT_FALSE(low.x < partHigh.x && partLow.x < high.x && low.y < partHigh.y && partLow.y < high.y)
+                << language << " over " << part->node().name;
+        }
     }
 }
 
