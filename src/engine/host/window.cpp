@@ -64,7 +64,7 @@ void AskForGles() {
 }
 
 // What a window manager's title bar and frame take, in desktop units.
-constexpr int kWindowFrame = 48;
+constexpr int kWindowFrame = 40;
 
 }  // namespace
 

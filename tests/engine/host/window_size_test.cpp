@@ -15,8 +15,8 @@ struct Fit {
 // its shape kept, under the title bar.
 TEST(WindowSize, TheWindowFitsTheScreenAndKeepsItsShape) {
     for (const Fit& fit :
-         {Fit{"a tall desktop", 1920, 1160, 540, 960}, Fit{"a laptop with a panel", 1366, 740, 389, 692},
-          Fit{"a screen of exactly the window and its frame", 540, 1008, 540, 960},
+         {Fit{"a tall desktop", 1920, 1160, 540, 960}, Fit{"a laptop with a panel", 1366, 740, 393, 700},
+          Fit{"a screen of exactly the window and its frame", 540, 1000, 540, 960},
           Fit{"a narrow one", 400, 2000, 400, 711}}) {
         const WindowSize made = FitWindowToArea(540, 960, fit.areaWidth, fit.areaHeight);
         EXPECT_EQ(made.width, fit.width) << fit.screen;
