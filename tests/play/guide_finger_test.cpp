@@ -1,8 +1,10 @@
 // The guided start's finger on the station menu, at each step that shows it, for a player whose menu
 // has all its buttons: the hand must lie over no button but the one its tip points at, or a new
-// player reads it as pointing there.
+// player reads it as pointing there, and on the screen, or a new player never sees it.
+#include "engine/host/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
 #include "game/core/player_info.h"
 #include "game/ui/main_screen.h"
 #include "game/ui/ui_screen_controller.h"
@@ -41,6 +43,14 @@ TEST_P(GuideFinger, TheHandCoversNoButtonButTheOneItPointsAt) {
         if (!face || &button->node() == &*target) continue;
         EXPECT_FALSE(Overlapping(*hand, *face))
             << button->node().name << " under the finger pointing at " << target->name;
+    }
+    const Ref<engine::UiRoot> root = engine::UiRoot::Instance();
+    ASSERT_TRUE(root);
+    for (const engine::Vec3& corner : hand->WorldCorners()) {
+        const engine::Vec2 at = root->WorldToScreen(corner);
+        EXPECT_TRUE(at.x >= 0 && at.x <= engine::Screen::Width() && at.y >= 0 &&
+                    at.y <= engine::Screen::Height())
+            << "the finger pointing at " << target->name << " leaves the screen at " << at.x << ", " << at.y;
     }
 }
 

@@ -66,10 +66,12 @@ void BuildCell(Node& cell) {
     pulse.SetEnabled(false);
     view.ts = Ref<Tweener>(pulse);
 
+    // A tick and a word, not a green button: a claimed cell takes no more taps.
     Node& taken = cell.AddChild("claimed", {210, -26, 0});
-    style::AddSprite(taken, "pill", "btn_face_green", {170, 60}, {}, style::kContent);
-    view.hasGetRewardLbl = Ref<Label>(
-        style::AddText(taken, "", {150, 40}, 26, {}, style::TextKind::OnButton, style::kContentTop));
+    style::AddIcon(taken, "icon_check", 48, {-62, 0, 0}, style::kContentTop);
+    Label& claimed = style::AddText(taken, "", {120, 40}, 26, {26, 0, 0});
+    claimed.style.alignment = TextAlignment::Left;
+    view.hasGetRewardLbl = Ref<Label>(claimed);
     view.hasGetReward = Ref<Node>(taken);
     taken.SetActive(false);
 }

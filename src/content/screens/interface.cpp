@@ -134,6 +134,11 @@ Node& BuildInterface(bool loadMenuOnStart) {
             // the hoverboards' button.
             tuning.mainScreenChestFingerOffset = {-110, 0, 0};
             tuning.mainScreenChestFingerRotZ = 190;
+            // The playtime gifts' entry is in the same column, at the screen's right edge: a finger
+            // beside it on its right left the screen with only its tip showing, so it comes from
+            // the left as well.
+            tuning.mainScreenOnlineFingerOffset = {-110, 0, 0};
+            tuning.mainScreenOnlineFingerRotZ = 190;
             // The outfit buttons stand at the screen's left edge: the finger comes from the right, at
             // the first outfit that the guided start asks the player to buy.
             tuning.characterScreenShifterFingerOffset = {100, -57, 0};

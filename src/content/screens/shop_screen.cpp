@@ -226,9 +226,10 @@ void BuildShopScreen(Node& root) {
     screen.absolutes.assign(6, 0);
 
     Node& hint = list.window->AddChild("chestHint", {0, kChestHintBelowTop, 0});
-    style::AddSprite(hint, "bubble", "btn_face_green", {420, 76}, {}, style::kTop);
+    // A cream label over the section, not a green button: the chests under it take the tap.
+    style::AddSprite(hint, "bubble", "panel", {420, 76}, {}, style::kTop);
     style::AddText(hint, Strings::Get(LanguageKey::ListTitle_label_02), {380, 50}, 30, {},
-                   style::TextKind::OnButton, style::kTop + 1);
+                   style::TextKind::OnPanel, style::kTop + 1);
     screen.tutorialRoot = Ref<Node>(hint);
 }
 

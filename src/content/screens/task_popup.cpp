@@ -78,11 +78,14 @@ void AddRow(Node& body, game::TaskList& list, int i) {
     pop.duration = 0.3f;
     pop.SetEnabled(false);
 
-    // Where the claim button stood: under the reward it covered the experience line.
+    // Where the claim button stood: under the reward it covered the experience line. A tick and a
+    // word on the card, as the pause screen marks it: drawn as a green button, it read as one more
+    // claim that a tap did not answer.
     Node& done = row.AddChild("done", {-44, -44, 0});
-    style::AddSprite(done, "stamp", "btn_face_green", {170, 56}, {}, style::kContentTop);
-    list.completeLabel[k] =
-        Ref<Label>(style::AddText(done, "", {150, 40}, 26, {}, style::TextKind::OnButton, style::kTop));
+    style::AddIcon(done, "icon_check", 48, {-62, 0, 0}, style::kContentTop);
+    Label& claimed = style::AddText(done, "", {120, 40}, 26, {26, 0, 0});
+    claimed.style.alignment = TextAlignment::Left;
+    list.completeLabel[k] = Ref<Label>(claimed);
     done.SetActive(false);
     list.CompleteGameObjs[k] = Ref<Node>(done);
 

@@ -53,8 +53,8 @@ void AddBuyButton(Node& row, game::UpgradeHelper& helper) {
 
     Node& hide = row.AddChild("hideGo", kButtonAt);
     buy.hideGo = Ref<Node>(hide);
-    style::AddSprite(hide, "maxed", "btn_face_green", {172, 76}, {}, style::kContent);
-    style::AddIcon(hide, "icon_check", 60, {0, 4, 0}, style::kContentTop);
+    // The last tier is a tick where the price stood, not a green button that no tap answers.
+    style::AddIcon(hide, "icon_check", 72, {}, style::kContentTop);
     hide.SetActive(false);
 
     TweenScale& flourish = row.Add<TweenScale>();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -62,7 +63,19 @@ void AskForGles() {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
+// What a window manager's title bar and frame take, in desktop units.
+constexpr int kWindowFrame = 40;
+
 }  // namespace
+
+WindowSize FitWindowToArea(int width, int height, int areaWidth, int areaHeight) {
+    const int roomWide = areaWidth, roomHigh = areaHeight - kWindowFrame;
+    if (width <= 0 || height <= 0 || roomWide <= 0 || roomHigh <= 0) return {width, height};
+    if (width <= roomWide && height <= roomHigh) return {width, height};
+    const double scale =
+        std::min(static_cast<double>(roomWide) / width, static_cast<double>(roomHigh) / height);
+    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     // The off-screen driver renders through a software EGL context and needs no display server.
@@ -76,10 +89,19 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
+    WindowSize size{options.width, options.height};
+    if (SDL_Rect area{};
+        !options.offscreen && !options.fullscreen && SDL_GetDisplayUsableBounds(0, &area) == 0) {
+        size = FitWindowToArea(options.width, options.height, area.w, area.h);
+        if (size.width != options.width || size.height != options.height)
+            Log::Info("The window is {}x{}, to fit the screen's {}x{}", size.width, size.height, area.w,
+                      area.h);
+    }
+
     // The renderer smooths edges in a multisampled buffer of its own, so the window needs none.
     AskForGles();
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         const std::string reason = SDL_GetError();

@@ -14,6 +14,15 @@ struct WindowOptions {
     bool vsync = true;
 };
 
+// The window's size in desktop units for a screen whose free area (without its panels) is `areaWidth`
+// by `areaHeight`: the asked size where it fits, else the largest of the same shape that does, with
+// room left for the window's title bar. A window taller than a laptop's screen has its top bar and
+// its bottom buttons beyond the screen's edges.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+WindowSize FitWindowToArea(int width, int height, int areaWidth, int areaHeight);
+
 class Window {
 public:
     // Throws FatalError with one line naming what is missing when there is no GL ES 3.0.

@@ -188,8 +188,10 @@ void MainScreen::GainFocus() {
         tutorialRoot->SetActive(true);
         PointAt(taskBtn, Target::Task);
     } else if (step == 6 || step == 8) {
+        // The online button's own entries, as the step's first showing uses: the missions' point
+        // from the right of the left column, which beside the right column is off the screen.
         tutorialRoot->SetActive(true);
-        PointAt(onlineBtn, Target::Task);
+        PointAt(onlineBtn, Target::Online);
     } else if (step == 12) {
         tutorialRoot->SetActive(true);
         PointAt(chestBtn, Target::Chest);
@@ -219,7 +221,7 @@ void MainScreen::RefreshOnlineTutorail() {
     const int step = PlayerInfo::Instance().tutorialStep();
     if (!tutorialRoot || (step != 6 && step != 8)) return;
     tutorialRoot->SetActive(true);
-    PointAt(onlineBtn, Target::Task);
+    PointAt(onlineBtn, Target::Online);
 }
 
 void MainScreen::UpdatehelmLabel() {

@@ -76,6 +76,9 @@ void BoxPreviewPopup::Show() {
     if (PlayerInfo::Instance().tutorialStep() == kTutorialStep && screens) screens->ReadyTutorial();
     if (titleLbl) titleLbl->SetText(Strings::Get(_template->description));
     if (chestButton) {
+        // The guide's finger comes once the popup has sprung in; the button's own pointer stays
+        // hidden from the first frame, so that one hand points at it, not two.
+        chestButton->guided = PlayerInfo::Instance().tutorialStep() == kTutorialStep;
         chestButton->SetChestType(_chestType);
         chestButton->Init();
         chestButton->Refresh(m_checkrewardvideo);

@@ -137,6 +137,22 @@ TEST_F(BoxPreviewTest, TheGuidesChestStepEndsWithTheFreeChest) {
     EXPECT_EQ(screens->GetCurrentPopupName(), OpenBoxPopup::kName);
 }
 
+// While the guide's finger points at the free chest, the button's own pointer stays hidden from the
+// popup's first frame: shown until the guide's finger came, it was a second hand on the same button.
+TEST_F(BoxPreviewTest, TheGuidesChestStepShowsOneFingerFromTheFirstFrame) {
+    Open();
+    PlayerInfo::Instance().SetTutorialStep(BoxPreviewPopup::kTutorialStep);
+    ShopManager::Instance().ForceCoolingDownOver();
+    ShopManager::Instance().chestType = ChestType::Free;
+    screens->PushPopup(BoxPreviewPopup::kName);
+    auto* popup = dynamic_cast<BoxPreviewPopup*>(screens->GetScreenFromCache(BoxPreviewPopup::kName).Get());
+    ASSERT_TRUE(popup && popup->chestButton && popup->chestButton->tipTween);
+    for (int frame = 1; frame <= 30; ++frame) {
+        Step();
+        EXPECT_FALSE(popup->chestButton->tipTween->node().ActiveInHierarchy()) << "frame " << frame;
+    }
+}
+
 class PreviewPictures : public BoxPreviewTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PreviewPictures, EachWayOfOpening) {
