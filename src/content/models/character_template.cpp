@@ -327,6 +327,10 @@ void MakeFigureAhead(const RunnerDesign& design, int look) {
 
 }  // namespace
 
+void MakeFigureAhead(std::string_view key, int look) {
+    if (const RunnerDesign* design = FindRunnerDesign(key)) MakeFigureAhead(*design, look);
+}
+
 // The other figures are made as they are first dressed.
 void MakeFiguresAhead() {
     const game::PlayerInfo& profile = game::PlayerInfo::Instance();

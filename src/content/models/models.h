@@ -50,5 +50,8 @@ std::shared_ptr<Mesh> RunnerClosedEyesMesh(std::string_view key);
 // (the body, the closed eyes and the outfit worn), so that the scene's waking, which dresses them,
 // finds them made.
 void MakeFiguresAhead();
+// The same for a figure that a script may dress as the scene wakes, whose choice is not made yet:
+// the body, the closed eyes and the look given. Nothing for a name no runner has.
+void MakeFigureAhead(std::string_view key, int look);
 
 }  // namespace content

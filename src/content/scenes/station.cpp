@@ -455,6 +455,10 @@ PointsManager& WaitingScript(Node& root, std::string name, Vec3 at, float face,
     CreateCharacter& create = AddStep<CreateCharacter>(*list, at, face, 0);
     create.characterThemeId.assign(characters.size(), 0);
     create.characterName = std::move(characters);
+    // Its pick is made as the scene wakes, by the game's random numbers of that moment: every
+    // figure it may pick is made beside the scene's building.
+    for (std::size_t i = 0; i < create.characterName.size(); ++i)
+        MakeFigureAhead(create.characterName[i], create.characterThemeId[i]);
     IdelLoopRandomAnimation& loop = AddStep<IdelLoopRandomAnimation>(*list, at, face, 2);
     loop.randomClip = {StationClip(idle), StationClip("Breath")};
     AddWalk(*list, at + Vec3(-6, 0, -30), -1, 14);

@@ -26,11 +26,6 @@ bool Bounds::Contains(Vec3 point) const {
     return Intersects({point, point});
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return min.z <= other.max.z && max.z >= other.min.z && min.x <= other.max.x && max.x >= other.min.x &&
-           min.y <= other.max.y && max.y >= other.min.y;
-}
-
 void Bounds::Encapsulate(Vec3 point) {
     min = glm::min(min, point);
     max = glm::max(max, point);

@@ -58,7 +58,11 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     Vec3 Extents() const { return Size() * 0.5f; }
     bool Contains(Vec3 point) const;
-    bool Intersects(const Bounds& other) const;
+    // Inline: the contact world's queries test it on every collider in their cells.
+    bool Intersects(const Bounds& other) const {
+        return min.z <= other.max.z && max.z >= other.min.z && min.x <= other.max.x && max.x >= other.min.x &&
+               min.y <= other.max.y && max.y >= other.min.y;
+    }
     void Encapsulate(Vec3 point);
     // The smallest axis-aligned box around this one after `matrix`.
     Bounds Transformed(const Mat4& matrix) const;

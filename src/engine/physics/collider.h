@@ -84,9 +84,10 @@ private:
     bool binned_ = false;
     std::uint64_t mark_ = 0;  // Stops a query from finding it twice.
     bool large_ = false;
-    int cells_[4] = {0, 0, -1, -1};  // x and z of the first and last grid cell it lies in.
-    Vec3 sweepFrom_{};               // Where its anchor was at the last contact step.
-    Vec3 lastMotion_{};              // Up to the contact step numbered `motionStep_`.
+    // x, band and z of the first and last grid cell it lies in.
+    int cells_[6] = {0, 0, 0, -1, -1, -1};
+    Vec3 sweepFrom_{};   // Where its anchor was at the last contact step.
+    Vec3 lastMotion_{};  // Up to the contact step numbered `motionStep_`.
     std::uint64_t motionStep_ = 0;
     bool sweeps_ = false;  // False until a first step, and after a teleport.
 };

@@ -20,6 +20,11 @@ int CellOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate / ContactWorld::kCellSize));
 }
 
+// Held within what an int takes; bands so far out share a cell's key anyway.
+int BandOf(float height) {
+    return static_cast<int>(std::clamp(std::floor(height / ContactWorld::kBandHeight + 0.5f), -1e6f, 1e6f));
+}
+
 template <class T>
 void EraseOne(std::vector<T>& list, const T& item) {
     const auto found = std::ranges::find(list, item);
@@ -93,33 +98,65 @@ void ContactWorld::Refresh() {
     unbinned_.clear();
 }
 
+// The count is taken before any cell is, so that a box too wide, or not a box at all (a NaN),
+// is found before its cells are.
+ContactWorld::Span ContactWorld::SpanOf(const Bounds& area) {
+    const auto cells = [](float from, float to, float size, float offset) {
+        return std::floor(double{to} / size + offset) - std::floor(double{from} / size + offset) + 1;
+    };
+    Span span{};
+    span.count = cells(area.min.x, area.max.x, kCellSize, 0) *
+                 cells(area.min.y, area.max.y, kBandHeight, 0.5) *
+                 cells(area.min.z, area.max.z, kCellSize, 0);
+    if (!(span.count <= kMostQueryCells)) return span;
+    span.first[0] = CellOf(area.min.x);
+    span.first[1] = BandOf(area.min.y);
+    span.first[2] = CellOf(area.min.z);
+    span.last[0] = CellOf(area.max.x);
+    span.last[1] = BandOf(area.max.y);
+    span.last[2] = CellOf(area.max.z);
+    return span;
+}
+
 void ContactWorld::Bin(Collider& collider) {
     const Bounds area = collider.bounds();
     extent_.Encapsulate(area.min);
     extent_.Encapsulate(area.max);
     collider.binned_ = true;
-    const double across = (std::floor(area.max.x / kCellSize) - std::floor(area.min.x / kCellSize) + 1) *
-                          (std::floor(area.max.z / kCellSize) - std::floor(area.min.z / kCellSize) + 1);
-    if (!(across <= kMostCells)) {
+    const Span span = SpanOf(area);
+    if (!(span.count <= kMostCells)) {
         collider.large_ = true;
-        large_.push_back(&collider);
+        const double bands = std::floor(double{area.max.y} / kBandHeight + 0.5) -
+                             std::floor(double{area.min.y} / kBandHeight + 0.5) + 1;
+        if (!(bands <= kMostLargeBands)) {
+            collider.cells_[1] = 0;
+            collider.cells_[4] = -1;
+            large_.push_back({area, &collider});
+            return;
+        }
+        collider.cells_[1] = BandOf(area.min.y);
+        collider.cells_[4] = BandOf(area.max.y);
+        for (int band = collider.cells_[1]; band <= collider.cells_[4]; ++band)
+            largeBands_[band].push_back({area, &collider});
         return;
     }
     collider.large_ = false;
-    collider.cells_[0] = CellOf(area.min.x);
-    collider.cells_[1] = CellOf(area.min.z);
-    collider.cells_[2] = CellOf(area.max.x);
-    collider.cells_[3] = CellOf(area.max.z);
-    for (int x = collider.cells_[0]; x <= collider.cells_[2]; ++x) {
-        for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z) {
-            const std::uint64_t key = CellKey(x, z);
-            auto cell = cells_.find(key);
-            if (cell == cells_.end()) cell = NewCell(key);
-            std::vector<Held>& held = cell->second;
-            // Room for a few more at once, so that a runner or a coin passing through a cell of
-            // one or two colliders does not grow it step by step.
-            if (held.size() == held.capacity()) held.reserve(std::max(held.size() * 2, kCellRoom));
-            held.push_back({area, &collider});
+    for (int axis = 0; axis < 3; ++axis) {
+        collider.cells_[axis] = span.first[axis];
+        collider.cells_[3 + axis] = span.last[axis];
+    }
+    for (int x = span.first[0]; x <= span.last[0]; ++x) {
+        for (int band = span.first[1]; band <= span.last[1]; ++band) {
+            for (int z = span.first[2]; z <= span.last[2]; ++z) {
+                const std::uint64_t key = CellKey(x, band, z);
+                auto cell = cells_.find(key);
+                if (cell == cells_.end()) cell = NewCell(key);
+                std::vector<Held>& held = cell->second;
+                // Room for a few more at once, so that a runner or a coin passing through a cell of
+                // one or two colliders does not grow it step by step.
+                if (held.size() == held.capacity()) held.reserve(std::max(held.size() * 2, kCellRoom));
+                held.push_back({area, &collider});
+            }
         }
     }
 }
@@ -127,16 +164,23 @@ void ContactWorld::Bin(Collider& collider) {
 void ContactWorld::Unbin(Collider& collider) {
     if (!std::exchange(collider.binned_, false)) return;
     if (collider.large_) {
-        EraseOne(large_, &collider);
-        return;
-    }
-    for (int x = collider.cells_[0]; x <= collider.cells_[2]; ++x) {
-        for (int z = collider.cells_[1]; z <= collider.cells_[3]; ++z) {
-            const auto cell = cells_.find(CellKey(x, z));
-            std::vector<Held>& held = cell->second;
+        const auto erase = [&collider](std::vector<Held>& held) {
             const auto found = std::ranges::find(held, &collider, &Held::collider);
             if (found != held.end()) held.erase(found);
-            if (held.empty()) spareCells_.push_back(cells_.extract(cell));
+        };
+        if (collider.cells_[1] > collider.cells_[4]) erase(large_);
+        for (int band = collider.cells_[1]; band <= collider.cells_[4]; ++band) erase(largeBands_[band]);
+        return;
+    }
+    for (int x = collider.cells_[0]; x <= collider.cells_[3]; ++x) {
+        for (int band = collider.cells_[1]; band <= collider.cells_[4]; ++band) {
+            for (int z = collider.cells_[2]; z <= collider.cells_[5]; ++z) {
+                const auto cell = cells_.find(CellKey(x, band, z));
+                std::vector<Held>& held = cell->second;
+                const auto found = std::ranges::find(held, &collider, &Held::collider);
+                if (found != held.end()) held.erase(found);
+                if (held.empty()) spareCells_.push_back(cells_.extract(cell));
+            }
         }
     }
 }
@@ -161,26 +205,31 @@ void ContactWorld::Gather(const Bounds& area) {
         if (collider->TakesPart()) gathered_.push_back(collider);
     };
     const auto takeHeld = [&](const std::vector<Held>& cell) {
+        counting_.compared += static_cast<int>(cell.size());
         for (const Held& held : cell) {
             if (held.bounds.Intersects(area)) take(held.collider);
         }
     };
-    const double across = (std::floor(area.max.x / kCellSize) - std::floor(area.min.x / kCellSize) + 1) *
-                          (std::floor(area.max.z / kCellSize) - std::floor(area.min.z / kCellSize) + 1);
-    if (across <= kMostQueryCells) {
-        for (int x = CellOf(area.min.x), lastX = CellOf(area.max.x); x <= lastX; ++x) {
-            for (int z = CellOf(area.min.z), lastZ = CellOf(area.max.z); z <= lastZ; ++z) {
-                const auto cell = cells_.find(CellKey(x, z));
-                if (cell == cells_.end()) continue;
-                takeHeld(cell->second);
+    // A large collider's bounds are those it was put in with, as a cell's are: every query
+    // refreshes what moved first.
+    const Span span = SpanOf(area);
+    if (span.count <= kMostQueryCells) {
+        for (int band = span.first[1]; band <= span.last[1]; ++band) {
+            for (int x = span.first[0]; x <= span.last[0]; ++x) {
+                for (int z = span.first[2]; z <= span.last[2]; ++z) {
+                    const auto cell = cells_.find(CellKey(x, band, z));
+                    if (cell == cells_.end()) continue;
+                    takeHeld(cell->second);
+                }
             }
+            const auto large = largeBands_.find(band);
+            if (large != largeBands_.end()) takeHeld(large->second);
         }
-    } else if (area.min.x <= area.max.x && area.min.z <= area.max.z) {
+    } else if (area.min.x <= area.max.x && area.min.y <= area.max.y && area.min.z <= area.max.z) {
         for (const auto& [key, cell] : cells_) takeHeld(cell);
+        for (const auto& [band, large] : largeBands_) takeHeld(large);
     }
-    for (Collider* collider : large_) {
-        if (collider->bounds().Intersects(area)) take(collider);
-    }
+    takeHeld(large_);
     std::ranges::sort(gathered_, {}, [](const Collider* collider) { return collider->id_; });
 }
 

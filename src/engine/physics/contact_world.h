@@ -1,6 +1,7 @@
 // Keeps every collider that takes part in contacts, finds the ones near a place through a grid of
-// cells over x and z, and once a frame works out which trigger overlaps began and ended. The work
-// follows what moved and what overlaps: colliders that stand still far away cost nothing.
+// cells over x and z, one layer of them for each band of height, and once a frame works out which
+// trigger overlaps began and ended. The work follows what moved and what overlaps: colliders that
+// stand still far away cost nothing, and so do those stacked far above or below over the same ground.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@ namespace engine {
 struct ContactStats {
     int moved = 0;       // Colliders whose pose changed since the step before.
     int looked = 0;      // Colliders near a place whose bounds met it.
+    int compared = 0;    // Bounds in the cells compared with a place, those that met it included.
     int shapeTests = 0;  // Exact overlap tests made.
     int overlaps = 0;    // Overlaps going on after the step.
 };
@@ -25,8 +27,15 @@ struct ContactStats {
 class ContactWorld : public Tracked {
 public:
     static constexpr float kCellSize = 32;
-    // A collider covering more cells than this is kept aside and looked at by every query.
+    // Cells are as tall as this, the ground's (y 0) in the middle of its band: the run keeps to one
+    // band, and the pieces waiting to be laid, parked a few hundred units apart below it, each to
+    // one or two of their own.
+    static constexpr float kBandHeight = 256;
+    // A collider covering more cells than this is kept aside, in a list for each band of height it
+    // reaches, and looked at by every query in those bands; one reaching more bands than
+    // kMostLargeBands, by every query.
     static constexpr int kMostCells = 64;
+    static constexpr int kMostLargeBands = 4;
     // A collider that moves further than this in one frame was put somewhere, not swept there.
     static constexpr float kTeleportDistance = 100;
     // Up to this many overlaps beginning or ending in one step go in or out one by one; more are
@@ -70,6 +79,12 @@ private:
         Collider* collider;
     };
     using Cells = std::unordered_map<std::uint64_t, std::vector<Held>>;
+    // The first and last cell a box lies in, x, band and z of each, and how many that makes.
+    struct Span {
+        int first[3], last[3];
+        double count;
+    };
+    static Span SpanOf(const Bounds& area);
 
     // Cells made at the start, and the colliders each has room for before it grows.
     static constexpr std::size_t kSpareCells = 4096;
@@ -116,8 +131,11 @@ private:
     // Takes out overlaps sorted by the first index; leaves `sorted` in the order of the second.
     void EraseAll(std::vector<Overlap>& sorted);
 
-    static std::uint64_t CellKey(int x, int z) {
-        return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(z);
+    // Far cells may share a key, which costs a query a few more bounds to compare and nothing else.
+    static std::uint64_t CellKey(int x, int band, int z) {
+        return (std::uint64_t{static_cast<std::uint32_t>(x)} & 0xFFFFFF) << 40 |
+               std::uint64_t{static_cast<std::uint16_t>(band)} << 24 |
+               (std::uint64_t{static_cast<std::uint32_t>(z)} & 0xFFFFFF);
     }
 
     std::uint64_t lastId_ = 0;
@@ -125,7 +143,8 @@ private:
     // Cells emptied, kept with their room for the next cell to be filled: the runner enters new cells
     // all the time.
     std::vector<Cells::node_type> spareCells_;
-    std::vector<Collider*> large_;
+    std::unordered_map<int, std::vector<Held>> largeBands_;
+    std::vector<Held> large_;          // Those reaching too many bands.
     std::vector<Collider*> unbinned_;  // Moved since they were last put in their cells.
     std::vector<Collider*> moved_;     // Moved since the last step.
     std::vector<Collider*> sweeping_;  // Of those, the ones that swept some way, by id.

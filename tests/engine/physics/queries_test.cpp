@@ -112,6 +112,38 @@ TEST_F(Queries, OverlapsListWhatLiesWithinInTheOrderItCame) {
     EXPECT_THAT(Names(Physics::OverlapBox({0, 0, 2}, {0.5f, 0.5f, 1.5f}, Euler(0, 90, 0))), ElementsAre());
 }
 
+// A collider taller than a band of cells is found from every height it reaches, and only there, also
+// after it moves up or down through the bands: a narrow one kept in the cells, one too wide for
+// them, and one too wide and tall for the bands' lists of those.
+TEST_F(Queries, ATallColliderIsFoundFromEveryHeightItReaches) {
+    for (const float width : {4.0f, 400.0f}) {
+        for (const float height : {600.0f, 3000.0f}) {
+            SCOPED_TRACE(testing::Message() << width << " wide, " << height << " tall");
+            const float top = height / 2;
+            Node& column = Box("column", {0, 0, 0}, {width, height, width});
+            const auto foundAt = [](float y) { return Names(Physics::OverlapSphere({0, y, 0}, 1)); };
+            for (const float y : {-top + 1, -129.0f, -127.0f, 0.0f, 127.0f, 129.0f, top - 1})
+                EXPECT_THAT(foundAt(y), ElementsAre("column")) << "at " << y;
+            EXPECT_THAT(foundAt(-top - 20), ElementsAre());
+            EXPECT_THAT(foundAt(top + 20), ElementsAre());
+            const auto hit = Physics::Raycast({0, top + 2000, 0}, -kUp);
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->point.y, top, 1e-3f);
+
+            column.SetPosition({0, height, 0});
+            EXPECT_THAT(foundAt(-top + 1), ElementsAre());
+            EXPECT_THAT(foundAt(top - 20), ElementsAre());
+            EXPECT_THAT(foundAt(top + 100), ElementsAre("column"));
+            EXPECT_THAT(foundAt(height + top - 1), ElementsAre("column"));
+            column.SetPosition({0, -height, 0});
+            EXPECT_THAT(foundAt(top + 100), ElementsAre());
+            EXPECT_THAT(foundAt(-height - top + 1), ElementsAre("column"));
+            column.DestroyNow();
+            EXPECT_THAT(foundAt(-height), ElementsAre());
+        }
+    }
+}
+
 // Not a timed test: it prints what a frame costs, and checks that the work done does not grow.
 TEST_F(Queries, AFrameCostsTheSameWithThousandsOfCollidersFarAway) {
     const auto measure = [this](int distant) {

@@ -329,5 +329,33 @@ TEST_F(Triggers, ManyOverlapsEndingTogetherLeaveTheOthersWhole) {
     EXPECT_EQ(Physics::Stats().overlaps, 56);
 }
 
+// The pieces of a city waiting to be laid are parked one below another over the same ground, and
+// come in together: each trigger meets its own piece's floor, one too large for the grid's cells,
+// and the work of finding that grows with the pieces, not with the pieces times the pieces.
+TEST_F(Triggers, PiecesParkedOneBelowAnotherComeInWithoutLookingAtEachOther) {
+    const auto comeIn = [this](int pieces) {
+        Node& city = Node::Create("city");
+        for (int piece = 0; piece < pieces; ++piece) {
+            const float y = -1000 - 250 * static_cast<float>(piece);
+            Box("floor", {0, y - 1, 300}, {80, 2, 600}).SetParent(city);
+            for (int zone = 0; zone < 10; ++zone)
+                Listening(Box("zone", {0, y + 1, 15 + 30 * static_cast<float>(zone)}, {4, 4, 4}, true))
+                    .SetParent(city);
+        }
+        contacts.clear();
+        Step();
+        EXPECT_EQ(Physics::Stats().overlaps, 10 * pieces);
+        EXPECT_EQ(std::ranges::count(contacts, "zone enters floor"), 10 * pieces);
+        const int compared = Physics::Stats().compared;
+        city.DestroyNow();
+        Step();
+        return compared;
+    };
+    const int one = comeIn(1);
+    EXPECT_GT(one, 0);
+    // A piece parked across the edge of a band shares it with the next: a little more than forty.
+    EXPECT_LE(comeIn(40), 60 * one);
+}
+
 }  // namespace
 }  // namespace engine
