@@ -1,6 +1,7 @@
 // A returning player across eight days: each day the game starts again on the next day's calendar,
 // the daily login award and the first online-time reward are collected by touches, and every balance
-// is checked against the award table, and again after the next relaunch.
+// is checked against the award table, again after a second launch the same day, which pays neither
+// again, and after the next day's.
 #include <algorithm>
 
 #include "engine/host/preferences.h"
@@ -96,6 +97,20 @@ TEST_F(EightDays, DailyAndOnlineRewardsEveryDayAndTheFirstWeeksCharacterAndOutfi
         EXPECT_EQ(Now(), expected) << "the first online reward of the day";
         EXPECT_TRUE(player.GetOnlineZonePayedOut(0));
         EXPECT_FALSE(player.GetOnlineZonePayedOut(1));
+
+        // Back later the same day: neither of today's rewards comes again.
+        RelaunchAfterDays(0);
+        Do("wait 3");
+        EXPECT_NE(State()["popup"], "DailyRewardsPopup") << "today's award came again";
+        PassPopupsUntil("FrontUI");
+        EXPECT_EQ(Now(), expected) << "the same day's relaunch paid something again";
+        EXPECT_FALSE(PlayerInfo::Instance().DailyLandingPayOut());
+        EXPECT_TRUE(PlayerInfo::Instance().GetOnlineZonePayedOut(0));
+        Do("tap online");
+        Do("wait 1");
+        EXPECT_FALSE(CanTap("collect")) << "the first online reward is offered again";
+        Do("tap close");
+        PassPopupsUntil("FrontUI");
     }
     EXPECT_FALSE(PlayerInfo::Instance().DailyLandingTrigger()) << "the first week's quest is over";
 }

@@ -1,8 +1,11 @@
 // A new player's first hour, played short: the tutorial run, the first outfit bought from its coins,
-// the guide's free chest, runs by the bot back to back with their missions claimed and a level
-// gained; and the profile as it was after a relaunch.
+// the guide's free chest, runs by the bot back to back until the first set of missions is claimed
+// and the next one opened, a level gained; and the profile as it was after a relaunch.
+#include <vector>
+
 #include "game/core/player_info.h"
 #include "game/economy/character_themes.h"
+#include "game/economy/tasks_manager.h"
 #include "game/economy/upgrades.h"
 #include "play/play_journey.h"
 
@@ -35,7 +38,8 @@ Profile Now() {
 
 class FirstHour : public PlayJourney {
 protected:
-    // Opens the missions from the menu and claims every one that is done; returns how many.
+    // Opens the missions from the menu and claims every one that is done, each paying once; once the
+    // set is all claimed, takes the guided free way to the next set. Returns how many were claimed.
     int ClaimMissions() {
         if (!CanTap("missions")) return 0;
         Do("tap missions");
@@ -47,10 +51,23 @@ protected:
             Do(std::string("tap ") + claim);
             Do("wait 3.5");  // the coins fly to the top bar
             EXPECT_GT(PlayerInfo::Instance().amountOfCoins(), coins) << claim << " pays";
+            EXPECT_FALSE(CanTap(claim)) << claim << " pays once";
             ++claimed;
+        }
+        if (CanTap("missionsFree")) {
+            Do("tap missionsFree");
+            Do("wait 1");
         }
         PassPopupsUntil("FrontUI");
         return claimed;
+    }
+
+    static std::vector<int> MissionProgress() {
+        std::vector<int> progress;
+        for (const game::TaskInfo& mission : game::TasksManager::Instance().GetTaskInfo())
+            progress.push_back(mission.progress);
+        progress.resize(game::TasksManager::kMissions);
+        return progress;
     }
 };
 
@@ -99,16 +116,23 @@ TEST_F(FirstHour, TutorialOutfitChestRunsMissionsAndALevelOutliveARelaunch) {
     PassPopupsUntil("FrontUI");
 
     // Runs back to back, each cut short by letting the runner crash, with the missions they finish
-    // claimed from the menu; the day's login award comes on the way.
+    // claimed from the menu, until the first set of missions is all done; the day's login award
+    // comes on the way. No run loses what the missions had counted before it.
     int claimed = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 8 && player.currentTaskSet() == 0; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
         const int before = player.amountOfCoins();
-        PlayARun(20);
+        const std::vector<int> counted = MissionProgress();
+        PlayARun(60);
         PassPopupsUntil("FrontUI");
-        EXPECT_GT(player.amountOfCoins(), before) << "run " << run << " paid its coins";
+        EXPECT_GT(player.amountOfCoins(), before) << "the run paid its coins";
+        const std::vector<int> now = MissionProgress();
+        for (int k = 0; k < game::TasksManager::kMissions; ++k)
+            EXPECT_GE(now[k], counted[k]) << "mission " << k << " kept its count";
         claimed += ClaimMissions();
     }
-    EXPECT_GE(claimed, 1);
+    EXPECT_EQ(claimed, game::TasksManager::kMissions) << "each of the first set's missions was claimed once";
+    EXPECT_EQ(player.currentTaskSet(), 1) << "the guided free step opens the next set";
     EXPECT_GE(player.amountOfLevel(), 2) << "a mission's experience raises the first level";
     EXPECT_EQ(State()["faults"], 0);
 

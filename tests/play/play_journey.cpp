@@ -89,11 +89,15 @@ void PlayJourney::PlayARun(float seconds) {
     Do("wait 1");
     Do("tap close");
     bool claimed = false;
+    int runCoins = 0, walletBeforeTheClaim = 0;
     for (int turn = 0; turn < 60; ++turn) {
         const nlohmann::json state = State();
         const auto& buttons = state["buttons"];
         const auto has = [&](const char* name) { return std::ranges::find(buttons, name) != buttons.end(); };
-        if (state["popup"] == "" && state["screen"] == "FrontUI") return;
+        if (state["popup"] == "" && state["screen"] == "FrontUI") {
+            EXPECT_TRUE(claimed) << "the results were left without their claim";
+            return;
+        }
         if (state["popup"] != "") {
             for (const char* name : {"continue", "skip", "collect", "get", "know", "close"}) {
                 if (has(name)) {
@@ -103,11 +107,17 @@ void PlayJourney::PlayARun(float seconds) {
             }
         } else if (state["screen"] == "GameoverUI") {
             if (!claimed && has("claim")) {
+                runCoins = state["coins"];
+                walletBeforeTheClaim = state["wallet"];
                 Do("tap claim");
                 claimed = true;
             } else if (claimed && has("menu")) {
+                // The claim pays the run's coins into the wallet, once.
+                EXPECT_EQ(state["wallet"], walletBeforeTheClaim + runCoins) << state;
                 Do("tap menu");
             }
+        } else if (state["screen"] != "IngameUI" && has("home")) {
+            Do("tap home");  // a screen the menu opened on its own after the run
         }
         Do("wait 1");
     }

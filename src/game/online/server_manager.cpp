@@ -1,5 +1,6 @@
 #include "game/online/server_manager.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/host/preferences.h"
@@ -28,6 +29,16 @@ std::optional<int> Low32(const Json& data) {
     if (data.is_number_unsigned())
         return static_cast<int>(static_cast<std::uint32_t>(data.get<std::uint64_t>()));
     return std::nullopt;
+}
+
+// A board's score: a whole number as Low32 keeps it, or a fractional one cut to its whole part the
+// same way; nothing for a number beyond what 64 bits hold, which no score can have been.
+std::optional<int> BoardScore(const Json& score) {
+    if (!score.is_number_float()) return Low32(score);
+    const double value = score.get<double>();
+    const double limit = std::ldexp(1.0, 63);
+    if (!(value >= -limit && value < limit)) return std::nullopt;
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(value)));
 }
 
 void PullRivalsIfLeading() {
@@ -483,9 +494,10 @@ std::vector<TopRun*> ServerManager::AddGlobalTopRuns(const Json& board) {
     std::vector<TopRun*> runs;
     int position = 1;
     for (const auto& [userId, score] : board.items()) {
-        if (!score.is_number()) continue;
+        const std::optional<int> value = BoardScore(score);
+        if (!value) continue;
         TopRun& entry = AddGlobalTopRun(TopRun{.userId = userId});
-        entry.highestScore = static_cast<int>(static_cast<std::uint32_t>(score.get<std::int64_t>()));
+        entry.highestScore = *value;
         entry.rank = position++;
         runs.push_back(&entry);
     }

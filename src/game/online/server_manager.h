@@ -239,7 +239,7 @@ public:
     TopRun* GetGlobalTopRun(const std::string& userId);
     TopRun& AddGlobalTopRun(const TopRun& topRun);
     // A weekly board's reply, user id to score in rank order: each scored row kept as a run with
-    // its rank; anything but a number is passed over.
+    // its rank; anything but a number, or a number too large for any score, is passed over.
     std::vector<TopRun*> AddGlobalTopRuns(const Json& board);
 
     // Names, pictures, scores and ranks of the current user.

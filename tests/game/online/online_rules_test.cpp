@@ -1,4 +1,7 @@
 #include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/host/image.h"
 #include "engine/host/preferences.h"
@@ -484,6 +487,18 @@ TEST_F(Rivals, PassingABuiltInRivalSwitchesToTheWeeklyBoard) {
     EXPECT_TRUE(PlayerInfo::Instance().transcendByLeadborad());
     // Never pulled: the built-in rivals stay in use.
     EXPECT_FALSE(system.topRunList.has_value() && system.topRunList->size() > 0);
+}
+
+// A board's rows are kept in their order with the low 32 bits of their scores, as the server's
+// numbers are read everywhere; a row whose score is no number, or one beyond any score, is left out.
+TEST_F(Scripted, ABoardKeepsTheRowsWhoseScoresAreNumbersAScoreCanBe) {
+    const Json board = Json::parse(R"({"a": 500, "b": 7.1e76, "c": "900", "d": 1200.7, "e": -1e300,
+                                       "f": 4294967796, "g": null, "h": -2})");
+    std::vector<std::tuple<std::string, int, int>> rows;
+    for (const TopRun* run : ServerManager::Instance().AddGlobalTopRuns(board))
+        rows.emplace_back(run->userId, run->highestScore, run->rank);
+    EXPECT_EQ(rows, (std::vector<std::tuple<std::string, int, int>>{
+                        {"a", 500, 1}, {"d", 1200, 2}, {"f", 500, 3}, {"h", -2, 4}}));
 }
 
 // The name every new profile is given goes to the server as it stands; boards and labels show it in
