@@ -1,5 +1,6 @@
 // Every screen and popup of the shipped game, in every language it offers, as a seasoned player sees
-// them: each text that is shown fits its box at the smallest type or larger, and lies on the screen.
+// them: each text that is shown fits its box at the smallest type or larger, lies on the screen, is
+// printed over no other and does not straddle the edge of a well.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
@@ -91,6 +93,8 @@ constexpr Shown kShown[] = {
     {"OnlineRewardsPopup", true},
     {"LotteryPopup", true},
     {"BoxPreviewPopup", true},
+    {"GetFreeRewardPopup", true},
+    {"BuyPopup", true},
     {"PlayerLevelPopup", true},
     {"LevelUpPopup", true},
     {"SettingsPopup", true},
@@ -143,6 +147,7 @@ protected:
         struct Printed {
             Ref<Label> label;
             Vec3 low, high;
+            bool whole;  // not cut by a scrolled list's window
         };
         std::vector<Printed> printed;
         const float width = static_cast<float>(engine::Screen::Width());
@@ -152,6 +157,8 @@ protected:
             if (!label->IsActiveAndEnabled() || label->FinalAlpha() < 0.05f || label->text().empty())
                 continue;
             auto [low, high] = PlaneBox(*label);
+            auto [inkLow, inkHigh] = PrintedBox(*label);
+            bool whole = true;
             if (const Ref<Panel> panel = label->GetPanel()) {
                 if (const std::optional<Rect> clip = panel->WorldClip()) {
                     low.x = std::max(low.x, clip->x);
@@ -159,6 +166,8 @@ protected:
                     high.x = std::min(high.x, clip->x + clip->width);
                     high.y = std::min(high.y, clip->y + clip->height);
                     if (low.x >= high.x || low.y >= high.y) continue;  // scrolled out of its window
+                    whole = inkLow.x >= clip->x && inkLow.y >= clip->y &&
+                            inkHigh.x <= clip->x + clip->width && inkHigh.y <= clip->y + clip->height;
                 }
             }
             const std::string what = label->node().name + " \"" + label->text() + "\"";
@@ -174,12 +183,29 @@ protected:
             if (std::min(a.x, b.x) < -slack || std::max(a.x, b.x) > width + slack ||
                 std::min(a.y, b.y) < -slack || std::max(a.y, b.y) > height + slack)
                 misfits.push_back("off the screen: " + what);
-            auto [inkLow, inkHigh] = PrintedBox(*label);
             const float inset =
                 kInkSlack / 2 * layout.fontSize * (high.x - low.x) / std::max(label->size.x, 1.0f);
             inkLow.y += inset;
             inkHigh.y -= inset;
-            printed.push_back({label, inkLow, inkHigh});
+            printed.push_back({label, inkLow, inkHigh, whole});
+        }
+        // A well holds the texts printed on it whole: none straddles its edge.
+        for (const Ref<Sprite>& well : shown.GetAllInChildren<Sprite>()) {
+            if (!well->IsActiveAndEnabled() || well->spriteName != "panel_inset" ||
+                well->FinalAlpha() < 0.05f)
+                continue;
+            const auto [low, high] = PlaneBox(*well);
+            for (const Printed& text : printed) {
+                // A text on a ribbon or badge of its own belongs to that, which may hang over the edge.
+                const Ref<Node> backing = text.label->node().Parent();
+                if (!text.whole || (backing && backing->Get<Sprite>())) continue;
+                const bool touches =
+                    text.low.x < high.x && low.x < text.high.x && text.low.y < high.y && low.y < text.high.y;
+                const bool inside = text.low.x >= low.x && text.high.x <= high.x && text.low.y >= low.y &&
+                                    text.high.y <= high.y;
+                if (touches && !inside)
+                    misfits.push_back("straddles a well's edge: \"" + text.label->text() + "\"");
+            }
         }
         // No text is printed over another.
         for (std::size_t i = 0; i < printed.size(); ++i)
