@@ -122,24 +122,30 @@ void BuildSettingsPopup(Node& root) {
     style::KitButton redeem =
         style::AddButton(body, "redeem", style::ButtonColor::Yellow, " ", {270, 100}, {-138, -90, 0});
     popup.redeemLbl = *redeem.label;
-    style::AddIcon(*redeem.face, "menu_gift", 54, {-110, 4, 0}, style::kContentTop + 2);
-    redeem.label->node().SetLocalPosition({25, 4, 0});
-    redeem.label->size = {200, 60};
     redeem.button->onClick.Subscribe(&popup, &SettingsPopup::OnSendGiftClick);
     style::KitButton rate =
         style::AddButton(body, "rate", style::ButtonColor::Blue,
                          Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE_TWO), {270, 100}, {138, -90, 0});
+    // The pair alike: an icon inside the face's rim, and the words in what it leaves, clear of the
+    // far end, at one size of type that they shrink from alike.
+    const std::pair<style::KitButton*, const char*> pair[] = {{&redeem, "menu_gift"}, {&rate, "icon_star"}};
+    for (const auto& [button, icon] : pair) {
+        style::AddIcon(*button->face, icon, 50, {-98, 4, 0}, style::kContentTop + 2);
+        button->label->node().SetLocalPosition({22, 4, 0});
+        button->label->size = {174, 60};
+        button->label->style.fontSize = 30;
+    }
     UIButtonChangeScreen& toRating = rate.node->Add<UIButtonChangeScreen>();
     toRating.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toRating.ScreenNameToOpen = "RatingPopup";
     style::KitButton vip =
         style::AddButton(body, "vip", style::ButtonColor::Green,
                          Strings::Get(LanguageKey::UI_POPUP_SUBSCRIBE_TRIAL_LABEL), {540, 100}, {0, -210, 0});
-    style::AddIcon(*vip.face, "vip_badge", 64, {-230, 4, 0}, style::kContentTop + 2);
+    style::AddIcon(*vip.face, "vip_badge", 60, {-214, 4, 0}, style::kContentTop + 2);
     style::KitButton share =
         style::AddButton(body, "share", style::ButtonColor::Blue,
                          Strings::Get(LanguageKey::UI_POPUP_SETTING_SHARE), {540, 100}, {0, -325, 0});
-    style::AddIcon(*share.face, "menu_rank", 60, {-230, 4, 0}, style::kContentTop + 2);
+    style::AddIcon(*share.face, "menu_rank", 60, {-214, 4, 0}, style::kContentTop + 2);
     UIButtonChangeScreen& toShare = share.node->Add<UIButtonChangeScreen>();
     toShare.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toShare.ScreenNameToOpen = "UIPreBragPopupHelper";

@@ -73,6 +73,11 @@ std::pair<Vec3, Vec3> PrintedBox(Label& label) {
     return {low, high};
 }
 
+// A button's face has a navy rim and round corners: its text keeps this many units from either end,
+// and its icons stay within the rim.
+constexpr float kButtonEnd = 24;
+constexpr float kButtonRim = 8;
+
 struct Shown {
     const char* name;
     bool popup;
@@ -205,6 +210,26 @@ protected:
                                     text.high.y <= high.y;
                 if (touches && !inside)
                     misfits.push_back("straddles a well's edge: \"" + text.label->text() + "\"");
+            }
+        }
+        // A fat button's text keeps clear of its rounded ends, and its icons inside them.
+        for (const Ref<Sprite>& face : shown.GetAllInChildren<Sprite>()) {
+            if (!face->IsActiveAndEnabled() || !face->spriteName.starts_with("btn_face_")) continue;
+            const auto [low, high] = PlaneBox(*face);
+            const float unit = (high.x - low.x) / std::max(face->size.x, 1.0f);
+            const float end = kButtonEnd * unit, rim = kButtonRim * unit;
+            for (const Printed& text : printed)
+                if (text.label->node().Parent() == Ref<Node>(face->node()) &&
+                    (text.low.x < low.x + end || text.high.x > high.x - end))
+                    misfits.push_back("runs into a button's end: \"" + text.label->text() + "\"");
+            for (const Ref<Sprite>& icon : face->node().GetAllInChildren<Sprite>()) {
+                if (icon == face || !icon->IsActiveAndEnabled() ||
+                    icon->node().Parent() != Ref<Node>(face->node()) ||
+                    icon->spriteName.starts_with("badge") || icon->spriteName.ends_with("dot"))
+                    continue;
+                const auto [iconLow, iconHigh] = PlaneBox(*icon);
+                if (iconLow.x < low.x + rim || iconHigh.x > high.x - rim)
+                    misfits.push_back("hangs over a button's end: " + icon->spriteName);
             }
         }
         // No text is printed over another.
