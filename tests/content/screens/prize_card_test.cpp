@@ -55,12 +55,6 @@ TEST_F(PrizeCard, EveryPrizesNameStaysOnItsCardsCreamLabelInEveryLanguage) {
         for (const auto& [type, prize] : game::ChestsData::prizeEntryTemplates()) {
             const Vec3 at = label.node().LocalPosition();
             for (const std::string& language : kLanguages) {
-                // Known to take three lines on the small card, whose cream holds two: names that
-                // cannot be broken shorter in their language.
-                if (!card.large &&
-                    ((type == game::PrizeEntryType::TurtlefokSymbol && language == "japanese") ||
-                     (type == game::PrizeEntryType::Scorebooster && language == "english")))
-                    continue;
                 Strings::SetLanguage(language);
                 reward.Show(type, 1);
                 const Area cream = CreamLabelOf(reward.fillSpr->spriteName);
