@@ -83,7 +83,7 @@ struct Shown {
     bool popup;
 };
 
-// What the menu reaches; the run's own screens are judged with the run.
+// What the menu reaches, and the results; the run's own screens are judged with the run.
 constexpr Shown kShown[] = {
     {"FrontUI", false},
     {"CharacterScreen", false},
@@ -93,6 +93,7 @@ constexpr Shown kShown[] = {
     {"AchievementScreen", false},
     {"CoinScreen", false},
     {"RankScreen", false},
+    {"GameoverUI", false},
     {"Task_popup", true},
     {"DailyRewardsPopup", true},
     {"OnlineRewardsPopup", true},
