@@ -1,6 +1,6 @@
 // Every screen and popup of the shipped game, in every language it offers, as a seasoned player sees
 // them: each text that is shown fits its box at the smallest type or larger, lies on the screen, is
-// printed over no other and does not straddle the edge of a well.
+// printed over no other, does not straddle the edge of a well and keeps clear of a button's ends.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -27,7 +27,7 @@
 namespace content {
 namespace {
 
-// Half a unit's slack at a screen's edge, against rounding in the view's scale.
+// A unit's slack at a screen's edge, against rounding in the view's scale.
 constexpr float kEdgeSlack = 1;
 
 // A line's box runs from the font's highest ascent to its lowest descent; the ink of what the texts
