@@ -93,15 +93,16 @@ std::shared_ptr<Mesh> BoosterMesh() {
     return kit.NoGroundShade().Build();
 }
 
-// A pile of coins: a tilted stack and two leaning on it.
+// A pile of coins, face on like a hand of cards: one in front, two leaning out behind it and one on
+// top, so that each coin's rim and star stand clear of the next instead of melting into one gold
+// shape where they cross.
 std::shared_ptr<Mesh> CoinPileMesh() {
     MeshBuilder kit;
     const std::shared_ptr<Mesh> coin = models::CoinMesh();
-    for (int i = 0; i < 4; ++i)
-        kit.Add(*coin, {.at = {0.15f * static_cast<float>(i % 2), -1.6f + 0.8f * static_cast<float>(i), -1},
-                        .turn = {90, 20.0f * static_cast<float>(i), 0}});
-    kit.Add(*coin, {.at = {-2.2f, 0.4f, 0.6f}, .turn = {0, 25, 15}});
-    kit.Add(*coin, {.at = {2.1f, 0.8f, 0.3f}, .turn = {0, -20, -12}});
+    kit.Add(*coin, {.at = {0.3f, 1.9f, 1.6f}, .turn = {0, 10, -8}});
+    kit.Add(*coin, {.at = {-2.6f, -0.4f, 0.8f}, .turn = {0, 25, 14}});
+    kit.Add(*coin, {.at = {2.6f, -0.2f, 0.8f}, .turn = {0, -25, -14}});
+    kit.Add(*coin, {.at = {0, -0.9f, -0.8f}});
     return kit.NoGroundShade().Build();
 }
 

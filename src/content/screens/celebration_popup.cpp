@@ -37,7 +37,9 @@ void BuildLabelBlock(Node& root) {
 // The button lies under the label, so that it fades with it.
 void BuildPrompt(Node& root) {
     style::AddScreenPanel(root, depth::Popup + 1);
-    Label& line = style::AddText(root, "", {380, 56}, 36, {0, 6, 0}, style::TextKind::OnButton, style::kTop);
+    // Its words at the size a fat button of its height gives them, clear of its rounded ends.
+    Label& line = style::AddText(root, "", {420 - 2 * style::kButtonTextEnd, 64}, 42, {0, 6, 0},
+                                 style::TextKind::OnButton, style::kTop);
     style::AddSprite(line.node(), "lip", "btn_lip_green", {420, 100}, {0, -6, 0}, style::kContent);
     style::AddSprite(line.node(), "face", "btn_face_green", {420, 86}, {0, 1, 0}, style::kContent + 1);
     // Any release goes on once the reward asks for it; the prompt is where a finger would go.

@@ -178,6 +178,8 @@ void BuildCharacterScreen(Node& root) {
     screen.carousel = Ref<game::MenuCarousel>(carousel);
     screen.characterAnchor = carousel.anchor;
     screen.tipTemplate = collection::BuildNewItemDot;
+    // Beside the figure's head, where the news belongs to it, rather than up in the shelf's air.
+    screen.tipOffset = {50, 150, 0};
     AddSelectButton(root, screen);
 }
 

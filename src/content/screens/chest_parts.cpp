@@ -14,11 +14,12 @@ namespace {
 constexpr float kCameraDistance = 1000;
 
 // The cream label that the card's picture (prize_card_large.svg, drawn at every size of card) holds
-// for the prize's name, as parts of the card's width and height: the name is kept on it. Nearly as
-// wide as the card's face, so that the longest names (a token's in Japanese, the score booster's
-// with its seconds) take two lines on the small card, whose label holds no more.
-constexpr float kLabelWidth = 78.0f / 96, kLabelHeight = 36.0f / 120, kLabelMiddle = 90.0f / 120;
-constexpr float kLabelPadding = 1;  // Interface units on each side, so that no letter touches the edge.
+// for the prize's name, as parts of the card's width and height: the name is kept on it. Three lines
+// of the smallest type fit it on the small card, for the names no language breaks shorter.
+constexpr float kLabelWidth = 76.0f / 96, kLabelHeight = 49.0f / 120, kLabelMiddle = 86.5f / 120;
+// The icon and the amount share the blue above it, the amount just over the label.
+constexpr float kIconMiddle = 0.24f, kAmountMiddle = 0.46f, kAmountHeight = 0.13f;
+constexpr float kLabelPadding = 2;  // Interface units on each side, so that no letter touches the edge.
 
 ClipHandle CardAppearClip() {
     return Resources::Instance().Cached<Clip>("Clips/Chests/CardAppear", [] {
@@ -53,12 +54,13 @@ game::UIChestReward& AddPrizeCard(Node& parent, const std::string& name, Vec2 si
     Sprite& back = style::AddSprite(card, "fill", large ? "prize_card_large" : "prize_card_small", size, {},
                                     style::kContent);
     reward.fillSpr = Ref<Sprite>(back);
-    reward.iconSize = large ? 0.55f : 0.5f;
+    reward.iconSize = large ? 0.45f : 0.4f;
     const float top = size.y / 2;
-    reward.iconSpr = Ref<Sprite>(
-        style::AddIcon(card, "jinbi", size.x * 0.5f, {0, top - size.y * 0.32f, 0}, style::kContent + 2));
-    Label& amount = style::AddText(card, "0", {size.x - 20, size.y * 0.16f}, large ? 56 : 36,
-                                   {0, -size.y * 0.02f, 0}, style::TextKind::OverScene, style::kContentTop);
+    reward.iconSpr = Ref<Sprite>(style::AddIcon(card, "jinbi", size.x * reward.iconSize,
+                                                {0, top - size.y * kIconMiddle, 0}, style::kContent + 2));
+    Label& amount =
+        style::AddText(card, "0", {size.x - 20, size.y * kAmountHeight}, large ? 50 : 34,
+                       {0, top - size.y * kAmountMiddle, 0}, style::TextKind::OverScene, style::kContentTop);
     reward.numberLbl = Ref<Label>(amount);
     const Vec2 label{size.x * kLabelWidth - 2 * kLabelPadding, size.y * kLabelHeight};
     reward.descripeLbl =

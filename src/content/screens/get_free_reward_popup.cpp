@@ -15,8 +15,10 @@ namespace {
 
 constexpr Vec2 kPanelSize{580, 620};
 constexpr Vec3 kIconAt{0, 70, 0};
-constexpr Vec2 kWellSize{480, 330};
-constexpr Vec3 kWellAt{0, 60, 0};
+constexpr Vec2 kWellSize{480, 350};
+constexpr Vec3 kWellAt{0, 50, 0};
+// The amount stands in the well under the icon, clear of the well's lower edge.
+constexpr Vec3 kAmountAt{0, -74, 0};
 constexpr float kTipHeight = 56;
 constexpr float kIconSize = 190;
 constexpr Vec2 kButtonSize{240, 112};
@@ -117,7 +119,7 @@ void BuildGetFreeRewardPopup(Node& root) {
         *popup.Icons()[i] = Ref<Node>(holder);
     }
     Label& amount =
-        style::AddText(panel, "x1", {300, 90}, 76, {0, -80, 0}, style::TextKind::OverScene, style::kTop);
+        style::AddText(panel, "x1", {300, 80}, 72, kAmountAt, style::TextKind::OverScene, style::kTop);
     popup.amountOfItemLbl = Ref<Label>(amount);
     reward::AddConfetti(panel, kIconAt);
 

@@ -156,6 +156,12 @@ Node& BuildInterface(bool loadMenuOnStart) {
             tuning.helmetScreenCharacterModelLocalScl = Vec3(38);
             // The offered character fills the trial's glow, down to the skills under it.
             tuning.tryCharacterModelLocalScl = Vec3(28);
+            // A character or board come in stands large on the celebration's rays, its chest at their
+            // heart and its feet just over the line that names it.
+            tuning.celebrationCharacterUnlockCharacterModelLocalPos = {0, -95, 0};
+            tuning.celebrationCharacterUnlockCharacterModelLocalScl = Vec3(30);
+            tuning.celebrationHelmUnlockCharacterModelLocalPos = {0, -85, 0};
+            tuning.celebrationHelmUnlockCharacterModelLocalScl = Vec3(28);
             // The high score's cheer is seen three-quarters from the front, not from the side.
             tuning.celebrationHighScoreCharacterModelLocalRot = {0, 150, 0};
             // The free character of the daily rewards fills the glow it stands in, above the words.

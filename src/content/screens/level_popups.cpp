@@ -46,7 +46,7 @@ game::LevelUpAwardUI& AddTile(Node& parent, int i) {
         style::AddSprite(tile, "flag", "ribbon", {150, 44}, {0, kTileSize.y / 2 - 6, 0}, style::kContent + 1);
     award.title = Ref<Label>(style::AddText(flag.node(), "", {130, 32}, 24, {0, 3, 0}, style::TextKind::Title,
                                             style::kContentTop));
-    award.bottom = Ref<Label>(style::AddText(tile, "", {160, 56}, 22, {0, -58, 0}));
+    award.bottom = Ref<Label>(style::AddText(tile, "", {160, 64}, 22, {0, -60, 0}));
     return award;
 }
 

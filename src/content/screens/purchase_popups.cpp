@@ -202,7 +202,7 @@ void BuildSubscriptionPopup(Node& root) {
     pulse.from = Vec3(1);
     pulse.style = Tweener::Style::PingPong;
     popup.trialDescripeLbl = style::AddText(body, "", {560, 44}, 26, {0, -292, 0});
-    popup.tipLbl = style::AddText(body, "", {580, 116}, 22, {0, -384, 0});
+    popup.tipLbl = style::AddText(body, "", {580, 128}, 22, {0, -386, 0});
     popup.termsLbl = AddLink(body, "terms", {-140, -474, 0});
     popup.policyLbl = AddLink(body, "privacy", {140, -474, 0});
 }

@@ -243,10 +243,11 @@ void BuildRankScreen(Node& root) {
     Node& top = root.AddChild("top");
     top.Add<Anchor>().side = Anchor::Side::Top;
     style::KitButton back =
-        style::AddIconButton(top, "back", style::ButtonColor::Blue, "menu_home", 100, {-290, -74, 0});
+        style::AddIconButton(top, "back", style::ButtonColor::Blue, "menu_home", 92, {-296, -62, 0});
     back.button->onClick.Subscribe(&screen, [] {
         if (const Ref<UIScreenController> screens = UIScreenController::Instance()) screens->BackToPrevious();
     });
+    // The home button stands clear above the board's panel, beside the title that sits on its edge.
     screen.titleLbl = style::AddRibbon(top, "", 420, {30, -74, 0});
 
     Node& middle = root.AddChild("middle", {0, -10, 0});

@@ -40,6 +40,10 @@ Switch<Button> AddSwitch(Node& parent, const std::string& name, float x) {
 }
 
 constexpr Vec2 kFieldSize{440, 80};
+// The settings' rows of buttons, under the switches.
+constexpr Vec2 kRowSize{540, 92};
+constexpr float kFirstRowY = -44, kRowPitch = 106;
+constexpr float kRowIconSize = 56, kRowIconX = -kRowSize.x / 2 + 58;
 // What an empty field shows: spaced bullets, which stay round dots at the fields' type size where
 // full stops shrink to specks of a pixel or two.
 constexpr const char* kFieldHint = "\u2022 \u2022 \u2022";
@@ -86,12 +90,12 @@ Node& AddPage(Node& body, const std::string& name) {
 void BuildSettingsPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     SettingsPopup& popup = root.Add<SettingsPopup>();
-    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {620, 820});
+    const style::PopupFrame frame = style::AddPopupFrame(root, popup, "", {620, 900});
     popup.titleLbl = *frame.title;
     Node& body = *frame.body;
 
     // The player: picture and name, and the change-name button beside them.
-    Sprite& card = style::AddInset(body, {560, 170}, {0, 265, 0});
+    Sprite& card = style::AddInset(body, {560, 170}, {0, 305, 0});
     style::AddSprite(card.node(), "head_bg", "character_bg_common", {140, 140}, {-190, 0, 0},
                      style::kContent);
     style::AddIcon(card.node(), "menu_character", 110, {-190, 0, 0}, style::kContentTop);
@@ -109,7 +113,7 @@ void BuildSettingsPopup(Node& root) {
     rename.button->onClick.Subscribe(&popup, &SettingsPopup::OnChangeNameClick);
 
     // The switches, each on a well of its own; the recording one shows only once allowed.
-    Sprite& switches = style::AddInset(body, {560, 170}, {0, 70, 0});
+    Sprite& switches = style::AddInset(body, {560, 170}, {0, 110, 0});
     const Switch<SoundButton> sound = AddSwitch<SoundButton>(switches.node(), "sound", -140);
     popup.soundGo = sound.node;
     sound.button.musicLbl = sound.caption;
@@ -119,27 +123,39 @@ void BuildSettingsPopup(Node& root) {
 
     // The follow-us group the template keeps hidden; the redeem button stands outside it.
     popup.redeemGo = body.AddChild("redeemGo");
-    style::KitButton redeem =
-        style::AddButton(body, "redeem", style::ButtonColor::Yellow, " ", {270, 100}, {-138, -90, 0});
+    // The four ways on, one full row each, an icon inside the face's rim at its left: alike in size,
+    // so that their words are printed alike.
+    struct Row {
+        const char* name;
+        style::ButtonColor color;
+        std::string text;
+        const char* icon;
+    };
+    const Row rows[] = {
+        {"redeem", style::ButtonColor::Yellow, " ", "menu_gift"},
+        {"rate", style::ButtonColor::Blue, Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE_TWO), "icon_star"},
+        {"vip", style::ButtonColor::Green, Strings::Get(LanguageKey::UI_POPUP_SUBSCRIBE_TRIAL_LABEL),
+         "vip_badge"},
+        {"share", style::ButtonColor::Blue, Strings::Get(LanguageKey::UI_POPUP_SETTING_SHARE), "menu_rank"},
+    };
+    std::vector<style::KitButton> made;
+    float y = kFirstRowY;
+    for (const Row& row : rows) {
+        made.push_back(style::AddButton(body, row.name, row.color, row.text, kRowSize, {0, y, 0}));
+        const style::KitButton& button = made.back();
+        style::AddIcon(*button.face, row.icon, kRowIconSize, {kRowIconX, 4, 0}, style::kContentTop + 2);
+        // The words in what the icon leaves.
+        const float left = kRowIconX + kRowIconSize / 2 + 12, right = kRowSize.x / 2 - style::kButtonTextEnd;
+        button.label->node().SetLocalPosition({(left + right) / 2, 4, 0});
+        button.label->size.x = right - left;
+        y -= kRowPitch;
+    }
+    const style::KitButton &redeem = made[0], &rate = made[1], &vip = made[2], &share = made[3];
     popup.redeemLbl = *redeem.label;
-    style::AddIcon(*redeem.face, "menu_gift", 54, {-110, 4, 0}, style::kContentTop + 2);
-    redeem.label->node().SetLocalPosition({25, 4, 0});
-    redeem.label->size = {200, 60};
     redeem.button->onClick.Subscribe(&popup, &SettingsPopup::OnSendGiftClick);
-    style::KitButton rate =
-        style::AddButton(body, "rate", style::ButtonColor::Blue,
-                         Strings::Get(LanguageKey::UI_POPUP_RATE_TITLE_TWO), {270, 100}, {138, -90, 0});
     UIButtonChangeScreen& toRating = rate.node->Add<UIButtonChangeScreen>();
     toRating.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toRating.ScreenNameToOpen = "RatingPopup";
-    style::KitButton vip =
-        style::AddButton(body, "vip", style::ButtonColor::Green,
-                         Strings::Get(LanguageKey::UI_POPUP_SUBSCRIBE_TRIAL_LABEL), {540, 100}, {0, -210, 0});
-    style::AddIcon(*vip.face, "vip_badge", 64, {-230, 4, 0}, style::kContentTop + 2);
-    style::KitButton share =
-        style::AddButton(body, "share", style::ButtonColor::Blue,
-                         Strings::Get(LanguageKey::UI_POPUP_SETTING_SHARE), {540, 100}, {0, -325, 0});
-    style::AddIcon(*share.face, "menu_rank", 60, {-230, 4, 0}, style::kContentTop + 2);
     UIButtonChangeScreen& toShare = share.node->Add<UIButtonChangeScreen>();
     toShare.screenChangeType = UIButtonChangeScreen::ScreenChangeType::PushPopup;
     toShare.ScreenNameToOpen = "UIPreBragPopupHelper";

@@ -25,8 +25,8 @@ void BuildNoNetworkPopup(Node& root) {
     style::AddScreenPanel(root, depth::Popup);
     NoNetworkPopup& popup = root.Add<NoNetworkPopup>();
     Node& toast = root.AddChild("toast", {0, -120, 0});
+    // The pill is drawn navy: tinted navy again, it came out nearly black, a grey box over the screen.
     Sprite& back = style::AddSprite(toast, "background", "pill", {600, 110}, {}, style::kFrame);
-    back.color = style::kNavy;
     popup.background = back;
     style::AddIcon(toast, "icon_nonetwork", 72, {-240, 0, 0}, style::kContentTop);
     style::AddText(toast, Strings::Get("TIP_VIDEO_BUTTON_NO_NETWORK"), {440, 60}, 34, {36, 2, 0},

@@ -79,7 +79,8 @@ void BuildVideoLoadingPopup(Node& root) {
 void BuildShopFreeRewardPanel(Node& parent) {
     Node& panel = style::AddPanelFrame(parent, "FreeRewardPanel", {620, 300});
     RestorePurchaseHelper& helper = panel.Add<RestorePurchaseHelper>();
-    helper.titleLbl = style::AddText(panel, "", {560, 60}, 36, {0, 100, 0}, style::TextKind::Title);
+    // Navy on the cream, as the chests' cards below head themselves.
+    helper.titleLbl = style::AddText(panel, "", {560, 60}, 36, {0, 100, 0}, style::TextKind::OnPanel);
     // Either of the free video's two rewards.
     const FreeRewardManager& rewards = FreeRewardManager::Instance();
     style::AddCurrencyPill(panel, "jinbi", fmt::format("+{}", rewards.freeViewCoinReward), {-170, 20, 0},

@@ -219,8 +219,8 @@ KitButton AddButton(Node& parent, const std::string& name, ButtonColor color, co
     made.look = &look;
     if (!text.empty()) {
         const float fontSize = std::min(size.y * 0.42f, 52.0f);
-        made.label = &AddText(face.node(), text, {size.x - 36, size.y - lipHeight - 18}, fontSize, {0, 2, 0},
-                              TextKind::OnButton, depth + 3);
+        made.label = &AddText(face.node(), text, {size.x - 2 * kButtonTextEnd, size.y - lipHeight - 18},
+                              fontSize, {0, 2, 0}, TextKind::OnButton, depth + 3);
     }
     return made;
 }
@@ -232,8 +232,11 @@ KitButton AddPriceButton(Node& parent, const std::string& name, ButtonColor colo
     const float iconSize = std::min(made.face->Get<Sprite>()->size.y * 0.62f, 64.0f);
     const float width = made.face->Get<Sprite>()->size.x;
     AddIcon(*made.face, currency, iconSize, {-width / 2 + 22 + iconSize / 2, 2, 0}, depth + 2);
-    made.label->node().SetLocalPosition({iconSize / 2 + 6, 2, 0});
-    made.label->size.x = width - iconSize - 56;
+    // The amount takes what the icon leaves, clear of the face's far end.
+    constexpr float kIconEnd = 22, kIconGap = 8;
+    const float left = -width / 2 + kIconEnd + iconSize + kIconGap, right = width / 2 - kButtonTextEnd;
+    made.label->node().SetLocalPosition({(left + right) / 2, 2, 0});
+    made.label->size.x = right - left;
     return made;
 }
 

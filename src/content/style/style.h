@@ -43,6 +43,8 @@ inline constexpr Color kDim = Color::Hex(0x10182E, 0.55f);
 // No type is smaller than this; touch targets are at least kMinTouch square.
 inline constexpr float kMinFontSize = 22;
 inline constexpr float kMinTouch = 88;
+// A fat button's face has a navy rim and round corners: its text keeps this far from either end.
+inline constexpr float kButtonTextEnd = 26;
 // Popups spring in within this.
 inline constexpr float kPopupSpringSeconds = 0.25f;
 // Depths of widgets inside a panel, from the back.

@@ -130,12 +130,18 @@ ScissorBox ChangingPart(const Rect& changing, int width, int height) {
 
 ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
     ViewPlacement view{0, 0, pixelWidth, pixelHeight};
-    // Only a window wider than the portrait shape is letterboxed; a taller one is filled, and the
-    // interface grows to its height.
-    if (static_cast<long long>(pixelWidth) * kViewUnitsHigh >
-        static_cast<long long>(pixelHeight) * kViewUnitsWide) {
+    // A window wider than the portrait shape is letterboxed at its sides. A taller one is filled, and
+    // the interface grows to its height, where it is over the interface's 1280 units of pixels; the
+    // interface keeps 1280 units in a shorter one, which would cut its sides off: that one is
+    // letterboxed above and below instead.
+    const long long across = static_cast<long long>(pixelWidth) * kViewUnitsHigh;
+    const long long down = static_cast<long long>(pixelHeight) * kViewUnitsWide;
+    if (across > down) {
         view.width =
             static_cast<int>(std::lround(static_cast<double>(pixelHeight) * kViewUnitsWide / kViewUnitsHigh));
+    } else if (across < down && pixelHeight <= kViewUnitsHigh) {
+        view.height =
+            static_cast<int>(std::lround(static_cast<double>(pixelWidth) * kViewUnitsHigh / kViewUnitsWide));
     }
     view.width = std::clamp(view.width, 1, std::max(pixelWidth, 1));
     view.height = std::clamp(view.height, 1, std::max(pixelHeight, 1));

@@ -78,14 +78,17 @@ TEST_F(CameraMaths, TheMainCameraIsTheEnabledOneSoTagged) {
     EXPECT_EQ(Camera::Main().Get(), &other);
 }
 
+// A tall window is filled only where the interface grows to its height, over 1280 pixels; a shorter
+// one keeps the interface's 1280 units, and is letterboxed above and below so that its sides stay on.
 TEST(PortraitView, LetterboxesAWideWindowAndFillsATallOne) {
     struct Case {
         int width, height;
         ViewPlacement expected;
     };
-    for (const Case& c :
-         {Case{540, 960, {0, 0, 540, 960}}, Case{1920, 1080, {656, 0, 608, 1080}},
-          Case{1080, 2400, {0, 0, 1080, 2400}}, Case{1, 1, {0, 0, 1, 1}}, Case{9, 17, {0, 0, 9, 17}}}) {
+    for (const Case& c : {Case{540, 960, {0, 0, 540, 960}}, Case{1920, 1080, {656, 0, 608, 1080}},
+                          Case{1080, 2400, {0, 0, 1080, 2400}}, Case{600, 1400, {0, 0, 600, 1400}},
+                          Case{450, 1000, {0, 100, 450, 800}}, Case{500, 1200, {0, 155, 500, 889}},
+                          Case{1, 1, {0, 0, 1, 1}}, Case{9, 17, {0, 0, 9, 16}}}) {
         const ViewPlacement view = PlacePortraitView(c.width, c.height);
         EXPECT_EQ(view.x, c.expected.x) << c.width << "x" << c.height;
         EXPECT_EQ(view.y, c.expected.y) << c.width << "x" << c.height;
