@@ -1,5 +1,6 @@
-// The playable characters and how each is obtained. The profile and every catalogue store these by
-// value name, so the names are file format.
+// The playable characters and how each is obtained. The catalogues and the profile store these by
+// value name, and the profile keeps the chosen character by its number, so both are file format: a
+// new character goes at the end, before `none`.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ enum class CharacterType : std::int32_t {
     venice = 10,
     explorer = 11,
     valmira = 12,
+
     none = 13,
 };
 
