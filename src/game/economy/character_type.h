@@ -1,6 +1,5 @@
-// The playable characters and how each is obtained. The catalogues and the profile store these by
-// value name, and the profile keeps the chosen character by its number, so both are file format: a
-// new character goes at the end, before `none`.
+// The playable characters and how each is obtained. Catalogues and saves store them by name, and
+// the chosen character by its number: both are file format, so a new one goes last, before `none`.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +20,6 @@ enum class CharacterType : std::int32_t {
     venice = 10,
     explorer = 11,
     valmira = 12,
-
     none = 13,
 };
 
