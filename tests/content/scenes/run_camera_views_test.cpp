@@ -20,12 +20,12 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
-#include "game/ui/ui_screen_controller.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
 #include "support/gl_test.h"
 #include "support/laid_object.h"
+#include "support/menu_popups.h"
 
 namespace content {
 namespace {
@@ -39,11 +39,7 @@ protected:
         while (!LoadScene::finished()) Step();
         PlayerInfo::Instance().SetTutorialStep(3);
         Wait(2);
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-            screens->CloseOwnPopup(screens->GetCurrentPopupName());
-            Wait(1);
-        }
+        PutTheMenusPopupsAway([this] { Wait(1); });
     }
 
     // The menu's first pan may hold the start back for a moment.

@@ -27,7 +27,6 @@
 #include "game/presentation/character_rendering.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
-#include "game/ui/ui_screen_controller.h"
 #include "game/world/city.h"
 #include "game/world/kicked_in_fly.h"
 #include "game/world/pickup_particles.h"
@@ -39,6 +38,7 @@
 #include "support/drive_state.h"
 #include "support/gl_test.h"
 #include "support/laid_object.h"
+#include "support/menu_popups.h"
 #include "support/phone_canvas.h"
 #include "support/png_file.h"
 
@@ -146,11 +146,7 @@ void RunModesSheet::LoadToTheMenu() {
 }
 
 void RunModesSheet::PutPopupsAway() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-        screens->CloseOwnPopup(screens->GetCurrentPopupName());
-        Do("wait 1");
-    }
+    PutTheMenusPopupsAway([this] { Do("wait 1"); });
 }
 
 void RunModesSheet::EndTheRunByTouches() {
