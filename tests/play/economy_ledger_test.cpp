@@ -291,36 +291,25 @@ TEST_F(EconomyLedger, MissionsAchievementsChestsAndTheWheelPayOnce) {
                },
                {{"achievement 0 paid", 1}});
 
+    // Buys the chest behind the shop's button, scrolling the list to it, opens it and goes home.
+    const auto buyChest = [&](const std::string& button) {
+        return [&, button] {
+            Do("tap shop");
+            Do("wait 2");
+            for (int drag = 0; drag < 8 && !CanTap(button); ++drag) DragList(120);
+            Do("tap " + button);
+            Do("wait 2");
+            Do("tap buy");
+            Do("until Box_Open 5");
+            PassPopupsUntil("CoinsUI_shop");
+            Do("tap home");
+            PassPopupsUntil("FrontUI");
+        };
+    };
     const int normal = game::ChestsData::GetChest(game::ChestType::Normal)->price;
-    CheckPrize("a chest bought and opened",
-               [&] {
-                   Do("tap shop");
-                   Do("wait 2");
-                   Do("tap chest_Normal");
-                   Do("wait 2");
-                   Do("tap buy");
-                   Do("until Box_Open 5");
-                   PassPopupsUntil("CoinsUI_shop");
-                   Do("tap home");
-                   PassPopupsUntil("FrontUI");
-               },
-               {{"coins", -normal}});
-
+    CheckPrize("a chest bought and opened", buyChest("chest_Normal"), {{"coins", -normal}});
     const int gold = game::ChestsData::GetChest(game::ChestType::Gold)->price;
-    CheckPrize("a chest bought for gems and opened",
-               [&] {
-                   Do("tap shop");
-                   Do("wait 2");
-                   for (int drag = 0; drag < 8 && !CanTap("chest_Gold"); ++drag) DragList(120);
-                   Do("tap chest_Gold");
-                   Do("wait 2");
-                   Do("tap buy");
-                   Do("until Box_Open 5");
-                   PassPopupsUntil("CoinsUI_shop");
-                   Do("tap home");
-                   PassPopupsUntil("FrontUI");
-               },
-               {{"gems", -gold}});
+    CheckPrize("a chest bought for gems and opened", buyChest("chest_Gold"), {{"gems", -gold}});
 
     {
         SCOPED_TRACE("the chest a run picked up, opened after it");

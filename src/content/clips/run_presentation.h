@@ -3,7 +3,6 @@
 #pragma once
 
 #include "content/prelude.h"
-#include "game/economy/helm_type.h"
 
 namespace game {
 class Boss;

@@ -4,9 +4,9 @@
 //
 //     Node& popup = root;                                  // the template's node
 //     style::PopupFrame frame = style::AddPopupFrame(popup, screen, title, {600, 760});
-//     style::AddIcon(frame.body, "jinbi", 96, {-200, 180, 0});
-//     style::KitButton ok = style::AddButton(frame.body, "ok", style::ButtonColor::Green, okText,
-//                                            {320, 110}, {0, -300, 0});
+//     style::AddIcon(*frame.body, "jinbi", 96, {-200, 180, 0});
+//     style::KitButton ok = style::AddButton(*frame.body, "ok", style::ButtonColor::Green, okText,
+//                                             {320, 110}, {0, -300, 0});
 //     ok.button->onClick.Subscribe(...);
 //
 // Units are the portrait view's (720 wide). Every builder adds widgets at a depth inside the nearest

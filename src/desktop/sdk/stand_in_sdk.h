@@ -63,7 +63,6 @@ public:
     // Messages waiting for delivery, as (message, text).
     std::size_t Pending() const { return queue_.size(); }
     const std::filesystem::path& ShareFolder() const { return shareFolder_; }
-    const std::optional<std::filesystem::path>& LastClip() const { return lastClip_; }
     // What is up, if anything: "video", "interstitial", "payment", "quit"; and the last notice.
     const std::string& Showing() const { return showing_; }
     const std::string& LastNotice() const { return notice_; }

@@ -50,8 +50,6 @@ public:
     // A device that sounds nowhere and renders only when asked, for tests and recordings.
     bool OpenLoopback(int sampleRate = kDefaultRate);
     void Close();
-    bool HasDevice() const { return device_ != nullptr; }
-    bool HasFilters() const { return efx_ != nullptr; }
 
     // The next `frames` of the loopback device's output, interleaved stereo; silence without one.
     std::vector<std::int16_t> Render(int frames);

@@ -334,6 +334,29 @@ void ContactWorld::Step() {
     counting_.moved = static_cast<int>(moved_.size());
     std::ranges::sort(moved_, {}, [](const Collider* collider) { return collider->id_; });
 
+    DropLeavers();
+    FindBeginnings();
+    FindEndings();
+    contacts_.clear();
+    for (const Overlap& overlap : ended_) contacts_.push_back({false, *overlap.a, *overlap.b});
+    EraseAll(ended_);
+    for (const Overlap& overlap : scratch_) contacts_.push_back({true, *overlap.a, *overlap.b});
+    InsertAll(scratch_);
+    counting_.overlaps = static_cast<int>(overlaps_.size());
+    stats_ = counting_;
+
+    for (Collider* mover : moved_) {
+        mover->lastMotion_ = Motion(*mover);
+        mover->motionStep_ = steps_;
+        mover->moved_ = false;
+        mover->sweepFrom_ = mover->WorldShape().Anchor();
+        mover->sweeps_ = true;
+    }
+    moved_.clear();
+    TellContacts();
+}
+
+void ContactWorld::DropLeavers() {
     // A collider that has gone drops its overlaps without a word, by its id, since it may be no
     // more; so does one that has stepped out.
     if (!removed_.empty()) {
@@ -351,8 +374,10 @@ void ContactWorld::Step() {
         Involving(*stepper);
         for (const Overlap& overlap : involved_) Erase(overlap);
     }
-    // New ones can only begin where something moved; those it already had are left to the test
-    // below.
+}
+
+void ContactWorld::FindBeginnings() {
+    // New ones can only begin where something moved; those it already had are left to FindEndings.
     scratch_.clear();
     const auto consider = [&](Collider& mover, Collider& other) {
         if (other.moved_ && other.id_ < mover.id_) return;  // Seen from the other side.
@@ -383,7 +408,9 @@ void ContactWorld::Step() {
     }
     std::sort(scratch_.begin(), scratch_.end());
     scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
+}
 
+void ContactWorld::FindEndings() {
     // Overlaps that were going on: do they still? One that a sweep found ends when they no longer
     // touch, even if they touched on the way. Most are between things that stand still, a trigger
     // on a floor, say: two colliders that have not moved since they last touched still touch, so
@@ -399,23 +426,9 @@ void ContactWorld::Step() {
         }
     }
     std::sort(ended_.begin(), ended_.end());
-    contacts_.clear();
-    for (const Overlap& overlap : ended_) contacts_.push_back({false, *overlap.a, *overlap.b});
-    EraseAll(ended_);
-    for (const Overlap& overlap : scratch_) contacts_.push_back({true, *overlap.a, *overlap.b});
-    InsertAll(scratch_);
-    counting_.overlaps = static_cast<int>(overlaps_.size());
-    stats_ = counting_;
+}
 
-    for (Collider* mover : moved_) {
-        mover->lastMotion_ = Motion(*mover);
-        mover->motionStep_ = steps_;
-        mover->moved_ = false;
-        mover->sweepFrom_ = mover->WorldShape().Anchor();
-        mover->sweeps_ = true;
-    }
-    moved_.clear();
-
+void ContactWorld::TellContacts() {
     // Listeners may switch colliders off, move them or destroy them: each contact is told only
     // while both of its colliders still take part.
     // Told from a list of their own, since a listener may step the world again; the two lists trade

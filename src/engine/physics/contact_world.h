@@ -112,6 +112,13 @@ private:
     };
 
     void Refresh();  // Puts every collider that moved into its cells.
+    // The parts of a step, in order: the overlaps of colliders gone or stepped out are dropped, those
+    // begun are found into `scratch_` and those ended into `ended_`, each sorted, and once both are
+    // counted the contacts are told.
+    void DropLeavers();
+    void FindBeginnings();
+    void FindEndings();
+    void TellContacts();
     void Bin(Collider& collider);
     void Unbin(Collider& collider);
     Cells::iterator NewCell(std::uint64_t key);

@@ -18,6 +18,18 @@ float Steps(float deltaTime) {
     return std::round(std::min(deltaTime, kLongestStep) * kStepsPerSecond);
 }
 
+// The node's spring of this kind, added if it has none, aimed afresh and running, with no callback
+// left from an earlier aim.
+template <class Spring>
+Spring& Restart(Node& node, Vec3 target, float strength) {
+    Spring& spring = node.GetOrAdd<Spring>();
+    spring.target = target;
+    spring.strength = strength;
+    spring.onFinished = nullptr;
+    spring.SetEnabled(true);
+    return spring;
+}
+
 }  // namespace
 
 float SpringLerp(float strength, float deltaTime) {
@@ -43,12 +55,7 @@ Vec3 SpringDampen(Vec3& velocity, float strength, float deltaTime) {
 }
 
 SpringPosition& SpringPosition::Begin(Node& node, Vec3 target, float strength) {
-    SpringPosition& spring = node.GetOrAdd<SpringPosition>();
-    spring.target = target;
-    spring.strength = strength;
-    spring.onFinished = nullptr;
-    spring.SetEnabled(true);
-    return spring;
+    return Restart<SpringPosition>(node, target, strength);
 }
 
 void SpringPosition::Update() {
@@ -63,12 +70,7 @@ void SpringPosition::Update() {
 }
 
 SpringPanel& SpringPanel::Begin(Node& panel, Vec3 target, float strength) {
-    SpringPanel& spring = panel.GetOrAdd<SpringPanel>();
-    spring.target = target;
-    spring.strength = strength;
-    spring.onFinished = nullptr;
-    spring.SetEnabled(true);
-    return spring;
+    return Restart<SpringPanel>(panel, target, strength);
 }
 
 void SpringPanel::Update() {

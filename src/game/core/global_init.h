@@ -4,6 +4,7 @@
 // carries the scene configuration that the loading screen, the track and the run read.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     static constexpr const char* ChineseSimplified = "chinese";
     static constexpr const char* ChineseTraditional = "chinese_traditional";
     static constexpr const char* Japanese = "japanese";
+    // Every language the texts are in, by the name of its locale file in data/Text.
+    static constexpr std::array Languages{English, ChineseSimplified, ChineseTraditional, Japanese};
 
     // The first instance that came up.
     static Ref<GlobalInit> Instance();

@@ -49,9 +49,7 @@ std::vector<std::pair<Characters::CharacterType, std::vector<CharacterTheme>>>& 
 }
 
 bool LoadFile() {
-    const std::optional<std::string> text = LoadTable(path);
-    if (!text) return false;
-    return ReadTable(path, [&] { return LoadFromText(*text); });
+    return LoadTableFile(path, LoadFromText);
 }
 
 bool LoadFromText(std::string_view text) {

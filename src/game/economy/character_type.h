@@ -1,5 +1,5 @@
-// The playable characters and how each is obtained. The profile and every catalogue store these by
-// value name, so the names are file format.
+// The playable characters and how each is obtained. Catalogues and saves store them by name, and
+// the chosen character by its number: both are file format, so a new one goes last, before `none`.
 #pragma once
 
 #include <cstdint>

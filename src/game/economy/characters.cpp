@@ -72,9 +72,7 @@ const Model& Get(CharacterType type) {
 }
 
 bool LoadFile() {
-    const std::optional<std::string> text = LoadTable(path);
-    if (!text) return false;
-    return ReadTable(path, [&] { return LoadFromText(*text); });
+    return LoadTableFile(path, LoadFromText);
 }
 
 bool LoadFromText(std::string_view text) {

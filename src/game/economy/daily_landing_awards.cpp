@@ -54,9 +54,7 @@ std::vector<DailyLandingAward>& awards() {
 }
 
 bool LoadFile() {
-    const std::optional<std::string> text = LoadTable(path);
-    if (!text) return false;
-    return ReadTable(path, [&] { return LoadFromText(*text); });
+    return LoadTableFile(path, LoadFromText);
 }
 
 bool LoadFromText(std::string_view text) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/core/time_cool_down.h"
-#include "game/economy/characters.h"
+#include "game/economy/character_type.h"
 #include "game/economy/chest_type.h"
 #include "game/prelude.h"
 

@@ -90,6 +90,12 @@ std::optional<std::string> LoadTable(std::string_view path) {
     return text;
 }
 
+bool LoadTableFile(std::string_view path, bool (*load)(std::string_view text)) {
+    const std::optional<std::string> text = LoadTable(path);
+    if (!text) return false;
+    return ReadTable(path, [&] { return load(*text); });
+}
+
 bool SaveTable(std::string_view path, std::string_view text) {
     const engine::Host& host = engine::TheHost();
     if (host.dataDirectory.empty()) {

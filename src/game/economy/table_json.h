@@ -87,4 +87,8 @@ auto ReadTable(std::string_view path, Body body) {
     }
 }
 
+// Reads a packaged table through its loader: false when the resource is missing or empty, or the
+// loader refuses it; a format error ends start-up as ReadTable does.
+bool LoadTableFile(std::string_view path, bool (*load)(std::string_view text));
+
 }  // namespace game

@@ -26,6 +26,18 @@ constexpr float kStairTransitionTime = 1;
 
 using RunPositions = Running::RunPositions;
 
+// The height the camera follows this frame, for a runner at height `y`.
+float FollowHeight(const Character& runner, float y, bool grounded, bool wasGrounded, bool goingBack,
+                   bool fromHeight) {
+    if (goingBack) return runner.lastGroundedY;
+    if (runner.isStairing() && !grounded) return y;
+    if (runner.InSuperShoesJump() && !fromHeight) return (runner.lastGroundedY + y) / 2;
+    if (grounded && !wasGrounded) return y;
+    if (grounded) return runner.lastGroundedY;
+    // The camera follows falls below the last ground, not jumps above it.
+    return std::min(y, runner.lastGroundedY);
+}
+
 }  // namespace
 
 Ref<Running> Running::Instance() {
@@ -110,21 +122,8 @@ Routine Running::Begin() {
             transitionLength -=
                 frame * (transitionWithRoll ? speedupTransitionTimeLow : speedupTransitionTime);
 
-        float followY;
-        if (game->GoingBackToCheckpoint()) {
-            followY = character->lastGroundedY;
-        } else if (character->isStairing() && !grounded) {
-            followY = position.y;
-        } else if (character->InSuperShoesJump() && !transitionFromHeight) {
-            followY = (character->lastGroundedY + position.y) / 2;
-        } else if (grounded && !lastOnGrounded) {
-            followY = position.y;
-        } else if (grounded) {
-            followY = character->lastGroundedY;
-        } else {
-            // The camera follows falls below the last ground, not jumps above it.
-            followY = std::min(position.y, character->lastGroundedY);
-        }
+        const float followY = FollowHeight(*character, position.y, grounded, lastOnGrounded,
+                                           game->GoingBackToCheckpoint(), transitionFromHeight);
         lastOnGrounded = grounded;
 
         const float progress = (position.z - tunnelStartPos.z) / tunnelTotalDistance;

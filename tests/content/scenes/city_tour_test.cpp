@@ -9,12 +9,12 @@
 #include "engine/render/renderer.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
-#include "game/ui/ui_screen_controller.h"
 #include "game/world/city.h"
 #include "game/world/track.h"
 #include "game/world/track_controller.h"
 #include "support/drive_state.h"
 #include "support/gl_test.h"
+#include "support/menu_popups.h"
 #include "support/phone_canvas.h"
 #include "support/png_file.h"
 
@@ -49,12 +49,7 @@ TEST_F(CityTour, TheBotsRunVisitsEveryCityThroughItsPortals) {
         track->city->maxIntervalLength = 2500;
     }
     ASSERT_EQ(Run("wait 2"), "");
-    // Whatever the menu offers on its own (the login reward, say) is put away first.
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-        screens->CloseOwnPopup(screens->GetCurrentPopupName());
-        ASSERT_EQ(Run("wait 1"), "");
-    }
+    PutTheMenusPopupsAway([this] { EXPECT_EQ(Run("wait 1"), ""); });
     ASSERT_EQ(Run("tap start"), "");
     const auto pictures = PictureDirectory();
     std::vector<std::string> visited;

@@ -7,9 +7,9 @@
 #include "game/core/app_config.h"
 #include "game/core/load_scene.h"
 #include "game/core/player_info.h"
-#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
 #include "support/drive_state.h"
+#include "support/menu_popups.h"
 
 namespace content {
 namespace {
@@ -28,11 +28,7 @@ protected:
         while (!LoadScene::finished()) Step();
         PlayerInfo::Instance().SetTutorialStep(3);
         ASSERT_EQ(Run("wait 2"), "");
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-            screens->CloseOwnPopup(screens->GetCurrentPopupName());
-            ASSERT_EQ(Run("wait 1"), "");
-        }
+        PutTheMenusPopupsAway([this] { EXPECT_EQ(Run("wait 1"), ""); });
         ASSERT_EQ(Run("tap start"), "");
     }
 

@@ -4,8 +4,8 @@
 #include "content/content.h"
 #include "drive/driver.h"
 #include "game/core/load_scene.h"
-#include "game/ui/ui_screen_controller.h"
 #include "support/app_test.h"
+#include "support/menu_popups.h"
 
 namespace content {
 namespace {
@@ -59,11 +59,7 @@ TEST_P(LongBotRun, LivesFiveMinutesAndPassesPortalsIntoOtherCities) {
     while (!LoadScene::finished()) Step();
     ASSERT_EQ(Run("wait 2"), "");
     ASSERT_EQ(Run("veteran"), "");
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-        screens->CloseOwnPopup(screens->GetCurrentPopupName());
-        ASSERT_EQ(Run("wait 1"), "");
-    }
+    PutTheMenusPopupsAway([this] { EXPECT_EQ(Run("wait 1"), ""); });
     ASSERT_EQ(Run("tap start"), "");
     std::vector<std::string> cities;
     nlohmann::json state;

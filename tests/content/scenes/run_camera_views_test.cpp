@@ -22,11 +22,12 @@
 #include "game/run/character.h"
 #include "game/run/character_camera.h"
 #include "game/run/game.h"
-#include "game/ui/ui_screen_controller.h"
 #include "game/world/track_controller.h"
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
 #include "support/gl_test.h"
+#include "support/laid_object.h"
+#include "support/menu_popups.h"
 
 namespace content {
 namespace {
@@ -40,11 +41,7 @@ protected:
         while (!LoadScene::finished()) Step();
         PlayerInfo::Instance().SetTutorialStep(3);
         Wait(2);
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-            screens->CloseOwnPopup(screens->GetCurrentPopupName());
-            Wait(1);
-        }
+        PutTheMenusPopupsAway([this] { Wait(1); });
     }
 
     // The menu's first pan may hold the start back for a moment.
@@ -215,19 +212,6 @@ TEST_F(RunCameraViews, AfterTheStartTheGuardDropsBackAndNeverHidesTheRunner) {
     }
 }
 
-// A layout line's object, `ahead` of the runner in the lane at `x`, switched on as a laid piece would.
-void Lay(const std::string& kind, float x, float ahead, std::map<std::string, std::string> values = {}) {
-    LayoutObject object;
-    object.kind = kind;
-    object.position = {x, 0, Character::Instance()->node().Position().z + ahead};
-    object.values = std::move(values);
-    Node& holder = Node::Create("laid " + kind);
-    holder.Add<TrackPiece>();
-    cities::PieceObjectKinds().at(kind)(holder, object);
-    for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
-        relay->Activate();
-}
-
 // Under a roof, and down a stair, the view closes in on the runner, but never so low that the
 // camera runs into a train in the next lane, as it would beside one the runner has just come down
 // from.
@@ -244,8 +228,8 @@ TEST_F(RunCameraViews, UnderARoofAndDownAStairTheCameraStaysAboveTheTrainBeside)
         runner->ChangeTrack(-1, 0.2f);
         Wait(0.5f);
         TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 800);
-        Lay("train", 0, 40, {{"cars", "4"}});
-        Lay(passage, 0, 80, {{"length", "200"}, {"type", "down"}});
+        LayAhead("train", 0, 40, {{"cars", "4"}});
+        LayAhead(passage, 0, 80, {{"length", "200"}, {"type", "down"}});
         bool closedIn = false;
         std::string inside;
         const float end = runner->node().Position().z + 320;

@@ -27,7 +27,6 @@
 #include "game/presentation/character_rendering.h"
 #include "game/run/character.h"
 #include "game/run/game.h"
-#include "game/ui/ui_screen_controller.h"
 #include "game/world/city.h"
 #include "game/world/kicked_in_fly.h"
 #include "game/world/pickup_particles.h"
@@ -38,6 +37,8 @@
 #include "game/world/wall.h"
 #include "support/drive_state.h"
 #include "support/gl_test.h"
+#include "support/laid_object.h"
+#include "support/menu_popups.h"
 #include "support/phone_canvas.h"
 #include "support/png_file.h"
 
@@ -73,24 +74,13 @@ protected:
         return -20.0f + 20.0f * static_cast<float>(Character::Instance()->TrackIndexTarget());
     }
 
-    // A layout line's object, `ahead` in front of the runner in its lane, switched on as a laid
-    // piece would switch it.
-    // `nextCity` is the order of the city a portal leads to.
+    // A layout line's object, `ahead` of the runner in the lane its "lane" value names, or else in
+    // the runner's own; `nextCity` is the order of the city a portal leads to.
     Node& Lay(std::string kind, float ahead, std::map<std::string, std::string> values = {},
               int nextCity = -1) {
-        const Vec3 at = Character::Instance()->node().Position();
-        LayoutObject object;
-        object.kind = kind;
         const auto lane = values.find("lane");
         const float x = lane == values.end() ? LaneX() : lane->second == "left" ? -20.0f : 20.0f;
-        object.position = {x, 0, at.z + ahead};
-        object.values = std::move(values);
-        Node& holder = Node::Create("laid " + kind);
-        holder.Add<TrackPiece>().nextCityOrder = nextCity;
-        cities::PieceObjectKinds().at(kind)(holder, object);
-        for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
-            relay->Activate();
-        return holder;
+        return LayAhead(kind, x, ahead, std::move(values), nextCity);
     }
 
     // A power-up of the track by its spawn name, laid as above.
@@ -156,11 +146,7 @@ void RunModesSheet::LoadToTheMenu() {
 }
 
 void RunModesSheet::PutPopupsAway() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    for (int left = 10; left > 0 && !screens->GetCurrentPopupName().empty(); --left) {
-        screens->CloseOwnPopup(screens->GetCurrentPopupName());
-        Do("wait 1");
-    }
+    PutTheMenusPopupsAway([this] { Do("wait 1"); });
 }
 
 void RunModesSheet::EndTheRunByTouches() {

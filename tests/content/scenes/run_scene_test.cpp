@@ -35,6 +35,7 @@
 #include "game/world/track_object.h"
 #include "game/world/track_piece.h"
 #include "support/gl_test.h"
+#include "support/laid_object.h"
 #include "support/png_file.h"
 
 namespace content {
@@ -373,22 +374,8 @@ TEST_F(SharedSceneRun, AHeadstartStreamsSpeedLinesPastTheEdgesOfTheView) {
     EXPECT_FALSE(stripes->_animator->ActiveSelf());
 }
 
-// An object laid as a piece lays it, `ahead` of the runner at world x `x`; its holder.
-Node& Lay(const std::string& kind, float x, float ahead, std::map<std::string, std::string> values = {}) {
-    LayoutObject object;
-    object.kind = kind;
-    object.position = {x, 0, Character::Instance()->node().Position().z + ahead};
-    object.values = std::move(values);
-    Node& holder = Node::Create("laid " + kind);
-    holder.Add<TrackPiece>();
-    cities::PieceObjectKinds().at(kind)(holder, object);
-    for (const Ref<TrackObject>& relay : holder.GetAllInChildren<TrackObject>(Search::IncludeInactive))
-        relay->Activate();
-    return holder;
-}
-
 void LayCoins(float x, float ahead, int count) {
-    Lay("coins", x, ahead, {{"count", std::to_string(count)}});
+    LayAhead("coins", x, ahead, {{"count", std::to_string(count)}});
 }
 
 // The runner carries the magnets' reach: with the coin magnet, and with the super shoes' suction,
@@ -460,7 +447,7 @@ TEST_F(SharedSceneRun, ACoinBagBurstsIntoARingRoundTheRunner) {
     const Ref<Character> runner = StartARun();
     ASSERT_TRUE(runner);
     TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
-    const Ref<CoinBag> bag = Lay("coinbag", runner->node().Position().x, 120).GetInChildren<CoinBag>();
+    const Ref<CoinBag> bag = LayAhead("coinbag", runner->node().Position().x, 120).GetInChildren<CoinBag>();
     ASSERT_TRUE(bag);
     for (int frame = 0; frame < 120 && !bag->Bursting(); ++frame) Step();
     ASSERT_TRUE(bag->Bursting()) << "the runner took the bag";
@@ -497,7 +484,7 @@ TEST_F(SharedSceneRun, ABreakingBoardThrowsSplinters) {
     TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
     game->GetAttachment().Add(Helmet::Instance());
     Wait(0.5f);
-    Lay("train", runner->node().Position().x, 150);
+    LayAhead("train", runner->node().Position().x, 150);
     int most = 0, shot = -1;
     for (int frame = 0; frame < 150; ++frame) {
         Step();
@@ -518,7 +505,7 @@ TEST_F(SharedSceneRun, TheRunnerRidesAWaterBoardOnTheBoardsRun) {
     const Ref<CharacterRendering> rendering = runner->node().GetInChildren<CharacterRendering>();
     ASSERT_TRUE(rendering);
     TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 600);
-    Lay("waterboard", runner->node().Position().x, 120);
+    LayAhead("waterboard", runner->node().Position().x, 120);
     for (int frame = 0; frame < 120 && !rendering->isOnWaterBoard; ++frame) Step();
     ASSERT_TRUE(rendering->isOnWaterBoard) << "the runner got on the board";
     Wait(0.3f);
@@ -535,8 +522,8 @@ TEST_F(SharedSceneRun, ABoundPadThrowsTheRunnerThroughItsArcOfCoins) {
     WaitForTheStartsStumble(*runner);
     TrackController::Instance()->LayEmptyPieces(runner->node().Position().z, 800);
     const float x = runner->node().Position().x;
-    Lay("boundpad", x, 120);
-    const Ref<BoundJumpCoins> arc = Lay("boundcoins", x, 120).GetInChildren<BoundJumpCoins>();
+    LayAhead("boundpad", x, 120);
+    const Ref<BoundJumpCoins> arc = LayAhead("boundcoins", x, 120).GetInChildren<BoundJumpCoins>();
     ASSERT_TRUE(arc);
     ASSERT_EQ(arc->activeobjs.size(), 8u);
     const int before = GameStats::Instance().coins();

@@ -3,6 +3,7 @@
 #include "content/screens/chest_parts.h"
 #include "engine/host/files.h"
 #include "engine/widgets/label.h"
+#include "game/core/global_init.h"
 #include "game/core/strings.h"
 #include "game/economy/catalogues.h"
 #include "game/economy/chests_data.h"
@@ -12,7 +13,8 @@
 namespace content {
 namespace {
 
-const std::vector<std::string> kLanguages = {"english", "japanese", "chinese", "chinese_traditional"};
+const std::vector<std::string> kLanguages(game::GlobalInit::Languages.begin(),
+                                          game::GlobalInit::Languages.end());
 
 // The cream label drawn on a card's picture, as parts of the picture's width and height from its
 // top left: the first rectangle of the panel's cream in the SVG.

@@ -46,6 +46,19 @@ protected:
         Step();
     }
 
+    // The run's record panel over the interface, for a player past the tutorial to whom recording
+    // has been shown.
+    Node& RecordPanel() {
+        Game::Instance()->firstrecordshowed = true;
+        PlayerInfo::Instance().SetTutorialStep(3);
+        return UiRoot::Instance()->node().InstantiateChild(
+            [](Node& root) {
+                style::AddScreenPanel(root, depth::Screen + 5);
+                BuildRecordPanel(root);
+            },
+            "record");
+    }
+
     Image Shot(const std::string& name) {
         Camera& sky = Node::Create("sky").Add<Camera>();
         sky.clear = Camera::Clear::SolidColor;
@@ -111,16 +124,7 @@ using RecordTemplate = VideoTemplates;
 
 // The record panel of a run where recording is unlocked, with its guide dialog open.
 TEST_F(RecordTemplate, TheRecordPanelOffersTheShareRewardAndExplainsThePermission) {
-    const Ref<Game> game = Game::Instance();
-    game->firstrecordshowed = true;
-    PlayerInfo::Instance().SetTutorialStep(3);
-    Node& panel = UiRoot::Instance()->node().InstantiateChild(
-        [](Node& root) {
-            style::AddScreenPanel(root, depth::Screen + 5);
-            BuildRecordPanel(root);
-        },
-        "record");
-    const Ref<RecordHelp> help = panel.GetInChildren<RecordHelp>();
+    const Ref<RecordHelp> help = RecordPanel().GetInChildren<RecordHelp>();
     help->Init();
     help->Show();
     for (int frame = 0; frame < 40; ++frame) {  // As the in-run screen steps it.
@@ -184,16 +188,7 @@ using RecordIntro = VideoTemplates;
 
 // The first run with recording unlocked: the intro holds the run, then its icon flies to the button.
 TEST_F(RecordIntro, HoldsTheRunThenFliesItsIconToTheRecordButton) {
-    const Ref<Game> game = Game::Instance();
-    game->firstrecordshowed = true;
-    PlayerInfo::Instance().SetTutorialStep(3);
-    Node& sheet = UiRoot::Instance()->node().InstantiateChild(
-        [](Node& root) {
-            style::AddScreenPanel(root, depth::Screen + 5);
-            BuildRecordPanel(root);
-        },
-        "record");
-    const Ref<RecordHelp> help = sheet.GetInChildren<RecordHelp>(Search::IncludeInactive);
+    const Ref<RecordHelp> help = RecordPanel().GetInChildren<RecordHelp>(Search::IncludeInactive);
     ASSERT_TRUE(help && help->flyHelper && help->flycoin);
     help->Init();
     help->showrecordingicon();

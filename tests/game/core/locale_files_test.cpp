@@ -1,8 +1,11 @@
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <regex>
 #include <set>
 
+#include "engine/host/files.h"
+#include "game/core/global_init.h"
 #include "game/core/strings.h"
 #include "support/app_test.h"
 
@@ -11,7 +14,7 @@ namespace {
 
 using testing::MatchesRegex;
 
-const std::vector<std::string> kLanguages = {"english", "japanese", "chinese", "chinese_traditional"};
+const std::vector<std::string> kLanguages(GlobalInit::Languages.begin(), GlobalInit::Languages.end());
 
 std::set<std::string> Arguments(const std::string& text) {
     static const std::regex argument(R"(\{(\d+)(:[^}]*)?\})");
@@ -36,6 +39,16 @@ std::map<std::string, std::map<LanguageKey, std::string>> ReadAll() {
 }
 
 using LocaleFiles = AppTest;
+
+// A locale file that the list leaves out would be shipped unchecked by the tests below.
+TEST_F(LocaleFiles, EveryLocaleFileIsALanguageOfTheGame) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ProgramDirectory() / "data/Text")) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("_locale.txt")) files.insert(name.substr(0, name.size() - 11));
+    }
+    EXPECT_EQ(files, std::set<std::string>(kLanguages.begin(), kLanguages.end()));
+}
 
 TEST_F(LocaleFiles, EveryLanguageFillsTheSameArgumentsWithItsOwnWords) {
     const auto all = ReadAll();

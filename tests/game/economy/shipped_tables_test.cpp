@@ -34,7 +34,8 @@ protected:
 
 TEST_F(ShippedTables, CharactersCoverEveryKeyInDisplayOrder) {
     const auto& rows = Characters::characterData();
-    ASSERT_EQ(rows.size(), 13u);
+    const int playable = static_cast<int>(engine::EnumValues<CharacterType>().size()) - 1;  // Not `none`.
+    ASSERT_EQ(static_cast<int>(rows.size()), playable);
     std::set<int> orders;
     for (const auto& [type, row] : rows) {
         SCOPED_TRACE(engine::EnumName(type));
@@ -54,8 +55,10 @@ TEST_F(ShippedTables, CharactersCoverEveryKeyInDisplayOrder) {
             EXPECT_GT(row.Price, 0) << "would be owned at once";
         }
     }
-    EXPECT_EQ(orders, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    for (int key = 0; key < 13; ++key) EXPECT_TRUE(Characters::Find(static_cast<CharacterType>(key)));
+    std::set<int> everyPlace;
+    for (int place = 0; place < playable; ++place) everyPlace.insert(place);
+    EXPECT_EQ(orders, everyPlace);
+    for (int key = 0; key < playable; ++key) EXPECT_TRUE(Characters::Find(static_cast<CharacterType>(key)));
     const Characters::Model& first = Characters::Get(CharacterType::slick);
     EXPECT_EQ(first.unlockType, CharUnlock::free);
     EXPECT_LE(first.Level, 1);
@@ -356,7 +359,7 @@ TEST_F(ShippedTables, TablesWrittenForAuthoringReadBackUnchanged) {
     ASSERT_TRUE(Characters::SaveFile());
     ASSERT_TRUE(Characters::LoadFromText(written(Characters::path)));
     EXPECT_EQ(Characters::ToText(), characters);
-    EXPECT_EQ(Characters::characterOrder().size(), 13u);
+    EXPECT_EQ(Characters::characterOrder().size(), Characters::characterData().size());
 
     const std::string outfits = CharacterThemes::ToText();
     ASSERT_TRUE(CharacterThemes::SaveFile());

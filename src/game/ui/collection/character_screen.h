@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/characters.h"
+#include "game/economy/character_type.h"
 #include "game/ui/carousel.h"
 #include "game/ui/ui_base_screen.h"
 

@@ -253,10 +253,12 @@ TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
         << "a swipe steps at once";
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
-    Browse(CharacterType::valmira);
+    const CharacterType last = CharacterScreenManager::Instance().characterList().back().first;
+    Browse(last);
     screen->OnHandleDir(MenuCarousel::Left);
     Step(30);
-    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::valmira);
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), last);
+    Browse(CharacterType::valmira);
     EXPECT_FALSE(screen->characterThemeShifter->node().ActiveSelf()) << "valmira has no outfits";
 
     screens->PushPopup("HelmetPopup");
