@@ -559,14 +559,14 @@ TEST_F(SharedSceneRun, ThePogosJumpIsRiddenOnAStick) {
         return done();
     };
 
-    Lay("boundpad", runner->node().Position().x, 120);
+    LayAhead("boundpad", runner->node().Position().x, 120);
     ASSERT_TRUE(until([&] { return game->IsInBoundJumpMode(); }));
     Wait(0.3f);
     EXPECT_FALSE(stick->Enabled()) << "a bound pad throws the runner on nothing";
     ASSERT_TRUE(until([&] { return !game->IsInBoundJumpMode(); }));
     Wait(1.5f);  // Down and running again.
 
-    Lay("pogo", runner->node().Position().x, 60);
+    LayAhead("pogo", runner->node().Position().x, 60);
     ASSERT_TRUE(until([&] { return game->IsInSpringJumpMode(); }));
     for (int moment = 0; moment < 8; ++moment) {
         Wait(0.2f);
