@@ -25,20 +25,7 @@ struct Program {
           texel = -1, origin = -1, flowLight = -1, uvTransform = -1;
 };
 
-enum class ProgramKind {
-    Lit,
-    Unlit,
-    Ui,
-    Particle,
-    Sky,
-    Fade,
-    EdgeBlend,      // Over the whole view.
-    EdgeBlendRuns,  // Along lines drawn over the blocks that hold an edge.
-    EdgeFind,       // Which blocks hold one.
-    LitSkinned,
-    UnlitSkinned,
-    Count
-};
+enum class ProgramKind { Lit, Unlit, Ui, Particle, Sky, Fade, EdgeBlend, LitSkinned, UnlitSkinned, Count };
 
 // Skinned surfaces have programs of their own, so that rigid ones pay nothing for bones. So do
 // textured ones, ones clipped to a band of the view and the sweeping shine over a widget: a
@@ -88,15 +75,12 @@ void BindInstances(GLuint instances, std::size_t first);
 
 // The frame is drawn into a target of the view's size: multisampled, plain, or a texture that the
 // edge blend reads on its way to the window. Samples are resolved into a plain target, which also
-// takes the blended edges when the frame is read back. Beside a texture, a small one says which
-// of its blocks hold an edge.
+// takes the blended edges when the frame is read back.
 struct FrameTargets {
     int width = 0, height = 0, samples = 0;
     bool sampled = false;  // The colour is a texture.
     GLuint drawFramebuffer = 0, colour = 0, depth = 0;
     GLuint resolveFramebuffer = 0, resolveColour = 0;
-    GLuint edgesFramebuffer = 0, edges = 0;
-    int edgesWidth = 0, edgesHeight = 0;  // One texel for 8 by 8 pixels.
 
     // True if the targets were made anew, their pixels undefined.
     bool Ensure(int width, int height, int wantedSamples, bool asTexture);

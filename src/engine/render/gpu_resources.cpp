@@ -194,16 +194,6 @@ bool FrameTargets::Ensure(int newWidth, int newHeight, int wantedSamples, bool a
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-
-        edgesWidth = (width + 7) / 8;
-        edgesHeight = (height + 7) / 8;
-        glGenTextures(1, &edges);
-        glBindTexture(GL_TEXTURE_2D, edges);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, edgesWidth, edgesHeight);
-        glGenFramebuffers(1, &edgesFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, edgesFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, edges, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
     } else {
         glGenRenderbuffers(1, &colour);
         glBindRenderbuffer(GL_RENDERBUFFER, colour);
@@ -223,15 +213,12 @@ void FrameTargets::Release() {
     glDeleteFramebuffers(1, &resolveFramebuffer);
     if (sampled) {
         glDeleteTextures(1, &colour);
-        glDeleteFramebuffers(1, &edgesFramebuffer);
-        glDeleteTextures(1, &edges);
     } else {
         glDeleteRenderbuffers(1, &colour);
     }
     glDeleteRenderbuffers(1, &depth);
     glDeleteRenderbuffers(1, &resolveColour);
-    drawFramebuffer = resolveFramebuffer = colour = depth = resolveColour = edgesFramebuffer = edges = 0;
-    edgesWidth = edgesHeight = 0;
+    drawFramebuffer = resolveFramebuffer = colour = depth = resolveColour = 0;
 }
 
 }  // namespace engine

@@ -23,9 +23,6 @@ constexpr int kSamples = 4;
 // still picture that is drawn again is rounded out to.
 constexpr int kEdgeBlendReach = 8;
 constexpr int kPartBlock = 8;
-// The edge blend is drawn only over the blocks of this many pixels square that hold an edge, the
-// size of a software rasteriser's own; a texel of the blocks found stands for two by two of them.
-constexpr int kEdgeBlock = 4;
 
 // Cameras by depth, and in the order they were enabled at equal depths; an insertion sort, since
 // there are a few and it needs no room of its own.
@@ -72,85 +69,6 @@ void BlendEdges(RendererGpu& gpu, int x, int y, bool withinRegion = false) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.targets.colour);
     gpu.DrawFullScreen();
-}
-
-// Lines along each row of blocks, one for each run of the blocks that hold an edge as read back
-// into the frame's scratch: their ends in the clip space of a viewport of whole blocks.
-void RunsOfEdges(FrameScratch& frame, const FrameTargets& targets, int blocksWide, int blocksHigh) {
-    // A texel holds two by two blocks, a channel each.
-    const auto holds = [&](int bx, int by) {
-        const auto texel = static_cast<std::size_t>((by / 2) * targets.edgesWidth + bx / 2);
-        return frame.edges[texel * 4 + static_cast<std::size_t>(bx % 2 + 2 * (by % 2))] != 0;
-    };
-    const auto across = [&](int bx) {
-        return static_cast<float>(bx) * 2.0f / static_cast<float>(blocksWide) - 1;
-    };
-    frame.runs.clear();
-    for (int by = 0; by < blocksHigh; ++by) {
-        const float up = (static_cast<float>(by) + 0.5f) * 2.0f / static_cast<float>(blocksHigh) - 1;
-        for (int bx = 0; bx < blocksWide; ++bx) {
-            if (!holds(bx, by)) continue;
-            const int first = bx;
-            while (bx + 1 < blocksWide && holds(bx + 1, by)) ++bx;
-            frame.runs.insert(frame.runs.end(), {across(first), up, across(bx + 1), up});
-        }
-    }
-}
-
-// The same as BlendEdges over the whole view, into `target`, for a fraction of the work on a
-// software rasteriser, which runs every instruction of the blend for every pixel it covers: a small
-// pass first finds the blocks that hold an edge, the frame is copied whole, and the blend is drawn
-// over those blocks alone, in lines a block wide along each row. Reading back which they are waits
-// for the frame drawn so far.
-void BlendFoundEdges(RendererGpu& gpu, GLuint target, int x, int y) {
-    const FrameTargets& targets = gpu.targets;
-    if (gpu.widestLine < kEdgeBlock || targets.edgesFramebuffer == 0) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-        BlendEdges(gpu, x, y);
-        return;
-    }
-    const int w = gpu.view.width, h = gpu.view.height;
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, targets.colour);
-    glBindFramebuffer(GL_FRAMEBUFFER, targets.edgesFramebuffer);
-    glViewport(0, 0, targets.edgesWidth, targets.edgesHeight);
-    gpu.Use(ProgramKind::EdgeFind);
-    gpu.DrawFullScreen();
-    FrameScratch& frame = gpu.frame;
-    frame.edges.resize(static_cast<std::size_t>(targets.edgesWidth) *
-                       static_cast<std::size_t>(targets.edgesHeight) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, targets.edgesWidth, targets.edgesHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                 frame.edges.data());
-    const int blocksWide = (w + kEdgeBlock - 1) / kEdgeBlock, blocksHigh = (h + kEdgeBlock - 1) / kEdgeBlock;
-    RunsOfEdges(frame, targets, blocksWide, blocksHigh);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.drawFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindVertexArray(0);
-    if (frame.runs.empty()) return;
-    // Whole blocks, so that each line's middle lies inside; a line's width may reach past the view.
-    glViewport(x, y, blocksWide * kEdgeBlock, blocksHigh * kEdgeBlock);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    const Program& program = gpu.Use(ProgramKind::EdgeBlendRuns);
-    if (program.texel >= 0)
-        glUniform2f(program.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-    if (program.origin >= 0) glUniform2i(program.origin, x, y);
-    glBindVertexArray(gpu.runsVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.runs);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.runs.size() * sizeof(float)),
-                 frame.runs.data(), GL_STREAM_DRAW);
-    glLineWidth(static_cast<float>(kEdgeBlock));
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(frame.runs.size() / 2));
-    glLineWidth(1);
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
 }
 
 // Clears the depth of what was hidden and is no longer, to farthest.
@@ -229,16 +147,6 @@ ViewPlacement PlacePortraitView(int pixelWidth, int pixelHeight) {
 RendererGpu::RendererGpu() {
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &emptyVertexArray);
-    glGenBuffers(1, &runs);
-    glGenVertexArrays(1, &runsVertexArray);
-    glBindVertexArray(runsVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, runs);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindVertexArray(0);
-    GLfloat lineWidths[2] = {1, 1};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, lineWidths);
-    widestLine = lineWidths[1];
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
     for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
@@ -253,17 +161,14 @@ RendererGpu::~RendererGpu() {
     }
     glDeleteBuffers(1, &instances);
     glDeleteVertexArrays(1, &emptyVertexArray);
-    glDeleteBuffers(1, &runs);
-    glDeleteVertexArrays(1, &runsVertexArray);
 }
 
 const Program& RendererGpu::Find(ProgramKind kind, ProgramVariant variant) const {
     Program& program = programs[static_cast<std::size_t>(kind)][variant.Index()];
     if (program.id != 0) return program;
     // Full-screen passes are never clipped to a band, and only widgets shine.
-    const bool surface = kind != ProgramKind::Sky && kind != ProgramKind::Fade &&
-                         kind != ProgramKind::EdgeBlend && kind != ProgramKind::EdgeBlendRuns &&
-                         kind != ProgramKind::EdgeFind;
+    const bool surface =
+        kind != ProgramKind::Sky && kind != ProgramKind::Fade && kind != ProgramKind::EdgeBlend;
     const bool serves = surface ? !variant.shine || kind == ProgramKind::Ui : variant.Index() == 0;
     if (serves) program = BuildProgram(kind, variant);
     return program;
@@ -438,7 +343,7 @@ void Renderer::Draw(int pixelWidth, int pixelHeight) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     if (gpu.targets.sampled && !held) {
-        BlendFoundEdges(gpu, 0, gpu.view.x, gpu.view.y);
+        BlendEdges(gpu, gpu.view.x, gpu.view.y);
     } else {
         FinishRegion(gpu);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFramebuffer(gpu));
@@ -471,7 +376,9 @@ Image Renderer::ReadPixels() const {
     if (gpu.targets.sampled && drawn_.heldSince < 0) {
         // The window's copy may be gone once it is shown: blend the edges again, into a target of
         // our own. A held frame was finished there already.
-        BlendFoundEdges(*gpu_, gpu.targets.resolveFramebuffer, 0, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.targets.resolveFramebuffer);
+        BlendEdges(*gpu_, 0, 0);
+        glBindVertexArray(0);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, FinishedFramebuffer(gpu));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

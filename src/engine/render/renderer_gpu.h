@@ -38,9 +38,6 @@ struct FrameScratch {
     std::vector<OwnCover> beneath;
     std::vector<Drawable*> drawables;
     RenderStats stats;
-    // Which blocks of the view hold an edge, as read back, and the lines the blend is drawn along.
-    std::vector<std::uint8_t> edges;
-    std::vector<float> runs;
 };
 
 struct RendererGpu {
@@ -62,8 +59,6 @@ struct RendererGpu {
         programs;
     GLuint instances = 0;
     GLuint emptyVertexArray = 0;
-    GLuint runs = 0, runsVertexArray = 0;  // The lines along the blocks that hold an edge.
-    float widestLine = 1;                  // In pixels.
     FrameTargets targets;
     ViewPlacement view;
     // The part of the view this frame draws: all of it, or the part of a still picture that changes.

@@ -158,26 +158,20 @@ out vec4 outColor;
 void main() { outColor = uColor; }
 )";
 
-// Drawn along the runs of blocks that hold an edge, each a line four pixels wide.
-constexpr const char* kRunsVertex = R"(
-layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, 1.0, 1.0); }
-)";
-
 // Finds the direction of an edge from the brightness of the four diagonal neighbours and blends a
 // few samples along it; flat areas keep their colour. A software rasteriser runs every instruction
 // for every pixel, the branch that flat pixels take included, so the pixels are found from the
 // window's own coordinates and the neighbours' clamping is done once for all four: a tenth less
-// than working them out from the view's coordinates, for the same pixels. The samples' place is
-// the window's too, so that the blend draws the same pixels over the whole view and along runs.
+// than working them out from the view's coordinates, for the same pixels.
 constexpr const char* kEdgeBlendFragment = R"(
+in vec2 vNdc;
 uniform sampler2D uTexture;
 uniform vec2 uTexel;
 uniform ivec2 uOrigin;  // The view's corner in the target, in pixels.
 out vec4 outColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
-    vec2 uv = (gl_FragCoord.xy - vec2(uOrigin)) * uTexel;
+    vec2 uv = vNdc * 0.5 + 0.5;
     ivec2 last = textureSize(uTexture, 0) - 1;
     ivec2 at = clamp(ivec2(gl_FragCoord.xy) - uOrigin, ivec2(0), last);
     ivec2 low = max(at - 1, ivec2(0)), high = min(at + 1, last);
@@ -204,46 +198,6 @@ void main() {
     outColor = vec4(luma < lowest || luma > highest ? inner : outer, 1.0);
 }
 )";
-
-// Which blocks of 4 by 4 pixels hold a pixel that the edge blend changes: one pixel a block of
-// 8 by 8, each of its four channels 1 where a quarter of it does. It reads the block and the ring
-// around it once, 1.6 reads a pixel where the blend takes five, and tests each pixel as the blend
-// does. The rasteriser's reads of one texel differ between programs by up to about a two-thousandth,
-// so a pixel within a little of the blend's bound counts as an edge: a block found in vain costs
-// only time.
-std::string EdgeFindFragment() {
-    constexpr int kRead = 10;  // The block and its ring.
-    std::string text = R"(
-uniform sampler2D uTexture;
-out vec4 outColor;
-const vec3 kLuma = vec3(0.299, 0.587, 0.114);
-float Edge(float m, float nw, float ne, float sw, float se) {
-    float lowest = min(m, min(min(nw, ne), min(sw, se)));
-    float highest = max(m, max(max(nw, ne), max(sw, se)));
-    return highest - lowest >= max(0.05, highest * 0.12) - 0.004 ? 1.0 : 0.0;
-}
-void main() {
-    ivec2 last = textureSize(uTexture, 0) - 1;
-    ivec2 corner = ivec2(gl_FragCoord.xy) * 8 - 1;
-)";
-    const auto name = [](int x, int y) { return "l" + std::to_string(x) + "_" + std::to_string(y); };
-    for (int y = 0; y < kRead; ++y) {
-        for (int x = 0; x < kRead; ++x) {
-            text += "    float " + name(x, y) + " = dot(texelFetch(uTexture, clamp(corner + ivec2(" +
-                    std::to_string(x) + ", " + std::to_string(y) + "), ivec2(0), last), 0).rgb, kLuma);\n";
-        }
-    }
-    text += "    vec4 found = vec4(0.0);\n";
-    for (int y = 1; y < kRead - 1; ++y) {
-        for (int x = 1; x < kRead - 1; ++x) {
-            const std::string quarter(1, "xyzw"[(x - 1) / 4 + 2 * ((y - 1) / 4)]);
-            text += "    found." + quarter + " = max(found." + quarter + ", Edge(" + name(x, y) + ", " +
-                    name(x - 1, y + 1) + ", " + name(x + 1, y + 1) + ", " + name(x - 1, y - 1) + ", " +
-                    name(x + 1, y - 1) + "));\n";
-        }
-    }
-    return text + "    outColor = found;\n}\n";
-}
 
 GLuint Compile(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -291,18 +245,13 @@ Program BuildProgram(ProgramKind kind, ProgramVariant variant) {
     if (variant.textured) header += "#define TEXTURED\n";
     if (variant.shine) header += "#define SHINE\n";
     if (variant.textured || kind == ProgramKind::Particle) header += "#define UV\n";
-    const bool screen = kind == ProgramKind::Sky || kind == ProgramKind::Fade ||
-                        kind == ProgramKind::EdgeBlend || kind == ProgramKind::EdgeFind;
-    const char* vertexSource = kind == ProgramKind::EdgeBlendRuns ? kRunsVertex
-                               : screen                           ? kScreenVertex
-                                                                  : kSurfaceVertex;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, header + vertexSource);
-    const bool blend = kind == ProgramKind::EdgeBlend || kind == ProgramKind::EdgeBlendRuns;
-    const std::string fragmentSource = kind == ProgramKind::Sky        ? kSkyFragment
-                                       : kind == ProgramKind::Fade     ? kFadeFragment
-                                       : blend                         ? kEdgeBlendFragment
-                                       : kind == ProgramKind::EdgeFind ? EdgeFindFragment()
-                                                                       : kSurfaceFragment;
+    const bool screen =
+        kind == ProgramKind::Sky || kind == ProgramKind::Fade || kind == ProgramKind::EdgeBlend;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, header + (screen ? kScreenVertex : kSurfaceVertex));
+    const char* fragmentSource = kind == ProgramKind::Sky         ? kSkyFragment
+                                 : kind == ProgramKind::Fade      ? kFadeFragment
+                                 : kind == ProgramKind::EdgeBlend ? kEdgeBlendFragment
+                                                                  : kSurfaceFragment;
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + fragmentSource);
     Program program;
     program.id = glCreateProgram();

@@ -429,44 +429,5 @@ TEST_F(Drawing, EdgesAreSmoothed) {
     Renderer::Instance().smoothing = Smoothing::Automatic;
 }
 
-// The blend is drawn only over the blocks found to hold an edge: it must find every one, and cover
-// each wholly, at any size of view and wherever the view lies in the window.
-TEST_F(Drawing, EdgesBlendedOnlyWhereTheyLieAreTheWholeViewsBlend) {
-    Camera& camera = AddCamera({});
-    // Bars of many colours, thin and thick, at many slants, some beyond the view's edges, and two
-    // greys whose difference lies just around the blend's bound.
-    constexpr std::uint32_t kColors[] = {0x5FB4F5, 0xDDEEFB, 0xB5533C, 0x2F7D6D, 0xF4F8FC, 0xF2A8B8, 0xEAD9B8,
-                                         0x51658A, 0xC8384F, 0x2EC4D6, 0xE2622B, 0x8E3FA8, 0x1B1430};
-    for (int i = 0; i < 40; ++i) {
-        const float x = static_cast<float>(i % 8) * 1.6f - 5.6f, y = static_cast<float>(i / 8) * 4.2f - 8.4f;
-        const Vec3 size{static_cast<float>(i % 3) * 0.9f + 0.08f, 3.2f, 0.01f};
-        const Color color = Color::Hex(kColors[i % std::size(kColors)]);
-        FlatBox({x, y, 10}, size, color, 0).node().SetLocalEulerAngles({0, 0, static_cast<float>(i) * 23.0f});
-    }
-    FlatBox({0, 0, 10.5f}, {30, 30, 0.01f}, Color::Bytes(118, 118, 118), 0);
-    FlatBox({2.5f, -3, 10.2f}, {3, 3, 0.01f}, Color::Bytes(128, 128, 128), 0)
-        .node()
-        .SetLocalEulerAngles({0, 0, 9});
-    Renderer& renderer = Renderer::Instance();
-    renderer.smoothing = Renderer::Smoothing::EdgeBlend;
-    for (const auto& [width, height] :
-         {std::pair{270, 480}, {271, 479}, {277, 477}, {400, 480}, {270, 600}}) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        Step();
-        const Image found = Draw(width, height);
-        // A frame held still is drawn whole the first time, its edges blended over the whole view.
-        Step();
-        renderer.HoldStill(camera, {});
-        const Image whole = Draw(width, height);
-        EXPECT_FALSE(renderer.LastDrawnInPart());
-        EXPECT_TRUE(found.pixels == whole.pixels);
-        Step();
-        renderer.smoothing = Renderer::Smoothing::None;
-        EXPECT_FALSE(Draw(width, height).pixels == found.pixels);
-        renderer.smoothing = Renderer::Smoothing::EdgeBlend;
-    }
-    renderer.smoothing = Renderer::Smoothing::Automatic;
-}
-
 }  // namespace
 }  // namespace engine
