@@ -116,6 +116,18 @@ TEST_F(ClickedCarousel, AClickSpringsToTheItemUnderItAndASecondClickOnItSelectsI
     EXPECT_FALSE(center->characterWasClicked);
 }
 
+// A screen that opens on an item of its own choosing centres it at once, while the spring that the
+// row's enabling started may still be under way.
+TEST_F(ClickedCarousel, CentringAtOnceOutlastsASpringStillUnderWay) {
+    center->CenterOnTransform(Item(1), false);
+    Step();
+    center->CenterOnTransform(Item(3), true);
+    EXPECT_NEAR(Across(3), 0, 1e-3f);
+    Wait(2);
+    EXPECT_NEAR(Across(3), 0, 1e-3f);
+    EXPECT_EQ(center->centeredObject(), Item(3));
+}
+
 TEST_F(ClickedCarousel, ReleasingAFlingRecentresWhereTheFlingWouldCarryTheRow) {
     // Let go with the row moving left: at release the first item is nearest the middle, but the
     // fling would carry the row on to the third.
