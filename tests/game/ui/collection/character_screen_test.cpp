@@ -323,6 +323,22 @@ TEST_F(CharacterScreenTest, AFingerDrawnAcrossTheRowStepsOneCharacterAsSoonAsItI
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
 }
 
+// A character selected elsewhere, as a trial does, is where the carousel stands at the next opening,
+// and stays there.
+TEST_F(CharacterScreenTest, TheNextOpeningCentresOnACharacterSelectedElsewhere) {
+    OpenScreen();
+    Browse(CharacterType::slick);
+    Push("FrontUI");
+    PlayerInfo::Instance().CollectSymbol(CharacterType::lee, 30);
+    CharacterScreenManager::Instance().SelectCharacter(CharacterType::lee, 0);
+    Push("CharacterScreen");
+    Wait(1);
+    const int lee = 2;
+    EXPECT_NEAR(ScrollOffset(), -lee * screen->_cellWidth, 0.5f);
+    EXPECT_EQ(screen->_centerer->centeredObject(), Cell(lee));
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::lee);
+}
+
 TEST_F(CharacterScreenTest, TheTryButtonOffersOnlyWhatThePlayerLacks) {
     Open();
     TrialManager& trials = Node::Create("trials").Add<TrialManager>();
