@@ -11,7 +11,7 @@
 #include "game/core/player_info.h"
 #include "game/core/profile_services.h"
 #include "game/platform/vesk_sdk.h"
-#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/carousel.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "play/play_journey.h"
@@ -85,11 +85,11 @@ protected:
 
     // Centres the screen's carousel on the cell of that item.
     void CentreOn(const char* screen, const std::string& item) {
-        for (const engine::Ref<game::MenuCarousel>& carousel :
-             Screens()->GetScreenFromCache(screen)->node().GetAllInChildren<game::MenuCarousel>()) {
-            for (int i = 0; i < carousel->cellCount(); ++i)
-                if (carousel->cell(i)->name.ends_with(item)) {
-                    carousel->CenterOn(i, true);
+        for (const engine::Ref<game::CenterOnChild>& centerer :
+             Screens()->GetScreenFromCache(screen)->node().GetAllInChildren<game::CenterOnChild>()) {
+            for (const engine::Ref<engine::Node>& cell : centerer->node().Children())
+                if (cell->name.ends_with(item)) {
+                    centerer->CenterOnTransform(cell, true);
                     return;
                 }
         }

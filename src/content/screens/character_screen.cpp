@@ -9,7 +9,6 @@
 #include "game/platform/check_reward_video.h"
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/kit_widgets.h"
 #include "game/ui/ui_buttons.h"
 
@@ -173,10 +172,12 @@ void BuildCharacterScreen(Node& root) {
     screen.characterThemeShifter = Ref<UICharacterThemeShifter>(AddOutfitRow(root));
     AddSkillBox(root, screen);
 
-    game::MenuCarousel& carousel =
-        collection::AddCarousel(root, kCarouselAt, kCellWidth, {170, 230}, {0, 100, 0});
-    screen.carousel = Ref<game::MenuCarousel>(carousel);
-    screen.characterAnchor = carousel.anchor;
+    const collection::Carousel carousel =
+        collection::AddCarousel(root, root, kCarouselAt, kCellWidth, {170, 230}, {0, 100, 0});
+    screen.scrollPanel = Ref<ScrollView>(*carousel.scrollPanel);
+    screen.characterGrid = Ref<Grid>(*carousel.grid);
+    screen.characterAnchor = Ref<Node>(*carousel.anchor);
+    screen.dummyObject = carousel.cell;
     screen.tipTemplate = collection::BuildNewItemDot;
     // Beside the figure's head, where the news belongs to it, rather than up in the shelf's air.
     screen.tipOffset = {50, 150, 0};

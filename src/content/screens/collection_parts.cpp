@@ -1,10 +1,15 @@
 #include "content/screens/collection_parts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/camera.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/ui_root.h"
 #include "game/platform/check_reward_video.h"
-#include "game/ui/collection/menu_carousel.h"
+#include "game/ui/carousel.h"
 #include "game/ui/ui_buttons.h"
 #include "game/ui/ui_footer_handler.h"
 
@@ -17,6 +22,16 @@ constexpr float kFooterItem = 116;
 constexpr float kCameraDistance = 1000;
 const Vec3 kModelLight{-0.15f, -0.3f, 0.94f};  // In the camera's space: leftward, down and ahead.
 const Color kModelShade = Color::Hex(0xB8AAA8);
+constexpr float kSwipePixels = 40;  // Of a drag on a cell, to step the carousel.
+
+// The carousel's window. The finger does not slide the row: a swipe steps it and the snapping moves
+// it, so the window never takes its content for longer than itself.
+class CarouselWindow : public ScrollView {
+public:
+    CLONEABLE(CarouselWindow, ScrollView)
+
+    Bounds bounds() override { return {}; }
+};
 
 struct FooterEntry {
     const char* name;
@@ -89,20 +104,45 @@ void AddModelCamera(Node& root, int layer) {
     camera.ownShade = kModelShade;
 }
 
-game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
-                                float anchorLift, float shelfHeight) {
+Carousel AddCarousel(Node& parent, Node& screen, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
+                     float anchorLift, float shelfHeight) {
     Node& band = parent.AddChild("carousel", at);
     style::AddSprite(band, "shelf", "panel_inset", {700, shelfHeight}, {0, cellCenter.y - 10, 0},
                      style::kFrame);
     // A warm boards floor under the models, so the band does not read as an empty text field.
     style::AddSprite(band, "floor", "row", {660, 40}, {0, 0, 0}, style::kFrame + 1).color =
         Color::Hex(0xE9C48A);
-    game::MenuCarousel& carousel = band.Add<game::MenuCarousel>();
-    carousel.anchor = Ref<Node>(band.AddChild("anchor", {0, anchorLift, 0}));
-    carousel.cellWidth = cellWidth;
-    carousel.cellSize = cellSize;
-    carousel.cellCenter = {cellCenter.x, cellCenter.y};
-    return carousel;
+    // The window spans the shelf and the cells, as wide as the screen: it clips nothing that would be
+    // seen, and its own touch box, behind the cells, covers no other control.
+    const float lift = anchorLift + cellCenter.y;
+    const float bottom = std::min(cellCenter.y - 10 - shelfHeight / 2, lift - cellSize.y / 2);
+    const float top = std::max(cellCenter.y - 10 + shelfHeight / 2, lift + cellSize.y / 2);
+    Node& window = band.AddChild("scroll");
+    Panel& panel = window.Add<Panel>();
+    panel.clipping = true;
+    panel.baseClipRegion = {0, (bottom + top) / 2, static_cast<float>(UiRoot::kManualWidth), top - bottom};
+    panel.depth = depth::Screen + 1;
+    CarouselWindow& scroll = window.Add<CarouselWindow>();
+    scroll.movement = ScrollView::Movement::Horizontal;
+    scroll.disableDragIfFits = true;
+    scroll.restrictWithinPanel = false;
+    Carousel made;
+    made.scrollPanel = &scroll;
+    made.anchor = &window.AddChild("anchor", {0, anchorLift, 0});
+    // The cells stand with the items, lifted with them.
+    Node& row = window.AddChild("grid", {0, anchorLift, 0});
+    made.grid = &row.Add<Grid>();
+    made.grid->cellWidth = cellWidth;
+    made.centerer = &row.Add<game::CenterOnChild>();
+    const Ref<Node> owner(screen);
+    made.cell = [owner, cellSize, cellCenter](Node& cell) {
+        TouchArea& area = cell.Add<TouchArea>();
+        area.size = cellSize;
+        area.center = {cellCenter.x, cellCenter.y};
+        cell.Add<game::UIDrag>().sensitivity = kSwipePixels;
+        cell.Add<game::UIScrollClick>().target = owner;
+    };
+    return made;
 }
 
 VideoButton AddVideoButton(Node& parent, const std::string& name, Vec3 at) {

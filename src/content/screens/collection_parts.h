@@ -9,8 +9,8 @@
 #include "content/style/style.h"
 
 namespace game {
+class CenterOnChild;
 class CheckRewardVideo;
-class MenuCarousel;
 }  // namespace game
 
 namespace content::collection {
@@ -40,10 +40,19 @@ Screen& AddModelStageScreen(Node& root, int footerButton) {
 // The red dot a carousel puts on an item that is new.
 void BuildNewItemDot(Node& tip);
 
-// The shelf, and the carousel sliding on it: `anchor` is where the items go, at their feet. The
-// shelf stands around the cells, `shelfHeight` tall.
-game::MenuCarousel& AddCarousel(Node& parent, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
-                                float anchorLift = 0, float shelfHeight = 250);
+// The shelf, and the carousel sliding on it: a window over the shelf whose content the snapping
+// slides, holding `anchor`, where the items go, at their feet, and the grid of invisible cells that
+// the snapping centres, one `cellWidth` apart. The shelf stands around the cells, `shelfHeight` tall.
+// `cell` makes one cell: its touch box, its swipe detector, and its click forwarded to `screen`.
+struct Carousel {
+    ScrollView* scrollPanel = nullptr;
+    Node* anchor = nullptr;
+    Grid* grid = nullptr;
+    game::CenterOnChild* centerer = nullptr;
+    Template cell;
+};
+Carousel AddCarousel(Node& parent, Node& screen, Vec3 at, float cellWidth, Vec2 cellSize, Vec3 cellCenter,
+                     float anchorLift = 0, float shelfHeight = 250);
 
 // A blue button with the video icon and two lines of text, driven by its video component.
 struct VideoButton {

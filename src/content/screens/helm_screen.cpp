@@ -7,7 +7,6 @@
 #include "game/platform/check_reward_video.h"
 #include "game/ui/collection/character_screen.h"
 #include "game/ui/collection/helmet_select_button.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/kit_widgets.h"
 
 namespace content {
@@ -75,10 +74,12 @@ void BuildHelmScreen(Node& root) {
     screen.skill2Go =
         AddSkill(root, "skill2", "icon_coinmagnet", {-222, 130, 0}, screen.skill2Title, screen.skill2Label);
 
-    game::MenuCarousel& carousel = collection::AddCarousel(root, kCarouselAt, kCellWidth, {160, 180},
-                                                           {0, kBoardLift - 10, 0}, kBoardLift, kShelfHeight);
-    screen.carousel = Ref<game::MenuCarousel>(carousel);
-    screen.scrollAnchor = carousel.anchor;
+    const collection::Carousel carousel = collection::AddCarousel(
+        root, root, kCarouselAt, kCellWidth, {160, 180}, {0, kBoardLift - 10, 0}, kBoardLift, kShelfHeight);
+    screen.scrollPanel = Ref<ScrollView>(*carousel.scrollPanel);
+    screen.scrollGrid = Ref<Grid>(*carousel.grid);
+    screen.scrollAnchor = Ref<Node>(*carousel.anchor);
+    screen.dummyObject = carousel.cell;
     screen.minScale = 11;
     screen.maxScale = 16;
     screen.tipTemplate = collection::BuildNewItemDot;

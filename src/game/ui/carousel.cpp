@@ -55,6 +55,8 @@ void CenterOnChild::MoveTo(Node& target, bool immediately) {
             };
         return;
     }
+    // A spring still under way would carry the row back to its own target.
+    if (const Ref<SpringPanel> spring = panelNode.Get<SpringPanel>()) spring->SetEnabled(false);
     panelNode.SetLocalPosition(panelNode.LocalPosition() - offset);
     mDrag->panel().clipOffset += Vec2{offset.x, offset.y};
     mDrag->UpdateScrollbars();
@@ -147,12 +149,19 @@ void UIDrag::OnDrag(Vec2 delta) {
 }
 
 void UIScrollClick::Awake() {
+    TouchEvents::On(node()).onClick.Subscribe(this, &UIScrollClick::OnClick);
+    FindScrollClick();
+}
+
+// A target given after the component woke is looked for at the first click.
+void UIScrollClick::FindScrollClick() {
     if (!target) return;
     for (int i = 0; i < target->ComponentCount() && !scollClick; ++i)
         scollClick = dynamic_cast<IScrollClick*>(&target->ComponentAt(i));
 }
 
 void UIScrollClick::OnClick() {
+    if (!scollClick) FindScrollClick();
     if (scollClick) scollClick->ScrollClicked(Input::PointerPosition());
 }
 

@@ -66,15 +66,19 @@ public:
     virtual void ScrollClicked(Vec2 screenPosition) = 0;
 };
 
-class UIScrollClick : public Component, public TouchListener {
+// Hears clicks through its node's touch events, so that what it stands on can be tapped by name.
+class UIScrollClick : public Component {
 public:
     Ref<Node> target;
     IScrollClick* scollClick = nullptr;  // Found on `target`, which owns it.
 
-    void OnClick() override;
+    void OnClick();
 
 protected:
     void Awake() override;
+
+private:
+    void FindScrollClick();
 };
 
 class OverlayIndex : public Component {

@@ -1,4 +1,5 @@
 #include "game/ui/carousel.h"
+#include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
@@ -116,6 +117,18 @@ TEST_F(ClickedCarousel, AClickSpringsToTheItemUnderItAndASecondClickOnItSelectsI
     EXPECT_FALSE(center->characterWasClicked);
 }
 
+// A screen that opens on an item of its own choosing centres it at once, while the spring that the
+// row's enabling started may still be under way.
+TEST_F(ClickedCarousel, CentringAtOnceOutlastsASpringStillUnderWay) {
+    center->CenterOnTransform(Item(1), false);
+    Step();
+    center->CenterOnTransform(Item(3), true);
+    EXPECT_NEAR(Across(3), 0, 1e-3f);
+    Wait(2);
+    EXPECT_NEAR(Across(3), 0, 1e-3f);
+    EXPECT_EQ(center->centeredObject(), Item(3));
+}
+
 TEST_F(ClickedCarousel, ReleasingAFlingRecentresWhereTheFlingWouldCarryTheRow) {
     // Let go with the row moving left: at release the first item is nearest the middle, but the
     // fling would carry the row on to the third.
@@ -132,6 +145,29 @@ TEST_F(ClickedCarousel, ReleasingAFlingRecentresWhereTheFlingWouldCarryTheRow) {
     EXPECT_EQ(view->currentMomentum, Vec3{});
     center->CenterOnTransform(Ref<Node>(view->node()), false);  // not a child of the row
     EXPECT_EQ(center->centeredObject(), Item(3));
+}
+
+struct Clicked : Component, IScrollClick {
+    std::vector<Vec2> at;
+    void ScrollClicked(Vec2 position) override { at.push_back(position); }
+};
+
+// A tap on a cell reaches the screen that owns the carousel, with where the finger was; the screen
+// may be named after the cell's component woke, and the cell can be tapped by name.
+TEST_F(ClickedCarousel, ATapOnACellIsForwardedWithWhereItTouched) {
+    Clicked& owner = view->node().Add<Clicked>();
+    const Ref<Node> cell = Item(1);
+    TouchArea& area = cell->Add<TouchArea>();
+    area.size = {150, 150};
+    UIScrollClick& click = cell->Add<UIScrollClick>();
+    click.target = Ref<Node>(view->node());
+    ASSERT_TRUE(TouchDispatch::Instance().TapPoint(cell->name));
+    const Vec2 at{360 + Across(1) + 20, 640 + 10};
+    Input::Instance().Press(at);
+    Step();
+    Input::Instance().Release(at);
+    Step();
+    EXPECT_EQ(owner.at, std::vector<Vec2>{at});
 }
 
 }  // namespace

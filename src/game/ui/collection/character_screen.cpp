@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/ui_root.h"
 #include "game/core/player_info.h"
 #include "game/core/strings.h"
@@ -14,7 +16,6 @@
 #include "game/ui/collection/character_screen_manager.h"
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_pos_scales_and_atlas.h"
 #include "game/ui/ui_screen_controller.h"
@@ -63,9 +64,9 @@ bool& CharacterScreen::forceCenterOnCurrentlySelectedCharacter() {
 void CharacterScreen::Init() {
     UIBaseScreen::Init();
     _screenManagerInstance = &CharacterScreenManager::Instance();
-    if (carousel) {
-        carousel->onSwipe.Subscribe(this, &CharacterScreen::OnHandleDir);
-        carousel->onCellTap.Subscribe(this, &CharacterScreen::ScrollClicked);
+    if (characterGrid) {
+        _cellWidth = characterGrid->cellWidth;
+        _centerer = characterGrid->node().Get<CenterOnChild>();
     }
     BuildCarousel();
     const Ref<UIPosScalesAndAtlas> tuning = UIPosScalesAndAtlas::Instance();
@@ -85,10 +86,15 @@ void CharacterScreen::BuildCarousel() {
     const auto& list = _screenManagerInstance->characterList();
     characterModels.assign(list.size(), Ref<Node>());
     _sampleMade.assign(list.size(), false);
+    const Ref<CharacterScreen> self(this);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!carousel) continue;
-        const std::string cellName = SampleName(i, list[i].first);
-        Node& cell = carousel->AddCell(cellName);
+        if (!characterGrid) continue;
+        Node& cell = characterGrid->node().AddChild(SampleName(i, list[i].first));
+        if (dummyObject) dummyObject(cell);
+        if (const Ref<UIDrag> drag = cell.Get<UIDrag>())
+            drag->onHandleDir = [self](SwipeDir direction) {
+                if (self) self->OnHandleDir(direction);
+            };
         OverlayIndex& overlay = cell.Add<OverlayIndex>();
         overlay.index = static_cast<int>(i);
         Node& tip = cell.AddChild("tip", tipOffset);
@@ -96,6 +102,7 @@ void CharacterScreen::BuildCarousel() {
         characterIndices.push_back(Ref<OverlayIndex>(overlay));
     }
     if (characterAnchor) characterAnchor->SetLayerRecursively(kModelLayer);
+    if (characterGrid) characterGrid->Reposition();
 }
 
 std::string CharacterScreen::SampleName(std::size_t position, CharacterType type) {
@@ -106,8 +113,7 @@ std::string CharacterScreen::SampleName(std::size_t position, CharacterType type
 // carousel shows is built before it is drawn, and with `oneMore` (once a frame) the nearest of the
 // others, so that the first frame does not pay for the whole row.
 void CharacterScreen::BuildSamplesNear(bool oneMore) {
-    const float cellWidth = carousel ? carousel->cellWidth : 200;
-    const float at = carousel ? -carousel->scrollOffset() / cellWidth : 0;
+    const float at = -ScrollOffset() / _cellWidth;
     std::optional<std::size_t> nearestLeft;
     for (std::size_t i = 0; i < characterModels.size(); ++i) {
         if (_sampleMade[i]) continue;
@@ -133,10 +139,9 @@ void CharacterScreen::BuildSampleAt(std::size_t position) {
         sample = BuildSample(kFallbackCharacter, 0);
     }
     if (sample && characterAnchor) {
-        const float cellWidth = carousel ? carousel->cellWidth : 200;
         sample->name = SampleName(position, type);
         sample->SetParent(characterAnchor, false);
-        sample->SetLocalPosition({static_cast<float>(position) * cellWidth, 0, kSampleDepth});
+        sample->SetLocalPosition({static_cast<float>(position) * _cellWidth, 0, kSampleDepth});
         sample->SetLocalScale(static_cast<float>(minScale));
         sample->SetLocalEulerAngles({0, 180, 0});
         sample->SetLayerRecursively(kModelLayer);
@@ -144,10 +149,16 @@ void CharacterScreen::BuildSampleAt(std::size_t position) {
     characterModels[position] = sample;
 }
 
+// The anchor rides on the window's content, which the scroll panel moves sideways.
+float CharacterScreen::ScrollOffset() const {
+    const float content = scrollPanel ? scrollPanel->node().LocalPosition().x : 0;
+    return content + (characterAnchor ? characterAnchor->LocalPosition().x : 0);
+}
+
 void CharacterScreen::ScaleModels() {
-    if (!characterAnchor || !carousel) return;
-    const float x = std::abs(characterAnchor->LocalPosition().x);
-    const float cellWidth = carousel->cellWidth;
+    if (!characterAnchor) return;
+    const float x = std::abs(ScrollOffset());
+    const float cellWidth = _cellWidth;
     for (std::size_t i = 0; i < characterModels.size(); ++i) {
         const Ref<Node>& sample = characterModels[i];
         if (!sample) continue;
@@ -207,7 +218,7 @@ int CharacterScreen::PositionOf(CharacterType type) const {
 }
 
 void CharacterScreen::CenterOnCharacter(CharacterType type) {
-    if (!carousel) return;
+    if (!_centerer || !characterGrid) return;
     int position = PositionOf(type);
     const int count = static_cast<int>(characterIndices.size());
     if (position >= count) {
@@ -219,18 +230,22 @@ void CharacterScreen::CenterOnCharacter(CharacterType type) {
     if (position < 0) return;
     // The flag promises the selected character, so a carousel left on another one moves to it; one
     // already there shows the manager's character again.
-    if (carousel->centeredObject() && *carousel->centeredObject() == position) {
+    const Ref<Node> cell(&characterGrid->node().Child(position));
+    if (_centerer->centeredObject() == cell) {
         ChangeCurrentCharacterShow(_screenManagerInstance->currenCharacterShown(),
                                    _screenManagerInstance->currentCThemeShownIndex);
     } else {
-        carousel->CenterOn(position, true);
+        _centerer->CenterOnTransform(cell, true);
     }
 }
 
 void CharacterScreen::Update() {
     if (!_hasInited) return;
-    if (carousel && carousel->centeredObject()) {
-        const int position = *carousel->centeredObject();
+    const Ref<Node> centredCell = _centerer ? _centerer->centeredObject() : Ref<Node>();
+    const Ref<OverlayIndex> centredIndex =
+        centredCell ? centredCell->Get<OverlayIndex>() : Ref<OverlayIndex>();
+    if (centredIndex) {
+        const int position = centredIndex->index;
         const auto& list = _screenManagerInstance->characterList();
         if (position < static_cast<int>(list.size())) {
             const CharacterType centred = list[static_cast<std::size_t>(position)].first;
@@ -300,24 +315,26 @@ void CharacterScreen::ShowThemeRow(CharacterType type, int themeIndex) {
     characterThemeShifter->UpdateUIForCharacter(type, themeIndex);
 }
 
-void CharacterScreen::OnHandleDir(int direction) {
-    if (!carousel) return;
+void CharacterScreen::OnHandleDir(SwipeDir direction) {
+    if (!_centerer || !characterGrid) return;
     const int position = PositionOf(_screenManagerInstance->currenCharacterShown());
     const int last = static_cast<int>(_screenManagerInstance->characterList().size()) - 1;
     if (position > last) return;
     int next = position;
-    if (direction == MenuCarousel::Left && position < last) next = position + 1;
-    if (direction == MenuCarousel::Right && position > 0) next = position - 1;
+    if (direction == SwipeDir::Left && position < last) next = position + 1;
+    if (direction == SwipeDir::Right && position > 0) next = position - 1;
     if (next == position) return;
-    carousel->CenterOn(next, true);  // a swipe steps at once
+    _centerer->CenterOnTransform(Ref<Node>(&characterGrid->node().Child(next)),
+                                 true);  // a swipe steps at once
+    _centerer->Recenter();
     BuildSamplesNear(false);
     ScaleModels();
 }
 
 // Selecting by a tap needs the outfit owned as well as the character: a trial may have left an outfit
 // the player does not own remembered for an owned character.
-void CharacterScreen::ScrollClicked(int cell) {
-    if (!carousel || !carousel->CenterOnClosestChildAtPosition(cell)) return;
+void CharacterScreen::ScrollClicked(Vec2 position) {
+    if (!_centerer || !_centerer->CenterOnClosestChildAtPosition(position)) return;
     const CharacterType shown = _screenManagerInstance->currenCharacterShown();
     const int outfit = _screenManagerInstance->currentCThemeShownIndex;
     const PlayerInfo& player = PlayerInfo::Instance();

@@ -11,27 +11,32 @@
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
+class Grid;
 class Label;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace game {
 
 class CharacterScreenManager;
 class CharacterScreenSelectButton;
-class MenuCarousel;
 class UICharacterThemeShifter;
 
-class CharacterScreen : public UIBaseScreen {
+class CharacterScreen : public UIBaseScreen, public IScrollClick {
 public:
     static constexpr int kModelLayer = 20;
 
     Ref<Node> characterAnchor;
     Ref<Node> saveMeSkillGo;
     Ref<Label> skillLbl, skillContentLbl, characterNameLbl;
-    Ref<MenuCarousel> carousel;
+    Ref<Grid> characterGrid;  // The invisible cells, one a character; its cell width is the step.
+    Ref<ScrollView> scrollPanel;
+    Template dummyObject;  // Makes one cell.
     std::string selectSound = "ui_select";
     Ref<UICharacterThemeShifter> characterThemeShifter;
     Ref<CharacterScreenSelectButton> _characterSelectButton;
+    float _cellWidth = 200;
+    Ref<CenterOnChild> _centerer;
     int minScale = 12, maxScale = 16;
     Template
         tipTemplate;  // Builds the sprite of a cell's "tip", the dot shown while its item can be had now.
@@ -48,8 +53,8 @@ public:
     void AfterShow() override;
     void Hide() override;
 
-    void OnHandleDir(int direction);
-    void ScrollClicked(int cell);
+    void OnHandleDir(SwipeDir direction);
+    void ScrollClicked(Vec2 position) override;
     void ThemeButtonClicked(int index);
     void UpdateSelectedCharacter();
 
@@ -61,6 +66,7 @@ private:
     static std::string SampleName(std::size_t position, Characters::CharacterType type);
     void BuildSamplesNear(bool oneMore);
     void BuildSampleAt(std::size_t position);
+    float ScrollOffset() const;
     void ScaleModels();
     void ChangeCurrentCharacterShow(Characters::CharacterType type, int themeIndex);
     void UpdateTexts(Characters::CharacterType type, int themeIndex);

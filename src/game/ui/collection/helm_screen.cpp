@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/core/player_info.h"
 #include "game/core/real_time_tracker.h"
 #include "game/core/strings.h"
@@ -11,7 +14,6 @@
 #include "game/presentation/model_factories.h"
 #include "game/ui/collection/character_screen.h"
 #include "game/ui/collection/helmet_select_button.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/collection/ui_model_controller.h"
 #include "game/ui/ui_screen_controller.h"
 
@@ -40,9 +42,9 @@ bool IsHelmActive(const Helmets::Helm& row) {
 void HelmScreen::Init() {
     UIBaseScreen::Init();
     if (selectBtn) selectBtn->InitButton(this);
-    if (carousel) {
-        carousel->onSwipe.Subscribe(this, &HelmScreen::OnHandleDir);
-        carousel->onCellTap.Subscribe(this, &HelmScreen::ScrollClicked);
+    if (scrollGrid) {
+        _cellWidth = scrollGrid->cellWidth;
+        _centerer = scrollGrid->node().Get<CenterOnChild>();
     }
     InitHelms();
     _hasInited = true;
@@ -52,7 +54,7 @@ void HelmScreen::Init() {
 void HelmScreen::InitHelms() {
     const PlayerInfo& player = PlayerInfo::Instance();
     const Ref<HelmetModelPreviewFactory> factory = HelmetModelPreviewFactory::Instance();
-    const float cellWidth = carousel ? carousel->cellWidth : 200;
+    const float cellWidth = _cellWidth;
     for (const auto& [type, row] : Helmets::helmData()) {
         if (!player.IsHelmetUnlocked(type) && !IsHelmActive(row)) continue;
         const Ref<Node> holder =
@@ -74,24 +76,35 @@ void HelmScreen::InitHelms() {
         holder->SetLocalEulerAngles(kBoardEuler);
         _scrollHelms.push_back(state);
         helmList.emplace_back(type, row);
-        if (carousel) {
-            Node& cell = carousel->AddCell(Format("{0:000}{1}", p, std::string(EnumName(type))));
-            OverlayIndex& overlay = cell.Add<OverlayIndex>();
-            overlay.index = p;
-            Node& tip = cell.AddChild("tip", tipOffset);
-            if (tipTemplate) tipTemplate(tip);
-            helmIndices.push_back(Ref<OverlayIndex>(overlay));
-        }
+        if (scrollGrid) AddCell(Format("{0:000}{1}", p, std::string(EnumName(type))), p);
     }
     if (scrollAnchor) scrollAnchor->SetLayerRecursively(kModelLayer);
+    if (scrollGrid) scrollGrid->Reposition();
     const HelmType equipped = player.currentHelmet();
-    if (carousel) {
+    if (_centerer && scrollGrid) {
         const int position = PositionOf(equipped);
-        if (position < carousel->cellCount()) carousel->CenterOn(position, true);
+        if (position < scrollGrid->node().ChildCount())
+            _centerer->CenterOnTransform(Ref<Node>(&scrollGrid->node().Child(position)), true);
     }
     _currentHelmShown = equipped;
     ScaleHelms();
     _modelsEnabled = true;
+}
+
+Node& HelmScreen::AddCell(const std::string& name, int position) {
+    Node& cell = scrollGrid->node().AddChild(name);
+    if (dummyObject) dummyObject(cell);
+    const Ref<HelmScreen> self(this);
+    if (const Ref<UIDrag> drag = cell.Get<UIDrag>())
+        drag->onHandleDir = [self](SwipeDir direction) {
+            if (self) self->OnHandleDir(direction);
+        };
+    OverlayIndex& overlay = cell.Add<OverlayIndex>();
+    overlay.index = position;
+    Node& tip = cell.AddChild("tip", tipOffset);
+    if (tipTemplate) tipTemplate(tip);
+    helmIndices.push_back(Ref<OverlayIndex>(overlay));
+    return cell;
 }
 
 int HelmScreen::PositionOf(HelmType type) const {
@@ -100,10 +113,12 @@ int HelmScreen::PositionOf(HelmType type) const {
     return static_cast<int>(at - helmList.begin());
 }
 
+// The anchor rides on the window's content, which the scroll panel moves sideways.
 void HelmScreen::ScaleHelms() {
-    if (!scrollAnchor || !carousel) return;
-    const float x = std::abs(scrollAnchor->LocalPosition().x);
-    const float cellWidth = carousel->cellWidth;
+    if (!scrollAnchor) return;
+    const float content = scrollPanel ? scrollPanel->node().LocalPosition().x : 0;
+    const float x = std::abs(content + scrollAnchor->LocalPosition().x);
+    const float cellWidth = _cellWidth;
     for (std::size_t i = 0; i < _scrollHelms.size(); ++i) {
         const float t = std::abs(x - static_cast<float>(i) * cellWidth) / (kScaleFalloffCells * cellWidth);
         if (_scrollHelms[i].helmRoot)
@@ -144,7 +159,11 @@ void HelmScreen::Hide() {
 void HelmScreen::Update() {
     if (!_hasInited) return;
     const float dt = RealTimeTracker::deltaTime();
-    const std::optional<int> centred = carousel ? carousel->centeredObject() : std::nullopt;
+    const Ref<Node> centredCell = _centerer ? _centerer->centeredObject() : Ref<Node>();
+    const Ref<OverlayIndex> centredIndex =
+        centredCell ? centredCell->Get<OverlayIndex>() : Ref<OverlayIndex>();
+    const std::optional<int> centred =
+        centredIndex ? std::optional<int>(centredIndex->index) : std::optional<int>();
     if (centred && *centred < static_cast<int>(_scrollHelms.size())) {
         for (int i = 0; i < static_cast<int>(_scrollHelms.size()); ++i) {
             const HelmState& state = _scrollHelms[static_cast<std::size_t>(i)];
@@ -197,19 +216,21 @@ void HelmScreen::ShowHelmetInMenu(bool animate) {
     if (selectBtn) selectBtn->UpdateSelectState(_currentHelmShown);
 }
 
-void HelmScreen::OnHandleDir(int direction) {
-    if (!carousel) return;
+void HelmScreen::OnHandleDir(SwipeDir direction) {
+    if (!_centerer || !scrollGrid) return;
     const int position = PositionOf(_currentHelmShown);
     const int last = static_cast<int>(helmList.size()) - 1;
     if (position > last) return;
     int next = position;
-    if (direction == MenuCarousel::Left && position < last) next = position + 1;
-    if (direction == MenuCarousel::Right && position > 0) next = position - 1;
-    if (next != position) carousel->CenterOn(next, true);  // a swipe steps at once
+    if (direction == SwipeDir::Left && position < last) next = position + 1;
+    if (direction == SwipeDir::Right && position > 0) next = position - 1;
+    if (next == position) return;
+    _centerer->CenterOnTransform(Ref<Node>(&scrollGrid->node().Child(next)), true);  // a swipe steps at once
+    _centerer->Recenter();
 }
 
-void HelmScreen::ScrollClicked(int cell) {
-    if (!carousel || !carousel->CenterOnClosestChildAtPosition(cell)) return;
+void HelmScreen::ScrollClicked(Vec2 position) {
+    if (!_centerer || !_centerer->CenterOnClosestChildAtPosition(position)) return;
     PlayerInfo& player = PlayerInfo::Instance();
     if (!player.IsHelmetUnlocked(_currentHelmShown)) return;
     player.SetCurrentHelmet(_currentHelmShown);

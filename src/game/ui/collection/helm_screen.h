@@ -2,6 +2,7 @@
 // the player's character on the menu stage, with its name, its two ride abilities and its button.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/economy/helmets.h"
@@ -9,15 +10,16 @@
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
+class Grid;
 class Label;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace game {
 
 class HelmetSelectButton;
-class MenuCarousel;
 
-class HelmScreen : public UIBaseScreen {
+class HelmScreen : public UIBaseScreen, public IScrollClick {
 public:
     static constexpr int kModelLayer = 20;
     static constexpr float kSpinDegreesPerSecond = 30;
@@ -30,12 +32,16 @@ public:
     };
 
     Ref<Node> scrollAnchor;
-    Ref<MenuCarousel> carousel;
+    Ref<Grid> scrollGrid;  // The invisible cells, one a board; its cell width is the step.
+    Ref<ScrollView> scrollPanel;
+    Template dummyObject;  // Makes one cell.
     Ref<Node> skill1Go, skill2Go;
     Ref<Label> skill1Title, skill2Title, skill1Label, skill2Label, nameLabel;
     std::string selectSound = "ui_select";
     Ref<HelmetSelectButton> selectBtn;
     float minScale = 5, maxScale = 7;
+    float _cellWidth = 200;
+    Ref<CenterOnChild> _centerer;
     Template tipTemplate;
     Vec3 tipOffset{56, 90, 0};
 
@@ -48,14 +54,15 @@ public:
     void GainFocus() override;
     void Hide() override;
 
-    void OnHandleDir(int direction);
-    void ScrollClicked(int cell);
+    void OnHandleDir(SwipeDir direction);
+    void ScrollClicked(Vec2 position) override;
 
 protected:
     void Update() override;
 
 private:
     void InitHelms();
+    Node& AddCell(const std::string& name, int position);
     void ScaleHelms();
     void ShowHelmetInMenu(bool animate);
     void RefreshMarkers();

@@ -5,6 +5,8 @@
 #include "content/style/style.h"
 #include "engine/host/input.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "game/economy/character_themes.h"
@@ -20,7 +22,6 @@
 #include "game/ui/collection/character_select_button.h"
 #include "game/ui/collection/character_theme_shifter.h"
 #include "game/ui/collection/collection_fixture.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/kit_widgets.h"
 
 namespace game {
@@ -44,10 +45,16 @@ protected:
     void Browse(CharacterType type, int outfit = -1) {
         const auto& list = CharacterScreenManager::Instance().characterList();
         for (int i = 0; i < static_cast<int>(list.size()); ++i)
-            if (list[static_cast<std::size_t>(i)].first == type) screen->carousel->CenterOn(i, true);
+            if (list[static_cast<std::size_t>(i)].first == type)
+                screen->_centerer->CenterOnTransform(Cell(i), true);
         Step(2);
         if (outfit >= 0) screen->ThemeButtonClicked(outfit);
     }
+
+    Ref<Node> Cell(int position) const { return Ref<Node>(&screen->characterGrid->node().Child(position)); }
+    // Where a finger on the cell touches the screen.
+    Vec2 At(int position) const { return UiRoot::Instance()->WorldToScreen(Cell(position)->Position()); }
+    float ScrollOffset() const { return screen->scrollPanel->node().LocalPosition().x; }
 
     void PostsCounters() {
         OnAppCounter().Subscribe(&watcher, [this](std::string name) { counters.push_back(name); });
@@ -228,34 +235,33 @@ TEST_F(CharacterScreenTest, TappingTheCentredCharacterSelectsOnlyWhatIsOwned) {
 
     player.SetLastSelectedTheme(CharacterType::lee, 1);
     Browse(CharacterType::lee);
-    screen->ScrollClicked(lee);
+    screen->ScrollClicked(At(lee));
     EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::spike));
 
     player.SetLastSelectedTheme(CharacterType::lee, 0);
     Browse(CharacterType::slick);
     Browse(CharacterType::lee);
-    screen->ScrollClicked(lee + 1);
+    screen->ScrollClicked(At(lee + 1));
     EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::spike))
         << "a tap off centre only scrolls";
     Browse(CharacterType::lee);
-    screen->ScrollClicked(lee);
+    screen->ScrollClicked(At(lee));
     EXPECT_EQ(player.currentCharacter(), static_cast<int>(CharacterType::lee));
 }
 
 TEST_F(CharacterScreenTest, SwipesStopAtTheEndsAndPopupsHideTheCarousel) {
     OpenScreen();
     Browse(CharacterType::slick);
-    screen->OnHandleDir(MenuCarousel::Right);
+    screen->OnHandleDir(SwipeDir::Right);
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::slick);
-    screen->OnHandleDir(MenuCarousel::Left);
-    EXPECT_FLOAT_EQ(screen->carousel->scrollOffset(), -screen->carousel->cellWidth)
-        << "a swipe steps at once";
+    screen->OnHandleDir(SwipeDir::Left);
+    EXPECT_FLOAT_EQ(ScrollOffset(), -screen->_cellWidth) << "a swipe steps at once";
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
     const CharacterType last = CharacterScreenManager::Instance().characterList().back().first;
     Browse(last);
-    screen->OnHandleDir(MenuCarousel::Left);
+    screen->OnHandleDir(SwipeDir::Left);
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), last);
     Browse(CharacterType::valmira);
@@ -295,7 +301,7 @@ TEST_F(CharacterScreenTest, AFingerDrawnAcrossTheRowStepsOneCharacterAsSoonAsItI
     const Ref<UiRoot> root = UiRoot::Instance();
     ASSERT_TRUE(root);
     const auto draw = [&](float pixels, bool lift) {
-        Vec2 at = root->WorldToScreen(screen->carousel->cell(0)->Position());
+        Vec2 at = root->WorldToScreen(Cell(0)->Position());
         Input::Instance().Press(at);
         Step();
         for (int move = 0; move < 10; ++move) {
@@ -309,14 +315,30 @@ TEST_F(CharacterScreenTest, AFingerDrawnAcrossTheRowStepsOneCharacterAsSoonAsItI
         }
         return at;
     };
-    draw(screen->carousel->swipeThreshold * 0.6f, true);
+    draw(Cell(0)->Get<UIDrag>()->sensitivity * 0.6f, true);
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::slick) << "too short";
-    const Vec2 held = draw(screen->carousel->swipeThreshold * 4, false);
-    EXPECT_FLOAT_EQ(screen->carousel->scrollOffset(), -screen->carousel->cellWidth) << "before the lift";
+    const Vec2 held = draw(Cell(0)->Get<UIDrag>()->sensitivity * 4, false);
+    EXPECT_FLOAT_EQ(ScrollOffset(), -screen->_cellWidth) << "before the lift";
     Input::Instance().Release(held);
     Step(30);
     EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::spike);
+}
+
+// A character selected elsewhere, as a trial does, is where the carousel stands at the next opening,
+// and stays there.
+TEST_F(CharacterScreenTest, TheNextOpeningCentresOnACharacterSelectedElsewhere) {
+    OpenScreen();
+    Browse(CharacterType::slick);
+    Push("FrontUI");
+    PlayerInfo::Instance().CollectSymbol(CharacterType::lee, 30);
+    CharacterScreenManager::Instance().SelectCharacter(CharacterType::lee, 0);
+    Push("CharacterScreen");
+    Wait(1);
+    const int lee = 2;
+    EXPECT_NEAR(ScrollOffset(), -lee * screen->_cellWidth, 0.5f);
+    EXPECT_EQ(screen->_centerer->centeredObject(), Cell(lee));
+    EXPECT_EQ(CharacterScreenManager::Instance().currenCharacterShown(), CharacterType::lee);
 }
 
 TEST_F(CharacterScreenTest, TheTryButtonOffersOnlyWhatThePlayerLacks) {
@@ -390,7 +412,7 @@ TEST_F(CharacterScreenTest, TheCarouselBuildsItsFiguresFromTheMiddleOut) {
         return positions;
     };
     EXPECT_EQ(built(), (std::vector<int>{frank - 2, frank - 1, frank, frank + 1, frank + 2}));
-    screen->OnHandleDir(MenuCarousel::Left);
+    screen->OnHandleDir(SwipeDir::Left);
     EXPECT_EQ(built(), (std::vector<int>{frank - 2, frank - 1, frank, frank + 1, frank + 2, frank + 3}))
         << "a swipe builds what comes into view at once";
     Step();
@@ -406,7 +428,7 @@ TEST_F(CharacterScreenTest, TheCarouselBuildsItsFiguresFromTheMiddleOut) {
         ASSERT_TRUE(sample);
         EXPECT_EQ(sample->name, Format("{0:000}{1}", static_cast<int>(i), name));
         EXPECT_EQ(sample->Parent().Get(), screen->characterAnchor.Get());
-        EXPECT_FLOAT_EQ(sample->LocalPosition().x, static_cast<float>(i) * screen->carousel->cellWidth);
+        EXPECT_FLOAT_EQ(sample->LocalPosition().x, static_cast<float>(i) * screen->_cellWidth);
         EXPECT_EQ(sample->layer, CharacterScreen::kModelLayer);
         const Ref<Node> rig = sample->Find("Character/Rigs/" + name);
         ASSERT_TRUE(rig);

@@ -1,8 +1,8 @@
+#include "engine/widgets/layout.h"
 #include "game/core/load_scene.h"
 #include "game/ui/collection/character_screen.h"
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/helm_screen.h"
-#include "game/ui/collection/menu_carousel.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ TEST_P(CollectionPictures, CharacterAndHoverboardScreens) {
     characters->ThemeButtonClicked(1);
     Wait(0.3f);
     Shot(std::string("character_screen_outfit_") + GetParam());
-    characters->carousel->CenterOn(2, false);
+    characters->_centerer->CenterOnTransform(Ref<Node>(&characters->characterGrid->node().Child(2)), false);
     Wait(1);
     Shot(std::string("character_screen_tokens_") + GetParam());
     Push("HelmScreen");

@@ -2,7 +2,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
 #include "game/economy/trial_manager.h"
 #include "game/platform/app_counter.h"
 #include "game/platform/platform_fixture.h"
@@ -10,7 +12,6 @@
 #include "game/ui/collection/collection_fixture.h"
 #include "game/ui/collection/helmet_popup.h"
 #include "game/ui/collection/helmet_select_button.h"
-#include "game/ui/collection/menu_carousel.h"
 #include "game/ui/kit_widgets.h"
 
 namespace game {
@@ -37,8 +38,14 @@ protected:
         return -1;
     }
 
+    Ref<Node> Cell(int position) const { return Ref<Node>(&screen->scrollGrid->node().Child(position)); }
+    // Where a finger on the board's cell touches the screen.
+    Vec2 At(HelmType type) const {
+        return UiRoot::Instance()->WorldToScreen(Cell(PositionOf(type))->Position());
+    }
+
     void Browse(HelmType type) {
-        screen->carousel->CenterOn(PositionOf(type), true);
+        screen->_centerer->CenterOnTransform(Cell(PositionOf(type)), true);
         Step(2);
     }
 
@@ -60,10 +67,10 @@ TEST_F(HelmScreenTest, TheCarouselListsTheBoardsOnSaleAndCentresOnTheEquippedOne
     EXPECT_EQ(button->activeState, State::select);
     EXPECT_EQ(button->selectInt, 0);
 
-    screen->OnHandleDir(MenuCarousel::Right);
+    screen->OnHandleDir(SwipeDir::Right);
     Step(30);
     EXPECT_EQ(screen->currentHelmShown(), HelmType::normal) << "nothing lies left of the first board";
-    screen->OnHandleDir(MenuCarousel::Left);
+    screen->OnHandleDir(SwipeDir::Left);
     Step(30);
     EXPECT_EQ(screen->currentHelmShown(), HelmType::bouncer);
 }
@@ -118,13 +125,13 @@ TEST_F(HelmScreenTest, TappingTheCentredBoardEquipsItOnlyWhenOwned) {
     OpenScreen();
     PlayerInfo& player = PlayerInfo::Instance();
     Browse(HelmType::bouncer);
-    screen->ScrollClicked(PositionOf(HelmType::bouncer));
+    screen->ScrollClicked(At(HelmType::bouncer));
     EXPECT_EQ(player.currentHelmet(), HelmType::normal);
     player.UnlockHelmet(HelmType::bouncer);
-    screen->ScrollClicked(PositionOf(HelmType::snowhelm));
+    screen->ScrollClicked(At(HelmType::snowhelm));
     EXPECT_EQ(player.currentHelmet(), HelmType::normal) << "a tap off centre only scrolls";
     Browse(HelmType::bouncer);
-    screen->ScrollClicked(PositionOf(HelmType::bouncer));
+    screen->ScrollClicked(At(HelmType::bouncer));
     EXPECT_EQ(player.currentHelmet(), HelmType::bouncer);
 }
 
