@@ -290,9 +290,13 @@ std::shared_ptr<Mesh> RollBarrierMesh() {
         kit.Box({3.6f, 1, 5}, kEdge, {.at = {x * (w / 2 - 0.9f), 0.5f, 0}}, 0.3f);
     }
     // The board hangs between the posts, open below: dark-framed, hazard-striped, with an arrow
-    // pointing down to the gap.
+    // pointing down to the gap. Its top is a pale steel cap: the run camera passes just above it,
+    // and in the last frame before it leaves the view only the top shows, which in the frame's dark
+    // colour read as a band flashing across the bottom of the view.
     const float board = top - bottom;
-    kit.Box({w - 2.8f, board, 1.4f}, kEdge, {.at = {0, bottom + board / 2, 0}}, 0.4f);
+    constexpr float cap = 0.6f;
+    kit.Box({w - 2.8f, board - cap, 1.4f}, kEdge, {.at = {0, bottom + (board - cap) / 2, 0}}, 0.4f);
+    kit.Box({w - 2.6f, cap, 1.6f}, kLightSteel, {.at = {0, top - cap / 2, 0}}, 0.2f);
     DiagonalStripes(kit, {w - 4.4f, board - 1.6f}, 0.4f, {0, bottom + board / 2, -0.8f}, 2.4f, kHazard,
                     kEdge);
     kit.Box({w - 6, 4.4f, 0.5f}, kWhite, {.at = {0, bottom + board / 2, -1.1f}}, 0.2f);

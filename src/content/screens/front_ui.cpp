@@ -172,7 +172,7 @@ void BuildFrontUI(Node& root) {
     Node& title = root.AddChild("title");
     Anchor& titleAnchor = title.Add<Anchor>();
     titleAnchor.side = Anchor::Side::Top;
-    style::AddLogo(title, {0, -330, 0}, 0.9f);
+    style::AddLogo(title, {0, -290, 0}, 0.9f);
 
     // Menu entries down both sides, shown once the guided start is over.
     Node& left = root.AddChild("left");

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Vec2 kIconBack{96, 96};
 constexpr Vec2 kBarBack{180, 30};
+constexpr Vec2 kScoreBack{250, 68};
 constexpr float kOfferBack = 156;         // The ring behind an offer button of 120.
 constexpr float kChestBadgeDelay = 0.3f;  // Seconds into the badge's pop when the runner reacts.
 
@@ -151,8 +152,11 @@ void BuildIngameUI(Node& root) {
     Anchor& leftCorner = left.Add<Anchor>();
     leftCorner.side = Anchor::Side::TopLeft;
     screen.topLeft = Ref<Anchor>(leftCorner);
-    Label& score = style::AddText(left, "000000", {300, 80}, 64, {176, -70, 0}, style::TextKind::OverScene);
-    score.style.alignment = TextAlignment::Left;
+    // The score sits on the same dark pill as the coins beside it, so its digits read over a white
+    // sky, snow or a city change's fade as well as over a dark mine.
+    Sprite& scoreBack = style::AddSprite(left, "scoreBack", "pill", kScoreBack, {151, -70, 0});
+    Label& score = style::AddText(scoreBack.node(), "000000", {kScoreBack.x - 40, kScoreBack.y - 8}, 52, {},
+                                  style::TextKind::OverScene);
     screen.scoreLabel = Ref<Label>(score);
     Sprite& box = style::AddSprite(left, "multiplier", "pill", {104, 56}, {80, -142, 0});
     Label& multiplier = style::AddText(box.node(), "x1", {90, 44}, 36, {}, style::TextKind::OverScene);

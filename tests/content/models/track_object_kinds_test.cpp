@@ -2,6 +2,8 @@
 
 #include "content/cities/track_pieces.h"
 #include "content/content.h"
+#include "content/models/track_object_models.h"
+#include "engine/render/mesh.h"
 #include "game/world/coin_layouts.h"
 #include "game/world/moving_o.h"
 #include "game/world/pickups.h"
@@ -64,6 +66,28 @@ TEST_F(TrackObjectKinds, AValueABuilderCannotUseNamesItsLine) {
         }
         track.DestroyNow();
     }
+}
+
+// The run camera passes a few units above a roll barrier's board, and in the last frame before the
+// board leaves the view only its top shows, across the bottom of the view: in the dark of the frame
+// that top flashed as a band. The faces looking up from the board are pale.
+TEST_F(TrackObjectKinds, ARollBarriersBoardHasAPaleTop) {
+    const std::shared_ptr<Mesh> mesh = RollBarrierMesh();
+    constexpr float kBetweenPosts = kObstacleWidth / 2 - 2;
+    int tops = 0;
+    for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+        const Vertex* corners[] = {&mesh->vertices[mesh->indices[i]], &mesh->vertices[mesh->indices[i + 1]],
+                                   &mesh->vertices[mesh->indices[i + 2]]};
+        const Vec3 middle = (corners[0]->position + corners[1]->position + corners[2]->position) / 3.0f;
+        if (corners[0]->normal.y < 0.9f || middle.y < kRollBarrierTop - 0.05f ||
+            std::abs(middle.x) > kBetweenPosts)
+            continue;
+        ++tops;
+        for (const Vertex* corner : corners)
+            EXPECT_GT(corner->color.r + corner->color.g + corner->color.b, 3 * 110)
+                << "a dark top at " << middle.x << ", " << middle.z;
+    }
+    EXPECT_GT(tops, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/platform/record_help.h"
 #include "game/ui/highest_score_helper.h"
 #include "game/ui/hint_beside_record_panel.h"
+#include "game/ui/ingame_screen.h"
 #include "support/gl_test.h"
 #include "support/widget_boxes.h"
 
@@ -96,6 +97,37 @@ TEST_F(RunScreenLayout, TheRunsHintLineLeavesTheRecordingPanelClear) {
             EXPECT_FALSE(low.x < partHigh.x && partLow.x < high.x && low.y < partHigh.y && partLow.y < high.y)
                 << language << " over " << part->node().name;
         }
+    }
+}
+
+// The score stands on a dark pill of its own, as the coins beside it do, so that its digits read over
+// a white sky or a city change's fade: a short score and the longest a run reaches print inside the
+// pill, at a size read at a glance, and the pill keeps clear of the coins, the multiplier and pause.
+TEST_F(RunScreenLayout, TheScoreReadsOnAPillBesideTheCoins) {
+    const Ref<IngameScreen> hud = screen->Get<IngameScreen>();
+    ASSERT_TRUE(hud && hud->scoreLabel);
+    const Ref<Sprite> back = hud->scoreLabel->node().Parent()->Get<Sprite>();
+    ASSERT_TRUE(back) << "the score has no back of its own";
+    const Ref<Node> coins = screen->FindDeep("jinbi_pill");
+    const Ref<Node> multiplier = screen->FindDeep("multiplier");
+    const Ref<Node> pause = screen->FindDeep("pause");
+    ASSERT_TRUE(coins && multiplier && pause);
+    for (const Ref<Node>& other : {coins, multiplier})
+        EXPECT_FALSE(Overlapping(*back, *other->Get<Sprite>())) << other->name;
+    for (const Ref<Widget>& part : pause->GetAllInChildren<Widget>())
+        EXPECT_FALSE(Overlapping(*back, *part)) << "pause";
+
+    const auto [backLow, backHigh] = PlaneBox(*back);
+    const float unit = (backHigh.x - backLow.x) / back->size.x;  // World length of a unit.
+    for (const int score : {0, 48215, 99999999}) {
+        hud->scoreLabel->SetText(IngameScreen::PaddedScore(score));
+        const Vec3 middle = hud->scoreLabel->node().Position();
+        const Vec2 half = hud->scoreLabel->printedSize() * unit / 2.0f;
+        EXPECT_GE(middle.x - half.x, backLow.x) << score;
+        EXPECT_LE(middle.x + half.x, backHigh.x) << score;
+        EXPECT_GE(middle.y - half.y, backLow.y) << score;
+        EXPECT_LE(middle.y + half.y, backHigh.y) << score;
+        EXPECT_GE(hud->scoreLabel->finalFontSize(), 30) << score << ": too small to read at a glance";
     }
 }
 
