@@ -31,6 +31,7 @@ ChestLook LookOf(ChestType type) {
 }
 
 constexpr float kWidth = 5, kDepth = 3.4f, kHeight = 2.8f;
+constexpr float kLidRim = 0.28f, kLidRimHeight = 0.2f;
 
 std::shared_ptr<Mesh> ChestBody(ChestType type) {
     const ChestLook look = LookOf(type);
@@ -72,6 +73,18 @@ std::shared_ptr<Mesh> ChestLid(ChestType type) {
     for (const float x : {-1.6f, 1.6f})
         kit.Extrude(arch, 0.5f, look.band,
                     {.at = {x, 0.02f, kDepth / 2}, .turn = {0, 90, 0}, .scale = {1.05f, 1.06f, 1}}, 0.05f);
+    // Its inside, seen once it is up: a rim round the edge standing proud of a dark inner face that the
+    // bands cross. All
+    // lie below the hinge line, inside the body's top trim while the lid is shut.
+    kit.Box({kWidth - 2 * kLidRim, 0.04f, kDepth - 2 * kLidRim}, look.wood.Shaded(0.45f),
+            {.at = {0, -0.02f, kDepth / 2}}, 0.01f);
+    for (const float z : {kLidRim / 2, kDepth - kLidRim / 2})
+        kit.Box({kWidth, kLidRimHeight, kLidRim}, look.trim, {.at = {0, -kLidRimHeight / 2, z}}, 0.03f);
+    for (const float x : {-(kWidth - kLidRim) / 2, (kWidth - kLidRim) / 2})
+        kit.Box({kLidRim, kLidRimHeight, kDepth - 2 * kLidRim}, look.trim,
+                {.at = {x, -kLidRimHeight / 2, kDepth / 2}}, 0.03f);
+    for (const float x : {-1.6f, 1.6f})
+        kit.Box({0.5f, 0.04f, kDepth - 2 * kLidRim}, look.band, {.at = {x, -0.05f, kDepth / 2}}, 0.01f);
     if (type == ChestType::Free)
         for (const float side : {-1.0f, 1.0f})
             kit.Sphere(0.6f, look.emblem, {.at = {side * 0.55f, 1.35f, kDepth / 2}, .scale = {1, 0.6f, 0.5f}},

@@ -18,7 +18,9 @@ namespace content {
 namespace {
 
 constexpr Vec3 kChestAt{0, -260, 0};
-constexpr float kHintReach = 110;  // How far the chest's touch reaches down, over the tap hint.
+constexpr Vec3 kHintAt{0, -436, 0};
+constexpr Vec2 kHintSize{420, 100};
+constexpr float kHintReach = 140;  // How far the chest's touch reaches down, over the tap hint.
 constexpr float kChestScale = 52;  // A 5-unit chest fills about 260 units.
 constexpr Vec3 kCardAt{0, 250, 0};
 constexpr int kMostCards = 5;
@@ -175,8 +177,14 @@ void BuildBoxOpenPopup(Node& root) {
     popup.numberAnim = Ref<Tweener>(bounce);
     popup.numberLbl = Ref<Label>(left);
 
-    popup.tapToCollectLabel =
-        Ref<Label>(style::AddText(frame, "", {600, 70}, 46, {0, -430, 0}, style::TextKind::OverScene));
+    // The hint is drawn as the celebration's prompt is, a green button under its words that fades with
+    // them; the chest's touch reaches down over it.
+    Label& hint = style::AddText(frame, "", {kHintSize.x - 2 * style::kButtonTextEnd, 64}, 42,
+                                 kHintAt + Vec3{0, 6, 0}, style::TextKind::OnButton, style::kTop);
+    style::AddSprite(hint.node(), "lip", "btn_lip_green", kHintSize, {0, -6, 0}, style::kContent);
+    style::AddSprite(hint.node(), "face", "btn_face_green", kHintSize - Vec2{0, 14}, {0, 1, 0},
+                     style::kContent + 1);
+    popup.tapToCollectLabel = Ref<Label>(hint);
     Node& skip = frame.AddChild("skip", {250, -560, 0});
     Label& skipText = style::AddText(skip, "", {170, 60}, 38, {}, style::TextKind::OverScene);
     popup.skipLbl = Ref<Label>(skipText);

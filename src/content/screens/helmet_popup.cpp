@@ -11,6 +11,19 @@ namespace content {
 namespace {
 
 constexpr int kPackSize = 5;
+constexpr Vec2 kPackButtonSize{250, 120};
+
+// The free boards' button, the size of the price button beside it and laid out as it is: the video's
+// icon at the near end, what it gives in the room left.
+collection::VideoButton AddWideVideoButton(Node& parent, const std::string& name, Vec2 size, Vec3 at) {
+    collection::VideoButton made;
+    made.kit = style::AddPriceButton(parent, name, style::ButtonColor::Blue, "menu_video", " ", size, at);
+    made.bottom = made.kit.label;
+    game::CheckRewardVideo& video = made.kit.node->Add<game::CheckRewardVideo>();
+    video.btn_collider = Ref<Button>(*made.kit.button);
+    made.video = &video;
+    return made;
+}
 constexpr float kCountPop = 1.25f;
 
 }  // namespace
@@ -43,14 +56,14 @@ void BuildHelmetPopup(Node& root) {
     popup.helmetDescription2 = Ref<Label>(style::AddText(body, "", {540, 70}, 26, {0, -90, 0}));
 
     style::KitButton buy = style::AddPriceButton(body, "buyPack", style::ButtonColor::Yellow, "jinbi", "0",
-                                                 {250, 120}, {-135, -230, 0});
+                                                 kPackButtonSize, {-135, -230, 0});
     style::AddText(body, "x" + std::to_string(kPackSize), {120, 40}, 30, {-135, -148, 0});
     game::BuyHelmetButton& pack = buy.node->Add<game::BuyHelmetButton>();
     pack.number = kPackSize;
     pack.priceLabel = Ref<Label>(*buy.label);
     buy.button->onClick.Subscribe(&pack, &game::BuyHelmetButton::OnBuyClick);
 
-    collection::VideoButton video = collection::AddVideoButton(body, "video", {135, -230, 0});
+    collection::VideoButton video = AddWideVideoButton(body, "video", kPackButtonSize, {135, -230, 0});
     pack.freeViewGo = Ref<Node>(*video.kit.node);
     pack.freeViewLbl = Ref<Label>(*video.bottom);
     pack.m_checkrewardvideo = Ref<game::CheckRewardVideo>(*video.video);

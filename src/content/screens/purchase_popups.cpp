@@ -1,6 +1,7 @@
 // The popups of buying: the shortfall with its free gift for a video, the confirmation of a list
 // purchase, the store of coin and gem packs, and the subscription.
 #include "content/screens/screens.h"
+#include "content/screens/shop_parts.h"
 #include "content/style/style.h"
 #include "engine/widgets/touch_dispatch.h"
 #include "game/core/strings.h"
@@ -17,9 +18,12 @@ namespace {
 
 constexpr Vec2 kRowSize{620, 150};
 constexpr float kRowPitch = 166;
-// The store's window on its rows, around the list's origin: from under the home button down to as far
-// above the screen's bottom edge as the rows stand in from its sides.
-constexpr Vec4 kListWindow{0, -59, 700, 982};
+// The store's cream frame around the list's origin, from under the home button down to near the
+// screen's bottom edge; its well, and the window on the rows inside that.
+constexpr Vec2 kFrameSize{680, 990};
+constexpr Vec3 kFrameAt{0, -75, 0};
+constexpr Vec2 kWellSize{644, 954};
+constexpr Vec4 kListWindow{0, -75, 636, 946};
 constexpr float kPulseScale = 1.06f;
 constexpr float kPulseSeconds = 0.6f;
 
@@ -50,10 +54,9 @@ void BuildPackRow(Node& root) {
     buy.button->onClick.Subscribe(&helper, &CoinButtonHelper::OnClick);
 }
 
+// The store's title row: a ribbon, as on the shop's other lists.
 void BuildStoreTitle(Node& root) {
-    ListTitleComponentHelper& title = root.Add<ListTitleComponentHelper>();
-    title.bigLabel = style::AddText(root, "", {620, 70}, 52, {0, 20, 0}, style::TextKind::Title);
-    title.smallLabel = style::AddText(root, "", {620, 40}, 26, {0, -36, 0}, style::TextKind::OverScene);
+    shop::BuildListTitle(root, kRowSize.x);
 }
 
 // A blue, underlined text that a tap opens as a page; the touch area reaches the minimum height.
@@ -139,6 +142,8 @@ void BuildCoinScreen(Node& root) {
     // The list: a clipped scroll panel under the top bar.
     Node& listParent = root.AddChild("listParent", {0, -40, 0});
     screen._parentDragPanel = listParent;
+    Node& frame = style::AddPanelFrame(listParent, "listFrame", kFrameSize, kFrameAt);
+    style::AddInset(frame, kWellSize);
     Node& list = listParent.AddChild("list");
     Panel& clip = list.Add<Panel>();
     clip.depth = depth::Screen + 2;
@@ -153,7 +158,8 @@ void BuildCoinScreen(Node& root) {
     drag.size = {kListWindow.z, kListWindow.w};
     drag.center = {kListWindow.x, kListWindow.y};
     drag.depth = 1;
-    Node& table = list.AddChild("table", {0, 400, 0});
+    // The rows begin a little under the window's top edge, clear of the well's rim.
+    Node& table = list.AddChild("table", {0, kListWindow.y + kListWindow.w / 2 - 10, 0});
     Grid& grid = table.Add<Grid>();
     grid.arrangement = Grid::Arrangement::Vertical;
     grid.cellWidth = 700;

@@ -1,4 +1,7 @@
 #include "engine/particles/particle_system.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
 #include "game/economy/chests_data.h"
 #include "game/economy/in_app.h"
 #include "game/platform/vesk_sdk_listener.h"
@@ -74,6 +77,32 @@ TEST_F(ChestPopups, AGoldChestPaysEveryPrizeOnceAsItShows) {
     EXPECT_EQ(player.amountOfCoins(), coinsBefore + coins);
     EXPECT_EQ(player.amountOfKeys(), keysBefore + keys);
     EXPECT_FALSE(popup->chestBox());
+}
+
+// The tap hint under the chest is drawn as a button, so a tap anywhere on it opens the next prize:
+// its lower corners as well as its middle.
+TEST_F(ChestPopups, ATapOnTheHintsButtonOpensThePrize) {
+    Open();
+    OpenBoxPopup* popup = OpenChest(ChestType::Gold);
+    ASSERT_NE(popup, nullptr);
+    Wait(1.5f);
+    ASSERT_TRUE(popup->tapToCollectLabel);
+    const Ref<Node> lip = popup->tapToCollectLabel->node().Find("lip");
+    ASSERT_TRUE(lip);
+    const Vec2 size = lip->Get<Sprite>()->size;
+    const Vec3 spots[] = {
+        {0, 0, 0}, {-size.x / 2 + 12, -size.y / 2 + 4, 0}, {size.x / 2 - 12, -size.y / 2 + 4, 0}};
+    int left = popup->openCount();
+    for (const Vec3& spot : spots) {
+        ASSERT_TRUE(popup->openButton->Enabled()) << "the chest waits for a tap";
+        const Vec2 at = screens->root->WorldToScreen(lip->TransformPoint(spot));
+        Input::Instance().Press(at);
+        Step();
+        Input::Instance().Release(at);
+        Wait(1.5f);
+        EXPECT_EQ(popup->openCount(), --left) << "a tap at " << spot.x << " " << spot.y << " of the hint";
+        left = popup->openCount();
+    }
 }
 
 // A second game chest opens only its own pickups, not those of the first as well.
