@@ -38,10 +38,13 @@ private:
 // into that bone's space as the mesh was modelled. At most 48 bones.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
-    CLONEABLE(SkinnedMeshRenderer, MeshRenderer, bones)
+    CLONEABLE(SkinnedMeshRenderer, MeshRenderer, bones, rootBone)
 
     std::vector<Ref<Node>> bones;
     std::vector<Mat4> bindPoses;
+    // The top of the skeleton the bones hang from, for whoever needs the rig as one: the drawing
+    // goes by the bones alone.
+    Ref<Node> rootBone;
 
     void Collect(const Camera& camera, DrawList& list) override;
 

@@ -12,6 +12,7 @@ void AddChar::ResetBonesForAllchild() {
             const std::string& name = skin->bones[i]->name;
             bones[i] = parent->name == name ? parent : parent->FindDeep(name);
         }
+        skin->rootBone = parent->Find(kRootBone);
         skin->bones = std::move(bones);
     }
 }

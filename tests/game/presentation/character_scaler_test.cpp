@@ -49,6 +49,17 @@ TEST_F(MenuModelPlacing, ExtraSkinsFollowTheRigsBonesByName) {
     EXPECT_EQ(skin.bones[0], Ref<Node>(rig)) << "the rig itself counts";
     EXPECT_EQ(skin.bones[1], Ref<Node>(hand));
     EXPECT_FALSE(skin.bones[2]) << "no tail on this rig";
+    EXPECT_FALSE(skin.rootBone) << "this rig has no pelvis";
+
+    // A rig whose pelvis is its direct child gives every rebound mesh that root, even one whose old
+    // root was elsewhere; a pelvis further down is not taken.
+    Node& biped = Node::Create("Bip001");
+    Node& pelvis = biped.AddChild("Bip001 Pelvis");
+    pelvis.AddChild("Bip001 Spine").AddChild("Bip001 Pelvis");
+    skin.rootBone = Ref<Node>(oldHips);
+    binder.parent = Ref<Node>(biped);
+    binder.ResetBonesForAllchild();
+    EXPECT_EQ(skin.rootBone, Ref<Node>(pelvis));
 }
 
 }  // namespace
