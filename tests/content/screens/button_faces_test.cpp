@@ -10,7 +10,7 @@
 #include "game/core/strings.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
-#include "support/gl_test.h"
+#include "support/interface_test.h"
 
 namespace content {
 namespace {
@@ -18,16 +18,8 @@ namespace {
 // A fat button's face and lip say "tap me". A mark that takes no tap (a claimed mission or
 // achievement, a power-up at its last tier) drawn with them reads as one more button, which a new
 // player taps and nothing answers.
-class ButtonFaces : public GlTest, public testing::WithParamInterface<const char*> {
+class ButtonFaces : public InterfaceTest, public testing::WithParamInterface<const char*> {
 protected:
-    ButtonFaces() {
-        Draw(540, 960);
-        Strings::SetLanguage("english");
-        RegisterScreens(Resources::Instance());
-        BuildInterface(false);
-        Step();
-    }
-
     // Whether a tap on the sprite reaches a button: one on it or around it. A touch area alone may
     // only drag its list.
     static bool Answers(const Node& node) {

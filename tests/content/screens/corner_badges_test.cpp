@@ -5,7 +5,7 @@
 #include "game/core/strings.h"
 #include "game/ui/popups/chest_button.h"
 #include "game/ui/ui_screen_controller.h"
-#include "support/gl_test.h"
+#include "support/interface_test.h"
 
 namespace content {
 namespace {
@@ -13,16 +13,8 @@ namespace {
 // A badge or a small button set on the corner of a cell or a button stays within it. One that hangs
 // over the edge is cut off on its own where a list clips its rows, shows in the gap beside the list's
 // last row, or covers what lies next to its owner (the carousel's shelf, the list's scroll bar).
-class CornerBadges : public GlTest {
+class CornerBadges : public InterfaceTest {
 protected:
-    CornerBadges() {
-        Draw(540, 960);
-        Strings::SetLanguage("english");
-        RegisterScreens(Resources::Instance());
-        BuildInterface(false);
-        Step();
-    }
-
     Node& Build(void (*builder)(Node&), const std::string& name) {
         Node& root = UiRoot::Instance()->node().InstantiateChild(builder, name);
         Step();

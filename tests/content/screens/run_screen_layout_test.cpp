@@ -9,21 +9,16 @@
 #include "game/ui/highest_score_helper.h"
 #include "game/ui/hint_beside_record_panel.h"
 #include "game/ui/ingame_screen.h"
-#include "support/gl_test.h"
+#include "support/interface_test.h"
 #include "support/widget_boxes.h"
 
 namespace content {
 namespace {
 
 // The run's screen as its template lays it out on a phone's portrait view.
-class RunScreenLayout : public GlTest {
+class RunScreenLayout : public InterfaceTest {
 protected:
     RunScreenLayout() {
-        Draw(540, 960);
-        Strings::SetLanguage("english");
-        RegisterScreens(Resources::Instance());
-        BuildInterface(false);
-        Step();
         screen = &UiRoot::Instance()->node().InstantiateChild(BuildIngameUI, "ingame");
         Step();
     }

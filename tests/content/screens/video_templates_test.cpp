@@ -15,21 +15,16 @@
 #include "game/run/game.h"
 #include "game/ui/reward_fly.h"
 #include "game/ui/ui_screen_controller.h"
-#include "support/gl_test.h"
+#include "support/interface_test.h"
 #include "support/png_file.h"
 
 namespace content {
 namespace {
 
 // The shop's free reward panel over the game's interface, with the desktop SDK behind it.
-class VideoTemplates : public GlTest {
+class VideoTemplates : public InterfaceTest {
 protected:
     VideoTemplates() {
-        Draw(540, 960);
-        Strings::SetLanguage("english");
-        RegisterScreens(Resources::Instance());
-        BuildInterface(false);
-        Step();
         screens = UIScreenController::Instance().Get();
         sdk = std::make_shared<desktop::StandInSdk>(AppConfig{}, dataDirectory.Path());
         VeskSdk::Instance().SetBridge(sdk);
